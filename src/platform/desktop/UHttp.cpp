@@ -1,0 +1,90 @@
+#include "platform/desktop/UHttp.h"
+
+#include "platform/desktop/UFolders.h"
+#include "platform/desktop/ULongOperationClass.h"
+
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTimer>
+
+namespace quorlin {
+
+namespace {
+
+constexpr qsizetype MaxBodyInMemory = 128 * 1024 * 1024;
+
+QNetworkRequest NetworkRequest(const THttpRequest& fRequest)
+{
+    QNetworkRequest request{QUrl(fRequest.Url.trimmed())};
+    // This policy follows redirects to http and https only, and never from https down to http.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setHeader(QNetworkRequest::UserAgentHeader,
+                      fRequest.Agent.isEmpty() ? QFileInfo(ExePath()).fileName() : fRequest.Agent);
+    for (const auto& [name, value] : fRequest.Headers)
+        request.setRawHeader(name, value);
+    return request;
+}
+
+int StatusOf(const QNetworkReply& fReply)
+{
+    return fReply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+}
+
+bool IsSuccess(int fStatus)
+{
+    return fStatus / 100 == 2;
+}
+
+} // namespace
+
+bool IsWebAddress(const QString& fText)
+{
+    const QUrl url(fText.trimmed());
+    return url.isValid() && !url.host().isEmpty() && (url.scheme() == "http" || url.scheme() == "https");
+}
+
+THttpResponse HttpFetch(const THttpRequest& fRequest)
+{
+    using enum THttpResponse::TOutcome;
+    if (!IsWebAddress(fRequest.Url))
+        return {.Outcome = BadAddress};
+
+    const TLongOperation operation;
+    QNetworkAccessManager manager; // owns the reply
+    const QNetworkRequest request = NetworkRequest(fRequest);
+    QNetworkReply* reply = fRequest.PostBody ? manager.post(request, *fRequest.PostBody) : manager.get(request);
+
+    THttpResponse response;
+    std::optional<THttpResponse::TOutcome> givenUp;
+    QEventLoop loop;
+    QTimer silence;
+    const auto giveUp = [&](THttpResponse::TOutcome fOutcome) {
+        givenUp = givenUp.value_or(fOutcome);
+        loop.quit();
+    };
+    QObject::connect(&silence, &QTimer::timeout, &loop, [&] { giveUp(TimedOut); });
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] {
+        silence.start();
+        const QByteArray piece = reply->readAll();
+        const bool streamed = fRequest.CB_Body && IsSuccess(StatusOf(*reply));
+        if (streamed ? !fRequest.CB_Body(piece) : response.Body.append(piece).size() > MaxBodyInMemory)
+            giveUp(Failed);
+    });
+    silence.start(fRequest.Timeout);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+
+    response.Status = StatusOf(*reply);
+    response.ContentType = reply->header(QNetworkRequest::ContentTypeHeader).toString();
+    if (givenUp)
+        response.Outcome = *givenUp;
+    else if (IsSuccess(response.Status) && reply->isFinished() && reply->error() == QNetworkReply::NoError)
+        response.Outcome = Success;
+    else
+        response.Outcome = response.Status >= 400 ? ErrorStatus : Failed;
+    return response;
+}
+
+} // namespace quorlin

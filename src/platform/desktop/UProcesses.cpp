@@ -1,0 +1,73 @@
+#include "platform/desktop/UProcesses.h"
+
+#include "platform/desktop/UFolders.h"
+#include "platform/desktop/ULongOperationClass.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace quorlin {
+
+namespace {
+
+constexpr int PollMilliseconds = 20;
+
+} // namespace
+
+QString FindProgram(const QString& fName)
+{
+    const QString bundled = QStandardPaths::findExecutable(fName, {ExeFolder() + "bin"});
+    return bundled.isEmpty() ? QStandardPaths::findExecutable(fName) : bundled;
+}
+
+bool StartDetached(const QString& fProgram, const QStringList& fArguments)
+{
+    return QProcess::startDetached(fProgram, fArguments);
+}
+
+void ShellOpen(const QString& fTarget)
+{
+    // A leading dash would be read as an option.
+    if (!fTarget.isEmpty())
+        StartDetached("xdg-open", {fTarget.startsWith('-') ? "./" + fTarget : fTarget});
+}
+
+bool OpenFolderIfExists(const QString& fFolder)
+{
+    const bool exists = QFileInfo(fFolder).isDir();
+    if (exists)
+        ShellOpen(fFolder);
+    return exists;
+}
+
+TProcessResult WaitForProcess(QProcess& fProcess, const std::function<bool()>& fShouldStop)
+{
+    using enum TProcessResult::TOutcome;
+    const TLongOperation operation;
+    bool stopped = false;
+    while (fProcess.state() != QProcess::NotRunning && !fProcess.waitForFinished(PollMilliseconds)) {
+        PumpEvents();
+        if (!stopped && fShouldStop && fShouldStop()) {
+            stopped = true;
+            fProcess.kill();
+        }
+    }
+    if (fProcess.error() == QProcess::FailedToStart)
+        return {.Outcome = NotStarted, .Errors = fProcess.errorString().toUtf8()};
+
+    const auto outcome = fProcess.exitStatus() == QProcess::NormalExit ? Exited : Crashed;
+    return {stopped ? Stopped : outcome, fProcess.exitCode(), fProcess.readAllStandardOutput(),
+            fProcess.readAllStandardError()};
+}
+
+TProcessResult RunProcess(const QString& fProgram, const QStringList& fArguments,
+                          const std::function<bool()>& fShouldStop)
+{
+    QProcess process;
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start(fProgram, fArguments);
+    return WaitForProcess(process, fShouldStop);
+}
+
+} // namespace quorlin

@@ -1,0 +1,42 @@
+// Other programs. Arguments always travel as a list; no shell ever sees them.
+#pragma once
+
+#include <QStringList>
+
+#include <functional>
+
+class QProcess;
+
+namespace quorlin {
+
+/// The path of a helper program: in bin/ beside the executable, else on the PATH; empty when there is none.
+QString FindProgram(const QString& fName);
+
+/// Starts a program that lives on by itself.
+bool StartDetached(const QString& fProgram, const QStringList& fArguments = {});
+
+/// Opens a file, a folder or a web address in the program that the desktop associates with it.
+void ShellOpen(const QString& fTarget);
+/// Gives whether the folder exists.
+bool OpenFolderIfExists(const QString& fFolder);
+
+struct TProcessResult
+{
+    enum class TOutcome { Exited, NotStarted, Crashed, Stopped };
+
+    TOutcome Outcome = TOutcome::NotStarted;
+    int ExitCode = -1;
+    QByteArray Output;
+    QByteArray Errors;
+
+    bool Succeeded() const { return Outcome == TOutcome::Exited && ExitCode == 0; }
+};
+
+/// Waits for a started process while pumping events, and kills it as soon as fShouldStop says so.
+TProcessResult WaitForProcess(QProcess& fProcess, const std::function<bool()>& fShouldStop = {});
+
+/// Starts a program without input and waits for it as WaitForProcess does.
+TProcessResult RunProcess(const QString& fProgram, const QStringList& fArguments,
+                          const std::function<bool()>& fShouldStop = {});
+
+} // namespace quorlin

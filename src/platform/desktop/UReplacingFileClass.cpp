@@ -1,0 +1,232 @@
+#include "platform/desktop/UReplacingFileClass.h"
+
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QScopeGuard>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+namespace quorlin {
+
+namespace {
+
+constexpr qint64 CopyBlockSize = 256 * 1024;
+constexpr int MaxLinkDepth = 40;
+constexpr mode_t OwnerOnlyMode = 0600;
+
+/// The path up to and including its last slash.
+QByteArray FolderOf(const QByteArray& fPath)
+{
+    return fPath.contains('/') ? fPath.left(fPath.lastIndexOf('/') + 1) : "./";
+}
+
+/// Unlike a canonical path, this also follows a link whose target does not exist yet.
+QByteArray FollowLinks(QByteArray fPath)
+{
+    char buffer[PATH_MAX];
+    for (int depth = 0; depth < MaxLinkDepth; ++depth) {
+        const ssize_t length = ::readlink(fPath.constData(), buffer, sizeof buffer);
+        if (length <= 0)
+            break;
+        const QByteArray link(buffer, length);
+        fPath = link.startsWith('/') ? link : FolderOf(fPath) + link;
+    }
+    return fPath;
+}
+
+/// Access control lists and file managers' labels are extended attributes.
+void CopyExtendedAttributes(const QByteArray& fSource, int fTarget)
+{
+    QByteArray names(std::max<ssize_t>(::listxattr(fSource.constData(), nullptr, 0), 0), 0);
+    if (names.isEmpty() || ::listxattr(fSource.constData(), names.data(), names.size()) <= 0)
+        return;
+    QByteArray value(XATTR_SIZE_MAX, Qt::Uninitialized);
+    for (const QByteArray& name : names.split('\0')) {
+        const ssize_t size = ::getxattr(fSource.constData(), name.constData(), value.data(), value.size());
+        if (size >= 0)
+            ::fsetxattr(fTarget, name.constData(), value.constData(), size, 0);
+    }
+}
+
+/// Best effort: FAT and many network drives know neither owners nor permissions.
+void CopyAccessRights(const QByteArray& fSource, int fTarget)
+{
+    struct stat status = {};
+    if (::stat(fSource.constData(), &status) != 0)
+        return;
+    if (::fchown(fTarget, status.st_uid, status.st_gid) != 0)
+        std::ignore = ::fchown(fTarget, static_cast<uid_t>(-1), status.st_gid);
+    CopyExtendedAttributes(fSource, fTarget);
+    ::fchmod(fTarget, status.st_mode & ALLPERMS);
+}
+
+void SyncFolder(const QByteArray& fFolder)
+{
+    const int folder = ::open(fFolder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+}
+
+bool RenameExclusively(const QByteArray& fSource, const QByteArray& fTarget)
+{
+    if (::renameat2(AT_FDCWD, fSource.constData(), AT_FDCWD, fTarget.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+
+    // Some network and FUSE drives lack the flag.
+    struct stat status = {};
+    if (::lstat(fTarget.constData(), &status) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::rename(fSource.constData(), fTarget.constData()) == 0;
+}
+
+} // namespace
+
+TReplacingFile::TReplacingFile(const QString& fTarget, TAccess fAccess)
+    : oTarget(FollowLinks(QFile::encodeName(fTarget))), oAccess(fAccess)
+{
+    if (oTarget.isEmpty() || oTarget.contains('\0')) {
+        Fail(qt_error_string(ENOENT));
+        return;
+    }
+    struct stat status = {};
+    const bool exists = ::stat(oTarget.constData(), &status) == 0;
+    if (exists && !S_ISREG(status.st_mode)) {
+        Fail(qt_error_string(S_ISDIR(status.st_mode) ? EISDIR : EINVAL));
+        return;
+    }
+    if (exists ? ::faccessat(AT_FDCWD, oTarget.constData(), W_OK, AT_EACCESS) != 0 : errno != ENOENT) {
+        FailWithErrno();
+        return;
+    }
+
+    // The name is not derived from the target's, which may already be as long as a name can be.
+    const QByteArray path =
+        FolderOf(oTarget) + ".quorlin-" + QByteArray::number(QRandomGenerator::system()->generate64(), 36) + ".tmp";
+    const mode_t mode = exists || fAccess == TAccess::OwnerOnly ? OwnerOnlyMode : DEFFILEMODE;
+    const int descriptor = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (descriptor < 0) {
+        FailWithErrno();
+        return;
+    }
+    oTemporary = path;
+    if (!oFile.open(descriptor, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle))
+        Fail(oFile.errorString());
+}
+
+TReplacingFile::~TReplacingFile()
+{
+    oFile.close();
+    if (!oTemporary.isEmpty())
+        ::unlink(oTemporary.constData());
+}
+
+bool TReplacingFile::Write(QByteArrayView fBytes)
+{
+    if (!Ok() || fBytes.isEmpty())
+        return Ok();
+    return oFile.write(fBytes.data(), fBytes.size()) == fBytes.size() || Fail(oFile.errorString());
+}
+
+bool TReplacingFile::CopyFrom(QIODevice& fSource, qint64 fCount)
+{
+    if (fCount < 0)
+        return Fail(qt_error_string(EINVAL));
+    QByteArray block(std::min(fCount, CopyBlockSize), Qt::Uninitialized);
+    while (Ok() && fCount > 0) {
+        const qint64 count = fSource.read(block.data(), std::min<qint64>(fCount, block.size()));
+        if (count <= 0)
+            return Fail(count < 0 ? fSource.errorString() : qt_error_string(ENODATA));
+        Write(QByteArrayView(block).first(count));
+        fCount -= count;
+    }
+    return Ok();
+}
+
+bool TReplacingFile::CopyFrom(const QString& fSourcePath)
+{
+    // Opening a pipe would block.
+    if (const QFileInfo info(fSourcePath); !info.isFile())
+        return Fail(qt_error_string(info.exists() ? EINVAL : ENOENT));
+    QFile source(fSourcePath);
+    return source.open(QIODevice::ReadOnly) ? CopyFrom(source, source.size()) : Fail(source.errorString());
+}
+
+bool TReplacingFile::Seek(qint64 fPosition)
+{
+    return Ok() && (oFile.seek(fPosition) || Fail(oFile.errorString()));
+}
+
+QString TReplacingFile::TemporaryPath()
+{
+    if (oFile.isOpen() && !oFile.flush())
+        Fail(oFile.errorString());
+    return QFile::decodeName(oTemporary);
+}
+
+bool TReplacingFile::Fail(const QString& fReason)
+{
+    if (Ok())
+        oError = fReason;
+    return false;
+}
+
+bool TReplacingFile::FailWithErrno()
+{
+    return Fail(qt_error_string(errno));
+}
+
+bool TReplacingFile::Finish(bool fMayReplace)
+{
+    if (!Ok() || !oFile.isOpen())
+        return false;
+    oFile.close();
+    if (oFile.error() != QFileDevice::NoError)
+        return Fail(oFile.errorString());
+    if (!SyncTemporary())
+        return false;
+    if (fMayReplace ? ::rename(oTemporary.constData(), oTarget.constData()) != 0
+                    : !RenameExclusively(oTemporary, oTarget))
+        return FailWithErrno();
+    oTemporary.clear();
+    SyncFolder(FolderOf(oTarget));
+    return true;
+}
+
+bool TReplacingFile::SyncTemporary()
+{
+    // Opened anew, because an encoder may have put a file of its own under the temporary name.
+    const int descriptor = ::open(oTemporary.constData(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0)
+        return FailWithErrno();
+    const auto closer = qScopeGuard([descriptor] { ::close(descriptor); });
+    if (oAccess == TAccess::OwnerOnly)
+        ::fchmod(descriptor, OwnerOnlyMode);
+    else
+        CopyAccessRights(oTarget, descriptor);
+    return ::fsync(descriptor) == 0 || errno == EINVAL || FailWithErrno();
+}
+
+bool WriteWholeFile(const QString& fPath, QByteArrayView fBytes, TReplacingFile::TAccess fAccess)
+{
+    TReplacingFile target(fPath, fAccess);
+    return target.Write(fBytes) && target.Commit();
+}
+
+bool RenameWithoutReplacing(const QString& fSource, const QString& fTarget)
+{
+    return RenameExclusively(QFile::encodeName(fSource), QFile::encodeName(fTarget));
+}
+
+} // namespace quorlin

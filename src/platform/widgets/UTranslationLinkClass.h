@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QObject>
+
+namespace quorlin {
+
+/// While it lives, every window of the program changes language with SetActiveLanguage. It replaces each caption that
+/// is the plain result of a tr(): titles, labels, buttons, actions, tool tips, tabs, combo items and column headers.
+class TTranslationLink : public QObject
+{
+public:
+    explicit TTranslationLink(QObject* fParent = nullptr);
+};
+
+} // namespace quorlin
