@@ -1,0 +1,32 @@
+// What every benchmark needs. Each is a program that makes its own files and prints rows of scripts/bench's table.
+#pragma once
+
+#include <QTemporaryDir>
+
+#include <functional>
+
+namespace quorlin::bench {
+
+/// A temporary folder that also holds the XDG folders. Create it first, before the application object.
+class TWorkspace
+{
+public:
+    TWorkspace();
+
+    QString Path(const QString& fName = {}) const { return oFolder.path() + '/' + fName; }
+
+private:
+    QTemporaryDir oFolder;
+};
+
+double SecondsOf(const std::function<void()>& fWork);
+/// The most memory that this process has held so far.
+double PeakMegabytes();
+/// Ends the benchmark when the measured work did not do what it should.
+void Require(bool fCondition, const char* fWhat);
+
+void Report(const QString& fName, double fValue, const QString& fUnit);
+void ReportAtMost(const QString& fName, double fValue, double fGoal, const QString& fUnit);
+void ReportAtLeast(const QString& fName, double fValue, double fGoal, const QString& fUnit);
+
+} // namespace quorlin::bench

@@ -1,0 +1,84 @@
+#include "foundation/UMyGraphics.h"
+#include "foundation/UMyNetLib.h"
+#include "support/ULoopbackServerClass.h"
+#include "support/UTestSupport.h"
+
+namespace quorlin::test {
+namespace {
+
+using namespace std::chrono_literals;
+using enum THttpResponse::TOutcome;
+
+QByteArray RedirectTo(const QString& fUrl)
+{
+    return "HTTP/1.1 302 Found\r\nContent-Length: 4\r\nLocation: " + fUrl.toUtf8() + "\r\n\r\ngone";
+}
+
+TEST(Download, OnlyAWholeSuccessfulAnswerReplacesTheFile)
+{
+    const QString local = "file://" + PutFile(Scratch("local/secret"), "secret");
+    const struct
+    {
+        std::optional<QByteArray> Answer;
+        THttpResponse::TOutcome Outcome;
+    } cases[] = {{TLoopbackServer::Answer("an error page", 404), ErrorStatus},
+                 {TLoopbackServer::Answer("a body that is cut").chopped(4), Failed},
+                 {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nfirst\r\n", Failed},
+                 {RedirectTo(local), Failed},
+                 {RedirectTo("/again"), Failed},
+                 {std::nullopt, TimedOut}};
+    const QString file = PutFile(Scratch("target/file"), "older");
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.Answer.value_or("stall").toStdString());
+        const TLoopbackServer server([&](const TServedRequest&) { return one.Answer; });
+        const auto timeout = one.Answer ? DefaultHttpTimeout : 100ms;
+        EXPECT_EQ(HttpFetch({.Url = server.Url(), .Timeout = timeout}).Outcome, one.Outcome);
+        EXPECT_FALSE(HttpGetText("agent", server.Url(), timeout));
+        EXPECT_FALSE(DownloadUrlToFile(file, server.Url(), timeout));
+    }
+    EXPECT_FALSE(DownloadUrlToFile(file, local));
+    EXPECT_EQ(FileBytes(file), "older");
+
+    const QByteArray large(3'000'000, 'n');
+    const TLoopbackServer server([&](const TServedRequest& fRequest) {
+        return fRequest.Target == "/" ? RedirectTo("/moved") : TLoopbackServer::Answer(large);
+    });
+    EXPECT_TRUE(DownloadUrlToFile(file, server.Url()));
+    EXPECT_EQ(FileBytes(file), large);
+    EXPECT_THAT(FolderEntries(Scratch("target")), testing::ElementsAre("file"));
+}
+
+TEST(Download, TextIsDecodedByItsCharset)
+{
+    const std::tuple<QByteArray, QByteArray, QString> cases[] = {{"text/xml; charset=\"UTF-8\"", "Dvořák", "Dvořák"},
+                                                                 {"text/xml;charset=ISO-8859-1", "Faur\xE9", "Fauré"},
+                                                                 {"text/xml; charset=iso-8859-2", "Dvo\xF8", "Dvoř"},
+                                                                 {"text/html", "\x8Cuvre", "Œuvre"}};
+    for (const auto& [type, body, text] : cases) {
+        const QByteArray answer = TLoopbackServer::Answer(body, 200, type);
+        const TLoopbackServer server([&](const TServedRequest&) { return answer; });
+        EXPECT_EQ(HttpGetText("Quorlin", server.Url()), text);
+        EXPECT_EQ(server.Requests.value(0).Headers.value("user-agent"), "Quorlin");
+    }
+}
+
+TEST(Download, PicturesAreJudgedByContentAndNoLeftoverIsLoaded)
+{
+    QImage picture(30, 20, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    QByteArray body = SavePictureToStream(picture, TGraphicClass::Png).Bytes;
+    const TLoopbackServer server([&](const TServedRequest&) { return TLoopbackServer::Answer(body); });
+    const QString url = server.Url("/cover.jpg?size=1./../../x");
+
+    EXPECT_EQ(DownloadPictureInto(url, Scratch("temp.jpg")).size(), picture.size());
+    const QByteArray stored = FileBytes(Scratch("temp.jpg"));
+    EXPECT_EQ(GraphicClassOfContent(stored), TGraphicClass::Jpeg);
+
+    body = "<html>no picture</html>";
+    EXPECT_TRUE(DownloadPictureInto(url, Scratch("temp.jpg")).isNull());
+    EXPECT_EQ(FileBytes(Scratch("temp.jpg")), stored);
+    EXPECT_THAT(FolderEntries(Scratch()), testing::ElementsAre("temp.jpg"));
+}
+
+} // namespace
+} // namespace quorlin::test

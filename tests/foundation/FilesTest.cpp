@@ -1,0 +1,154 @@
+#include "foundation/UFileScannerClass.h"
+#include "foundation/UMyGraphics.h"
+#include "foundation/UMySysutils.h"
+#include "support/UTestSupport.h"
+
+#include <fstream>
+#include <sys/stat.h>
+
+namespace quorlin::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+TEST(Paths, OnlyTheTrailingExtensionAndNumberChange)
+{
+    EXPECT_EQ(FileNameWithoutExt("/a.b/x.flac y.flac"), "x.flac y");
+    EXPECT_EQ(FileExtension("/Op. 27/Sonata"), "");
+    for (const auto& [path, next] : {std::pair{"/d/x_9.mp3", "/d/x_9_01.mp3"},
+                                     {"/d/x_99.mp3", "/d/x_100.mp3"},
+                                     {"/d_01/a_01 b_01.wav", "/d_01/a_01 b_02.wav"}})
+        EXPECT_EQ(NextNumberedFileName(path), next);
+}
+
+TEST(Paths, ResolveStepByStep)
+{
+    for (const auto& [relative, resolved] : {std::pair{"../../x/y.txt", "/A/x/y.txt"},
+                                             {"file.txt", "/A/B/C/file.txt"},
+                                             {"../And so... on/", "/A/B/And so... on/"},
+                                             {"../../../../x", "/x"}})
+        EXPECT_EQ(ResolveRelativePath("/A/B/C/", relative), resolved);
+}
+
+TEST(Paths, RebasingKeepsTheFoldersBelowTheRootsDepth)
+{
+    const QString file = PutFile(Scratch("Music/Bach/f.mp3"));
+    EXPECT_EQ(RebaseFilePath(Scratch("Copy"), file, false), Scratch("Copy/Bach/f.mp3"));
+    EXPECT_EQ(RebaseFilePath(Scratch("a/b/c"), file, false), Scratch("a/b/c/f.mp3"));
+    EXPECT_EQ(RebaseFilePath(Scratch("Copy"), Scratch("missing"), false), Scratch("missing"));
+    EXPECT_EQ(RebaseFilePath(file + "/below a file", file, true), file);
+}
+
+TEST(Files, CopyingNeverLosesTheTarget)
+{
+    const QString source = PutFile(Scratch("source"), QByteArray(1'000'000, 's'));
+    const QString target = PutFile(Scratch("target"), "old");
+    QFile::link(source, Scratch("alias"));
+
+    EXPECT_FALSE(CopyFileTo(source, Scratch("alias"), false));
+    EXPECT_FALSE(CopyFileTo(source, target, true));
+    EXPECT_FALSE(CopyFileTo(Scratch("missing"), target, false));
+    {
+        const TFullDisk disk(1000);
+        EXPECT_FALSE(CopyFileTo(source, target, false));
+    }
+    EXPECT_EQ(FileBytes(target), "old");
+
+    for (const QString& copy : {target, Scratch("new/folder/copy")}) {
+        EXPECT_TRUE(CopyFileTo(source, copy, false));
+        EXPECT_EQ(FileBytes(copy), QByteArray(1'000'000, 's'));
+    }
+}
+
+TEST(Files, CoverIsChosenByName)
+{
+    const std::pair<QStringList, QString> cases[] = {{{"scan.png", "notes.txt"}, "scan.png"},
+                                                     {{"Back.jpg", "FRONT.JPG"}, "FRONT.JPG"},
+                                                     {{"cover.png", "folder.jpg"}, "folder.jpg"},
+                                                     {{"cover.jpeg", "album.JPG"}, "album.JPG"},
+                                                     {{"a.jpg", "b.jpg"}, ""}};
+    for (const auto& [names, cover] : cases) {
+        const QString folder = Scratch(names.join(' '));
+        for (const QString& name : names)
+            PutFile(folder + '/' + name);
+        EXPECT_EQ(ExtractFileName(FindCoverPicture(folder, "Album").value_or("")), cover);
+    }
+}
+
+TEST(Scanner, SurvivesAHostileTreeAndReportsWhatItLeftOut)
+{
+    for (const char* name : {"a.flac", "A.flac", "sub/b.AIFF", "c.txt", "locked/d.flac", "x.AppleDouble/e.flac"})
+        PutFile(Scratch(name));
+    ::chmod(qPrintable(Scratch("locked")), 0);
+    QFile::link("..", Scratch("sub/loop"));
+    QFile::link("sub", Scratch("alias"));
+    ::mkfifo(qPrintable(Scratch("pipe.flac")), 0600);
+    std::ofstream(Scratch().toStdString() + "\xE9.flac").put('x');
+
+    TFileScannerIOUtils scanner(true);
+    scanner.SetRootFolders(Scratch("missing") + "||" + Scratch());
+    scanner.SetFilesExtentions("flac|*.aiff");
+    EXPECT_TRUE(scanner.Searchfiles(true));
+    EXPECT_THAT(scanner.List(), ElementsAre(Scratch("A.flac"), Scratch("a.flac"), Scratch("sub/b.AIFF")));
+    EXPECT_THAT(scanner.LeftOut(), UnorderedElementsAre(Scratch("missing"), Scratch("locked"), Scratch("pipe.flac"),
+                                                        Scratch("\uFFFD.flac")));
+}
+
+TEST(Scanner, FollowsLinksOutOfTheTree)
+{
+    PutFile(Scratch("elsewhere/a.mp3"));
+    PutFile(Scratch("root/no extension"));
+    QFile::link("../elsewhere", Scratch("root/link"));
+    EXPECT_THAT(TFileScanner::ListFilesInDirectory(Scratch("root"), {".mp3"}), ElementsAre(Scratch("root/link/a.mp3")));
+    EXPECT_EQ(TFileScanner::ListFilesInDirectory(Scratch("root"), {"*"}).size(), 2);
+    EXPECT_THAT(TFileScanner::ListFilesInDirectory(Scratch("root"), {}), ElementsAre());
+}
+
+TEST(Scanner, ShowsProgressAndStaysStopped)
+{
+    for (const char* name : {"1/a.wav", "1/b.wav", "2/c.wav", "3/d.wav"})
+        PutFile(Scratch(name));
+    QStringList lines;
+    TFileScannerIOUtils scanner;
+    scanner.RootFoldersList = {Scratch()};
+    scanner.Interval = 3;
+    scanner.CB_Display = [&](const QString& fLine) { lines << fLine; };
+    EXPECT_TRUE(scanner.Searchfiles(true));
+    EXPECT_THAT(lines, ElementsAre("(1) a.wav", "(3) c.wav", "(4) Ok"));
+
+    int processed = 0;
+    scanner.Actions = escprocess;
+    scanner.CB_Process = [&](const QString&) {
+        ++processed;
+        scanner.InteruptScan();
+    };
+    EXPECT_FALSE(scanner.Searchfiles(true));
+    EXPECT_EQ(processed, 1);
+}
+
+TEST(Pictures, KeepTheirFormatAndAreOnlyReencodedToScale)
+{
+    QImage picture(1200, 800, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    for (const TGraphicClass kind : {TGraphicClass::Jpeg, TGraphicClass::Png, TGraphicClass::Bitmap}) {
+        const QByteArray bytes = SavePictureToStream(picture, kind).Bytes + "trailer that re-encoding would lose";
+        const QString file = PutFile(Scratch("cover.JPEG"), bytes);
+        const TPictureStream loaded = LoadPictureFileToStream(file);
+        EXPECT_EQ(loaded.Bytes, bytes);
+        EXPECT_EQ(loaded.Class, kind);
+        EXPECT_EQ(loaded.Size, picture.size());
+
+        const TPictureStream fitted = LoadFittedPictureFile(file, 128);
+        EXPECT_EQ(GraphicClassOfContent(fitted.Bytes), kind);
+        EXPECT_EQ(PictureStreamSize(fitted.Bytes), QSize(128, 85));
+        EXPECT_GT(LoadPictureFromStream(fitted.Bytes).pixelColor(64, 40).red(), 250);
+    }
+    EXPECT_TRUE(LoadPictureFileToStream(PutFile(Scratch("bad.png"), "\x89PNG and no more")).IsEmpty());
+    EXPECT_TRUE(FitPictureStream("GIF89a", 128).IsEmpty());
+    EXPECT_EQ(FitSize({1, 1000}, 128), QSize(1, 128));
+    EXPECT_EQ(FitSize({100, 100}, 128), QSize(128, 128));
+}
+
+} // namespace
+} // namespace quorlin::test

@@ -1,0 +1,63 @@
+#include "foundation/UDMTrans.h"
+#include "foundation/ui/UMessageBoxes.h"
+#include "platform/desktop/ULanguage.h"
+#include "platform/widgets/UTranslationLinkClass.h"
+#include "support/UTestSupport.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace quorlin::test {
+namespace {
+
+using testing::Each;
+
+TEST(Language, OpenWindowsSwitchTheirCaptionsButNotTheirData)
+{
+    const TTranslationLink link;
+    QTabWidget window;
+    window.setWindowTitle(TDMTrans::strgsCancel());
+    auto* caption = new QLabel(TDMTrans::strgsCancel());
+    window.addTab(caption, TDMTrans::strgsCancel());
+    auto* menu = new QMenu(TDMTrans::strgsCancel(), &window);
+    const QAction* action = menu->addAction(TDMTrans::strgsCancel());
+    auto* combo = new QComboBox(&window);
+    combo->addItem(TDMTrans::strgsCancel());
+    auto* tree = new QTreeWidget(&window);
+    tree->setHeaderLabels({TDMTrans::strgsCancel()});
+    QString composed;
+    OnLanguageChange(&window, [&] { composed = TDMTrans::strgsCancel().toLower(); });
+    const auto* album = new QLabel("Cancel", &window);
+
+    for (const auto& [language, text] : {std::pair{TLanguage::French, "Annuler"}, {TLanguage::English, "Cancel"}}) {
+        SetActiveLanguage(language);
+        EXPECT_THAT((QStringList{window.windowTitle(), caption->text(), window.tabText(0), menu->title(),
+                                 action->text(), action->toolTip(), combo->currentText(), tree->headerItem()->text(0)}),
+                    Each(text));
+        EXPECT_EQ(composed, QString(text).toLower());
+        EXPECT_EQ(album->text(), "Cancel");
+    }
+}
+
+TEST(MessageBox, AQuestionIsPlainTextInTheActiveLanguageAndEnterSaysNo)
+{
+    SetActiveLanguage(TLanguage::French);
+    QTimer::singleShot(0, [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        EXPECT_EQ(box->textFormat(), Qt::PlainText);
+        EXPECT_EQ(box->button(QMessageBox::Yes)->text().remove('&'), "Oui");
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    EXPECT_EQ(PresentMessageBox(TMessageKind::Question, "<b>Delete?</b>"), mrNo);
+}
+
+} // namespace
+} // namespace quorlin::test

@@ -1,0 +1,87 @@
+#include "platform/desktop/UFileSystem.h"
+#include "platform/desktop/UFolders.h"
+#include "platform/desktop/ULongOperationClass.h"
+#include "platform/desktop/USecrets.h"
+#include "support/UTestSupport.h"
+
+#include <QTimer>
+
+#include <sys/file.h>
+
+namespace quorlin::test {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Folders, DataLiesInTheUsersFolderOrBesideAPortableProgram)
+{
+    const QString data = qEnvironmentVariable("XDG_DATA_HOME");
+    EXPECT_EQ(ProgramDataFileName(ProductName, true, "xml"), data + "/Quorlin/platform_desktop_tests.xml");
+    EXPECT_EQ(ProgramDataFileName(PortableAppName, true, "xml"), ExePath() + ".xml");
+    EXPECT_EQ(AppDataSubFolder({}), data + '/');
+    EXPECT_EQ(MyMusicFolder(), QDir::homePath());
+    QDir::home().mkdir("Music");
+    EXPECT_EQ(MyMusicFolder(), QDir::homePath() + "/Music");
+}
+
+TEST(FileSystem, KnowsLocksAndMountPoints)
+{
+    QFile file(PutFile(Scratch("library")));
+    EXPECT_FALSE(IsFileLocked(file.fileName()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly) && ::flock(file.handle(), LOCK_SH) == 0);
+    EXPECT_TRUE(IsFileLocked(file.fileName()));
+    EXPECT_TRUE(IsFileLocked(Scratch("missing")));
+
+    EXPECT_EQ(MountPointOf("/proc/self/no/such/file"), "/proc/");
+    EXPECT_EQ(MountPointOf("/"), "/");
+}
+
+TEST(Processes, ReportHowTheyEnded)
+{
+    using enum TProcessResult::TOutcome;
+    EXPECT_EQ(RunProcess("printf", {"%s", "a b; $(c) \"d\""}).Output, "a b; $(c) \"d\"");
+    EXPECT_FALSE(RunProcess("false", {}).Succeeded());
+    EXPECT_EQ(RunProcess("no-such-program", {}).Outcome, NotStarted);
+    EXPECT_EQ(RunProcess("sh", {"-c", "kill -9 $$"}).Outcome, Crashed);
+
+    bool stop = false;
+    QTimer::singleShot(0, [&] { stop = true; });
+    EXPECT_EQ(RunProcess("sleep", {"100"}, [&] { return stop; }).Outcome, Stopped);
+}
+
+TEST(LongOperation, HoldsWorkOffUntilTheOutermostHasEnded)
+{
+    QObject context;
+    QStringList done;
+    {
+        const TLongOperation outer;
+        {
+            const TLongOperation inner;
+            QObject shortLived;
+            TLongOperation::WhenIdle(&context, [&] { done << "first"; });
+            TLongOperation::WhenIdle(&shortLived, [&] { done << "orphan"; });
+            TLongOperation::WhenIdle(&context, [&] { done << "second"; });
+        }
+        QCoreApplication::processEvents();
+    }
+    EXPECT_THAT(done, ElementsAre());
+    QCoreApplication::processEvents();
+    EXPECT_THAT(done, ElementsAre("first", "second"));
+}
+
+TEST(Secrets, OnlyThisUsersKeyOpensAProtectedValue)
+{
+    const QString stored = ProtectValue("pâss word").value();
+    EXPECT_FALSE(QByteArray::fromBase64(stored.section(':', 1).toLatin1()).contains("word"));
+    EXPECT_EQ(UnprotectValue(stored), "pâss word");
+    EXPECT_EQ(UnprotectValue("in clear"), "in clear");
+    EXPECT_EQ(UnprotectValue(stored.chopped(8)), "");
+
+    const QString key = ProgramDataFolder() + ".key";
+    EXPECT_FALSE(QFile::permissions(key) & (QFile::ReadGroup | QFile::ReadOther));
+    PutFile(key, QByteArray(32, 'k'));
+    EXPECT_EQ(UnprotectValue(stored), "");
+}
+
+} // namespace
+} // namespace quorlin::test

@@ -1,0 +1,95 @@
+// Every test runs in a home folder of its own, without root's right to ignore permissions, and off the network.
+#include "support/UTestSupport.h"
+
+#include "platform/desktop/ULanguage.h"
+
+#ifdef QT_WIDGETS_LIB
+#include <QApplication>
+using TApplication = QApplication;
+#else
+#include <QCoreApplication>
+using TApplication = QCoreApplication;
+#endif
+#include <QDirIterator>
+#include <QTemporaryDir>
+
+#include <linux/capability.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace {
+
+void DropRightToIgnorePermissions()
+{
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct rights[2] = {};
+    if (::syscall(SYS_capget, &header, rights) != 0)
+        return;
+    for (const int right : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
+        ::prctl(PR_CAPBSET_DROP, right); // so that child processes do not get it back
+        rights[0].effective &= ~(1U << right);
+        rights[0].permitted &= ~(1U << right);
+        rights[0].inheritable &= ~(1U << right);
+    }
+    ::syscall(SYS_capset, &header, rights);
+}
+
+void EnterSandbox(const QString& fFolder)
+{
+    const std::pair<const char*, const char*> folders[] = {{"HOME", "/home"},
+                                                           {"XDG_DATA_HOME", "/home/data"},
+                                                           {"XDG_CACHE_HOME", "/home/cache"},
+                                                           {"XDG_RUNTIME_DIR", "/run"},
+                                                           {"XDG_CONFIG_HOME", "/home/config"}};
+    for (const auto& [variable, folder] : folders)
+        qputenv(variable, QFile::encodeName(fFolder + folder));
+    QDir().mkdir(fFolder + "/home");
+    QDir().mkdir(fFolder + "/run", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    qputenv("LC_ALL", "C.UTF-8");
+    qputenv("QT_QPA_PLATFORM", "offscreen"); // parallel tests would steal each other's focus and clipboard
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    for (const char* proxy : {"http_proxy", "https_proxy", "all_proxy"})
+        qputenv(proxy, "http://127.0.0.1:9");
+    qputenv("no_proxy", "127.0.0.1,localhost");
+}
+
+void UnlockFolders(const QString& fFolder)
+{
+    QFile::setPermissions(fFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    for (QDirIterator folders(fFolder, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+         folders.hasNext();)
+        UnlockFolders(folders.next());
+}
+
+class TFreshHome : public testing::EmptyTestEventListener
+{
+    void OnTestStart(const testing::TestInfo&) override
+    {
+        QDir().mkpath(quorlin::test::Scratch());
+        quorlin::SetActiveLanguage(quorlin::TLanguage::English);
+    }
+
+    void OnTestEnd(const testing::TestInfo&) override
+    {
+        UnlockFolders(QDir::homePath());
+        quorlin::RunProcess("rm", {"-rf", QDir::homePath()}); // Qt cannot name files that are not UTF-8
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const QTemporaryDir sandbox(QDir::tempPath() + "/quorlin-XXXXXX");
+    if (!sandbox.isValid())
+        qFatal("Cannot create a folder for the tests");
+    DropRightToIgnorePermissions();
+    EnterSandbox(sandbox.path());
+
+    testing::InitGoogleMock(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new TFreshHome);
+    const TApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}

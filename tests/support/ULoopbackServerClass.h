@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QHash>
+#include <QTcpServer>
+
+#include <functional>
+#include <optional>
+
+namespace quorlin::test {
+
+struct TServedRequest
+{
+    QByteArray Method;
+    QByteArray Target;                     // path and query, as sent
+    QHash<QByteArray, QByteArray> Headers; // names in lower case
+    QByteArray Body;
+};
+
+/// A web server on the loopback address. It runs in the test's own event loop, which every fetch turns.
+class TLoopbackServer
+{
+public:
+    /// Gives the raw bytes to send before closing, or nothing to stay silent.
+    using THandler = std::function<std::optional<QByteArray>(const TServedRequest&)>;
+
+    explicit TLoopbackServer(THandler fHandler);
+
+    QString Url(const QString& fTarget = "/") const;
+    /// A complete, well-formed answer.
+    static QByteArray Answer(const QByteArray& fBody, int fStatus = 200, const QByteArray& fContentType = "text/plain");
+
+    QList<TServedRequest> Requests;
+
+private:
+    void Serve(QTcpSocket& fSocket);
+
+    THandler oHandler;
+    QTcpServer oServer;
+};
+
+} // namespace quorlin::test
