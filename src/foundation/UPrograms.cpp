@@ -69,8 +69,10 @@ bool CheckScanFolder(const QString& fFolder)
 {
     const bool usable = TXMLClassic::CanStoreScanPath(fFolder);
     if (!usable) {
-        ShowErrorBox(fFolder + '\n' +
-                     TPrograms::tr("A folder with \"|\" or a control character in its path cannot be scanned. Rename it, or choose the folder above it."));
+        ShowErrorBox(
+            fFolder + '\n' +
+            TPrograms::tr(
+                "A folder with \"|\" or a control character in its path cannot be scanned. Rename it, or choose the folder above it."));
     }
     return usable;
 }

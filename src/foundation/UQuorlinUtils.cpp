@@ -110,7 +110,10 @@ bool ConfirmRootPathChange(const QString& fOldPath, const QString& fNewPaths)
     if (fOldPath == fNewPaths)
         return false;
     const QString old = fOldPath.trimmed().isEmpty() ? '<' + TDMTrans::strgsUndefined() + '>' : fOldPath;
-    return AskQuestion(TQuorlinUtils::tr("The previous library path was:\n%1\n\nYou changed it to:\n%2\n\nDo you want to save\n%2\nas the new library path?").arg(old, fNewPaths)) == mrYes;
+    return AskQuestion(
+               TQuorlinUtils::tr(
+                   "The previous library path was:\n%1\n\nYou changed it to:\n%2\n\nDo you want to save\n%2\nas the new library path?")
+                   .arg(old, fNewPaths)) == mrYes;
 }
 
 bool ConfirmReplaceFile(const QString& fFileName)

@@ -64,7 +64,8 @@ void CheckCleanAddonUpdate(bool fVerbose)
     const QString installed = InstalledRefDBVersionDate();
     const QString available = installed.isEmpty() ? QString() : CleanAddonAvailableVersion();
     if (installed.isEmpty() || installed < available) {
-        if (AskQuestion(TDMTransQuorlin::strgsmess_67() + '\n' + TUpdateCheck::tr("Would you like to upgrade?")) == mrYes)
+        if (AskQuestion(TDMTransQuorlin::strgsmess_67() + '\n' + TUpdateCheck::tr("Would you like to upgrade?")) ==
+            mrYes)
             ShellOpen(UpdateAddress("QuorlinClean_Setup.exe"));
     } else if (fVerbose) {
         available.isEmpty() ? ReportFailedCheck() : ShowInformationBox(TDMTransQuorlin::strgsmess_66());
@@ -81,7 +82,8 @@ bool VersionIsLower(const QString& fOwn, const QString& fOther)
     return VersionValue(fOwn, 2) < VersionValue(fOther, -1);
 }
 
-bool UpdateCheck(const QString& fLanguageCode, bool fVerbose, const std::function<bool(const TVersionInfo&)>& fAskUpgrade)
+bool UpdateCheck(const QString& fLanguageCode, bool fVerbose,
+                 const std::function<bool(const TVersionInfo&)>& fAskUpgrade)
 {
     if (ServiceAddress(UpdateService, fVerbose).isEmpty())
         return false;
@@ -97,7 +99,8 @@ bool UpdateCheck(const QString& fLanguageCode, bool fVerbose, const std::functio
     if (setup.isEmpty())
         return false;
     ShellOpen(setup);
-    return AskQuestion(TUpdateCheck::tr("Before installing you have to close this application\nCan we do it now?")) == mrYes;
+    return AskQuestion(TUpdateCheck::tr("Before installing you have to close this application\nCan we do it now?")) ==
+           mrYes;
 }
 
 } // namespace quorlin

@@ -21,6 +21,7 @@ TVersionInfo FetchVersionInfo(const QString& fLanguageCode);
 bool VersionIsLower(const QString& fOwn, const QString& fOther);
 
 /// True when the user wants the program closed, to install what is being downloaded.
-bool UpdateCheck(const QString& fLanguageCode, bool fVerbose, const std::function<bool(const TVersionInfo&)>& fAskUpgrade);
+bool UpdateCheck(const QString& fLanguageCode, bool fVerbose,
+                 const std::function<bool(const TVersionInfo&)>& fAskUpgrade);
 
 } // namespace quorlin

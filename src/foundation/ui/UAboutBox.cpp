@@ -9,7 +9,8 @@ void TAboutBox::ShowAbout(const QString& fProgramName, const QString& fVersion)
     TAboutBox(fProgramName, fVersion).ShowModal();
 }
 
-TAboutBox::TAboutBox(const QString& fProgramName, const QString& fVersion) : TDialogForm(nullptr, TDMTrans::strgsAbout())
+TAboutBox::TAboutBox(const QString& fProgramName, const QString& fVersion)
+    : TDialogForm(nullptr, TDMTrans::strgsAbout())
 {
     auto* logo = new QLabel;
     logo->setPixmap(QApplication::windowIcon().pixmap(96));

@@ -25,7 +25,8 @@ public:
     bool editorEvent(QEvent* fEvent, QAbstractItemModel* fModel, const QStyleOptionViewItem& fOption,
                      const QModelIndex& fIndex) override
     {
-        if (fEvent->type() != QEvent::MouseButtonRelease || static_cast<QMouseEvent*>(fEvent)->button() != Qt::LeftButton)
+        if (fEvent->type() != QEvent::MouseButtonRelease ||
+            static_cast<QMouseEvent*>(fEvent)->button() != Qt::LeftButton)
             return QStyledItemDelegate::editorEvent(fEvent, fModel, fOption, fIndex);
         const bool checked = fIndex.data(Qt::CheckStateRole).toInt() == Qt::Checked;
         return fModel->setData(fIndex, checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
@@ -103,7 +104,8 @@ TCheckListForm::TCheckListForm(QWidget* fOwner, const QString& fCaption)
                             [this] { Chk->CheckAllItems(true); }));
     AddBarButton(AddCommand(this, {"ButtNone", TDMTrans::strGsNone(), "edit-select-none", TDMTrans::strgsUNCheckAll()},
                             [this] { Chk->CheckAllItems(false); }));
-    AddBarButton(AddCommand(this, {"ButtInvert", TDMTrans::strgsInvert(), "edit-select-invert", TDMTrans::strgsInvertSel()},
+    AddBarButton(AddCommand(this,
+                            {"ButtInvert", TDMTrans::strgsInvert(), "edit-select-invert", TDMTrans::strgsInvertSel()},
                             [this] { Chk->Invert(); }));
     Chk->setObjectName("Chk");
     Chk->setAccessibleName(windowTitle());

@@ -47,7 +47,8 @@ QAction* AddCommand(QWidget* fOwner, const TCommand& fCommand, std::function<voi
         AllowWhileBusy(*action);
     if (!qobject_cast<QMenu*>(fOwner) && !fCommand.Shortcut.isEmpty())
         fOwner->addAction(action);
-    QObject::connect(action, &QAction::triggered, action, [action, handler = std::move(fHandler)] { Run(*action, handler); });
+    QObject::connect(action, &QAction::triggered, action,
+                     [action, handler = std::move(fHandler)] { Run(*action, handler); });
     return action;
 }
 
@@ -81,7 +82,7 @@ void BuildCheckMenu(QMenu* fMenu, const QStringList& fCaptions, const QString& f
                     const std::function<void(int)>& fOnClick)
 {
     ClearSubMenu(fMenu);
-    auto* group = fMenu->findChild<QActionGroup*>(Qt::FindDirectChildrenOnly);
+    auto* group = fMenu->findChild<QActionGroup*>(QString(), Qt::FindDirectChildrenOnly);
     if (!group)
         group = new QActionGroup(fMenu);
     for (int index = 0; index < fCaptions.size(); ++index) {

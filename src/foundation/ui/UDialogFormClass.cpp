@@ -13,7 +13,8 @@ QWidget* PopupParent(QWidget* fOwner)
 {
     if (fOwner)
         return fOwner->window();
-    QWidget* front = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
+    QWidget* front =
+        QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
     // The progress window may be destroyed before a dialog that was opened over it, and would take that along.
     return front && front->inherits("quorlin::TLoopInteruptionForm") ? front->parentWidget() : front;
 }
@@ -35,7 +36,8 @@ int TDialogForm::exec()
         setObjectName(QString(metaObject()->className()).section("::T", -1));
     HoldOffWhileBusy(*this, TLongOperation::Depth());
     // The operation that asks may have set the hourglass.
-    const TLockWindowSaver arrow(nullptr, QApplication::overrideCursor() ? std::optional(Qt::ArrowCursor) : std::nullopt);
+    const TLockWindowSaver arrow(nullptr,
+                                 QApplication::overrideCursor() ? std::optional(Qt::ArrowCursor) : std::nullopt);
 
     // The buttons were made first, but the keyboard reaches them last.
     QWidget* last = previousInFocusChain();
@@ -54,9 +56,10 @@ void TDialogForm::accept()
 
 QPushButton* TDialogForm::AddButton(const QString& fName, const QString& fCaption, TModalResult fResult)
 {
-    const QHash<TModalResult, QDialogButtonBox::ButtonRole> roles{
-        {mrYes, QDialogButtonBox::AcceptRole}, {mrOk, QDialogButtonBox::AcceptRole},
-        {mrCancel, QDialogButtonBox::RejectRole}, {mrNone, QDialogButtonBox::ResetRole}};
+    const QHash<TModalResult, QDialogButtonBox::ButtonRole> roles{{mrYes, QDialogButtonBox::AcceptRole},
+                                                                  {mrOk, QDialogButtonBox::AcceptRole},
+                                                                  {mrCancel, QDialogButtonBox::RejectRole},
+                                                                  {mrNone, QDialogButtonBox::ResetRole}};
     QPushButton* button = oButtons->addButton(fCaption, roles.value(fResult, QDialogButtonBox::AcceptRole));
     button->setObjectName(fName);
     button->setDefault(fResult == mrYes || fResult == mrOk);

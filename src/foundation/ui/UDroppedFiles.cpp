@@ -25,7 +25,8 @@ public:
         if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
             return false;
         auto* drop = static_cast<QDropEvent*>(fEvent);
-        if (!drop->possibleActions().testFlag(Qt::CopyAction) || std::ranges::none_of(drop->mimeData()->urls(), &QUrl::isLocalFile))
+        if (!drop->possibleActions().testFlag(Qt::CopyAction) ||
+            std::ranges::none_of(drop->mimeData()->urls(), &QUrl::isLocalFile))
             return false;
         // Never a move: the file manager would delete what it dropped.
         drop->setDropAction(Qt::CopyAction);

@@ -74,7 +74,8 @@ THTMLMessageQuestion::THTMLMessageQuestion(QWidget* fOwner, const QString& fCapt
 }
 
 THTMLMessageQuestionCancel::THTMLMessageQuestionCancel(QWidget* fOwner, const QString& fCaption)
-    : THTMLMessageQuestion(fOwner, fCaption, mrNo), ButtCancel(AddButton("ButtCancel", TDMTrans::strgsCancel(), mrCancel))
+    : THTMLMessageQuestion(fOwner, fCaption, mrNo),
+      ButtCancel(AddButton("ButtCancel", TDMTrans::strgsCancel(), mrCancel))
 {}
 
 } // namespace quorlin

@@ -24,8 +24,9 @@ TMainFormBase::TMainFormBase(TProgram fProgram, std::unique_ptr<TQuorlinSettings
     setWindowTitle(ProgramInfo(fProgram).Title);
     HoldOffWhileBusy(*this);
     if (!oSettings->ReadXml()) {
-        ShowWarningBox(tr("The settings file cannot be read, so no setting will be kept. Repair it, or remove it to start afresh:\n%1")
-                           .arg(oSettings->XmlFileName()));
+        ShowWarningBox(
+            tr("The settings file cannot be read, so no setting will be kept. Repair it, or remove it to start afresh:\n%1")
+                .arg(oSettings->XmlFileName()));
     }
     resize(QSize(1280, 800).boundedTo(screen()->availableSize() * 0.92));
     SyncWindowPlacement(oResizeFirstTime, *this, *oSettings);
@@ -44,7 +45,9 @@ void TMainFormBase::SaveSettings()
     SyncWindowPlacement(oResizeFirstTime, *this, *oSettings);
     oSettings->DefLang = static_cast<int>(ActiveLanguage());
     // A program that has opened no library must not wipe the stored one.
-    const QScopedValueRollback library(oSettings->LastLib, oSettings->LastLib.isEmpty() ? ReadXMLSettingValue("database//filename") : oSettings->LastLib);
+    const QScopedValueRollback library(oSettings->LastLib, oSettings->LastLib.isEmpty()
+                                                               ? ReadXMLSettingValue("database//filename")
+                                                               : oSettings->LastLib);
     if (!oSettings->WriteXML())
         ShowWarningBox(oSettings->XmlFileName() + '\n' + TDMTrans::strgsCannotSaveSettings());
 }
@@ -105,7 +108,8 @@ QMenu* TMainFormBase::AddLanguageMenu()
 QMenu* TMainFormBase::AddHelpMenu(const QList<QAction*>& fOwnItems)
 {
     QMenu* menu = menuBar()->addMenu(tr("&Help"));
-    menu->addAction(AddCommand(this, {"acHelp", tr("Help"), "help-contents", {}, {"F1"}}, [this] { OpenHelp(oProgram); }));
+    menu->addAction(
+        AddCommand(this, {"acHelp", tr("Help"), "help-contents", {}, {"F1"}}, [this] { OpenHelp(oProgram); }));
     menu->addActions(fOwnItems);
     menu->addSeparator();
     menu->addAction(AddCommand(this, {"acAbout", TDMTrans::strgsAbout(), "help-about"},

@@ -8,7 +8,8 @@
 
 namespace quorlin {
 
-TMemoMessageForm::TMemoMessageForm(QWidget* fOwner, const QString& fCaption, const QString& fText, const QString& fButton)
+TMemoMessageForm::TMemoMessageForm(QWidget* fOwner, const QString& fCaption, const QString& fText,
+                                   const QString& fButton)
     : TDialogForm(fOwner, fCaption)
 {
     auto* memo = new QPlainTextEdit(ToEditorLineBreaks(fText));

@@ -33,7 +33,8 @@ TModalResult PresentMessageBox(TMessageKind fKind, const QString& fText)
     const bool isQuestion = fKind == TMessageKind::Question;
     const auto [icon, title] = IconAndTitle(fKind);
 
-    QMessageBox box(icon, title, fText, isQuestion ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, PopupParent(nullptr));
+    QMessageBox box(icon, title, fText, isQuestion ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
+                    PopupParent(nullptr));
     box.setObjectName("MessageBox");
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(isQuestion ? QMessageBox::No : QMessageBox::Ok);

@@ -9,7 +9,8 @@
 
 namespace quorlin {
 
-TMyInputBoxForm::TMyInputBoxForm(QWidget* fOwner, const QString& fCaption, const QString& fPrompt, const QString& fDefault)
+TMyInputBoxForm::TMyInputBoxForm(QWidget* fOwner, const QString& fCaption, const QString& fPrompt,
+                                 const QString& fDefault)
     : TDialogForm(fOwner, fCaption), EDtext(new QLineEdit(fDefault)), oPrompt(new QLabel)
 {
     EDtext->setObjectName("EDtext");

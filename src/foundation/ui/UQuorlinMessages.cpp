@@ -54,8 +54,13 @@ void ShowTaggerNotice(QWidget* fOwner, bool& fShowAgain)
 {
     THTMLMessage tip(fOwner, TQuorlinMessages::tr("Loading Quorlin Tagger"));
     tip.AddHeading(TQuorlinMessages::tr("Tip!"));
-    tip.Add(BodyFont + TQuorlinMessages::tr("After fixing your metadata in the Quorlin Tagger, do not forget to refresh this library to see your changes reflected.") + "<br><br>");
-    tip.AddPost(TQuorlinMessages::tr("Please click in the Tagger: <B>Main menu > Library > Refresh all tracks in a library</B> or the corresponding icon."));
+    tip.Add(
+        BodyFont +
+        TQuorlinMessages::tr(
+            "After fixing your metadata in the Quorlin Tagger, do not forget to refresh this library to see your changes reflected.") +
+        "<br><br>");
+    tip.AddPost(TQuorlinMessages::tr(
+        "Please click in the Tagger: <B>Main menu > Library > Refresh all tracks in a library</B> or the corresponding icon."));
     tip.ShowModal(fShowAgain);
 }
 
@@ -65,7 +70,8 @@ void ShowSearchSyntaxHelp(QWidget* fOwner, const QString& fTitle)
     help.SetWidth(620);
     help.AddHeading(fTitle);
     help.Add(BodyFont + "<B>" + TDMTrans::strgsSearchsyntax() + ": </B>" + TDMTrans::strgsNotcasesensitive());
-    help.Add("<ul><li><B>" + CapitalizeWords(TTexts::strgsComposer()) + " &amp; " + CapitalizeWords(TTexts::strgsperformers()) + "</B><br>");
+    help.Add("<ul><li><B>" + CapitalizeWords(TTexts::strgsComposer()) + " &amp; " +
+             CapitalizeWords(TTexts::strgsperformers()) + "</B><br>");
     help.Add(TTexts::strgsMess_99() + "<br>" + TTexts::strgsMess_98() + "<br></li>");
     help.Add("<li><B>" + CapitalizeWords(TTexts::strgscompositions()) + "</B><br>");
     help.Add(TTexts::strgsMess_97() + "<br>" + TTexts::strgsMess_96() + "</li></ul>");

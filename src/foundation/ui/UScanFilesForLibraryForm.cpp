@@ -52,17 +52,24 @@ TScanFilesForLibraryForm::TScanFilesForLibraryForm(QWidget* fOwner, const QStrin
 
 QLayout* TScanFilesForLibraryForm::BuildCommands()
 {
-    QAction* add = AddCommand(this, {"acAdd", tr("Add directory to the list"), "list-add", tr("Add to the list below a selected directory")},
-                              [this] { AddtoPathToTheScanList(oTree->Path()); });
-    QAction* up = AddCommand(this, {"acParent", tr("Parent directory"), "go-up", tr("Parent folder")}, [this] { oTree->GoToParent(); });
-    QAction* explore = AddCommand(this, {"acExplore", tr("Explore directory"), "document-open-folder"}, [this] { Explore(); });
-    QAction* clear = AddCommand(this, {"acClear", tr("Clear choices"), "edit-clear-list", tr("Clear bottom list")}, [this] { ClearChoices(); });
-    QAction* remove = AddCommand(oFolders, {"acRemove", tr("Remove directory from list"), "list-remove", {}, QKeySequence::Delete},
-                                 [this] { delete oFolders->currentItem(); });
+    QAction* add = AddCommand(
+        this, {"acAdd", tr("Add directory to the list"), "list-add", tr("Add to the list below a selected directory")},
+        [this] { AddtoPathToTheScanList(oTree->Path()); });
+    QAction* up = AddCommand(this, {"acParent", tr("Parent directory"), "go-up", tr("Parent folder")},
+                             [this] { oTree->GoToParent(); });
+    QAction* explore =
+        AddCommand(this, {"acExplore", tr("Explore directory"), "document-open-folder"}, [this] { Explore(); });
+    QAction* clear = AddCommand(this, {"acClear", tr("Clear choices"), "edit-clear-list", tr("Clear bottom list")},
+                                [this] { ClearChoices(); });
+    QAction* remove =
+        AddCommand(oFolders, {"acRemove", tr("Remove directory from list"), "list-remove", {}, QKeySequence::Delete},
+                   [this] { delete oFolders->currentItem(); });
     remove->setShortcutContext(Qt::WidgetShortcut);
-    QAction* clearAll = AddCommand(this, {"acClearList", tr("Clear entire directory list"), "edit-clear-list"}, [this] { ClearChoices(); });
-    QAction* paste = AddCommand(this, {"acPaste", tr("Paste directory from clipboard"), "edit-paste", {}, QKeySequence::Paste},
-                                [this] { PasteFolders(); });
+    QAction* clearAll = AddCommand(this, {"acClearList", tr("Clear entire directory list"), "edit-clear-list"},
+                                   [this] { ClearChoices(); });
+    QAction* paste =
+        AddCommand(this, {"acPaste", tr("Paste directory from clipboard"), "edit-paste", {}, QKeySequence::Paste},
+                   [this] { PasteFolders(); });
     oTree->addActions({add, explore, paste});
     oFolders->addActions({add, remove, clearAll, explore, paste});
     oTree->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -99,7 +106,8 @@ QWidget* TScanFilesForLibraryForm::BuildChoices()
     connect(oFolders->model(), &QAbstractItemModel::rowsInserted, empty, showWhileEmpty);
     connect(oFolders->model(), &QAbstractItemModel::rowsRemoved, empty, showWhileEmpty);
 
-    auto* label = new QLabel(tr("Put the list of folders you want to scan in the panel right below - The sub-folders will be included in the scan"));
+    auto* label = new QLabel(tr(
+        "Put the list of folders you want to scan in the panel right below - The sub-folders will be included in the scan"));
     label->setWordWrap(true);
     auto* lower = new QWidget;
     auto* layout = new QVBoxLayout(lower);

@@ -15,7 +15,8 @@ namespace quorlin {
 TShellPickForm::TShellPickForm(QWidget* fOwner) : TDialogForm(fOwner, tr("Pick a Directory")), oTree(new TFolderTree)
 {
     auto* bar = new QHBoxLayout;
-    bar->addWidget(CommandButton(AddCommand(this, {"ButtNewFolder", tr("Make New Folder"), "folder-new"}, [this] { MakeNewFolder(); })));
+    bar->addWidget(CommandButton(
+        AddCommand(this, {"ButtNewFolder", tr("Make New Folder"), "folder-new"}, [this] { MakeNewFolder(); })));
     bar->addWidget(CommandButton(AddCommand(this, {"ButtPaste", tr("Paste Folder Name"), "edit-paste"}, [this] {
         if (const QString folder = PathsOnClipboard().value(0); QFileInfo(folder).isDir())
             SetPath(folder);
@@ -55,7 +56,8 @@ void TShellPickForm::SetPath(const QString& fFolder)
 
 void TShellPickForm::MakeNewFolder()
 {
-    TMyInputBoxForm box(this, tr("Make new folder under %1").arg(Path()), tr("Enter a new folder name"), tr("New Folder"));
+    TMyInputBoxForm box(this, tr("Make new folder under %1").arg(Path()), tr("Enter a new folder name"),
+                        tr("New Folder"));
     if (Path().isEmpty() || box.ShowModal() != mrYes || box.Text().isEmpty())
         return;
     const QString folder = WithTrailingSlash(Path()) + box.Text();

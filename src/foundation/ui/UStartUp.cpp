@@ -28,12 +28,14 @@ void PrepareProgram(const TProgramInfo& fInfo)
     const QStringList missing = PrepareDataFolder();
     SetActiveLanguage(static_cast<TLanguage>(StrToIntOrDefault(ReadXMLSettingValue("lng"), 1)));
     if (!missing.isEmpty())
-        ShowErrorBox(TStartUp::tr("The data folder could not be filled. These are missing:\n%1").arg(missing.mid(0, 10).join('\n')));
+        ShowErrorBox(TStartUp::tr("The data folder could not be filled. These are missing:\n%1")
+                         .arg(missing.mid(0, 10).join('\n')));
 }
 
 } // namespace
 
-int RunProgram(int& fArgc, char** fArgv, TProgram fProgram, const std::function<std::unique_ptr<TMainFormBase>()>& fCreateWindow)
+int RunProgram(int& fArgc, char** fArgv, TProgram fProgram,
+               const std::function<std::unique_ptr<TMainFormBase>()>& fCreateWindow)
 {
     const QApplication application(fArgc, fArgv);
     const TProgramInfo& info = ProgramInfo(fProgram);

@@ -60,7 +60,10 @@ void TWizRootForm::ShowPage(int fIndex)
 
 QString TWizRootForm::NavigationText() const
 {
-    return QString("%1 %2 %3").arg(PageControl->currentIndex() + 1).arg(TDMTrans::strgsoutof()).arg(PageControl->count());
+    return QString("%1 %2 %3")
+        .arg(PageControl->currentIndex() + 1)
+        .arg(TDMTrans::strgsoutof())
+        .arg(PageControl->count());
 }
 
 void TWizRootForm::UpdateNavigation()

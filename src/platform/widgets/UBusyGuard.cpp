@@ -16,9 +16,15 @@ constexpr const char* IdleDepthProperty = "quorlinIdleDepth";
 bool StartsWork(QEvent::Type fType)
 {
     // Releases pass: the press before them may be what started the operation.
-    constexpr QEvent::Type types[] = {QEvent::MouseButtonPress, QEvent::MouseButtonDblClick, QEvent::KeyPress,
-                                      QEvent::Shortcut, QEvent::ContextMenu, QEvent::DragEnter, QEvent::DragMove,
-                                      QEvent::Drop, QEvent::Close};
+    constexpr QEvent::Type types[] = {QEvent::MouseButtonPress,
+                                      QEvent::MouseButtonDblClick,
+                                      QEvent::KeyPress,
+                                      QEvent::Shortcut,
+                                      QEvent::ContextMenu,
+                                      QEvent::DragEnter,
+                                      QEvent::DragMove,
+                                      QEvent::Drop,
+                                      QEvent::Close};
     return std::ranges::find(types, fType) != std::end(types);
 }
 

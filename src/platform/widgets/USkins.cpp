@@ -50,7 +50,8 @@ bool IsDark(const QColor& fColor)
 
 QColor Mix(const QColor& fFrom, const QColor& fTo, float fShare)
 {
-    return QColor::fromRgbF(std::lerp(fFrom.redF(), fTo.redF(), fShare), std::lerp(fFrom.greenF(), fTo.greenF(), fShare),
+    return QColor::fromRgbF(std::lerp(fFrom.redF(), fTo.redF(), fShare),
+                            std::lerp(fFrom.greenF(), fTo.greenF(), fShare),
                             std::lerp(fFrom.blueF(), fTo.blueF(), fShare));
 }
 
@@ -96,7 +97,9 @@ const TNativeLook& PrepareLook()
 {
     static const TNativeLook native = [] {
         const TNativeLook look;
-        QIcon::setThemeSearchPaths(QIcon::themeSearchPaths() + QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, "icons", QStandardPaths::LocateDirectory));
+        QIcon::setThemeSearchPaths(
+            QIcon::themeSearchPaths() +
+            QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, "icons", QStandardPaths::LocateDirectory));
         QIcon::setFallbackSearchPaths(QIcon::fallbackSearchPaths() << ShippedDataFolder() + "icons");
         ChooseIconTheme(look);
         return look;

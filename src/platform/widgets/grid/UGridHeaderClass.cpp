@@ -41,7 +41,8 @@ void TGridHeader::initStyleOptionForIndex(QStyleOptionHeader* fOption, int fColu
     QHeaderView::initStyleOptionForIndex(fOption, fColumn);
     for (const TGridSortKey& key : oGrid.Arrangement().Sort) {
         if (key.Column == fColumn)
-            fOption->sortIndicator = key.Order == Qt::AscendingOrder ? QStyleOptionHeader::SortDown : QStyleOptionHeader::SortUp;
+            fOption->sortIndicator =
+                key.Order == Qt::AscendingOrder ? QStyleOptionHeader::SortDown : QStyleOptionHeader::SortUp;
     }
 }
 
@@ -58,7 +59,8 @@ void TGridHeader::paintSection(QPainter* fPainter, const QRect& fRect, int fColu
     const bool filtered = oGrid.Arrangement().Filters.contains(fColumn);
     const QRect funnel = FunnelRect(fColumn);
     if (!funnel.isEmpty() && (filtered || (underMouse() && fRect.contains(mapFromGlobal(QCursor::pos()))))) {
-        fPainter->fillRect(funnel, filtered ? palette().highlight().color().lighter(IsDarkSkin() ? 100 : 160) : palette().button().color());
+        fPainter->fillRect(funnel, filtered ? palette().highlight().color().lighter(IsDarkSkin() ? 100 : 160)
+                                            : palette().button().color());
         ThemeIcon("view-filter").paint(fPainter, funnel);
     }
 }
@@ -70,7 +72,7 @@ void TGridHeader::SortBy(int fColumn)
         keys.removeIf([&](const TGridSortKey& fKey) { return fKey.Column != fColumn; });
     const auto key = std::ranges::find(keys, fColumn, &TGridSortKey::Column);
     if (key == keys.end())
-        keys.append({fColumn});
+        keys.append(TGridSortKey{fColumn});
     else if (key->Order == Qt::AscendingOrder)
         key->Order = Qt::DescendingOrder;
     else

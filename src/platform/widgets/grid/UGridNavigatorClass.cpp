@@ -69,8 +69,9 @@ QString TGridNavigator::Summary(TGroupingGrid& fGrid)
     const std::vector<int>& rows = fGrid.ShownRows();
     const auto current = std::ranges::find(rows, fGrid.RowOf(fGrid.currentIndex()));
     const QString count = locale.toString(std::ssize(rows));
-    const QString place = current == rows.end() ? tr("Rows: %1").arg(count)
-                                                : tr("%1 of %2").arg(locale.toString(current - rows.begin() + 1), count);
+    const QString place = current == rows.end()
+                              ? tr("Rows: %1").arg(count)
+                              : tr("%1 of %2").arg(locale.toString(current - rows.begin() + 1), count);
     return selected > 1 ? place + "  ·  " + tr("%1 selected").arg(locale.toString(selected)) : place;
 }
 

@@ -122,7 +122,8 @@ bool TGroupingGrid::RestoreLayout(const QByteArray& fLayout)
         if (stored["group"].isDouble())
             groups[stored["group"].toInt()] = column;
         if (stored["sort"].isDouble())
-            sort[stored["sort"].toInt()] = {column, stored["descending"].toBool() ? Qt::DescendingOrder : Qt::AscendingOrder};
+            sort[stored["sort"].toInt()] = {column,
+                                            stored["descending"].toBool() ? Qt::DescendingOrder : Qt::AscendingOrder};
         arrangement.Filters[column] = {stored["contains"].toString(), stored["values"].toVariant().toStringList()};
     }
     arrangement.GroupColumns = groups.values();
