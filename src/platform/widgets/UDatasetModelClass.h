@@ -30,7 +30,8 @@ public:
     QVariant data(const QModelIndex& fIndex, int fRole = Qt::DisplayRole) const override;
     /// A caption is the field's name until one is set.
     QVariant headerData(int fSection, Qt::Orientation fOrientation, int fRole = Qt::DisplayRole) const override;
-    bool setHeaderData(int fSection, Qt::Orientation fOrientation, const QVariant& fValue, int fRole = Qt::DisplayRole) override;
+    bool setHeaderData(int fSection, Qt::Orientation fOrientation, const QVariant& fValue,
+                       int fRole = Qt::DisplayRole) override;
 
 private:
     void FinishReset();
