@@ -1,5 +1,7 @@
 #include "platform/tags/UContainerFormats.h"
 
+#include <QtEndian>
+
 #include <taglib/asffile.h>
 #include <taglib/asfpicture.h>
 
@@ -39,6 +41,45 @@ QString TextOf(const ASF::Attribute& fAttribute)
         return {};
     default:
         return QString::number(fAttribute.toULongLong());
+    }
+}
+
+/// The names in the Extended Content Description object, when that lies behind the Header Extension.
+QStringList NamesReadLast(TCheckedStream& fStream)
+{
+    constexpr qint64 firstObject = 30;
+    constexpr qint64 objectHeader = 24;
+    const auto number = [&](qint64 fPosition, int fWidth) {
+        return qFromLittleEndian<qint64>(fStream.ReadAt(fPosition, fWidth).leftJustified(8, 0).constData());
+    };
+    const qint64 end = std::min<qint64>(number(16, 4), fStream.length());
+    bool isBehindExtension = false;
+    qint64 position = firstObject;
+    for (; position < end && number(position, 4) != 0xD2D0A440;
+         position += std::max(number(position + 16, 4), objectHeader))
+        isBehindExtension = isBehindExtension || number(position, 4) == 0x5FBF03B5;
+
+    QStringList names;
+    const qint64 count = isBehindExtension && position < end ? number(position + objectHeader, 2) : 0;
+    for (position += objectHeader + 2; names.size() < count && position < end;) {
+        const QByteArray name = fStream.ReadAt(position + 2, number(position, 2));
+        names.append(ToQt(TagLib::String(ToTagLib(name), TagLib::String::UTF16LE)));
+        position += 2 + name.size() + 2;
+        position += 2 + number(position, 2);
+    }
+    return names;
+}
+
+/// An attribute's first value is stored in one object and its further values in another. TagLib lists them in the
+/// order of the file, so each save could turn them round.
+void RestoreValueOrder(TCheckedStream& fStream, ASF::Tag& fTag)
+{
+    for (const QString& name : NamesReadLast(fStream)) {
+        if (ASF::AttributeList values = fTag.attribute(ToTagLib(name)); values.size() > 1) {
+            const auto first = values.begin(); // detaches the list, so it must come before end()
+            std::rotate(first, std::prev(values.end()), values.end());
+            fTag.setAttribute(ToTagLib(name), values);
+        }
     }
 }
 
@@ -84,6 +125,7 @@ class TWmaFormat : public TContainerFormat
         content.Properties.BitDepth = file.audioProperties()->bitsPerSample();
         content.Properties.Version = ToQt(file.audioProperties()->codecName());
 
+        RestoreValueOrder(fStream, *file.tag());
         const ASF::Tag& tag = *file.tag();
         // They come first, and so hide an attribute of the same name.
         for (const TDescriptionField& field : DescriptionFields) {
@@ -111,6 +153,7 @@ class TWmaFormat : public TContainerFormat
         ASF::File file(&fStream);
         if (!file.isValid() || !file.tag())
             return false;
+        RestoreValueOrder(fStream, *file.tag());
         for (const TTagItem& item : fChanges.Items)
             SetItem(*file.tag(), item);
         if (fChanges.Pictures)
