@@ -5,6 +5,7 @@
 #include "tagio/flac/UFlacWriter.h"
 
 #include <QBuffer>
+#include <QDateTime>
 
 #include <climits>
 #include <cmath>
