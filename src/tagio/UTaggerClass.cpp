@@ -216,12 +216,14 @@ bool TTagger::FindCommonTags()
     files.removeAll(QString());
 
     TAudioDataRead common;
-    const bool allRead = ForEachFile(files, TProgress::Position, [&](const QString& fPath, qsizetype fIndex) {
-        TAudioDataRead record;
-        if (ReadAFile(fPath, record, etrBackup))
-            common.Intersection(fIndex == 0 ? record : common, record);
-        return true;
-    }) && batch.Succeeded();
+    const bool allRead = ForEachFile(files, TProgress::Position,
+                                     [&](const QString& fPath, qsizetype fIndex) {
+                                         TAudioDataRead record;
+                                         if (ReadAFile(fPath, record, etrBackup))
+                                             common.Intersection(fIndex == 0 ? record : common, record);
+                                         return true;
+                                     }) &&
+                         batch.Succeeded();
 
     AudioData.blank();
     if (allRead)

@@ -136,7 +136,8 @@ QByteArray EncodeTone(const QString& fExtension, double fSeconds)
                                 .arg(fSeconds)
                                 .split(' ');
     if (fExtension == u"mp3")
-        arguments << "-id3v2_version" << "0";
+        arguments << "-id3v2_version"
+                  << "0";
     Run("ffmpeg", arguments << path);
     return ReadWholeFile(path).value();
 }

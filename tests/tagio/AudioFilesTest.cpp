@@ -61,7 +61,8 @@ protected:
         TWitnessTags tags = OtherKeys[Family()];
         const bool splits = Family() == "flac" || Family() == "id3";
         for (const TEnumTags tag : CommonTags) {
-            const QString text = OnePerLineTags.Contains(tag) ? QString(fRecord[tag]).replace(CRLF, "\\n") : fRecord[tag];
+            const QString text =
+                OnePerLineTags.Contains(tag) ? QString(fRecord[tag]).replace(CRLF, "\\n") : fRecord[tag];
             tags[Key(tag)] = splits && JoinedValueTags.Contains(tag) ? text.split("\\n") : QStringList(text);
         }
         tags.remove("-");
@@ -83,8 +84,8 @@ INSTANTIATE_TEST_SUITE_P(AudioFiles, EachFormat, testing::ValuesIn(AudioExtensio
 TEST_P(EachFormat, MutagenReadsAllFieldsAndWhatWasThereSurvives)
 {
     const QString path = NewFile();
-    const QString foreignKey = QMap<QString, QString>{{"id3", "TXXX:MOOD"}, {"m4a", "----:org.other:MOOD"}}.value(
-        Family(), "MOOD");
+    const QString foreignKey =
+        QMap<QString, QString>{{"id3", "TXXX:MOOD"}, {"m4a", "----:org.other:MOOD"}}.value(Family(), "MOOD");
     MutagenWrite(path, {{foreignKey, {"grave", "gai"}}});
     TWitnessTags expected = MutagenTags(path);
     const QByteArray audio = AudioDigest(path);

@@ -65,16 +65,16 @@ TEST(TrackRepairs, TakesFieldsFromThePathWhereAllowed)
     TAudioDataWrite record = MakeRecord({{etAlbum, "Kept"}, {etTitle, "Old"}}, "/m/Orchestra/Symphonies/3 Sunrise.mp3");
     record.TagSet = {etTitle};
     EXPECT_TRUE(record.TagFromFileName());
-    EXPECT_EQ(
-        record.TagValues,
-        MakeRecord({{etTrackNumber, "03"}, {etAlbum, "Kept"}, {etArtist, "Orchestra"}, {etTitle, "3 Sunrise"}}).TagValues);
+    EXPECT_EQ(record.TagValues,
+              MakeRecord({{etTrackNumber, "03"}, {etAlbum, "Kept"}, {etArtist, "Orchestra"}, {etTitle, "3 Sunrise"}})
+                  .TagValues);
 }
 
 TEST(TrackRepairs, CapitalizationKeepsTheValuesApart)
 {
     TAudioDataWrite record = MakeRecord({{etTitle, "SYMPHONY NO. 9 IN D MINOR, act ii"},
-                                     {etArtist, "anna roth\\nnina berg"},
-                                     {etComments, "first line\r\n  second line"}});
+                                         {etArtist, "anna roth\\nnina berg"},
+                                         {etComments, "first line\r\n  second line"}});
     record.TagSet = {etTitle, etArtist, etComments};
     record.CamelCapitalization();
     EXPECT_EQ(record[etTitle], "Symphony No. 9 in D Minor, Act II");
@@ -87,8 +87,8 @@ TEST(TrackRepairs, CapitalizationKeepsTheValuesApart)
 TEST(TrackRepairs, BuildsCompositionsFromNames)
 {
     TAudioDataWrite record = MakeRecord({{etComposer, "Composer, Given"},
-                                     {etTitle, "Sonata: I"},
-                                     {etAlbumArtists, "Anna Pianist [Piano]\r\nSolo [Voice]\r\nCity Orchestra"}});
+                                         {etTitle, "Sonata: I"},
+                                         {etAlbumArtists, "Anna Pianist [Piano]\r\nSolo [Voice]\r\nCity Orchestra"}});
     record.BuildComposition();
     EXPECT_EQ(record[etComposition], "Composer, Sonata: I; Pianist, Solo, City Orchestra");
 
@@ -155,7 +155,8 @@ TEST(TrackXml, EveryValueComesBack)
 TEST(TrackXml, ReadsUntilStoppedAndChangesOneTrack)
 {
     TXMLAudio document;
-    document.LoadFromStream(TXMLAudio::TracksToXML({MakeRecord({}, "/a.mp3"), MakeRecord({}, "/A.mp3"), MakeRecord({}, "/b.mp3")}));
+    document.LoadFromStream(
+        TXMLAudio::TracksToXML({MakeRecord({}, "/a.mp3"), MakeRecord({}, "/A.mp3"), MakeRecord({}, "/b.mp3")}));
     QStringList titles;
     document.CB_ActOnAudioData = [&](unsigned fIndex, const TAudioDataWrite& fTrack) {
         titles.append(fTrack[etTitle]);

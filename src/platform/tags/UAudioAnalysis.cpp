@@ -26,10 +26,10 @@ struct TSignature
 };
 
 constexpr TSignature Signatures[] = {
-    {0, "fLaC", Flac}, {0, "MAC ", Ape},      {8, "WAVE", Wav},     {8, "AIFF", Aiff},
-    {8, "AIFC", Aiff}, {4, "ftyp", Mp4},      {0, "OggS", OggVorbis}, {0, "\x30\x26\xB2\x75", Wma},
-    {0, "MP+", Mpp},   {0, "MPCK", Mpp},      {0, "TTA1", Tta},     {0, "wvpk", Wavpack},
-    {0, "ADIF", Aac},  {0, "\xFF\xF1", Aac},  {0, "\xFF\xF9", Aac},
+    {0, "fLaC", Flac}, {0, "MAC ", Ape},     {8, "WAVE", Wav},       {8, "AIFF", Aiff},
+    {8, "AIFC", Aiff}, {4, "ftyp", Mp4},     {0, "OggS", OggVorbis}, {0, "\x30\x26\xB2\x75", Wma},
+    {0, "MP+", Mpp},   {0, "MPCK", Mpp},     {0, "TTA1", Tta},       {0, "wvpk", Wavpack},
+    {0, "ADIF", Aac},  {0, "\xFF\xF1", Aac}, {0, "\xFF\xF9", Aac},
 };
 
 /// The ID3v2 tag is the business of our own codec, and parsing it twice would double the time of a scan.
@@ -110,7 +110,8 @@ TAudioProperties AnalyzeAudioFile(const QString& fPath)
     case Flac:
         return WithBitDepth(content, TagLib::FLAC::File(&stream, TagLib::ID3v2::FrameFactory::instance()));
     case Wav:
-        return head.startsWith("RF64") ? Rf64Properties(stream) : WithBitDepth(content, TagLib::RIFF::WAV::File(&stream));
+        return head.startsWith("RF64") ? Rf64Properties(stream)
+                                       : WithBitDepth(content, TagLib::RIFF::WAV::File(&stream));
     case Aiff:
         return WithBitDepth(content, TagLib::RIFF::AIFF::File(&stream));
     case Mp4:

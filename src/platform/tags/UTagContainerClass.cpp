@@ -9,8 +9,7 @@ TTagContainer::TTagContainer(TAudioContent fFormat)
     : oFormat(fFormat == TAudioContent::Mp4   ? Mp4Format()
               : fFormat == TAudioContent::Wma ? WmaFormat()
                                               : ApeFormat())
-{
-}
+{}
 
 bool TTagContainer::Fail(const QString& fReason)
 {

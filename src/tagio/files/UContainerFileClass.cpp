@@ -70,9 +70,9 @@ QString TWmaFile::LineSeparator() const
 QString TAPEFile::KeyName(TEnumTags fTag) const
 {
     constexpr std::array<const char*, CommonTagCount> items{
-        "Track",    "Year",       "Title",    "Artist",   "Album",       "ALBUMARTISTS", "isrc",
-        "Genre",    "Comment",    "COMPOSER", "COMPOSITION", "INSTRUMENTS", "EPOQUE",    "RATING",
-        "GROUPING", "TRACKCOUNT", "CDNUMBER", "CDCOUNT",  "APIC",        "pub",          "QRLNTECH"};
+        "Track",    "Year",       "Title",    "Artist",      "Album",       "ALBUMARTISTS", "isrc",
+        "Genre",    "Comment",    "COMPOSER", "COMPOSITION", "INSTRUMENTS", "EPOQUE",       "RATING",
+        "GROUPING", "TRACKCOUNT", "CDNUMBER", "CDCOUNT",     "APIC",        "pub",          "QRLNTECH"};
     return IsCustomTag(fTag) ? CustomTables().VorbisCustomNames[CustomIndex(fTag)] : items[fTag];
 }
 

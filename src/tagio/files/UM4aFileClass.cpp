@@ -16,14 +16,14 @@ const QString Atoms[ettech] = {"trkn", "©day", "©nam", "©ART", "©alb", "aART
                                "©des", "©url", "©cpy", "rate", "©grp", "trkn", "disk", " dsk", "©wrn", "©prd"};
 
 constexpr std::pair<const char*, const char*> ListedAtoms[] = {
-    {"TRACKNUMBER", "trkn"},   {"DISCNUMBER", "disk"},     {"ALBUM", "©alb"},          {"ARTIST", "©ART"},
-    {"GENRE", "©gen"},         {"AUTHOR", "©aut"},         {"ALBUMARTIST", "aART"},    {"BEATSPERMINUTE", "tmpo"},
-    {"CATEGORY", "catg"},      {"CDSETNUMBER", " dsk"},    {"COMMENT", "©cmt"},        {"COMPOSER", "©wrt"},
-    {"COMPILATION", "cpil"},   {"DAY", "©day"},            {"COPYRIGHT", "©cpy"},      {"CREATEDATE", "©day"},
-    {"DESCRIPTION", "©des"},   {"INFORMATION", "©inf"},    {"DIRECTOR", "©dir"},       {"DISCLAIMER", "©dis"},
-    {"ENCODER", "©too"},       {"GROUPING", "©grp"},       {"KEYWORD", "keyw"},        {"LYRICS", "©lyr"},
-    {"TITLE", "©nam"},         {"NETURL", "©url"},         {"ORIGINALARTIST", "©ope"}, {"ORIGINALFORMAT", "©fmt"},
-    {"ORIGINALSOURCE", "©src"}, {"PERFORMER", "©prf"},     {"PRODUCER", "©prd"},       {"WARNING", "©wrn"},
+    {"TRACKNUMBER", "trkn"},    {"DISCNUMBER", "disk"},  {"ALBUM", "©alb"},          {"ARTIST", "©ART"},
+    {"GENRE", "©gen"},          {"AUTHOR", "©aut"},      {"ALBUMARTIST", "aART"},    {"BEATSPERMINUTE", "tmpo"},
+    {"CATEGORY", "catg"},       {"CDSETNUMBER", " dsk"}, {"COMMENT", "©cmt"},        {"COMPOSER", "©wrt"},
+    {"COMPILATION", "cpil"},    {"DAY", "©day"},         {"COPYRIGHT", "©cpy"},      {"CREATEDATE", "©day"},
+    {"DESCRIPTION", "©des"},    {"INFORMATION", "©inf"}, {"DIRECTOR", "©dir"},       {"DISCLAIMER", "©dis"},
+    {"ENCODER", "©too"},        {"GROUPING", "©grp"},    {"KEYWORD", "keyw"},        {"LYRICS", "©lyr"},
+    {"TITLE", "©nam"},          {"NETURL", "©url"},      {"ORIGINALARTIST", "©ope"}, {"ORIGINALFORMAT", "©fmt"},
+    {"ORIGINALSOURCE", "©src"}, {"PERFORMER", "©prf"},   {"PRODUCER", "©prd"},       {"WARNING", "©wrn"},
     {"RATING", "rate"}};
 
 /// A value must not shift those behind it by holding the separator, or by ending in half of it.
