@@ -130,4 +130,19 @@
         <translation>Aucune ligne ne correspond au filtre</translation>
     </message>
 </context>
+<context>
+    <name>quorlin::TTagContainer</name>
+    <message>
+        <source>The file is damaged, or not of the format that its name says.</source>
+        <translation>Le fichier est endommagé, ou n&apos;a pas le format que son nom indique.</translation>
+    </message>
+    <message>
+        <source>The tags cannot be stored in this file.</source>
+        <translation>Les tags ne peuvent pas être enregistrés dans ce fichier.</translation>
+    </message>
+    <message>
+        <source>The tag &quot;%1&quot; cannot be stored in this file.</source>
+        <translation>Le tag « %1 » ne peut pas être enregistré dans ce fichier.</translation>
+    </message>
+</context>
 </TS>
