@@ -1,0 +1,38 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>quorlin::TConnection</name>
+    <message>
+        <source>The database is not connected</source>
+        <translation>La base de données n&apos;est pas connectée</translation>
+    </message>
+</context>
+<context>
+    <name>quorlin::TFirebirdConnection</name>
+    <message>
+        <source>The database engine has no folder for its locks</source>
+        <translation>Le moteur de base de données n&apos;a pas de dossier pour ses verrous</translation>
+    </message>
+    <message>
+        <source>There is no such file</source>
+        <translation>Ce fichier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>The file is being replaced, or is in use by another user</source>
+        <translation>Le fichier est en cours de remplacement, ou utilisé par un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>A text is too long for the database</source>
+        <translation>Un texte est trop long pour la base de données</translation>
+    </message>
+    <message>
+        <source>The database engine cannot open a file that has a colon in its path</source>
+        <translation>Le moteur de base de données ne peut pas ouvrir un fichier dont le chemin contient deux-points</translation>
+    </message>
+    <message>
+        <source>The backup is incomplete</source>
+        <translation>La sauvegarde est incomplète</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "library/database/UDBSQLiteClass.h"
+
+namespace quorlin {
+
+/// A library's full-text index: a SQLite file beside it that holds one text for each title.
+///
+/// A dump query selects, from the library, each title's key and then the columns that make up its text.
+class TFTSLite
+{
+public:
+    TFTSLite(TDBObjectRoot& fLibrary, TDevartLiteDataModule& fModule);
+
+    TMethod1String CB_Progress;
+
+    TDBObjectRoot& FIBDBobj() { return oFIBDBobj; }
+    TDBSQLite& LiteDM() { return oSQLiteDM.DBobj; }
+    QString FTSFileName() const { return FileNameFor(oFIBDBobj.DBFileName); }
+    /// To the index of the library that is connected now.
+    bool IsFTSConnected() { return LiteDM().ConnectedDatabaseName() == FTSFileName(); }
+
+    /// Opens the connected library's index, creating file and table where they are missing.
+    bool ConnectFTSDB();
+    /// The same, and fills an index that is empty.
+    bool ConnectFTSDB_Build(const QString& fDumpQuery);
+    /// Stores the texts of all the query's titles, or of none. With fEmptyFirst a damaged file is replaced.
+    bool InsertReplaceFTSTable(const QString& fDumpQuery, bool fEmptyFirst, bool fCompact);
+    bool InsertReplace(int fKey, const QString& fText);
+    bool Delete(const QList<int>& fKeys);
+    bool Delete(int fKey) { return Delete(QList<int>{fKey}); }
+    bool EmptyLibTable(bool fCompact);
+
+    /// The titles that have, for each of the words, one that begins with it. Case and accents are ignored, and
+    /// punctuation has no meaning.
+    QList<int> Search(const QString& fWords);
+
+    /// The text of a dump query's current row.
+    static QString DumpedText(const TStatement& fRow);
+    /// For a library file that was replaced: its keys no longer mean what the index says.
+    static bool EmptyIndexOf(const QString& fLibraryFile);
+
+private:
+    static QString FileNameFor(const QString& fLibraryFile);
+    bool CreateLibTable();
+    void RemoveIfDamaged();
+    bool Store(int fKey, const QString& fText);
+    void Report(const QString& fText) const;
+
+    TDBObjectRoot& oFIBDBobj;
+    TDevartLiteDataModule& oSQLiteDM;
+    TStatement oInsert;
+};
+
+} // namespace quorlin

@@ -1,0 +1,139 @@
+#include "library/database/UDBObjectClass.h"
+
+#include "foundation/UEncryptedIniClass.h"
+#include "foundation/UMessageService.h"
+#include "foundation/UMyXMLClass.h"
+
+namespace quorlin {
+
+bool TDBObjectRoot::Connect()
+{
+    DisConnect();
+    oConnectedFile = DBFileName;
+    if (OpenConnection())
+        return true;
+    ShowErrorBox(tr("Cannot Connect to ") + DBFileName + "\n\n" + Connection().LastError());
+    return false;
+}
+
+bool TDBObjectRoot::ConnectTo(const QString& fFile)
+{
+    DBFileName = fFile;
+    return (Connected() && oConnectedFile == fFile) || Connect();
+}
+
+bool TDBObjectRoot::ReadConnectionIni(const QString& fIniFile)
+{
+    if (!QFile::exists(fIniFile)) {
+        ShowErrorBox(tr("%1 is missing").arg(fIniFile));
+        return false;
+    }
+    const auto readLogin = [this](const auto& fIni, const QString& fDefault) {
+        DBFileName = fIni.ReadString("DATABASE", "FileName", fDefault);
+        UserName = fIni.ReadString("DATABASE", "User", fDefault);
+        Password = fIni.ReadString("DATABASE", "Password", fDefault);
+    };
+    if (!IniEncrypted) {
+        const TIniFile ini(fIniFile);
+        readLogin(ini, {});
+        UseUnicode = ini.ReadBool("DATABASE", "UseUnicode", false);
+        return true;
+    }
+
+    if (EncryptionKey.isEmpty())
+        EncryptionKey = TINIEncrypor().CryptoKey;
+    try {
+        readLogin(TEncryptedIniFile(fIniFile, EncryptionKey), "??");
+        return true;
+    } catch (const TMissingPassphraseError& error) {
+        ShowErrorBox(QString::fromUtf8(error.what()));
+        return false;
+    }
+}
+
+void TDBObjectRoot::ReadConnectionXML()
+{
+    TXMLIO settings(AppName);
+    if (XMLEncrypted || !settings.LoadFile())
+        return;
+    const QString named = settings.CoreGetValue("database//filename");
+    DBFileName = QFile::exists(named) ? named : DefaultDatabaseFileName;
+    UserName = settings.CoreGetValue("database//user");
+    Password = ReadSecretSetting("database//password", AppName);
+    UseUnicode = settings.CoreGetValue("database//useunicode").compare("True", Qt::CaseInsensitive) == 0;
+}
+
+QString TDBObjectRoot::ReadDBNameFromXML() const
+{
+    return ReadXMLSettingValue("database//filename", AppName).trimmed();
+}
+
+bool TDBObjectRoot::PrepareDataset(TDataset& fDataset, const QString& fSql, bool fOpen, const QVariantList& fValues)
+{
+    fDataset.SetSQL(fSql, fValues);
+    return !fOpen || fDataset.Open();
+}
+
+TStatement TDBObjectRoot::OpenQuery(const QString& fSql, const QVariantList& fValues)
+{
+    TStatement rows = CreateQuery(fSql);
+    rows.Execute(fValues);
+    return rows;
+}
+
+QList<QVariantList> TDBObjectRoot::SelectRows(const QString& fSql, const QVariantList& fValues)
+{
+    QList<QVariantList> result;
+    for (TStatement rows = OpenQuery(fSql, fValues); rows.Next();)
+        result.append(rows.Row());
+    return result;
+}
+
+QVariant TDBObjectRoot::SelectValue(const QString& fSql, const QVariantList& fValues)
+{
+    TStatement rows = OpenQuery(fSql, fValues);
+    return rows.Next() ? rows.Value(0) : QVariant();
+}
+
+QStringList TDBObjectRoot::SelectTexts(const QString& fSql, const QVariantList& fValues)
+{
+    QStringList texts;
+    for (TStatement rows = OpenQuery(fSql, fValues); rows.Next();)
+        texts << rows.Text(0);
+    return texts;
+}
+
+bool TDBObjectRoot::EXECQuery(const QString& fSql, const QVariantList& fValues, bool fCommit)
+{
+    if (!fCommit)
+        Connection().Begin();
+    const bool executed = Connection().Execute(fSql, fValues);
+    return (!fCommit || CommitQuery()) && executed;
+}
+
+bool TDBObjectRoot::TableExist(const QString& fTable)
+{
+    return Connected() && Catalog(catdbTable | catdbView | catdbSystemTable).contains(fTable, Qt::CaseInsensitive);
+}
+
+bool TDBObjectRoot::FieldExist(const QString& fTable, const QString& fField)
+{
+    return ListFields(fTable).contains(fField, Qt::CaseInsensitive);
+}
+
+QStringList TDBObjectRoot::CreateInsertHeader(const QString& fTable, bool fWithValues, bool fWithUpdate)
+{
+    const QStringList fields = ListFields(fTable);
+    QStringList lines{(fWithUpdate ? "UPDATE OR INSERT INTO " : "INSERT INTO ") + fTable + " ("};
+    const auto addFields = [&](const char* fPrefix) {
+        for (qsizetype index = 0; index < fields.size(); ++index)
+            lines << fPrefix + fields[index] + (index + 1 < fields.size() ? ',' : ')');
+    };
+    addFields("");
+    lines << " VALUES (";
+    if (fWithValues)
+        addFields(":");
+    return lines;
+}
+
+} // namespace quorlin

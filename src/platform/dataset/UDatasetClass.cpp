@@ -1,0 +1,218 @@
+#include "platform/dataset/UDatasetClass.h"
+
+#include "platform/dataset/USqlText.h"
+
+#include <limits>
+
+namespace quorlin {
+
+namespace {
+
+constexpr int LastPossibleRow = std::numeric_limits<int>::max();
+
+TSelectParts Narrowed(const QString& fSql, const QStringList& fConditions)
+{
+    TSelectParts parts = TSelectParts::Of(fSql);
+    for (const QString& condition : fConditions)
+        parts.AddWhere(condition);
+    return parts;
+}
+
+} // namespace
+
+TDataset::TDataset(TConnection& fConnection) : oConnection(&fConnection)
+{
+    connect(&fConnection, &TConnection::Closing, this, &TDataset::Close);
+}
+
+TDataset::TDataset(const QStringList& fFieldNames) : oOpen(true)
+{
+    for (const QString& name : fFieldNames)
+        oFields << TFieldDef{name};
+}
+
+void TDataset::SetSQL(const QString& fSql, const QVariantList& fParameters)
+{
+    Close();
+    RestoreSQL();
+    oSql = fSql;
+    oParameters = fParameters;
+}
+
+QString TDataset::FinalSQL() const
+{
+    if (oConditions.isEmpty() && oOrderBy.isEmpty() && oWideTable.isEmpty())
+        return oSql;
+    TSelectParts parts = Narrowed(oSql, oConditions);
+    if (!oOrderBy.isEmpty())
+        parts.OrderBy = oOrderBy;
+
+    static const QRegularExpression notPlainRows(R"(\b(DISTINCT|FIRST|SKIP)\b|\()",
+                                                 QRegularExpression::CaseInsensitiveOption);
+    if (oWideTable.isEmpty() || parts.OrderBy.isEmpty() || !parts.Rest.isEmpty() ||
+        parts.Columns.contains(notPlainRows))
+        return parts.Text();
+    // The outer join makes the engine walk the sorted keys in their order.
+    const QString columns = std::exchange(parts.Columns, "SELECT " + oWideTableKey + " AS SORTEDKEY");
+    return columns + " FROM (" + parts.Text() + ") SORTED LEFT JOIN " + oWideTable + " ON " + oWideTableKey +
+           " = SORTED.SORTEDKEY";
+}
+
+void TDataset::AddWhere(const QString& fCondition)
+{
+    Close();
+    if (!fCondition.trimmed().isEmpty())
+        oConditions << fCondition;
+}
+
+void TDataset::SetOrderBy(const QString& fFields)
+{
+    Close();
+    oOrderBy = fFields.trimmed().replace(';', ',');
+}
+
+QString TDataset::GetOrderBy() const
+{
+    return oOrderBy.isEmpty() ? TSelectParts::Of(oSql).OrderBy : oOrderBy;
+}
+
+void TDataset::RestoreSQL()
+{
+    if (oConditions.isEmpty() && oOrderBy.isEmpty())
+        return;
+    Close();
+    oConditions.clear();
+    oOrderBy.clear();
+}
+
+void TDataset::SortKeysOnly(const QString& fTableAndAlias, const QString& fKey)
+{
+    oWideTable = fTableAndAlias;
+    oWideTableKey = fKey;
+}
+
+void TDataset::Replace(const std::function<void()>& fFill)
+{
+    emit AboutToReset();
+    oStatement = {};
+    oRows = {};
+    oCount.reset();
+    oCurrent = 0;
+    fFill();
+    emit Reset();
+}
+
+bool TDataset::Run()
+{
+    if (!oConnection)
+        return oSql.isEmpty();
+    oStatement = oConnection->Prepare(FinalSQL());
+    oFields = oStatement.Fields();
+    const int failures = oConnection->FailureCount();
+    if (oStatement.Execute(oParameters)) {
+        HasRow(oConnection->MayFetchLazily() ? 0 : LastPossibleRow);
+        if (oConnection->FailureCount() == failures)
+            return true;
+    }
+    oStatement = {};
+    oRows.clear();
+    return false;
+}
+
+bool TDataset::Open()
+{
+    Replace([this] { oOpen = Run(); });
+    return oOpen;
+}
+
+void TDataset::Close()
+{
+    if (oOpen)
+        Replace([this] { oOpen = false; });
+}
+
+bool TDataset::Refresh()
+{
+    if (!oOpen || !oConnection)
+        return oOpen;
+    Replace([this, row = oCurrent] {
+        oOpen = Run();
+        oCurrent = HasRow(row) ? row : std::max(FetchedCount() - 1, 0);
+    });
+    return oOpen;
+}
+
+void TDataset::Assign(const QList<QVariantList>& fRows)
+{
+    Replace([&] {
+        oOpen = true;
+        for (const QVariantList& row : fRows)
+            oRows.emplace_back(row);
+    });
+}
+
+void TDataset::Append(const QVariantList& fRow)
+{
+    emit AboutToReset();
+    oOpen = true;
+    oRows.emplace_back(fRow);
+    emit Reset();
+}
+
+bool TDataset::HasRow(int fRow) const
+{
+    while (fRow >= FetchedCount() && !AllFetched()) {
+        if (oStatement.Next())
+            oRows.emplace_back(oStatement.Row());
+        else
+            oStatement = {};
+    }
+    return fRow >= 0 && fRow < FetchedCount();
+}
+
+int TDataset::RecordCount() const
+{
+    if (!AllFetched() && !oCount) {
+        TSelectParts parts = Narrowed(oSql, oConditions);
+        parts.OrderBy.clear();
+        TStatement count = oConnection->TryPrepare("SELECT COUNT(*) FROM (" + parts.Text() + ')');
+        if (count.Execute(oParameters) && count.Next())
+            oCount = count.Int(0);
+        else
+            HasRow(LastPossibleRow); // a select with unnamed columns cannot be a sub-query
+    }
+    return AllFetched() ? FetchedCount() : *oCount;
+}
+
+QVariant TDataset::ValueAt(int fRow, int fField) const
+{
+    return HasRow(fRow) ? oRows[size_t(fRow)].Value(fField) : QVariant();
+}
+
+std::optional<int> TDataset::FindRow(QStringView fField, const QVariant& fValue) const
+{
+    const int field = FieldIndex(fField);
+    const QString wanted = fValue.toString();
+    for (int row = 0; field >= 0 && HasRow(row); ++row) {
+        if (ValueAt(row, field).toString() == wanted)
+            return row;
+    }
+    return std::nullopt;
+}
+
+bool TDataset::MoveTo(int fRow)
+{
+    const bool exists = HasRow(fRow);
+    const int row = exists ? fRow : FetchedCount();
+    if (std::exchange(oCurrent, row) != row)
+        emit Moved(row);
+    return exists;
+}
+
+bool TDataset::Locate(QStringView fField, const QVariant& fValue)
+{
+    const std::optional<int> row = FindRow(fField, fValue);
+    return row && MoveTo(*row);
+}
+
+} // namespace quorlin

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "platform/dataset/UConnectionClass.h"
+#include "platform/dataset/UPackedRowClass.h"
+
+#include <QPointer>
+
+#include <optional>
+#include <vector>
+
+namespace quorlin {
+
+/// The rows of a query, for windows: fetched only as far as they are asked for, then kept for random access. It has a
+/// current row, which a grid and the commands that act on "the focused title" share. Rows count from 0. For a single
+/// pass over many rows use TStatement, which keeps nothing.
+class TDataset : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TDataset(TConnection& fConnection);
+    /// A table in memory with these text fields, open and empty, to be filled by Append.
+    explicit TDataset(const QStringList& fFieldNames);
+
+    // The statement. Changing it closes the dataset.
+
+    void SetSQL(const QString& fSql, const QVariantList& fParameters = {});
+    /// As it was set, without added conditions and order.
+    const QString& SQL() const { return oSql; }
+    QString FinalSQL() const;
+    /// Joined to the statement's own condition by AND.
+    void AddWhere(const QString& fCondition);
+    /// Takes the place of the statement's own order. Fields are separated by "," or ";".
+    void SetOrderBy(const QString& fFields);
+    QString GetOrderBy() const;
+    /// Drops added conditions and order; without any, an open dataset stays open.
+    void RestoreSQL();
+    /// For selects of whole rows from one wide table: only its keys are sorted, and the rows are fetched afterwards.
+    /// The engine pads every text to its column's size while sorting, which makes 50 KB of a title.
+    void SortKeysOnly(const QString& fTableAndAlias, const QString& fKey);
+
+    /// Runs the statement, also when already open, and goes to the first row. A failure leaves the dataset closed.
+    bool Open();
+    void Close();
+    bool IsOpen() const { return oOpen; }
+    /// Reads an open dataset anew, and stays on the same row number where that still exists.
+    bool Refresh();
+    /// For a table in memory: opens it with these rows, or adds one.
+    void Assign(const QList<QVariantList>& fRows);
+    void Append(const QVariantList& fRow);
+
+    const QList<TFieldDef>& Fields() const { return oFields; }
+    int FieldIndex(QStringView fName) const { return IndexOfField(oFields, fName); }
+
+    // Rows by number
+
+    /// Fetches as far as needed.
+    bool HasRow(int fRow) const;
+    int FetchedCount() const { return int(oRows.size()); }
+    bool AllFetched() const { return !oStatement.IsPrepared(); }
+    /// Has the engine count the rows that are not fetched yet.
+    int RecordCount() const;
+    bool IsEmpty() const { return !HasRow(0); }
+    /// NULL, an empty QVariant, also for a row or field that does not exist.
+    QVariant ValueAt(int fRow, int fField) const;
+    QVariant ValueAt(int fRow, QStringView fField) const { return ValueAt(fRow, FieldIndex(fField)); }
+    /// The first row whose field has the same text as the value.
+    std::optional<int> FindRow(QStringView fField, const QVariant& fValue) const;
+
+    // The current row
+
+    int CurrentRow() const { return oCurrent; }
+    /// False, and at the end, when there is no such row.
+    bool MoveTo(int fRow);
+    bool First() { return MoveTo(0); }
+    bool Next() { return MoveTo(oCurrent + 1); }
+    bool Eof() const { return !HasRow(oCurrent); }
+    /// Moves only when there is such a row.
+    bool Locate(QStringView fField, const QVariant& fValue);
+    QVariant Value(int fField) const { return ValueAt(oCurrent, fField); }
+    QVariant Value(QStringView fField) const { return ValueAt(oCurrent, fField); }
+    QString Text(int fField) const { return Value(fField).toString(); }
+    QString Text(QStringView fField) const { return Value(fField).toString(); }
+    int Int(int fField) const { return Value(fField).toInt(); }
+    int Int(QStringView fField) const { return Value(fField).toInt(); }
+
+signals:
+    /// Around every opening, closing, Assign and Append. Fetching more rows is silent.
+    void AboutToReset();
+    void Reset();
+    void Moved(int fRow);
+
+private:
+    void Replace(const std::function<void()>& fFill);
+    bool Run();
+
+    QPointer<TConnection> oConnection;
+    QString oSql;
+    QVariantList oParameters;
+    QStringList oConditions;
+    QString oOrderBy;
+    QString oWideTable;
+    QString oWideTableKey;
+
+    bool oOpen = false;
+    int oCurrent = 0;
+    QList<TFieldDef> oFields;
+    mutable TStatement oStatement; // prepared while there are rows to fetch
+    mutable std::vector<TPackedRow> oRows;
+    mutable std::optional<int> oCount;
+};
+
+} // namespace quorlin

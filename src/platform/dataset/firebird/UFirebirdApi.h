@@ -1,0 +1,48 @@
+// Conveniences over the client library. Not for use outside this folder.
+#pragma once
+
+#include <QStringList>
+
+#include <ibase.h>
+
+namespace quorlin {
+
+/// Where a call leaves its outcome.
+class TFirebirdStatus
+{
+public:
+    operator ISC_STATUS*() { return oVector; }
+
+    QString Text() const
+    {
+        QStringList lines;
+        char line[1024];
+        for (const ISC_STATUS* position = oVector; fb_interpret(line, sizeof line, &position) > 0;)
+            lines << QString::fromUtf8(line);
+        return lines.join("; ");
+    }
+
+private:
+    ISC_STATUS_ARRAY oVector = {};
+};
+
+/// An item of a parameter block: its tag, its length in so many bytes, its content.
+inline QByteArray ParameterItem(int fTag, const QByteArray& fContent, int fLengthBytes = 1)
+{
+    const QByteArray content = fContent.left((1 << (8 * fLengthBytes)) - 1);
+    QByteArray item(1, char(fTag));
+    for (int byte = 0; byte < fLengthBytes; ++byte)
+        item += char(content.size() >> (8 * byte));
+    return item + content;
+}
+
+inline QByteArray LittleEndian32(quint32 fNumber)
+{
+    return QByteArray()
+        .append(char(fNumber))
+        .append(char(fNumber >> 8))
+        .append(char(fNumber >> 16))
+        .append(char(fNumber >> 24));
+}
+
+} // namespace quorlin

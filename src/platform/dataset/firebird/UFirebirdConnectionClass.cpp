@@ -1,0 +1,104 @@
+#include "platform/dataset/firebird/UFirebirdConnectionClass.h"
+
+#include "platform/dataset/firebird/UFirebirdStatementClass.h"
+
+namespace quorlin {
+
+namespace {
+
+constexpr int LockTimeoutSeconds = 10;
+
+bool StartTransaction(TFirebirdStatus& fStatus, isc_db_handle& fDatabase, isc_tr_handle& fHandle, bool fWrite)
+{
+    const char readCommitted[] = {isc_tpb_version3, isc_tpb_read_committed, isc_tpb_rec_version, isc_tpb_wait};
+    QByteArray options(readCommitted, sizeof readCommitted);
+    options += ParameterItem(isc_tpb_lock_timeout, LittleEndian32(LockTimeoutSeconds));
+    options += char(fWrite ? isc_tpb_write : isc_tpb_read);
+    if (fWrite)
+        options += char(isc_tpb_no_auto_undo); // or the engine keeps a copy in memory of all that a batch changes
+    return isc_start_transaction(fStatus, &fHandle, 1, &fDatabase, int(options.size()), options.constData()) == 0;
+}
+
+} // namespace
+
+bool TFirebirdConnection::Open(const QString& fFile, const TFirebirdLogin& fLogin)
+{
+    Close();
+    const QFileInfo file(fFile);
+    if (PrepareFirebird().isEmpty())
+        oLastError = tr("The database engine has no folder for its locks");
+    else if (!file.isFile())
+        oLastError = tr("There is no such file");
+    else if (file.canonicalFilePath().contains(':')) // the engine takes what precedes it for a server's name
+        oLastError = tr("The database engine cannot open a file that has a colon in its path");
+    else if (oClaim.emplace(fFile, TDatabaseClaim::TKind::Shared).IsRefused())
+        oLastError = tr("The file is being replaced, or is in use by another user");
+    else
+        oLastError.clear();
+    if (!oLastError.isEmpty())
+        return false;
+
+    const QByteArray options = char(isc_dpb_version1) + ParameterItem(isc_dpb_utf8_filename, {}) +
+                               ParameterItem(isc_dpb_user_name, fLogin.User.toUtf8()) +
+                               ParameterItem(isc_dpb_password, fLogin.Password.toUtf8()) +
+                               ParameterItem(isc_dpb_lc_ctype, fLogin.Unicode ? "UTF8" : "NONE");
+    TFirebirdStatus status;
+    if (isc_attach_database(status, 0, file.absoluteFilePath().toUtf8().constData(), &oDatabase, short(options.size()),
+                            options.constData()) != 0 ||
+        !StartTransaction(status, oDatabase, oReader, false)) {
+        oLastError = status.Text();
+        Detach();
+        return false;
+    }
+    emit Opened();
+    return true;
+}
+
+std::shared_ptr<TStatementDriver> TFirebirdConnection::CreateDriver(const QString& fSql)
+{
+    auto statement = std::make_shared<TFirebirdStatement>(*this);
+    if (TFirebirdStatus status; !statement->Prepare(fSql, status)) {
+        oLastError = status.Text();
+        return nullptr;
+    }
+    return statement;
+}
+
+bool TFirebirdConnection::BeginTransaction()
+{
+    TFirebirdStatus status;
+    return oWriter != 0 || StartTransaction(status, oDatabase, oWriter, true) || Fail(status.Text());
+}
+
+bool TFirebirdConnection::EndTransaction(bool fCommit)
+{
+    // Datasets that were opened inside the transaction go on fetching after it: its context is retained for them.
+    const bool retain = oWriterCursors > 0;
+    TFirebirdStatus status;
+    if (fCommit && (retain ? isc_commit_retaining : isc_commit_transaction)(status, &oWriter) == 0)
+        return true;
+    if (TFirebirdStatus ignored; (retain ? isc_rollback_retaining : isc_rollback_transaction)(ignored, &oWriter) != 0)
+        oWriter = 0; // never to be committed by a later transaction
+    return !fCommit || Fail(status.Text());
+}
+
+void TFirebirdConnection::WriterCursorClosed()
+{
+    if (--oWriterCursors == 0 && oWriter != 0 && !InTransaction())
+        EndTransaction(true);
+}
+
+void TFirebirdConnection::Detach()
+{
+    TFirebirdStatus ignored;
+    for (unsigned* transaction : {&oWriter, &oReader}) {
+        if (*transaction != 0)
+            isc_rollback_transaction(ignored, transaction);
+    }
+    if (oDatabase != 0)
+        isc_detach_database(ignored, &oDatabase);
+    oDatabase = oReader = oWriter = 0;
+    oClaim.reset();
+}
+
+} // namespace quorlin

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/dataset/UConnectionClass.h"
+#include "platform/dataset/firebird/UFirebirdSetup.h"
+
+#include <optional>
+
+namespace quorlin {
+
+struct TFirebirdLogin
+{
+    QString User = "SYSDBA";
+    QString Password;
+    bool Unicode = true;
+};
+
+/// A Firebird database file, which the programs of one user can have open together.
+class TFirebirdConnection : public TConnection
+{
+    Q_OBJECT
+
+public:
+    ~TFirebirdConnection() override { Close(); }
+
+    /// False, with LastError set, for a file that is missing, damaged, no database, or being replaced.
+    bool Open(const QString& fFile, const TFirebirdLogin& fLogin = {});
+    bool IsOpen() const override { return oDatabase != 0; }
+    bool MayFetchLazily() const override { return true; }
+
+private:
+    friend class TFirebirdStatement;
+    friend class TEventAlerter;
+
+    std::shared_ptr<TStatementDriver> CreateDriver(const QString& fSql) override;
+    bool BeginTransaction() override;
+    bool EndTransaction(bool fCommit) override;
+    void Detach() override;
+    void WriterCursorClosed();
+
+    // The client library's handles
+    unsigned oDatabase = 0;
+    unsigned oReader = 0; // a read-only transaction that lasts as long as the connection
+    unsigned oWriter = 0;
+    int oWriterCursors = 0;
+    std::optional<TDatabaseClaim> oClaim;
+};
+
+} // namespace quorlin

@@ -1,0 +1,213 @@
+#include "tagio/UAudioDataClass.h"
+
+#include "foundation/UMyNumbers.h"
+#include "foundation/UMySysutils.h"
+#include "foundation/UMyXMLClass.h"
+
+namespace quorlin {
+
+namespace {
+
+void AppendElement(QByteArray& fStream, const QByteArray& fName, const QString& fText)
+{
+    fStream.append('<').append(fName).append('>');
+    if (!fText.isEmpty())
+        fStream.append(TXMLIO::EncodeSpecialChar(TXMLIO::WithoutForbiddenChars(fText), true).toUtf8());
+    fStream.append("</").append(fName).append(">\r\n");
+}
+
+QString DisplayLine(const QString& fName, const QVariant& fValue)
+{
+    return fName + ": " + fValue.toString() + '\r';
+}
+
+} // namespace
+
+QString RatingInStars(const QString& fRating)
+{
+    bool isNumber = false;
+    const double value = fRating.left(3).replace(',', '.').toDouble(&isNumber);
+    if (!isNumber || !(value >= 0 && value < 120))
+        return {};
+    const int whole = static_cast<int>(value);
+    return QString::number(whole > 5 ? whole / 20 : whole);
+}
+
+void TAudioDataRead::blank()
+{
+    Assign({});
+}
+
+void TAudioDataRead::Error()
+{
+    blank();
+    Failed = true;
+    for (const TEnumTags tag : {etTitle, etArtist, etAlbum, etGenre, etComposer})
+        TagValues[tag] = QStringLiteral("Err.");
+}
+
+void TAudioDataRead::Assign(const TAudioDataRead& fSource)
+{
+    AssignFixed(fSource);
+    AssignTags(fSource);
+}
+
+void TAudioDataRead::Intersection(const TAudioDataRead& fFirst, const TAudioDataRead& fSecond)
+{
+    for (const TEnumTags tag : AllTags)
+        TagValues[tag] = fFirst[tag] == fSecond[tag] ? fFirst[tag] : QString();
+}
+
+TTagChanges TAudioDataRead::HasChanged(const TAudioDataRead& fSource) const
+{
+    TTagChanges changes;
+    for (const TEnumTags tag : AllTags) {
+        if (QStringView(TagValues[tag]).trimmed() != QStringView(fSource[tag]).trimmed()) {
+            changes.Changed.Include(tag);
+            changes.NewValues[tag] = TagValues[tag];
+        }
+    }
+    return changes;
+}
+
+void TAudioDataRead::NormalizeTrackNumber()
+{
+    TagValues[etTrackNumber] = PadTwoDigits(TagValues[etTrackNumber]);
+}
+
+void TAudioDataRead::FormatNumberAndCount(const QString& fNumber, const QString& fCount, TEnumTags fNumberTag,
+                                          TEnumTags fCountTag)
+{
+    const TNumberPair pair = fNumber.isEmpty() ? TNumberPair() : ParseNumberPair(fNumber).value_or(TNumberPair());
+    const bool countIsUnset = fCount.isEmpty() || fCount == u"0" || fCount == u"00";
+    const int count = pair.Second > 0 && countIsUnset ? pair.Second : StrToIntOrDefault(fCount, 0);
+    TagValues[fNumberTag] = QString::number(pair.First);
+    TagValues[fCountTag] = QString::number(count);
+}
+
+void TAudioDataRead::WriteXMLToStream(QByteArray& fStream, int fIndex) const
+{
+    static const QByteArrayList names = ListEnumTags(false).join(' ').toLatin1().split(' ');
+
+    fStream.append("<track>\r\n");
+    if (fIndex != -1)
+        AppendElement(fStream, "id", QString::number(fIndex));
+    AppendElement(fStream, "Filename", ExtractFileName(FilePath));
+    AppendElement(fStream, "FileDir", ExtractFilePath(FilePath));
+    for (const TEnumTags tag : AllTags)
+        AppendElement(fStream, names[tag], tag == etRating ? RatingInStars(TagValues[tag]) : TagValues[tag]);
+    fStream.append("</track>\r\n");
+}
+
+QString TAudioDataRead::Display() const
+{
+    const std::pair<const char*, QVariant> facts[] = {
+        {"FilePath", FilePath},         {"FileDate", FileDate},
+        {"FileSizeInKB", FileSizeInKB}, {"AudioType", AudioType},
+        {"StrDuration", StrDuration},   {"DurationSec", DurationSec},
+        {"BitRate", BitRate},           {"SampleRate", SampleRate},
+        {"BitDepth", BitDepth},         {"Version", Version},
+        {"ChannelMode", ChannelMode},   {"DateCreated", DateCreated},
+        {"DateModified", DateModified}, {"DateLastAccessed", DateLastAccessed},
+    };
+    QString text;
+    for (const auto& [name, value] : facts)
+        text += DisplayLine(name, value);
+    for (const TEnumTags tag : AllTags)
+        text += DisplayLine(EnumTagName(tag), TagValues[tag]);
+    return text;
+}
+
+void TAudioDataRead::SetCover(const TPictureStream& fPicture)
+{
+    CoverInMem = fPicture.Bytes;
+    GraphicType = fPicture.Class;
+    CoverWidth = fPicture.Size.width();
+    CoverHeight = fPicture.Size.height();
+}
+
+void TAudioDataRead::LoadCoverFromFile()
+{
+    SetCover(LoadPictureFileToStream(TagValues[etPictureFileName]));
+}
+
+QString TAudioDataRead::PictureResize(int fSide)
+{
+    SetCover(FitPictureStream(CoverInMem, fSide));
+    return GraphicClassExt(GraphicType);
+}
+
+void TAudioDataWrite::blank()
+{
+    TAudioDataRead::blank();
+    ClearRequests();
+}
+
+void TAudioDataWrite::ClearRequests()
+{
+    ToModify = {};
+    EmbedCover = false;
+    RemoveCover = false;
+}
+
+void TAudioDataWrite::Assign(const TAudioDataWrite& fSource)
+{
+    TAudioDataRead::Assign(fSource);
+    EmbedCover = fSource.EmbedCover;
+    RemoveCover = fSource.RemoveCover;
+}
+
+void TAudioDataWrite::AssignAll(bool fModify)
+{
+    ToModify = fModify ? AllTags : TSetEnumTags();
+    if (IsCoverEmbedded && !RemoveCover)
+        ToModify.Exclude(etPictureFileName);
+}
+
+void TAudioDataWrite::AssignModify(TSetEnumTags fTags)
+{
+    if (fTags == AllTags)
+        AssignAll(true);
+    else
+        ToModify = fTags;
+}
+
+TTagValues TAudioDataWrite::ModifiedValues(TSetEnumTags fTags) const
+{
+    TTagValues values;
+    for (const TEnumTags tag : (fTags & ToModify))
+        values[tag] = TagValues[tag];
+    return values;
+}
+
+bool TAudioDataWrite::Embeddable() const
+{
+    return IsModified(etPictureFileName) && !TagValues[etPictureFileName].trimmed().isEmpty();
+}
+
+bool TAudioDataWrite::RemovableEmbedded() const
+{
+    return IsModified(etPictureFileName) && !Embeddable();
+}
+
+void TAudioDataWrite::Modify(TEnumTags fTag, const QString& fValue)
+{
+    TagValues[fTag] = fValue;
+    ToModify.Include(fTag);
+}
+
+void TAudioDataWrite::UpdateaTag(TEnumTags fTag, const QString& fValue)
+{
+    ToModify = {};
+    Modify(fTag, fValue);
+}
+
+QString TAudioDataWrite::Display() const
+{
+    QString text = TAudioDataRead::Display();
+    for (const TEnumTags tag : AllTags)
+        text += DisplayLine(EnumTagName(tag), IsModified(tag) ? "True" : "False");
+    return text;
+}
+
+} // namespace quorlin

@@ -1,0 +1,174 @@
+// The track record. It is a plain value, and cheap to copy: its texts and its cover are shared until they change.
+#pragma once
+
+#include "foundation/UMyGraphics.h"
+#include "tagio/UTrackFields.h"
+
+#include <QDateTime>
+
+#include <functional>
+
+namespace quorlin {
+
+/// What is known of a track besides its fields.
+struct TAudioFacts
+{
+    QString FilePath;
+    QDateTime FileDate;
+    QDateTime DateCreated;
+    QDateTime DateModified;
+    QString DateLastAccessed;
+    QString AudioType;
+    QString StrDuration;
+    QString Version;
+    QString ChannelMode;
+    float FileSizeInKB = 0;
+    float DurationSec = 0;
+    int BitRate = 0; // kbit/s
+    int SampleRate = 0;
+    int BitDepth = 0; // 0 where the format does not tell
+
+    /// The embedded cover, else the picture file; only when a read was asked for it.
+    QByteArray CoverInMem;
+    TGraphicClass GraphicType = TGraphicClass::None;
+    int CoverWidth = 0;
+    int CoverHeight = 0;
+    bool IsCoverEmbedded = false;
+
+    /// The file's tags could not be read. Such a record may be shown, but is never written or imported.
+    bool Failed = false;
+};
+
+struct TTagChanges
+{
+    TSetEnumTags Changed;
+    /// Empty but for the changed fields.
+    TTagValues NewValues;
+
+    explicit operator bool() const { return !Changed.IsEmpty(); }
+};
+
+class TAudioDataRead : public TAudioFacts
+{
+public:
+    TTagValues TagValues;
+    /// The fields that an operation is to work on. It is the caller's, so nothing here changes it.
+    TSetEnumTags TagSet;
+
+    QString& operator[](TEnumTags fTag) { return TagValues[fTag]; }
+    const QString& operator[](TEnumTags fTag) const { return TagValues[fTag]; }
+
+    void blank();
+    /// A blank record that is marked Failed, and whose main fields say so.
+    void Error();
+
+    void Assign(const TAudioDataRead& fSource);
+    void AssignFixed(const TAudioDataRead& fSource) { static_cast<TAudioFacts&>(*this) = fSource; }
+    void AssignTags(const TAudioDataRead& fSource) { TagValues = fSource.TagValues; }
+    /// Keeps the values that both hold exactly alike, and empties the others.
+    void Intersection(const TAudioDataRead& fFirst, const TAudioDataRead& fSecond);
+    /// This record's values that differ from the source's by more than blanks at their ends.
+    TTagChanges HasChanged(const TAudioDataRead& fSource) const;
+
+    void NormalizeTrackNumber();
+    /// Fills a number and its count from a tag that may hold both, as "3/12". What is missing becomes "0".
+    void FormatNumberAndCount(const QString& fNumber, const QString& fCount, TEnumTags fNumberTag, TEnumTags fCountTag);
+
+    /// Appends one track of a track list (see TXMLAudio), in UTF-8; with an "id" unless the index is -1.
+    void WriteXMLToStream(QByteArray& fStream, int fIndex = -1) const;
+    /// A dump for diagnostics.
+    QString Display() const;
+
+    void SetCover(const TPictureStream& fPicture);
+    /// From the file that etPictureFileName names.
+    void LoadCoverFromFile();
+    /// Scales the cover and gives its extension; on failure the cover is emptied.
+    QString PictureResize(int fSide);
+    /// A null picture without a cover.
+    QImage DisplayEmbeddeCover() const { return LoadPictureFromStream(CoverInMem); }
+};
+
+/// A record that is to be written. Only its flagged fields reach the file.
+class TAudioDataWrite : public TAudioDataRead
+{
+public:
+    TAudioDataWrite() = default;
+    explicit TAudioDataWrite(TAudioDataRead fRecord) : TAudioDataRead(std::move(fRecord)) {}
+
+    TSetEnumTags ToModify;
+    /// Embed the picture that etPictureFileName names, when that field is written.
+    bool EmbedCover = false;
+    /// Remove the embedded front covers, when etPictureFileName is written empty.
+    bool RemoveCover = false;
+    /// Stands between the composition and a name that is added to it.
+    QString Separator;
+    /// "L,F" when performers are written "Last, First".
+    QString PERFORMER_FORMAT;
+
+    /// Also clears the flags and the two cover requests.
+    void blank();
+    /// A plain record, such as a fresh read, leaves the cover requests alone. No Assign copies flags.
+    using TAudioDataRead::Assign;
+    void Assign(const TAudioDataWrite& fSource);
+
+    /// Flags all fields or none. An embedded cover's field stays unflagged unless its removal was asked for.
+    void AssignAll(bool fModify);
+    /// Flags exactly these fields; the full set counts as AssignAll.
+    void AssignModify(TSetEnumTags fTags);
+    bool IsModified() const { return !ToModify.IsEmpty(); }
+    bool IsModified(TEnumTags fTag) const { return ToModify.Contains(fTag); }
+    /// Empty but for the flagged fields of the set.
+    TTagValues ModifiedValues(TSetEnumTags fTags) const;
+    bool Embeddable() const;
+    bool RemovableEmbedded() const;
+
+    /// Stores the value and flags its field, beside those that are flagged already.
+    void Modify(TEnumTags fTag, const QString& fValue);
+    /// The same, as the only flagged field.
+    void UpdateaTag(TEnumTags fTag, const QString& fValue);
+    void UpDateRatingOnly(const QString& fRating) { UpdateaTag(etRating, fRating); }
+
+    QString Display() const;
+
+    // Repairs. Each leaves flagged just what it wrote, and gives whether the record is to be saved.
+
+    bool CorrectTrackNumber();
+    /// Album, artist and title are overwritten only where they are empty or in TagSet.
+    bool TagFromFileName();
+    // These three work on TagSet.
+    bool CamelCapitalization();
+    bool LowerCapitalization();
+    bool UpperCapitalization();
+    bool ParseAlbumArtists();
+    bool BuildComposition();
+    bool BuildCompositionRev();
+    bool CopyNameToComposition();
+    bool CopyNameToCompositionColum();
+    bool CopyNameToCompositionDash();
+    bool CopyComposerToArtist();
+    bool AddComposerBOL();
+    bool AddPerformersEOL();
+    bool EmbeddingCover();
+    bool RectifyCovers();
+    /// Replaces the first occurrence; a field without one stays as it is.
+    bool BatchSearcAndReplaceTag(TEnumTags fTag, const QString& fOld, const QString& fNew);
+
+private:
+    void ClearRequests();
+    bool CopyInto(TEnumTags fTag, const QString& fValue);
+    bool ConvertTagSet(const std::function<QString(const QString&)>& fConvert);
+    bool SplitNumberAndCount(TEnumTags fNumberTag, TEnumTags fCountTag);
+    bool ComposeComposition(bool fLastNameFirst);
+};
+
+using TAudioDataList = QList<TAudioDataWrite>;
+
+using TCB_AudioDataWrite = std::function<bool(unsigned fNDX, const TAudioDataWrite& fData)>;
+using TCB_IntStrTAudioDataRead = std::function<void(const QString& fPath, const TAudioDataRead& fData)>;
+
+/// Converts each of a field's values by itself, so that what separates them stays as it is.
+QString ConvertEachValue(TEnumTags fTag, const QString& fText, const std::function<QString(const QString&)>& fConvert);
+/// A stored rating on the scale of 0 to 5, from that one or from 0 to 100; empty for anything else.
+QString RatingInStars(const QString& fRating);
+
+} // namespace quorlin

@@ -1,0 +1,129 @@
+#include "tagio/UTagMaps.h"
+
+#include "foundation/UIniFileClass.h"
+#include "foundation/UMyText.h"
+#include "foundation/UQuorlinSettingsClass.h"
+
+namespace quorlin {
+
+namespace {
+
+struct TDefaultKeys
+{
+    const char* Vorbis;
+    const char* ID3v2;
+    const char* Wma;
+};
+
+constexpr std::array<TDefaultKeys, CommonTagCount> DefaultKeys{{
+    {"TRACKNUMBER", "TRCK", "WM/TrackNumber"},
+    {"DATE", "TYER", "WM/Year"},
+    {"TITLE", "TIT2", "WM/Title"},
+    {"ARTIST", "TPE1", "WM/Author"},
+    {"ALBUM", "TALB", "WM/AlbumTitle"},
+    {"ALBUMARTISTS", "TPE2", "WM/AlbumArtist"},
+    {"ISRC", "TSRC", "WM/ISRC"},
+    {"GENRE", "TCON", "WM/Genre"},
+    {"COMMENT", "COMM", "WM/Description"},
+    {"COMPOSER", "TCOM", "WM/Composer"},
+    {"COMPOSITION", "TXXX+Composition", "COMPOSITION"},
+    {"INSTRUMENTS", "TXXX+Instrument", "INSTRUMENTS"},
+    {"EPOQUE", "TXXX+Period", "WM/Period"},
+    {"RATING", "POPM", "WM/ProviderRating"},
+    {"GROUPING", "TIT1", "WM/ContentGroupDescription"},
+    {"TRACKCOUNT", "TRCK", "TRACKCOUNT"},
+    {"CDNUMBER", "TPOS", "WM/PartOfSet"},
+    {"CDCOUNT", "TPOS", "WM/PartOfSet"},
+    {"APIC", "TXXX+APIC", "APIC"},
+    {"ORGANIZATION", "TPUB", "WM/Publisher"},
+    {"QRLNTECH", "TXXX+QRLNTECH", "QRLNTECH"},
+}};
+
+const QString SeparatorKey = QStringLiteral("lineseparator");
+
+void ReadSection(const TIniFile& fIni, const QString& fSection, TTagMap& fMap)
+{
+    const auto read = [&](const QString& fKey, QString& fValue) {
+        if (const QString stored = fIni.ReadString(fSection, fKey); !stored.trimmed().isEmpty())
+            fValue = stored;
+    };
+    for (const TEnumTags tag : CommonTags)
+        read(EnumTagName(tag), fMap.Keys[tag]);
+    read(SeparatorKey, fMap.LineSeparator);
+}
+
+void WriteSection(TIniFile& fIni, const QString& fSection, const TTagMap& fMap)
+{
+    for (const TEnumTags tag : CommonTags)
+        fIni.WriteString(fSection, EnumTagName(tag), fMap.Keys[tag]);
+    fIni.WriteString(fSection, SeparatorKey, fMap.LineSeparator);
+}
+
+} // namespace
+
+std::optional<QString> KeyBehindPrefix(const QString& fKey, const QString& fPrefix)
+{
+    if (!fKey.contains('+'))
+        return std::nullopt;
+    const auto [prefix, name] = SplitAtFirst(fKey, "+", true);
+    return prefix.compare(fPrefix, Qt::CaseInsensitive) == 0 ? std::optional(name) : std::nullopt;
+}
+
+TTagMaps::TTagMaps()
+{
+    for (const TEnumTags tag : CommonTags) {
+        FlacTagMap.Keys[tag] = DefaultKeys[tag].Vorbis;
+        Mp3TagMap.Keys[tag] = DefaultKeys[tag].ID3v2;
+        WmaTagMap.Keys[tag] = DefaultKeys[tag].Wma;
+    }
+    WavTagMap = AifTagMap = Mp3TagMap;
+}
+
+TTagMaps& TagMaps()
+{
+    static TTagMaps maps;
+    return maps;
+}
+
+QStringList LineSeparators()
+{
+    QStringList separators{DefaultLineSeparator};
+    for (const TTagMapSection& section : TagMapSections) {
+        const QString& separator = (TagMaps().*section.Map).LineSeparator;
+        if (!separator.isEmpty() && !separators.contains(separator))
+            separators.append(separator);
+    }
+    return separators;
+}
+
+void LoadTagMapSection(const QString& fSection, TTagMap& fMap)
+{
+    ReadSection(TIniFile(CustomLabelsFileName()), fSection, fMap);
+}
+
+bool SaveTagMapSection(const QString& fSection, const TTagMap& fMap, bool fForce)
+{
+    TIniFile ini(CustomLabelsFileName());
+    if (!fForce && ini.SectionExists(fSection))
+        return true;
+    WriteSection(ini, fSection, fMap);
+    return ini.UpdateFile();
+}
+
+void LoadTagMaps()
+{
+    for (const auto& [name, map] : TagMapSections) {
+        SaveTagMapSection(name, TagMaps().*map, false); // a data folder that is read-only just keeps the defaults
+        LoadTagMapSection(name, TagMaps().*map);
+    }
+}
+
+bool SaveTagMaps()
+{
+    TIniFile ini(CustomLabelsFileName());
+    for (const auto& [name, map] : TagMapSections)
+        WriteSection(ini, name, TagMaps().*map);
+    return ini.UpdateFile();
+}
+
+} // namespace quorlin

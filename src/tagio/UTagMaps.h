@@ -1,0 +1,70 @@
+// Which tag of a file holds which field. The user can change it for each format; "CustomLabels.ini" keeps the choice.
+#pragma once
+
+#include "tagio/UTrackFields.h"
+
+namespace quorlin {
+
+/// One tag key for each field up to ettech.
+using TCommonTagArray = std::array<QString, CommonTagCount>;
+
+/// A backslash and the letter n.
+inline const QString DefaultLineSeparator = QStringLiteral("\\n");
+/// "TXXX+Period" names a user-defined ID3v2 text frame by its description.
+inline const QString UserTextPrefix = QStringLiteral("TXXX");
+/// "MULTI+INSTRUMENTS" stores one Vorbis comment for each value.
+inline const QString MultiKeyPrefix = QStringLiteral("MULTI");
+
+/// What follows the prefix and its "+", trimmed; nothing for a key without that prefix. Case is ignored.
+std::optional<QString> KeyBehindPrefix(const QString& fKey, const QString& fPrefix);
+
+struct TTagMap
+{
+    TCommonTagArray Keys;
+    /// Stands between several values that are stored as one.
+    QString LineSeparator = DefaultLineSeparator;
+
+    bool operator==(const TTagMap&) const = default;
+};
+
+struct TTagMaps
+{
+    /// With the default keys.
+    TTagMaps();
+
+    TTagMap FlacTagMap;
+    TTagMap Mp3TagMap;
+    TTagMap WavTagMap;
+    TTagMap AifTagMap;
+    TTagMap WmaTagMap;
+
+    bool operator==(const TTagMaps&) const = default;
+};
+
+struct TTagMapSection
+{
+    const char* Name;
+    TTagMap TTagMaps::*Map;
+};
+
+inline constexpr std::array<TTagMapSection, 5> TagMapSections{{{"FLAC", &TTagMaps::FlacTagMap},
+                                                               {"MP3", &TTagMaps::Mp3TagMap},
+                                                               {"WAV", &TTagMaps::WavTagMap},
+                                                               {"AIF", &TTagMaps::AifTagMap},
+                                                               {"WMA", &TTagMaps::WmaTagMap}}};
+
+/// The maps that this process reads and writes files with.
+TTagMaps& TagMaps();
+/// The separators of all formats, each once: what may stand between the artists, genres or composers of a record.
+QStringList LineSeparators();
+
+/// An empty or missing entry keeps what the map has.
+void LoadTagMapSection(const QString& fSection, TTagMap& fMap);
+/// Without force, a section that exists is left alone. False when the file cannot be written.
+bool SaveTagMapSection(const QString& fSection, const TTagMap& fMap, bool fForce);
+
+/// What a program does at its start: adds the sections that the file lacks, then loads all five maps.
+void LoadTagMaps();
+[[nodiscard]] bool SaveTagMaps();
+
+} // namespace quorlin

@@ -1,0 +1,82 @@
+#include "tagio/bytes/UBytes.h"
+
+#include <numeric>
+
+namespace quorlin {
+
+namespace {
+
+quint64 ShiftIn(quint64 fValue, char fByte)
+{
+    return fValue << 8 | static_cast<quint8>(fByte);
+}
+
+} // namespace
+
+quint64 FromBigEndian(QByteArrayView fBytes)
+{
+    return std::accumulate(fBytes.begin(), fBytes.end(), quint64{0}, ShiftIn);
+}
+
+quint64 FromLittleEndian(QByteArrayView fBytes)
+{
+    return std::accumulate(fBytes.rbegin(), fBytes.rend(), quint64{0}, ShiftIn);
+}
+
+quint32 FromSynchsafe(QByteArrayView fBytes)
+{
+    quint32 value = 0;
+    for (const char byte : fBytes)
+        value = value << 7 | (byte & 0x7F);
+    return value;
+}
+
+QByteArray ToLittleEndian(quint64 fValue, int fWidth)
+{
+    QByteArray bytes(fWidth, Qt::Uninitialized);
+    for (char& byte : bytes) {
+        byte = static_cast<char>(fValue);
+        fValue >>= 8;
+    }
+    return bytes;
+}
+
+QByteArray ToBigEndian(quint64 fValue, int fWidth)
+{
+    QByteArray bytes = ToLittleEndian(fValue, fWidth);
+    std::ranges::reverse(bytes);
+    return bytes;
+}
+
+QByteArray ToSynchsafe(quint32 fValue)
+{
+    QByteArray bytes;
+    for (const int shift : {21, 14, 7, 0})
+        bytes += static_cast<char>(fValue >> shift & 0x7F);
+    return bytes;
+}
+
+bool IsAllZero(QByteArrayView fBytes)
+{
+    return std::all_of(fBytes.begin(), fBytes.end(), [](char fByte) { return fByte == 0; });
+}
+
+QByteArrayView TByteReader::Take(qint64 fCount)
+{
+    const qint64 count = std::clamp<qint64>(fCount, 0, oRest.size());
+    oOk = oOk && count == fCount;
+    const QByteArrayView taken = oRest.first(count);
+    oRest = oRest.sliced(count);
+    return taken;
+}
+
+QByteArrayView TByteReader::TakeTerminated(int fUnitSize)
+{
+    for (qsizetype length = 0; length + fUnitSize <= oRest.size(); length += fUnitSize) {
+        if (IsAllZero(oRest.sliced(length, fUnitSize)))
+            return Take(length + fUnitSize).first(length);
+    }
+    return Take(oRest.size());
+}
+
+} // namespace quorlin

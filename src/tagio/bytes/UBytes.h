@@ -1,0 +1,48 @@
+// Integers and strings as tag formats store them.
+#pragma once
+
+#include <QByteArray>
+#include <QtEndian>
+
+#include <algorithm>
+
+namespace quorlin {
+
+inline constexpr qint64 MaxSynchsafe = 0x0FFFFFFF;
+
+/// Of more than eight bytes, the last eight count.
+quint64 FromBigEndian(QByteArrayView fBytes);
+quint64 FromLittleEndian(QByteArrayView fBytes);
+/// Seven bits from each byte, the most significant first.
+quint32 FromSynchsafe(QByteArrayView fBytes);
+
+QByteArray ToBigEndian(quint64 fValue, int fWidth);
+QByteArray ToLittleEndian(quint64 fValue, int fWidth);
+QByteArray ToSynchsafe(quint32 fValue);
+
+bool IsAllZero(QByteArrayView fBytes);
+
+/// Walks through bytes that came from a file. It never passes their end: asking for too much gives what is left and
+/// turns Ok() false for good.
+class TByteReader
+{
+public:
+    explicit TByteReader(QByteArrayView fBytes) : oRest(fBytes) {}
+
+    bool Ok() const { return oOk; }
+    bool AtEnd() const { return oRest.isEmpty(); }
+    QByteArrayView Rest() const { return oRest; }
+
+    QByteArrayView Take(qint64 fCount);
+    /// Up to a zero of this many bytes, which is passed over, or else to the end.
+    QByteArrayView TakeTerminated(int fUnitSize = 1);
+    quint8 Byte() { return BigEndian(1); }
+    quint64 BigEndian(int fWidth) { return FromBigEndian(Take(fWidth)); }
+    quint64 LittleEndian(int fWidth) { return FromLittleEndian(Take(fWidth)); }
+
+private:
+    QByteArrayView oRest;
+    bool oOk = true;
+};
+
+} // namespace quorlin

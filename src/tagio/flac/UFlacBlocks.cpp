@@ -1,0 +1,123 @@
+#include "tagio/flac/UFlacBlocks.h"
+
+#include "tagio/bytes/UBytes.h"
+
+namespace quorlin {
+
+namespace {
+
+QByteArray WithoutControlCharacters(QByteArray fValue)
+{
+    const auto isControl = [](quint8 fByte) { return fByte < ' ' && fByte != '\r' && fByte != '\n'; };
+    if (std::any_of(fValue.cbegin(), fValue.cend(), isControl))
+        std::ranges::replace_if(fValue, isControl, ' ');
+    return fValue;
+}
+
+} // namespace
+
+QString FlacTagErrorText(TFlacResult fCode)
+{
+    static constexpr std::array texts = {
+        "Success.",
+        "No Flac tag found.",
+        "Flac tag is empty.",
+        "Flac tag contains only empty frames.",
+        "Error opening file.",
+        "Error reading file.",
+        "Error writing file.",
+        "Error: not supported Flac tag version.",
+        "Error not supported file format.",
+        "Error: file is locked. Need exclusive access to write Flac tag to this file.",
+    };
+    if (const auto index = static_cast<size_t>(fCode); index < texts.size())
+        return texts[index];
+    return fCode == TFlacResult::Failed ? "Unknown error occured." : "Unknown error code.";
+}
+
+QByteArray TMetaData::Stored(bool fIsLast) const
+{
+    const quint8 first = static_cast<quint8>(BlockType) | (fIsLast ? FlacLastBlockFlag : 0);
+    return static_cast<char>(first) + ToBigEndian(Data.size(), 3) + Data;
+}
+
+TMetaData PaddingBlock(qint64 fLength)
+{
+    return {TFlacBlockType::Padding, QByteArray(fLength, '\0')};
+}
+
+TFlacStreamInfo ParseStreamInfo(QByteArrayView fBody)
+{
+    TByteReader reader(fBody);
+    reader.Take(10); // block and frame sizes
+    const quint64 bits = reader.BigEndian(8);
+    return {.SampleRate = static_cast<int>(bits >> 44),
+            .Channels = static_cast<int>(bits >> 41 & 0x7) + 1,
+            .BitsPerSample = static_cast<int>(bits >> 36 & 0x1F) + 1,
+            .Samples = static_cast<qint64>(bits & 0xF'FFFF'FFFF)};
+}
+
+QString TVorbisComment::GetAsText() const
+{
+    return QString::fromUtf8(WithoutControlCharacters(Stream));
+}
+
+TVorbisComments ReadVorbisComments(QByteArrayView fBody)
+{
+    TByteReader reader(fBody);
+    const auto takeString = [&reader] { return reader.Take(reader.LittleEndian(4)); };
+    TVorbisComments comments;
+    if (const QByteArrayView vendor = takeString(); reader.Ok())
+        comments.Vendor = QString::fromUtf8(vendor);
+    for (quint64 count = reader.LittleEndian(4); count > 0 && !reader.AtEnd(); --count) {
+        const QByteArrayView field = takeString();
+        if (const qsizetype equals = field.indexOf('='); equals >= 0)
+            comments.Fields += TVorbisComment{QString::fromUtf8(field.first(equals)).toUpper(),
+                                              field.sliced(equals + 1).toByteArray()};
+    }
+    return comments;
+}
+
+QByteArray WriteVorbisComments(const TVorbisComments& fComments, bool fUpperCaseNames)
+{
+    const auto withLength = [](const QByteArray& fBytes) { return ToLittleEndian(fBytes.size(), 4) + fBytes; };
+    QByteArray fields;
+    int count = 0;
+    for (const auto& [name, value] : fComments.Fields) {
+        if (value.isEmpty())
+            continue;
+        fields +=
+            withLength((fUpperCaseNames ? name.toUpper() : name).toUtf8() + '=' + WithoutControlCharacters(value));
+        ++count;
+    }
+    return withLength(fComments.Vendor.toUtf8()) + ToLittleEndian(count, 4) + fields;
+}
+
+std::optional<TFlacTagCoverArtInfo> ReadPictureBlock(QByteArrayView fBody, bool fWithData)
+{
+    TByteReader reader(fBody);
+    TFlacTagCoverArtInfo picture;
+    picture.PictureType = reader.BigEndian(4);
+    picture.MIMEType = QString::fromLatin1(reader.Take(reader.BigEndian(4)));
+    picture.Description = QString::fromUtf8(reader.Take(reader.BigEndian(4)));
+    for (quint32* number :
+         {&picture.Width, &picture.Height, &picture.ColorDepth, &picture.NoOfColors, &picture.SizeOfPictureData})
+        *number = reader.BigEndian(4);
+    if (!reader.Ok())
+        return std::nullopt;
+    if (fWithData)
+        picture.PictureData = reader.Take(picture.SizeOfPictureData).toByteArray();
+    return picture;
+}
+
+QByteArray WritePictureBlock(const TFlacTagCoverArtInfo& fPicture)
+{
+    const auto withLength = [](const QByteArray& fBytes) { return ToBigEndian(fBytes.size(), 4) + fBytes; };
+    QByteArray body = ToBigEndian(fPicture.PictureType, 4) + withLength(fPicture.MIMEType.toLatin1()) +
+                      withLength(fPicture.Description.toUtf8());
+    for (const quint32 number : {fPicture.Width, fPicture.Height, fPicture.ColorDepth, fPicture.NoOfColors})
+        body += ToBigEndian(number, 4);
+    return body + withLength(fPicture.PictureData);
+}
+
+} // namespace quorlin

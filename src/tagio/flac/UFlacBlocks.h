@@ -1,0 +1,99 @@
+// The metadata blocks of FLAC, and the result codes of the codec.
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace quorlin {
+
+/// The numbers are shown to the user.
+enum class TFlacResult {
+    Success = 0,
+    NoTag = 1,
+    EmptyTag = 2,
+    OnlyEmptyFrames = 3,
+    CannotOpen = 4,
+    ReadFailed = 5,
+    WriteFailed = 6,
+    UnsupportedVersion = 7,
+    UnsupportedFormat = 8,
+    Locked = 9,
+    Failed = 0xFFFF
+};
+
+/// Always in English.
+QString FlacTagErrorText(TFlacResult fCode);
+
+enum TFlacStreamType { fstUnknown, fstNativeFlac, fstOggFlac };
+
+enum class TFlacBlockType : quint8 { StreamInfo, Padding, Application, SeekTable, VorbisComment, CueSheet, Picture };
+
+inline constexpr qint64 FlacBlockHeaderSize = 4;
+inline constexpr qint64 MaxFlacBlockSize = 0xFFFFFF;
+inline constexpr quint8 FlacLastBlockFlag = 0x80;
+
+struct TMetaData
+{
+    TFlacBlockType BlockType = TFlacBlockType::Padding;
+    QByteArray Data;
+
+    /// Header and body.
+    QByteArray Stored(bool fIsLast = false) const;
+    bool operator==(const TMetaData&) const = default;
+};
+
+TMetaData PaddingBlock(qint64 fLength);
+
+struct TFlacStreamInfo
+{
+    int SampleRate = 0;
+    int Channels = 0;
+    int BitsPerSample = 0;
+    qint64 Samples = 0; // for each channel
+
+    bool IsValid() const { return SampleRate > 0 && Samples > 0; }
+};
+
+TFlacStreamInfo ParseStreamInfo(QByteArrayView fBody);
+
+struct TVorbisComment
+{
+    QString Name;
+    /// The value as stored. It should be UTF-8; where it is not, it still survives a save.
+    QByteArray Stream;
+
+    /// Control characters other than CR and LF read as blanks.
+    QString GetAsText() const;
+};
+
+struct TVorbisComments
+{
+    QString Vendor;
+    QList<TVorbisComment> Fields;
+};
+
+/// Reads as far as the block is sound. Names come back in upper case; a field without "=" is dropped.
+TVorbisComments ReadVorbisComments(QByteArrayView fBody);
+/// Fields with an empty value are left out.
+QByteArray WriteVorbisComments(const TVorbisComments& fComments, bool fUpperCaseNames);
+
+struct TFlacTagCoverArtInfo
+{
+    quint32 PictureType = 0; // 3 is the front cover
+    QString MIMEType;
+    QString Description;
+    quint32 Width = 0;
+    quint32 Height = 0;
+    quint32 ColorDepth = 0;
+    quint32 NoOfColors = 0;
+    QByteArray PictureData;
+    /// As the block declares it. Writing takes the size of PictureData.
+    quint32 SizeOfPictureData = 0;
+};
+
+std::optional<TFlacTagCoverArtInfo> ReadPictureBlock(QByteArrayView fBody, bool fWithData);
+QByteArray WritePictureBlock(const TFlacTagCoverArtInfo& fPicture);
+
+} // namespace quorlin

@@ -1,0 +1,267 @@
+#include "tagio/flac/UFlacTagClass.h"
+
+#include "platform/desktop/UFileSystem.h"
+#include "platform/desktop/UReplacingFileClass.h"
+#include "tagio/flac/UFlacWriter.h"
+
+#include <QBuffer>
+#include <QDateTime>
+
+#include <climits>
+#include <cmath>
+
+namespace quorlin {
+
+using enum TFlacResult;
+
+namespace {
+
+constexpr auto DefaultVendor = "reference libFLAC 1.1.0 20030126";
+
+auto IsNamed(const QString& fName)
+{
+    return [fName](const TVorbisComment& fField) { return fField.Name.compare(fName, Qt::CaseInsensitive) == 0; };
+}
+
+template <typename TItem>
+bool RemoveAt(QList<TItem>& fList, int fIndex)
+{
+    const bool exists = fIndex >= 0 && fIndex < fList.size();
+    if (exists)
+        fList.removeAt(fIndex);
+    return exists;
+}
+
+template <typename TPredicate>
+int FindField(const QList<TVorbisComment>& fFields, TPredicate fMatches)
+{
+    const auto found = std::ranges::find_if(fFields, fMatches);
+    return found == fFields.end() ? -1 : found - fFields.begin();
+}
+
+TFlacResult RewriteFile(QFile& fFile, const TFlacEdit& fEdit)
+{
+    if (IsFileLocked(fFile.fileName()))
+        return Locked;
+    TReplacingFile target(fFile.fileName());
+    const auto sink = [&target](QByteArrayView fBytes) { return target.Write(fBytes); };
+    if (WriteEditedFlac(fFile, fEdit, sink) && target.Commit())
+        return Success;
+    return target.Ok() ? Failed : WriteFailed;
+}
+
+} // namespace
+
+void TFlacTag::Clear()
+{
+    Tags.clear();
+    VendorString.clear();
+    MetaBlocksCoverArts.clear();
+    aMetaBlockOther.clear();
+    StreamType = fstUnknown;
+    Loaded = oExists = oLacksPictureData = false;
+    oInfo = {};
+    oFileLength = oAudioOffset = 0;
+}
+
+TFlacResult TFlacTag::LoadFromFile(const QString& fFileName, TPictureLoading fPictures)
+{
+    Clear();
+    QFile file(fFileName);
+    return OpenExisting(file, QIODevice::ReadOnly) ? LoadFromStream(file, fPictures) : CannotOpen;
+}
+
+TFlacResult TFlacTag::LoadFromStream(QIODevice& fStream, TPictureLoading fPictures)
+{
+    Clear();
+    const TFlacLayout layout = ReadMetaBlocks(fStream, fPictures);
+    if (layout.Result != Success && layout.Result != NoTag)
+        return layout.Result;
+
+    for (const TMetaData& block : layout.BlocksOf(TFlacBlockType::VorbisComment)) {
+        const TVorbisComments comments = ReadVorbisComments(block.Data);
+        VendorString = comments.Vendor;
+        Tags += comments.Fields;
+    }
+    MetaBlocksCoverArts = layout.BlocksOf(TFlacBlockType::Picture);
+    aMetaBlockOther = layout.OtherBlocks();
+    StreamType = layout.StreamType;
+    Loaded = layout.ReachedLastBlock;
+    oInfo = layout.Info;
+    oFileLength = layout.FileLength;
+    oAudioOffset = Valid() ? layout.AudioOffset : 0;
+    oExists = !Tags.isEmpty();
+    oLacksPictureData = fPictures == TPictureLoading::HeadsOnly;
+    return layout.Result;
+}
+
+TFlacResult TFlacTag::SaveToFile(const QString& fFileName)
+{
+    QFile file(fFileName);
+    oExists = false;
+    if (!OpenExisting(file, QIODevice::ReadWrite))
+        return CannotOpen;
+    const QDateTime date = bTAG_PreserveDate ? file.fileTime(QFileDevice::FileModificationTime) : QDateTime();
+    const TFlacResult result = Save(file, [&file](const TFlacEdit& fEdit) { return RewriteFile(file, fEdit); });
+    if (QFile saved(fFileName); date.isValid() && result == Success && saved.open(QIODevice::ReadOnly))
+        saved.setFileTime(date, QFileDevice::FileModificationTime);
+    return result;
+}
+
+TFlacResult TFlacTag::SaveToStream(QBuffer& fStream)
+{
+    const TFlacResult result = Save(fStream, [&fStream](const TFlacEdit& fEdit) {
+        QByteArray content;
+        const auto sink = [&content](QByteArrayView fBytes) {
+            content.append(fBytes);
+            return true;
+        };
+        if (!WriteEditedFlac(fStream, fEdit, sink))
+            return Failed;
+        fStream.buffer() = content;
+        return Success;
+    });
+    fStream.seek(0);
+    return result;
+}
+
+TFlacResult TFlacTag::Save(QIODevice& fStream, const std::function<TFlacResult(const TFlacEdit&)>& fRewrite)
+{
+    oExists = false;
+    if (oLacksPictureData)
+        return Failed;
+    if (VendorString.isEmpty())
+        VendorString = DefaultVendor;
+    const TMetaData comments{TFlacBlockType::VorbisComment, BuildVorbisComments()};
+    const auto edit = PlanFlacEdit(fStream, {comments, MetaBlocksCoverArts, PaddingSizeToWrite, ForceReWrite});
+    if (!edit)
+        return Failed;
+    const TFlacResult result = !edit->InPlace                                    ? fRewrite(*edit)
+                               : OverwriteAt(fStream, edit->Offset, edit->Bytes) ? Success
+                                                                                 : WriteFailed;
+    oExists = result == Success;
+    return result;
+}
+
+QByteArray TFlacTag::BuildVorbisComments() const
+{
+    const QString vendor = VendorString.isEmpty() ? DefaultVendor : VendorString;
+    return WriteVorbisComments({vendor, Tags}, UpperCaseFieldNamesToWrite);
+}
+
+double TFlacTag::Playtime() const
+{
+    return Valid() ? static_cast<double>(SampleCount()) / SampleRate() : 0;
+}
+
+int TFlacTag::Bitrate() const
+{
+    if (!Valid())
+        return 0;
+    return std::lrint(std::min<double>((oFileLength - oAudioOffset) / 1000.0 * 8 / Playtime(), INT_MAX));
+}
+
+double TFlacTag::Ratio() const
+{
+    return Valid() ? 100.0 * oFileLength / (SampleCount() * Channels() * BitsPerSample() / 8.0) : 0;
+}
+
+QString TFlacTag::ChannelMode() const
+{
+    if (!Valid())
+        return {};
+    return Channels() == 1 ? "Mono" : Channels() == 2 ? "Stereo" : "Multi Channel";
+}
+
+int TFlacTag::IndexOf(const QString& fName) const
+{
+    return FindField(Tags, IsNamed(fName));
+}
+
+int TFlacTag::FrameExists(const QString& fName) const
+{
+    return FindField(Tags, [&fName](const TVorbisComment& fField) { return fField.Name == fName; });
+}
+
+int TFlacTag::AddTextTag(const QString& fName, const QString& fText)
+{
+    if (fText.isEmpty())
+        return -1;
+    Tags += TVorbisComment{fName, fText.toUtf8()};
+    return Count() - 1;
+}
+
+bool TFlacTag::DeleteFrame(int fFrameIndex)
+{
+    return RemoveAt(Tags, fFrameIndex);
+}
+
+QString TFlacTag::ReadFrameByNameAsText(const QString& fName) const
+{
+    return Tags.value(IndexOf(fName)).GetAsText();
+}
+
+void TFlacTag::SetTextFrameText(const QString& fName, const QString& fText)
+{
+    const int index = IndexOf(fName);
+    if (index < 0)
+        AddTextTag(fName, fText);
+    else if (fText.isEmpty())
+        DeleteFrame(index);
+    else
+        Tags[index].Stream = fText.toUtf8();
+}
+
+QStringList TFlacTag::GetMultipleValues(const QString& fTagName) const
+{
+    const auto matches = IsNamed(fTagName);
+    QStringList values;
+    for (const TVorbisComment& field : Tags) {
+        if (matches(field))
+            values += field.GetAsText();
+    }
+    return values;
+}
+
+void TFlacTag::SetMultipleValues(const QString& fTagName, const QStringList& fValues)
+{
+    const QString name = fTagName; // it may be the name of a field that is removed here
+    Tags.removeIf(IsNamed(name));
+    for (const QString& value : fValues)
+        AddTextTag(name, value);
+}
+
+std::optional<TFlacTagCoverArtInfo> TFlacTag::GetCoverArt(int fIndex) const
+{
+    return ReadPictureBlock(MetaBlocksCoverArts.value(fIndex).Data, !oLacksPictureData);
+}
+
+std::optional<TFlacTagCoverArtInfo> TFlacTag::GetCoverArtInfo(int fIndex) const
+{
+    return ReadPictureBlock(MetaBlocksCoverArts.value(fIndex).Data, false);
+}
+
+bool TFlacTag::SetCoverArt(int fIndex, const TFlacTagCoverArtInfo& fPicture)
+{
+    if (fIndex < 0 || fIndex >= CoverArtCount() || !AddCoverArt(fPicture))
+        return false;
+    const TMetaData block = MetaBlocksCoverArts.takeLast();
+    MetaBlocksCoverArts[fIndex] = block;
+    return true;
+}
+
+bool TFlacTag::AddCoverArt(const TFlacTagCoverArtInfo& fPicture)
+{
+    const QByteArray body = WritePictureBlock(fPicture);
+    if (body.size() > MaxFlacBlockSize)
+        return false;
+    MetaBlocksCoverArts += TMetaData{TFlacBlockType::Picture, body};
+    return true;
+}
+
+bool TFlacTag::DeleteCoverArt(int fIndex)
+{
+    return RemoveAt(MetaBlocksCoverArts, fIndex);
+}
+
+} // namespace quorlin

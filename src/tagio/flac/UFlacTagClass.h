@@ -1,0 +1,110 @@
+#pragma once
+
+#include "tagio/bytes/UTaggedFile.h"
+#include "tagio/flac/UFlacBlocks.h"
+
+#include <QStringList>
+
+#include <functional>
+
+class QBuffer;
+
+namespace quorlin {
+
+struct TFlacEdit;
+
+/// The comment fields and pictures of a FLAC or Ogg FLAC file, and the facts about its audio.
+/// Field names are compared ignoring case, except by FrameExists.
+class TFlacTag
+{
+public:
+    QList<TVorbisComment> Tags;
+    QString VendorString;
+    QList<TMetaData> MetaBlocksCoverArts;
+    /// For information only: a save takes these blocks from the file that it writes.
+    QList<TMetaData> aMetaBlockOther;
+    TFlacStreamType StreamType = fstUnknown;
+    /// The metadata was read up to its last block.
+    bool Loaded = false;
+
+    // Settings of a save. Clear keeps them.
+    qint64 PaddingSizeToWrite = 4092;
+    bool UpperCaseFieldNamesToWrite = true;
+    bool bTAG_PreserveDate = false;
+    bool ForceReWrite = false;
+
+    void Clear();
+
+    /// NoTag stands for a file whose only block is STREAMINFO; the audio facts are valid then.
+    TFlacResult LoadFromFile(const QString& fFileName, TPictureLoading fPictures = TPictureLoading::Whole);
+    TFlacResult LoadFromStream(QIODevice& fStream, TPictureLoading fPictures = TPictureLoading::Whole);
+    /// Overwrites the old metadata when the new fits, and otherwise replaces the whole file in one step.
+    [[nodiscard]] TFlacResult SaveToFile(const QString& fFileName);
+    /// The same for a whole file in a buffer that is open for reading and writing.
+    [[nodiscard]] TFlacResult SaveToStream(QBuffer& fStream);
+
+    // The audio, as of the last load
+
+    bool Valid() const { return oInfo.IsValid(); }
+    int Channels() const { return oInfo.Channels; }
+    int SampleRate() const { return oInfo.SampleRate; }
+    int BitsPerSample() const { return oInfo.BitsPerSample; }
+    qint64 SampleCount() const { return oInfo.Samples; }
+    qint64 FileLength() const { return oFileLength; }
+    qint64 AudioOffset() const { return oAudioOffset; }
+    /// In seconds.
+    double Playtime() const;
+    /// In kbit/s.
+    int Bitrate() const;
+    /// The file's size in percent of the uncompressed audio's.
+    double Ratio() const;
+    QString ChannelMode() const;
+    /// The file had at least one field, or the last save succeeded.
+    bool Exists() const { return oExists; }
+
+    // Comment fields
+
+    int Count() const { return Tags.size(); }
+    /// Gives the new field's index; an empty text adds nothing and gives -1.
+    int AddTextTag(const QString& fName, const QString& fText);
+    bool DeleteFrame(int fFrameIndex);
+    /// The first field of that name.
+    bool DeleteFrameByName(const QString& fName) { return DeleteFrame(IndexOf(fName)); }
+    void DeleteAllFrames() { Tags.clear(); }
+    int FrameExists(const QString& fName) const;
+    /// The value of the first field of that name.
+    QString ReadFrameByNameAsText(const QString& fName) const;
+    /// Sets the first field of that name or adds one. An empty text removes that field.
+    void SetTextFrameText(const QString& fName, const QString& fText);
+    QStringList GetMultipleValues(const QString& fTagName) const;
+    /// Removes every field of that name, then appends one for each value that is not empty.
+    void SetMultipleValues(const QString& fTagName, const QStringList& fValues);
+
+    // Pictures. Getters give nothing for an index outside the list and for a damaged block.
+
+    int CoverArtCount() const { return MetaBlocksCoverArts.size(); }
+    /// With its PictureData.
+    std::optional<TFlacTagCoverArtInfo> GetCoverArt(int fIndex) const;
+    /// Without.
+    std::optional<TFlacTagCoverArtInfo> GetCoverArtInfo(int fIndex) const;
+    // False, with nothing changed, for a picture beyond the 16 MB of a block.
+    [[nodiscard]] bool SetCoverArt(int fIndex, const TFlacTagCoverArtInfo& fPicture);
+    [[nodiscard]] bool AddCoverArt(const TFlacTagCoverArtInfo& fPicture);
+    bool DeleteCoverArt(int fIndex);
+    void DeleteAllCoverArts() { MetaBlocksCoverArts.clear(); }
+
+    /// The body of the comment block that a save would write.
+    QByteArray BuildVorbisComments() const;
+
+private:
+    int IndexOf(const QString& fName) const;
+    TFlacResult Save(QIODevice& fStream, const std::function<TFlacResult(const TFlacEdit&)>& fRewrite);
+
+    TFlacStreamInfo oInfo;
+    qint64 oFileLength = 0;
+    qint64 oAudioOffset = 0;
+    bool oExists = false;
+    bool oLacksPictureData = false;
+};
+
+} // namespace quorlin

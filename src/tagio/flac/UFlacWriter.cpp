@@ -1,0 +1,156 @@
+#include "tagio/flac/UFlacWriter.h"
+
+#include "tagio/bytes/UBytes.h"
+
+namespace quorlin {
+
+using enum TFlacBlockType;
+
+namespace {
+
+constexpr qint64 CopyBlockSize = 256 * 1024;
+
+/// Where a wrong block length has misled the reader, what it took for padding may be audio.
+bool AudioBeginsAt(QIODevice& fStream, qint64 fOffset)
+{
+    const QByteArray sync = ReadAt(fStream, fOffset, 2);
+    return fOffset == fStream.size() || sync == "\xFF\xF8" || sync == "\xFF\xF9";
+}
+
+qint64 StoredSize(const QList<TMetaData>& fBlocks)
+{
+    qint64 size = 0;
+    for (const TMetaData& block : fBlocks)
+        size += FlacBlockHeaderSize + block.Data.size();
+    return size;
+}
+
+/// The length of the padding block that fills this many bytes exactly.
+std::optional<qint64> PaddingToFill(qint64 fRoom)
+{
+    const qint64 length = fRoom - FlacBlockHeaderSize;
+    return length > 0 && length <= MaxFlacBlockSize ? std::optional(length) : std::nullopt;
+}
+
+/// The usual edit: the comment block borrows from, or gives to, the padding right behind it.
+std::optional<TFlacEdit> PlanCommentUpdate(const TFlacLayout& fLayout, const TNewFlacMetadata& fNew)
+{
+    const auto& blocks = fLayout.Blocks;
+    const auto comments = std::ranges::find_if(blocks, [](const auto& fBlock) { return fBlock.Is(VorbisComment); });
+    if (comments == blocks.end() || comments + 1 == blocks.end() || !comments[1].Is(Padding))
+        return std::nullopt;
+    if (fLayout.BlocksOf(VorbisComment).size() > 1 || fLayout.BlocksOf(Padding).size() > 1 ||
+        fLayout.BlocksOf(Picture) != fNew.Pictures)
+        return std::nullopt;
+
+    const QByteArray bytes = fNew.Comments.Stored();
+    const auto padding = PaddingToFill(comments[1].End() - comments->Offset - bytes.size());
+    if (!padding)
+        return std::nullopt;
+    return TFlacEdit{true, comments->Offset, bytes + PaddingBlock(*padding).Stored(comments + 2 == blocks.end())};
+}
+
+TFlacEdit WriteNativeFlac(const TFlacLayout& fLayout, const TNewFlacMetadata& fNew)
+{
+    // Pictures of another size get a new file, which gives the room of removed ones back and cannot be torn.
+    const bool mayStay = !fNew.ForceReWrite && StoredSize(fLayout.BlocksOf(Picture)) == StoredSize(fNew.Pictures) &&
+                         std::ranges::none_of(fLayout.Blocks, [](const auto& fBlock) { return fBlock.Length == 0; });
+    if (const auto update = mayStay ? PlanCommentUpdate(fLayout, fNew) : std::nullopt)
+        return *update;
+
+    TFlacEdit edit{.Offset = fLayout.StreamOffset + FlacHeaderSize, .AudioOffset = fLayout.AudioOffset};
+    for (const TMetaData& block : fNew.Pictures + fLayout.OtherBlocks() + QList{fNew.Comments})
+        edit.Bytes += block.Stored();
+    const auto padding = mayStay ? PaddingToFill(edit.AudioOffset - edit.Offset - edit.Bytes.size()) : std::nullopt;
+    edit.InPlace = padding.has_value();
+    edit.Bytes += PaddingBlock(padding.value_or(fNew.PaddingSize)).Stored(true);
+    return edit;
+}
+
+/// The length of the padding block whose pages fill this many bytes exactly.
+std::optional<qint64> OggPaddingToFill(qint64 fRoom, qint64 fMaxPacketSize)
+{
+    for (qint64 size = FlacBlockHeaderSize + 1; size <= std::min(fMaxPacketSize, fRoom); ++size) {
+        if (TOGGStream::CalculateWrappedStreamSize(size) == fRoom)
+            return size - FlacBlockHeaderSize;
+    }
+    return std::nullopt;
+}
+
+QList<TOggPage> OggHeaderPages(TOggPage fFirstPage, const QList<TMetaData>& fBlocks)
+{
+    fFirstPage.Data.replace(OggHeaderCountOffset, 2, ToBigEndian(fBlocks.size(), 2));
+    QList<TOggPage> pages{fFirstPage};
+    for (const TMetaData& block : fBlocks)
+        pages += TOGGStream::CreateTagStream(block.Stored(&block == &fBlocks.last()), fFirstPage.Serial);
+    for (quint32 number = 0; TOggPage & page : pages) {
+        page.PageNumber = number++;
+        page.Checksum = page.CalculateChecksum();
+    }
+    return pages;
+}
+
+TFlacEdit WriteOggFlac(QIODevice& fStream, const TFlacLayout& fLayout, const TNewFlacMetadata& fNew)
+{
+    const QList<TMetaData> blocks = QList{fNew.Comments} + fNew.Pictures + fLayout.OtherBlocks();
+    const auto editWith = [&](qint64 fPadding) {
+        const QList<TOggPage> pages = OggHeaderPages(fLayout.FirstPage, blocks + QList{PaddingBlock(fPadding)});
+        TFlacEdit edit{.Offset = fLayout.StreamOffset, .AudioOffset = fLayout.AudioOffset};
+        edit.Ogg = {fLayout.FirstPage.Serial, static_cast<quint32>(pages.size())};
+        for (const TOggPage& page : pages)
+            edit.Bytes += page.Stored();
+        return edit;
+    };
+
+    qint64 room = fLayout.AudioOffset - fLayout.StreamOffset - fLayout.FirstPage.Stored().size();
+    for (const TMetaData& block : blocks)
+        room -= TOGGStream::CalculateWrappedStreamSize(FlacBlockHeaderSize + block.Data.size());
+    if (const auto padding = fNew.ForceReWrite ? std::nullopt : OggPaddingToFill(room, fNew.PaddingSize + 1)) {
+        // Audio pages are never written in place, so their numbers must already be the right ones.
+        TFlacEdit edit = editWith(*padding);
+        const auto firstAudioPage = TOGGStream(fStream, fLayout.AudioOffset).GetNextPage();
+        edit.InPlace = firstAudioPage && firstAudioPage->PageNumber == edit.Ogg->FirstAudioPage;
+        if (edit.InPlace)
+            return edit;
+    }
+    return editWith(fNew.PaddingSize);
+}
+
+bool CopyRange(QIODevice& fSource, qint64 fOffset, qint64 fEnd, const TByteSink& fTarget)
+{
+    while (fOffset < fEnd) {
+        const QByteArray block = ReadAt(fSource, fOffset, std::min(CopyBlockSize, fEnd - fOffset));
+        if (block.isEmpty() || !fTarget(block))
+            return false;
+        fOffset += block.size();
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<TFlacEdit> PlanFlacEdit(QIODevice& fStream, const TNewFlacMetadata& fNew)
+{
+    const auto isTooLarge = [](const TMetaData& fBlock) { return fBlock.Data.size() > MaxFlacBlockSize; };
+    if (isTooLarge(fNew.Comments) || std::ranges::any_of(fNew.Pictures, isTooLarge) || fNew.PaddingSize < 0 ||
+        fNew.PaddingSize > MaxFlacBlockSize)
+        return std::nullopt;
+    const TFlacLayout layout = ReadMetaBlocks(fStream, TPictureLoading::Whole);
+    if (layout.Result != TFlacResult::Success || !layout.Info.IsValid())
+        return std::nullopt;
+    if (layout.StreamType == fstOggFlac)
+        return layout.HasPlainHeaderPages ? std::optional(WriteOggFlac(fStream, layout, fNew)) : std::nullopt;
+    return AudioBeginsAt(fStream, layout.AudioOffset) ? std::optional(WriteNativeFlac(layout, fNew)) : std::nullopt;
+}
+
+bool WriteEditedFlac(QIODevice& fSource, const TFlacEdit& fEdit, const TByteSink& fTarget)
+{
+    if (!CopyRange(fSource, 0, fEdit.Offset, fTarget) || !fTarget(fEdit.Bytes))
+        return false;
+    TOGGStream pages(fSource, fEdit.AudioOffset);
+    if (fEdit.Ogg && !pages.ReNumberPages(fEdit.Ogg->Serial, fEdit.Ogg->FirstAudioPage, fTarget))
+        return false;
+    return CopyRange(fSource, pages.Position(), fSource.size(), fTarget);
+}
+
+} // namespace quorlin

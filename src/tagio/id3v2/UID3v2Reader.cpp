@@ -1,0 +1,222 @@
+// Loading a tag.
+#include "tagio/id3v2/UChunkContainerClass.h"
+#include "tagio/id3v2/UID3v2Header.h"
+#include "tagio/id3v2/UID3v2TagClass.h"
+#include "tagio/id3v2/UID3v2Version22.h"
+
+#include <QBuffer>
+
+namespace quorlin {
+
+using namespace id3v2;
+
+namespace {
+
+/// The part of a stream that is still to be read.
+struct TTagBytes
+{
+    QIODevice& Stream;
+    qint64 Position = 0;
+    qint64 End = 0;
+
+    qint64 Left() const { return End - Position; }
+    QByteArray Peek(qint64 fCount) const { return ReadAt(Stream, Position, std::min(fCount, Left())); }
+    void Skip(qint64 fCount) { Position += std::clamp<qint64>(fCount, 0, Left()); }
+    QByteArray Take(qint64 fCount)
+    {
+        const QByteArray bytes = Peek(fCount);
+        Skip(fCount);
+        return bytes;
+    }
+};
+
+/// How the frames are taken to be stored.
+struct TFrameFormat
+{
+    int Version = 3;
+    bool SynchsafeSizes = false;
+    bool BodiesUnsynchronised = false;
+    TPictureLoading Pictures = TPictureLoading::Whole;
+};
+
+struct TFrameList
+{
+    QList<TID3v2Frame> Frames;
+    /// Every size fitted, and nothing but padding follows the frames.
+    bool IsSound = true;
+};
+
+/// As in version 2.2. Some taggers kept those names in later versions, filled up with a zero or a blank.
+bool IsShortID(const QByteArray& fBytes)
+{
+    return TFrameID(fBytes.left(3) + 'X').IsValid() && (fBytes.size() == 3 || fBytes[3] == '\0' || fBytes[3] == ' ');
+}
+
+std::optional<TFrameID> ReadFrameID(TTagBytes& fBytes, int fVersion)
+{
+    const QByteArray bytes = fBytes.Take(fVersion == 2 ? 3 : 4);
+    if (TFrameID(bytes).IsValid() || IsShortID(bytes))
+        return TFrameID(bytes);
+    // A second try passes over a few stray bytes between two frames.
+    const TFrameID second(fBytes.Take(4));
+    return second.IsValid() ? std::optional(second) : std::nullopt;
+}
+
+/// The flags announce fields that precede the body; each version has its own order.
+void ReadExtraFields(TID3v2Frame& fFrame, TTagBytes& fBody, int fVersion)
+{
+    const auto byteIf = [&](bool fPresent) { return fPresent ? FromBigEndian(fBody.Take(1)) : 0; };
+    if (fVersion == 3) {
+        fFrame.DataLengthIndicator = fFrame.Compressed;
+        fFrame.DataLengthIndicatorValue = fFrame.Compressed ? FromBigEndian(fBody.Take(4)) : 0;
+        fFrame.EncryptionMethod = byteIf(fFrame.Encrypted);
+        fFrame.GroupIdentifier = byteIf(fFrame.GroupingIdentity);
+    } else {
+        fFrame.GroupIdentifier = byteIf(fFrame.GroupingIdentity);
+        fFrame.EncryptionMethod = byteIf(fFrame.Encrypted);
+        fFrame.DataLengthIndicatorValue = fFrame.DataLengthIndicator ? FromSynchsafe(fBody.Take(4)) : 0;
+    }
+}
+
+TID3v2Frame ReadFrame(TFrameID fID, quint16 fFlags, TTagBytes fBody, const TFrameFormat& fFormat)
+{
+    TID3v2Frame frame{.ID = fID};
+    if (fFormat.Version == 4)
+        frame.DecodeFlags4(fFlags);
+    else
+        frame.DecodeFlags3(fFlags);
+    frame.Unsynchronised |= fFormat.BodiesUnsynchronised;
+    ReadExtraFields(frame, fBody, fFormat.Version);
+
+    const bool headOnly =
+        fFormat.Pictures == TPictureLoading::HeadsOnly && (fID == "APIC" || fID == "PIC") && !frame.Compressed;
+    frame.Stream = fBody.Take(headOnly ? PictureHeadSize : fBody.Left());
+    if (fFormat.Version < 4)
+        frame.RemoveUnsynchronisation();
+    if (!fID.IsValid())
+        UpgradeFrame(frame);
+    return frame;
+}
+
+TFrameList ReadFrames(TTagBytes fBytes, const TFrameFormat& fFormat)
+{
+    TFrameList list;
+    TTagBytes padding = fBytes;
+    while (const auto id = ReadFrameID(fBytes, fFormat.Version)) {
+        const QByteArray sizeField = fBytes.Take(fFormat.Version == 2 ? 3 : 4);
+        const qint64 size = fFormat.SynchsafeSizes ? FromSynchsafe(sizeField) : FromBigEndian(sizeField);
+        const quint16 flags = fFormat.Version == 2 ? 0 : FromBigEndian(fBytes.Take(2));
+        list.IsSound = list.IsSound && size <= fBytes.Left();
+
+        const qint64 start = fBytes.Position;
+        fBytes.Skip(size);
+        list.Frames += ReadFrame(*id, flags, {fBytes.Stream, start, fBytes.Position}, fFormat);
+        padding.Position = fBytes.Position;
+    }
+    list.IsSound = list.IsSound && IsAllZero(padding.Take(padding.Left()));
+    return list;
+}
+
+/// Some taggers set the flag and begin with the first frame all the same.
+void ReadExtendedHeader(TID3v2Tag& fTag, TTagBytes& fBytes)
+{
+    fTag.ExtendedHeader = fTag.ExtendedHeader && !TFrameID(fBytes.Peek(4)).IsValid();
+    if (!fTag.ExtendedHeader)
+        return;
+    const quint32 size = FromSynchsafe(fBytes.Take(4));
+    const quint16 flags = FromBigEndian(fBytes.Take(2));
+    if (fTag.MajorVersion == 3)
+        fTag.ExtendedHeader3 = {size, flags, fBytes.Take(qint64{size} - 2)};
+    else
+        fTag.ExtendedHeader4 = {size, static_cast<quint8>(flags >> 8), static_cast<quint8>(flags),
+                                fBytes.Take(qint64{size} - 6)};
+}
+
+/// Reads by the standard. When that leaves bytes unexplained, the version's one widespread mistake is tried: plain
+/// frame sizes in version 2.4, and unsynchronisation of single bodies before it.
+QList<TID3v2Frame> ReadTagBody(TID3v2Tag& fTag, const TTagBytes& fStored, TPictureLoading fPictures)
+{
+    const auto read = [&](TTagBytes fBytes, bool fSynchsafeSizes, bool fBodiesUnsynchronised) {
+        ReadExtendedHeader(fTag, fBytes);
+        return ReadFrames(fBytes, {fTag.MajorVersion, fSynchsafeSizes, fBodiesUnsynchronised, fPictures});
+    };
+    const bool isVersion4 = fTag.MajorVersion == 4;
+    if (!isVersion4 && !fTag.Unsynchronised)
+        return read(fStored, false, false).Frames;
+
+    TFrameList standard;
+    if (isVersion4) {
+        standard = read(fStored, true, fTag.Unsynchronised);
+    } else {
+        QBuffer decoded;
+        decoded.setData(Resynchronise(fStored.Peek(fStored.Left())));
+        decoded.open(QIODevice::ReadOnly);
+        standard = read({decoded, 0, decoded.size()}, false, false);
+    }
+    if (standard.IsSound)
+        return standard.Frames;
+    const TFrameList mistaken = read(fStored, false, fTag.Unsynchronised);
+    return mistaken.IsSound && mistaken.Frames.size() >= standard.Frames.size() ? mistaken.Frames : standard.Frames;
+}
+
+/// From the tag's first byte to the end of its chunk or of the stream.
+std::optional<TTagBytes> LocateTag(QIODevice& fStream)
+{
+    const qint64 start = fStream.pos();
+    const auto container = TChunkContainer::Examine(fStream, start);
+    if (!container)
+        return TTagBytes{fStream, start, fStream.size()};
+    const auto chunk = container->TagChunk();
+    if (!chunk)
+        return std::nullopt;
+    return TTagBytes{fStream, chunk->DataOffset, std::min(chunk->DataEnd(), fStream.size())};
+}
+
+} // namespace
+
+TID3v2Result TID3v2Tag::LoadFromFile(const QString& fFileName, TPictureLoading fPictures)
+{
+    QFile file(fFileName);
+    Clear();
+    if (!OpenExisting(file, QIODevice::ReadOnly))
+        return TID3v2Result::CannotOpen;
+    const TID3v2Result result = LoadFromStream(file, fPictures);
+    // A tag of which the drive gave only a part must not pass for the whole, or a save would drop the rest.
+    if (file.error() == QFileDevice::ReadError) {
+        Clear();
+        return TID3v2Result::Failed;
+    }
+    if (result == TID3v2Result::Success || result == TID3v2Result::UnsupportedVersion)
+        FileName = file.fileName();
+    return result;
+}
+
+TID3v2Result TID3v2Tag::LoadFromStream(QIODevice& fStream, TPictureLoading fPictures)
+{
+    Clear();
+    oLacksPictureData = fPictures == TPictureLoading::HeadsOnly;
+    auto bytes = LocateTag(fStream);
+    const auto header = bytes ? THeader::Parse(bytes->Take(THeader::Length)) : std::nullopt;
+    if (!header)
+        return TID3v2Result::NoTag;
+    MajorVersion = header->MajorVersion;
+    MinorVersion = header->MinorVersion;
+    if (!header->IsSupported())
+        return TID3v2Result::UnsupportedVersion;
+
+    Size = header->TagLength;
+    Unsynchronised = header->Flags & THeader::Unsynchronised;
+    if (MajorVersion == 2) {
+        Compressed = header->Flags & THeader::ExtendedOrCompressed;
+    } else {
+        ExtendedHeader = header->Flags & THeader::ExtendedOrCompressed;
+        Experimental = header->Flags & THeader::Experimental;
+        FooterPresent = header->Flags & THeader::Footer;
+    }
+    bytes->End = std::min(bytes->End, bytes->Position + Size - THeader::Length);
+    Frames = ReadTagBody(*this, *bytes, fPictures);
+    Loaded = true;
+    return TID3v2Result::Success;
+}
+
+} // namespace quorlin

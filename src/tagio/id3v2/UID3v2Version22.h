@@ -1,0 +1,11 @@
+#pragma once
+
+#include "tagio/id3v2/UID3v2FrameClass.h"
+
+namespace quorlin::id3v2 {
+
+/// Gives a frame with a three-letter identifier its later name and, for a picture, its later layout. A frame that
+/// later versions do not know stays as it is, and is not saved.
+void UpgradeFrame(TID3v2Frame& fFrame);
+
+} // namespace quorlin::id3v2

@@ -1,0 +1,197 @@
+#include "platform/dataset/UDatasetClass.h"
+#include "platform/dataset/USQLiteConnectionClass.h"
+#include "platform/dataset/USqlText.h"
+#include "platform/dataset/firebird/UEventAlerterClass.h"
+#include "support/UTestLibrary.h"
+
+#include <QThread>
+
+using namespace quorlin;
+using namespace quorlin::test;
+using testing::ElementsAre;
+
+namespace {
+
+QStringList Column(TConnection& fConnection, const QString& fSql)
+{
+    TStatement rows = fConnection.Prepare(fSql);
+    QStringList texts;
+    for (rows.Execute(); rows.Next();)
+        texts << rows.Text(0);
+    return texts;
+}
+
+class Engines : public testing::TestWithParam<QString>
+{
+protected:
+    void SetUp() override
+    {
+        if (GetParam() == "Firebird")
+            ASSERT_TRUE(firebird.Open(PutEmptyLibrary()));
+        else
+            ASSERT_TRUE(sqlite.Open(Scratch("a.db3"), TSQLiteConnection::TMode::Create));
+        db.CB_Error = [this](const QString& fReason) { errors << fReason; };
+        ASSERT_TRUE(
+            db.Execute("CREATE TABLE T (K INTEGER NOT NULL PRIMARY KEY, S VARCHAR(8), R DOUBLE PRECISION, B BLOB)"));
+    }
+
+    bool Add(int fKey) { return db.Execute("INSERT INTO T (K) VALUES (?)", {fKey}); }
+    QStringList Keys() { return Column(db, "SELECT K FROM T ORDER BY K"); }
+
+    TFirebirdConnection firebird;
+    TSQLiteConnection sqlite;
+    TConnection& db = GetParam() == "Firebird" ? static_cast<TConnection&>(firebird) : sqlite;
+    QStringList errors;
+};
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Both, Engines, testing::Values("Firebird", "SQLite"),
+                         [](const auto& fInfo) { return fInfo.param.toStdString(); });
+
+TEST_P(Engines, ValuesComeBackAsTheyWent)
+{
+    const QList<QVariantList> rows{{1, "ř'𝄞:K? ", 2.5, QByteArray(100'000, '\xFE') + '\0'},
+                                   {2, "", {}, {}},
+                                   {3, "𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞", -1e10, QByteArray("x")}};
+    TStatement insert = db.Prepare("INSERT INTO T VALUES (:K, :S, :R, :B)");
+    for (const QVariantList& row : rows)
+        ASSERT_TRUE(insert.Execute(row)) << errors.join('\n').toStdString();
+    EXPECT_EQ(insert.RowsAffected(), 1);
+
+    TDataset dataset(db);
+    dataset.SetSQL("SELECT * FROM T WHERE K >= :N AND K + 1 > :N AND S <> ':N?' ORDER BY K", {1});
+    ASSERT_TRUE(dataset.Open());
+    for (const QVariantList& row : rows) {
+        EXPECT_EQ((QVariantList{dataset.Value(u"k"), dataset.Value(1), dataset.Value(2), dataset.Value(3)}), row);
+        dataset.Next();
+    }
+    EXPECT_TRUE(dataset.Eof());
+    EXPECT_TRUE(dataset.Value(0).isNull());
+}
+
+TEST_P(Engines, GuardsUndoUnlessCommittedAndAFailureLeavesTheBatchGoing)
+{
+    {
+        TTransaction outer(db);
+        Add(1);
+        {
+            const TTransaction inner(db);
+            Add(2);
+        }
+        EXPECT_FALSE(Add(1));
+        Add(3);
+        EXPECT_THAT(Keys(), ElementsAre("1", "3"));
+        EXPECT_TRUE(outer.Checkpoint());
+        Add(4);
+        EXPECT_TRUE(db.Commit());
+    }
+    EXPECT_THAT(Keys(), ElementsAre("1", "3"));
+    EXPECT_FALSE(db.Execute("SELECT NOTHING FROM NOWHERE"));
+    EXPECT_EQ(errors.size(), 2);
+}
+
+TEST_P(Engines, DatasetsOutliveCommitsAndCloseWithTheConnection)
+{
+    TDataset dataset(db);
+    dataset.SetSQL("SELECT K FROM T WHERE K = 1 OR K > 2 ORDER BY K");
+    db.Begin();
+    for (const int key : {1, 2, 3, 4})
+        Add(key);
+    dataset.AddWhere("K < 4");
+    dataset.SetOrderBy("S;K DESC");
+    ASSERT_TRUE(dataset.Open());
+    ASSERT_TRUE(db.Commit());
+    EXPECT_EQ(dataset.RecordCount(), 2);
+    EXPECT_TRUE(dataset.Locate(u"K", 1));
+    EXPECT_EQ(dataset.CurrentRow(), 1);
+    dataset.RestoreSQL();
+    ASSERT_TRUE(dataset.Open());
+    EXPECT_EQ(dataset.RecordCount(), 3);
+
+    TStatement statement = db.Prepare("SELECT K FROM T");
+    db.Close();
+    EXPECT_FALSE(dataset.IsOpen());
+    EXPECT_FALSE(statement.Execute());
+    EXPECT_THAT(errors, testing::IsEmpty());
+}
+
+TEST(SqlText, ClausesInLiteralsAndSubQueriesDoNotCount)
+{
+    TSelectParts parts =
+        TSelectParts::Of("select a, (select 1 from u where x order by 1) from t join u on s = ' where '\r\n"
+                         "group by a order\nby 2;");
+    parts.AddWhere("b");
+    EXPECT_EQ(parts.Text(), "select a, (select 1 from u where x order by 1) from t join u on s = ' where ' WHERE b "
+                            "group by a ORDER BY 2");
+}
+
+TEST(SQLite, ReadOnlyFileKnowsUnicodeCase)
+{
+    const QString file = Scratch("ref.abs");
+    RunWitness("sqlite3", {file, "CREATE TABLE T (S); INSERT INTO T VALUES ('Dvořák')"});
+    TSQLiteConnection db;
+    ASSERT_TRUE(db.Open(file, TSQLiteConnection::TMode::ReadOnly));
+    EXPECT_THAT(Column(db, "SELECT upper(S) FROM T"), ElementsAre("DVOŘÁK"));
+    EXPECT_FALSE(db.Execute("DELETE FROM T"));
+    EXPECT_FALSE(db.Open({}, TSQLiteConnection::TMode::Create));
+}
+
+TEST(Firebird, FirstRowsComeWithoutFetchingAll)
+{
+    TFirebirdConnection db;
+    ASSERT_TRUE(db.Open(PutEmptyLibrary()));
+    TTransaction filling(db);
+    TStatement insert = db.Prepare("INSERT INTO IDS VALUES (?)");
+    for (int key = 0; key < 100'000; ++key)
+        insert.Execute({key});
+    ASSERT_TRUE(filling.Commit());
+
+    TDataset dataset(db);
+    dataset.SortKeysOnly("IDS I", "I.NDX");
+    dataset.SetSQL("SELECT I.NDX FROM IDS I ORDER BY I.NDX DESC");
+    ASSERT_TRUE(dataset.Open());
+    EXPECT_EQ(dataset.ValueAt(9, 0), 99'990);
+    EXPECT_EQ(dataset.RecordCount(), 100'000);
+    EXPECT_EQ(dataset.FetchedCount(), 10);
+}
+
+TEST(Firebird, TwoProcessesShareCommitsAndEventsButNotTheirSearch)
+{
+    const QString file = PutEmptyLibrary(Scratch("Musique d'été Dvořák/Ma bibliothèque.fdb"));
+    TFirebirdConnection db;
+    TEventAlerter alerter(db);
+    QStringList events;
+    alerter.CB_Event = [&](const QString& fName, int fCount) {
+        EXPECT_EQ(QThread::currentThread(), qApp->thread());
+        events << fName + QString::number(fCount);
+    };
+    alerter.SetEventNames({"STOP", "PLAY"});
+    ASSERT_TRUE(db.Open(file)) << db.LastError().toStdString();
+    ASSERT_TRUE(db.Execute("INSERT INTO ALBUMS (ALBUM) VALUES ('Été')"));
+    ASSERT_TRUE(db.Execute("INSERT INTO SBUFFER VALUES (7)"));
+
+    EXPECT_THAT(Isql(file, "SELECT * FROM ALBUMS; INSERT INTO ALBUMS VALUES (0, 'None'); DELETE FROM SBUFFER;"
+                           "EXECUTE PROCEDURE GENERATE_EVENT('PLAY')"),
+                ElementsAre("1|Été"));
+    EXPECT_THAT(Column(db, "SELECT NDX FROM ALBUMS ORDER BY 1"), ElementsAre("0", "1"));
+    EXPECT_THAT(Column(db, "SELECT * FROM SBUFFER"), ElementsAre("7"));
+    EXPECT_TRUE(WaitUntil([&] { return events.size() == 1; }));
+
+    ASSERT_TRUE(db.Open(file));
+    Isql(file, "EXECUTE PROCEDURE GENERATE_EVENT('STOP')");
+    EXPECT_TRUE(WaitUntil([&] { return events.size() == 2; }));
+    EXPECT_THAT(events, ElementsAre("PLAY1", "STOP1"));
+}
+
+TEST(Firebird, AFileIsEitherOpenOrBeingReplaced)
+{
+    const QString file = PutEmptyLibrary();
+    TFirebirdConnection db;
+    ASSERT_TRUE(db.Open(file));
+    EXPECT_TRUE(TDatabaseClaim(file, TDatabaseClaim::TKind::Exclusive).IsRefused());
+    db.Close();
+    const TDatabaseClaim claim(file, TDatabaseClaim::TKind::Exclusive);
+    EXPECT_FALSE(claim.IsRefused());
+    EXPECT_FALSE(db.Open(file));
+}

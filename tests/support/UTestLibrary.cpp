@@ -1,0 +1,40 @@
+#include "support/UTestLibrary.h"
+
+#include "foundation/UMySysutils.h"
+#include "platform/dataset/firebird/UFirebirdSetup.h"
+#include "platform/desktop/UFolders.h"
+
+#include <QTemporaryFile>
+
+namespace quorlin::test {
+
+QString PutEmptyLibrary(const QString& fPath)
+{
+    EXPECT_TRUE(CopyFileTo(ShippedDataFolder() + "userdata/QuorlinTemplate.fdb", fPath, false));
+    return fPath;
+}
+
+QStringList Isql(const QString& fLibrary, const QString& fSql)
+{
+    PrepareFirebird();
+    QTemporaryFile script;
+    EXPECT_TRUE(script.open());
+    script.write("SET LIST ON;\n" + fSql.toUtf8() + ";\nCOMMIT;\n");
+    script.flush();
+    const QString output = QString::fromUtf8(
+        RunWitness("isql-fb", {"-q", "-b", "-user", "SYSDBA", "-ch", "UTF8", "-i", script.fileName(), fLibrary}));
+
+    // One line for each value, behind its padded name, and an empty line between rows.
+    constexpr int NameWidth = 32;
+    QStringList rows;
+    for (const QString& block : QString(output).replace("\r\n", "\r").split("\n\n", Qt::SkipEmptyParts)) {
+        QStringList values;
+        for (const QString& line : block.split('\n', Qt::SkipEmptyParts))
+            values << line.mid(NameWidth).trimmed().replace('\r', '\n');
+        if (!values.isEmpty())
+            rows << values.join('|');
+    }
+    return rows;
+}
+
+} // namespace quorlin::test

@@ -1,0 +1,226 @@
+#include "platform/desktop/UFileSystem.h"
+#include "tagio/UCodecTestSupport.h"
+#include "tagio/bytes/UBytes.h"
+#include "tagio/flac/UFlacTagClass.h"
+
+using namespace quorlin;
+using namespace quorlin::test;
+using enum TFlacResult;
+using enum TFlacBlockType;
+
+namespace {
+
+const QString LongTitle(10'000, 'x');
+const TMetaData Comments{VorbisComment, WriteVorbisComments({"test", {{"TITLE", "Twenty-two characters."}}}, true)};
+const TMetaData ApplicationBlock{Application, "test data"};
+
+TFlacTagCoverArtInfo Cover(char fFill, int fSize = 3000)
+{
+    return {.PictureType = 3, .MIMEType = "image/png", .Description = "é", .PictureData = QByteArray(fSize, fFill)};
+}
+
+const TMetaData CoverBlock{Picture, WritePictureBlock(Cover('a'))};
+
+QString EncodeFlac(const QString& fName, const QStringList& fOptions = {})
+{
+    RunWitness("flac", QStringList{"-sf", "-o", Scratch(fName), EncodeNoise("in.wav")} + fOptions);
+    return Scratch(fName);
+}
+
+TFlacTag Load(const QString& fPath)
+{
+    TFlacTag tag;
+    EXPECT_EQ(tag.LoadFromFile(fPath), Success);
+    return tag;
+}
+
+TFlacResult SaveTitle(const QString& fPath, const QString& fTitle)
+{
+    TFlacTag tag;
+    tag.LoadFromFile(fPath);
+    tag.SetTextFrameText("title", fTitle);
+    return tag.SaveToFile(fPath);
+}
+
+/// The decoder checks every frame and the MD5 of the whole audio.
+void ExpectSound(const QString& fPath)
+{
+    RunWitness("flac", {"-st", fPath});
+}
+
+/// Real audio behind blocks of the test's choice.
+class FlacLayouts : public testing::Test
+{
+protected:
+    QString PutBlocks(const QList<TMetaData>& fBlocks, const QByteArray& fPrefix = {}) const
+    {
+        QByteArray bytes = fPrefix + oFile.left(42);
+        for (const TMetaData& block : fBlocks)
+            bytes += block.Stored(&block == &fBlocks.last());
+        return PutFile(oPath, bytes + oAudio);
+    }
+
+    const QString oPath = EncodeFlac("a.flac");
+    const QByteArray oFile = FileBytes(oPath);
+    const QByteArray oAudio = oFile.mid(Load(oPath).AudioOffset());
+};
+
+} // namespace
+
+TEST(FlacTag, GoesBothWaysWithMetaflacAndKeepsOtherBlocks)
+{
+    const QString cue = PutFile(Scratch("a.cue"), "FILE \"a\" WAVE\n TRACK 01 AUDIO\n  INDEX 01 00:00:00\n");
+    const QString picture = "3|image/png|é|1x2x24|" + PutFile(Scratch("a.png"), "picture");
+    const QString path = EncodeFlac("a.flac", {"--cuesheet=" + cue, "--picture=" + picture, "--no-utf8-convert", "-T",
+                                               "artist=武満徹", "-T", "Artist=Fauré", "-T", "TITLE=a\tb=c"});
+    const QStringList listOthers{"--list", "--block-type=SEEKTABLE,CUESHEET", path};
+    const auto others = [&] { return QString(RunWitness("metaflac", listOthers)).remove(QRegularExpression("#\\d+")); };
+    const QString before = others();
+
+    TFlacTag tag = Load(path);
+    EXPECT_EQ(tag.GetMultipleValues("ARTIST"), QStringList({"武満徹", "Fauré"}));
+    EXPECT_EQ(tag.ReadFrameByNameAsText("title"), "a b=c");
+    EXPECT_EQ(tag.GetCoverArt(0).value().PictureData, "picture");
+    EXPECT_EQ(tag.GetCoverArtInfo(0).value().Height, 2u);
+    EXPECT_EQ(std::tuple(tag.SampleRate(), tag.BitsPerSample(), tag.ChannelMode()), std::tuple(44100, 16, "Mono"));
+    EXPECT_DOUBLE_EQ(tag.Playtime(), 0.3);
+    EXPECT_NEAR(tag.Bitrate(), 706, 10);
+
+    tag.SetMultipleValues("artist", {"Dvořák", "", "Suk"});
+    tag.SetTextFrameText("TITLE", "");
+    ASSERT_TRUE(tag.SetCoverArt(0, Cover('b')));
+    ASSERT_EQ(tag.SaveToFile(path), Success);
+    EXPECT_EQ(RunWitness("metaflac", {"--no-utf8-convert", "--export-tags-to=-", path}), "ARTIST=Dvořák\nARTIST=Suk\n");
+    EXPECT_EQ(RunWitness("metaflac", {"--export-picture-to=-", path}), Cover('b').PictureData);
+    EXPECT_THAT(before.toStdString(), testing::HasSubstr("CUESHEET"));
+    EXPECT_EQ(others(), before);
+    ExpectSound(path);
+}
+
+TEST_F(FlacLayouts, EveryLayoutTakesEveryTitleWithoutHarmToTheAudio)
+{
+    const QList<TMetaData> layouts[] = {
+        {ApplicationBlock, Comments},
+        {ApplicationBlock, PaddingBlock(100)},
+        {ApplicationBlock},
+        {Comments, PaddingBlock(100), ApplicationBlock},
+        {PaddingBlock(100), ApplicationBlock, Comments, CoverBlock},
+        {Comments, PaddingBlock(20), ApplicationBlock, PaddingBlock(80)},
+        {Comments, PaddingBlock(0), ApplicationBlock},
+    };
+    for (const auto& blocks : layouts) {
+        // Around the old length of 22, and around the end of the padding.
+        for (const int length : {1, 17, 18, 19, 22, 23, 75, 78, 79, 121, 122, 126, 5000}) {
+            SCOPED_TRACE(testing::Message() << "layout " << &blocks - layouts << ", length " << length);
+            const QString title(length, 'x');
+            ASSERT_EQ(SaveTitle(PutBlocks(blocks), title), Success);
+            const TFlacTag tag = Load(oPath);
+            EXPECT_EQ(tag.GetMultipleValues("TITLE"), QStringList{title});
+            EXPECT_EQ(tag.aMetaBlockOther, QList{ApplicationBlock});
+            EXPECT_EQ(tag.CoverArtCount(), blocks.count(CoverBlock));
+            EXPECT_TRUE(FileBytes(oPath).mid(tag.AudioOffset()) == oAudio);
+            ExpectSound(oPath);
+        }
+    }
+}
+
+TEST_F(FlacLayouts, WritesInPlaceWhileAByteOfPaddingIsLeft)
+{
+    const QByteArray leadingTag = Bytes("ID3\3\0\0\0\0\0\2\0\0");
+    for (const int growth : {99, 100}) {
+        const auto identity = FileIdentity(PutBlocks({Comments, PaddingBlock(100)}, leadingTag));
+        ASSERT_EQ(SaveTitle(oPath, QString(22 + growth, 'x')), Success);
+        EXPECT_EQ(FileIdentity(oPath) == identity, growth == 99);
+        EXPECT_TRUE(FileBytes(oPath).startsWith(leadingTag));
+        EXPECT_TRUE(FileBytes(oPath).endsWith(PaddingBlock(growth == 99 ? 1 : 4092).Stored(true) + oAudio));
+    }
+}
+
+TEST_F(FlacLayouts, AnotherPictureOfTheSameSizeIsSaved)
+{
+    TFlacTag tag = Load(PutBlocks({CoverBlock, Comments, PaddingBlock(100)}));
+    ASSERT_TRUE(tag.SetCoverArt(0, Cover('b')));
+    ASSERT_EQ(tag.SaveToFile(oPath), Success);
+    EXPECT_EQ(Load(oPath).GetCoverArt(0).value().PictureData, Cover('b').PictureData);
+}
+
+TEST_F(FlacLayouts, WrongLengthsInsideABlockEndWithIt)
+{
+    TMetaData comments{VorbisComment, WriteVorbisComments({"test", {{"A", "\xE9"}, {"B", "2"}}}, true)};
+    comments.Data.replace(comments.Data.size() - 7, 4, "\xFF\xFF\xFF\x7F");
+    const TMetaData picture{Picture, QByteArray(20, '\xFF')};
+    ASSERT_EQ(SaveTitle(PutBlocks({comments, picture, CoverBlock}), "Lied"), Success);
+
+    const TFlacTag tag = Load(oPath);
+    EXPECT_EQ(tag.Tags.value(0).Stream, "\xE9");
+    EXPECT_EQ(tag.ReadFrameByNameAsText("B"), "2");
+    EXPECT_FALSE(tag.GetCoverArt(0));
+    EXPECT_EQ(tag.MetaBlocksCoverArts, QList({picture, CoverBlock}));
+}
+
+TEST_F(FlacLayouts, WhatCannotBeSavedLeavesTheFileAsItIs)
+{
+    const QByteArray head = oFile.left(42);
+    const std::pair<QByteArray, TFlacResult> files[] = {
+        {{}, CannotOpen},
+        {"not FLAC", UnsupportedFormat},
+        {QByteArray(head).replace(4, 1, "\x80") + oAudio, NoTag},
+        {head + Comments.Stored().chopped(1), Failed},
+        {head + TMetaData{TFlacBlockType(9), "new"}.Stored(true) + oAudio, Success},
+        {head + PaddingBlock(500).Stored(true).chopped(100) + oAudio, Success}, // the padding claims audio
+    };
+    for (const auto& [bytes, loaded] : files) {
+        EXPECT_EQ(TFlacTag().LoadFromFile(PutFile(oPath, bytes)), loaded);
+        EXPECT_EQ(SaveTitle(oPath, "Lied"), Failed);
+        EXPECT_TRUE(FileBytes(oPath) == bytes);
+    }
+
+    const QByteArray bytes = FileBytes(PutBlocks({Comments, CoverBlock}));
+    EXPECT_EQ(SaveTitle(oPath, QString(MaxFlacBlockSize, 'x')), Failed);
+    TFlacTag tag;
+    ASSERT_EQ(tag.LoadFromFile(oPath, TPictureLoading::HeadsOnly), Success);
+    EXPECT_EQ(tag.GetCoverArtInfo(0).value().SizeOfPictureData, 3000u);
+    EXPECT_FALSE(tag.AddCoverArt(Cover('b', MaxFlacBlockSize)));
+    EXPECT_EQ(tag.SaveToFile(oPath), Failed);
+    EXPECT_TRUE(FileBytes(oPath) == bytes);
+}
+
+TEST_F(FlacLayouts, AFullDiskOrAKillLeavesAWholeFile)
+{
+    {
+        const TFullDisk disk(oFile.size());
+        EXPECT_EQ(SaveTitle(oPath, LongTitle), WriteFailed);
+    }
+    EXPECT_TRUE(FileBytes(oPath) == oFile);
+    EXPECT_EQ(FolderEntries(Scratch()), QStringList({"a.flac", "in.wav"}));
+
+    const auto grow = [this] { SaveTitle(oPath, Load(oPath).ReadFrameByNameAsText("TITLE") + LongTitle); };
+    for (int delay = 1; delay < 30; delay += 3) {
+        KillDuring(grow, std::chrono::milliseconds(delay));
+        ExpectSound(oPath);
+    }
+}
+
+TEST(FlacTag, OggPagesStaySound)
+{
+    const QString path = EncodeFlac("a.oga", {"--ogg"});
+    const QByteArray audio = DecodedMD5(path);
+    const QString script = "import sys, io, mutagen, mutagen.ogg as o\n"
+                           "d = open(sys.argv[1], 'rb').read(); f = io.BytesIO(d); pages = []\n"
+                           "while f.tell() < len(d): pages.append(o.OggPage(f))\n"
+                           "assert [p.sequence for p in pages] == list(range(len(pages)))\n"
+                           "assert b''.join(p.write() for p in pages) == d\n"
+                           "print(mutagen.File(sys.argv[1])['title'][0], end='')";
+    // With this title the comment packet fills one page exactly.
+    const int fullPage = 4335 - 4 - Load(path).BuildVorbisComments().size() - 10;
+    for (const auto& [length, inPlace] : {std::pair{10'000, false}, {10'020, true}, {fullPage, false}, {3, false}}) {
+        SCOPED_TRACE(length);
+        const auto identity = FileIdentity(path);
+        ASSERT_EQ(SaveTitle(path, QString(length, 'x')), Success);
+        EXPECT_EQ(FileIdentity(path) == identity, inPlace);
+        EXPECT_EQ(Load(path).ReadFrameByNameAsText("TITLE").size(), length);
+        EXPECT_EQ(RunPython(script, {path}).size(), length);
+        EXPECT_EQ(DecodedMD5(path), audio);
+        ExpectSound(path);
+    }
+}
