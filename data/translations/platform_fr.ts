@@ -35,4 +35,19 @@
         <translation>La sauvegarde est incomplète</translation>
     </message>
 </context>
+<context>
+    <name>quorlin::TTagContainer</name>
+    <message>
+        <source>The file is damaged, or not of the format that its name says.</source>
+        <translation>Le fichier est endommagé, ou n&apos;a pas le format que son nom indique.</translation>
+    </message>
+    <message>
+        <source>The tags cannot be stored in this file.</source>
+        <translation>Les tags ne peuvent pas être enregistrés dans ce fichier.</translation>
+    </message>
+    <message>
+        <source>The tag &quot;%1&quot; cannot be stored in this file.</source>
+        <translation>Le tag « %1 » ne peut pas être enregistré dans ce fichier.</translation>
+    </message>
+</context>
 </TS>

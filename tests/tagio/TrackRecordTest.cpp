@@ -1,6 +1,7 @@
 #include "foundation/UIniFileClass.h"
 #include "foundation/UQuorlinSettingsClass.h"
 #include "platform/desktop/ULanguage.h"
+#include "support/UAudioFixtures.h"
 #include "support/UTestSupport.h"
 #include "tagio/UCoverDiscovery.h"
 #include "tagio/UCustomLabels.h"
@@ -9,15 +10,6 @@
 
 namespace quorlin::test {
 namespace {
-
-TAudioDataWrite Record(std::initializer_list<std::pair<TEnumTags, QString>> fValues, const QString& fPath = {})
-{
-    TAudioDataWrite record;
-    record.FilePath = fPath;
-    for (const auto& [tag, value] : fValues)
-        record[tag] = value;
-    return record;
-}
 
 TEST(TrackRecord, FlaggingAllSparesAnEmbeddedCoverUnlessItIsToGo)
 {
@@ -61,7 +53,7 @@ TEST(TrackRepairs, CorrectsTrackNumbers)
     const std::pair<QString, QString> cases[] = {{"3/12", "03"}, {"7", "07"}, {"12-", "12"}, {"105", "05"},
                                                  {"1 5", "01"},  {"", "04"},  {"0", "04"},   {"1234", "1234"}};
     for (const auto& [stored, corrected] : cases) {
-        TAudioDataWrite record = Record({{etTrackNumber, stored}}, "/99/Track 4 - Largo.flac");
+        TAudioDataWrite record = MakeRecord({{etTrackNumber, stored}}, "/99/Track 4 - Largo.flac");
         EXPECT_TRUE(record.CorrectTrackNumber());
         EXPECT_EQ(record[etTrackNumber], corrected);
         EXPECT_EQ(record.IsModified(etTrackCount), stored == "3/12");
@@ -70,19 +62,19 @@ TEST(TrackRepairs, CorrectsTrackNumbers)
 
 TEST(TrackRepairs, TakesFieldsFromThePathWhereAllowed)
 {
-    TAudioDataWrite record = Record({{etAlbum, "Kept"}, {etTitle, "Old"}}, "/m/Orchestra/Symphonies/3 Sunrise.mp3");
+    TAudioDataWrite record = MakeRecord({{etAlbum, "Kept"}, {etTitle, "Old"}}, "/m/Orchestra/Symphonies/3 Sunrise.mp3");
     record.TagSet = {etTitle};
     EXPECT_TRUE(record.TagFromFileName());
-    EXPECT_EQ(
-        record.TagValues,
-        Record({{etTrackNumber, "03"}, {etAlbum, "Kept"}, {etArtist, "Orchestra"}, {etTitle, "3 Sunrise"}}).TagValues);
+    EXPECT_EQ(record.TagValues,
+              MakeRecord({{etTrackNumber, "03"}, {etAlbum, "Kept"}, {etArtist, "Orchestra"}, {etTitle, "3 Sunrise"}})
+                  .TagValues);
 }
 
 TEST(TrackRepairs, CapitalizationKeepsTheValuesApart)
 {
-    TAudioDataWrite record = Record({{etTitle, "SYMPHONY NO. 9 IN D MINOR, act ii"},
-                                     {etArtist, "anna roth\\nnina berg"},
-                                     {etComments, "first line\r\n  second line"}});
+    TAudioDataWrite record = MakeRecord({{etTitle, "SYMPHONY NO. 9 IN D MINOR, act ii"},
+                                         {etArtist, "anna roth\\nnina berg"},
+                                         {etComments, "first line\r\n  second line"}});
     record.TagSet = {etTitle, etArtist, etComments};
     record.CamelCapitalization();
     EXPECT_EQ(record[etTitle], "Symphony No. 9 in D Minor, Act II");
@@ -94,9 +86,9 @@ TEST(TrackRepairs, CapitalizationKeepsTheValuesApart)
 
 TEST(TrackRepairs, BuildsCompositionsFromNames)
 {
-    TAudioDataWrite record = Record({{etComposer, "Composer, Given"},
-                                     {etTitle, "Sonata: I"},
-                                     {etAlbumArtists, "Anna Pianist [Piano]\r\nSolo [Voice]\r\nCity Orchestra"}});
+    TAudioDataWrite record = MakeRecord({{etComposer, "Composer, Given"},
+                                         {etTitle, "Sonata: I"},
+                                         {etAlbumArtists, "Anna Pianist [Piano]\r\nSolo [Voice]\r\nCity Orchestra"}});
     record.BuildComposition();
     EXPECT_EQ(record[etComposition], "Composer, Sonata: I; Pianist, Solo, City Orchestra");
 
@@ -107,7 +99,7 @@ TEST(TrackRepairs, BuildsCompositionsFromNames)
     EXPECT_TRUE(record.AddComposerBOL() && record.AddPerformersEOL());
     EXPECT_EQ(record[etComposition], "Composer: Sonata: Pianist");
 
-    record = Record({{etArtist, "A / B; C"}});
+    record = MakeRecord({{etArtist, "A / B; C"}});
     record.ParseAlbumArtists();
     EXPECT_EQ(record[etAlbumArtists], "A\r\nB\r\nC");
     EXPECT_FALSE(record.AddPerformersEOL());
@@ -115,7 +107,7 @@ TEST(TrackRepairs, BuildsCompositionsFromNames)
 
 TEST(TrackRepairs, ReplacingLeavesFieldsWithoutTheTextAlone)
 {
-    TAudioDataWrite record = Record({{etComments, "one one\r\n\r\n  two"}});
+    TAudioDataWrite record = MakeRecord({{etComments, "one one\r\n\r\n  two"}});
     EXPECT_FALSE(record.BatchSearcAndReplaceTag(etComments, "three", "3"));
     EXPECT_EQ(record[etComments], "one one\r\n\r\n  two");
     EXPECT_TRUE(record.BatchSearcAndReplaceTag(etComments, "one", "1"));
@@ -129,7 +121,7 @@ TEST(TrackRepairs, FindsCoversThatMoved)
     const std::pair<QString, QString> cases[] = {
         {"", "album/Cover.JPG"}, {"/gone/b.png", "album/b.png"}, {"/gone/c.png", "album/Cover.JPG"}};
     for (const auto& [stored, found] : cases) {
-        TAudioDataWrite record = Record({{etPictureFileName, stored}}, Scratch("album/1.flac"));
+        TAudioDataWrite record = MakeRecord({{etPictureFileName, stored}}, Scratch("album/1.flac"));
         EXPECT_TRUE(record.RectifyCovers());
         EXPECT_EQ(record[etPictureFileName], Scratch(found));
         EXPECT_FALSE(record.RectifyCovers());
@@ -143,11 +135,11 @@ TEST(TrackRepairs, FindsCoversThatMoved)
 
 TEST(TrackXml, EveryValueComesBack)
 {
-    TAudioDataWrite record = Record({}, "/m/A & B/<1>.flac");
+    TAudioDataWrite record = MakeRecord({}, "/m/A & B/<1>.flac");
     for (const TEnumTags tag : AllTags)
         record[tag] = " é/武 \"%2F\" <&>\r\nline " + EnumTagName(tag);
     record[etRating] = "4";
-    TAudioDataWrite damaged = Record({{etTitle, "A\x01Z"}, {etRating, "100"}}, "bare.mp3");
+    TAudioDataWrite damaged = MakeRecord({{etTitle, "A\x01Z"}, {etRating, "100"}}, "bare.mp3");
 
     TXMLAudio document;
     ASSERT_TRUE(document.LoadFromStream(TXMLAudio::TracksToXML({record, damaged}, true)));
@@ -156,14 +148,15 @@ TEST(TrackXml, EveryValueComesBack)
     EXPECT_EQ(tracks[0].FilePath, record.FilePath);
     EXPECT_EQ(tracks[0].TagValues, record.TagValues);
     EXPECT_EQ(tracks[1].FilePath, "bare.mp3");
-    EXPECT_EQ(tracks[1].TagValues, Record({{etTitle, "AZ"}, {etRating, "5"}}).TagValues);
+    EXPECT_EQ(tracks[1].TagValues, MakeRecord({{etTitle, "AZ"}, {etRating, "5"}}).TagValues);
     EXPECT_EQ(RatingInStars("255") + RatingInStars("abc") + RatingInStars("nan"), "");
 }
 
 TEST(TrackXml, ReadsUntilStoppedAndChangesOneTrack)
 {
     TXMLAudio document;
-    document.LoadFromStream(TXMLAudio::TracksToXML({Record({}, "/a.mp3"), Record({}, "/A.mp3"), Record({}, "/b.mp3")}));
+    document.LoadFromStream(
+        TXMLAudio::TracksToXML({MakeRecord({}, "/a.mp3"), MakeRecord({}, "/A.mp3"), MakeRecord({}, "/b.mp3")}));
     QStringList titles;
     document.CB_ActOnAudioData = [&](unsigned fIndex, const TAudioDataWrite& fTrack) {
         titles.append(fTrack[etTitle]);

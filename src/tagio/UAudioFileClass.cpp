@@ -1,0 +1,326 @@
+#include "tagio/UAudioFileClass.h"
+
+#include "foundation/UDMTrans.h"
+#include "foundation/UMyDates.h"
+#include "foundation/UMySysutils.h"
+#include "foundation/UMyText.h"
+#include "tagio/UTagMaps.h"
+
+#include <QFileInfo>
+
+#include <cmath>
+
+namespace quorlin {
+
+namespace {
+
+constexpr std::pair<TEnumTags, TEnumTags> NumberPairs[] = {{etTrackNumber, etTrackCount}, {etCDNumber, etCDCount}};
+
+QString FileTypeName(TAudioContent fContent)
+{
+    constexpr const char* names[] = {"",    "MP3", "WMA",     "APE", "FLAC",    "WAV", "OGG VORBIS",
+                                     "MPP", "AAC", "MP4/M4A", "TTA", "Wavpack", "AIFF"};
+    return fContent == TAudioContent::Unknown ? TDMTrans::strgsUnknownFormat() : names[static_cast<int>(fContent)];
+}
+
+TPictureStream DescribePicture(const QByteArray& fBytes)
+{
+    return {GraphicClassOfContent(fBytes), fBytes, PictureStreamSize(fBytes)};
+}
+
+bool ReadsTheSame(TEnumTags fTag, const QString& fValue, const QString& fInFile)
+{
+    if (fValue == fInFile)
+        return true;
+    if (NumberTags.Contains(fTag))
+        return fValue.isEmpty() && fInFile == u"0";
+    // An undo copy holds a rating of 80 as 4.
+    return fTag == etRating && !fValue.isEmpty() && fValue == RatingInStars(fInFile);
+}
+
+} // namespace
+
+void TAudioFile::SetFileName(const QString& fPath)
+{
+    oFileName = fPath;
+    oError.clear();
+    oState = TState::NotLoaded;
+    oChanged = false;
+}
+
+bool TAudioFile::Fail(const QString& fReason)
+{
+    oError = fReason;
+    return false;
+}
+
+bool TAudioFile::Prepare(TPictureLoading fPictures)
+{
+    const TState wanted = fPictures == TPictureLoading::Whole ? TState::Loaded : TState::LoadedToRead;
+    if (oState < wanted)
+        oState = LoadTag(fPictures) ? wanted : TState::Failed;
+    return oState != TState::Failed;
+}
+
+// Reading
+
+TAudioDataRead TAudioFile::GetAll(bool fWithCover)
+{
+    SetFileName(oFileName);
+    TAudioDataRead record;
+    if (!Prepare(fWithCover ? TPictureLoading::Whole : TPictureLoading::HeadsOnly)) {
+        record.Error();
+        record.FilePath = oFileName;
+        return record;
+    }
+    record = ReadFields();
+    ReadFileFacts(record);
+    ReadAudioProperties(record);
+    record.IsCoverEmbedded = HasFrontCover();
+    if (fWithCover && record.IsCoverEmbedded)
+        record.SetCover(ReadCoverGraphic());
+    else if (fWithCover)
+        record.LoadCoverFromFile();
+    return record;
+}
+
+void TAudioFile::ReadFileFacts(TAudioDataRead& fRecord) const
+{
+    const QFileInfo file(oFileName);
+    fRecord.FilePath = oFileName;
+    fRecord.FileSizeInKB = static_cast<float>(std::rint(static_cast<double>(file.size()) / 1024));
+    fRecord.FileDate = fRecord.DateModified = file.lastModified();
+    fRecord.DateCreated = FileCreationTime(oFileName);
+    fRecord.DateLastAccessed = file.lastRead().toString(u"dd MMM yyyy hh:mm:ss");
+}
+
+void TAudioFile::ApplyProperties(const TAudioProperties& fProperties, TAudioDataRead& fRecord)
+{
+    constexpr const char* channelModes[] = {"Unknown", "Mono", "Stereo", "Multi Ch."};
+    fRecord.AudioType = FileTypeName(fProperties.Content);
+    fRecord.DurationSec = static_cast<float>(fProperties.Duration);
+    fRecord.BitRate = fProperties.BitRate;
+    fRecord.SampleRate = fProperties.SampleRate;
+    fRecord.Version = fProperties.Version;
+    fRecord.ChannelMode = channelModes[std::clamp(fProperties.Channels, 0, 3)];
+
+    const bool isExact = fProperties.Content == TAudioContent::Flac || fProperties.Content == TAudioContent::Aiff;
+    fRecord.BitDepth = isExact ? fProperties.BitDepth : 0;
+    fRecord.StrDuration = DurationToMinSec(isExact ? fProperties.Duration : std::trunc(fProperties.Duration));
+}
+
+QString TAudioFile::Separator() const
+{
+    const QString separator = LineSeparator();
+    return separator.isEmpty() ? DefaultLineSeparator : separator;
+}
+
+TAudioDataRead TAudioFile::ReadFields() const
+{
+    TAudioDataRead record;
+    const QString separator = Separator();
+    for (const TEnumTags tag : AllTags - NumberTags) {
+        if (const TFieldKey key = KeyOf(tag); !key.Name.isEmpty())
+            record[tag] = key.OnePerValue ? Values(key.Name).join(separator) : Text(key.Name);
+    }
+    for (const TEnumTags tag : OnePerLineTags)
+        record[tag].replace(separator, CRLF);
+    record[etYear] = YearOf(record[etYear]);
+
+    for (const auto& [number, count] : NumberPairs) {
+        const QString numberKey = KeyOf(number).Name;
+        const QString countKey = KeyOf(count).Name;
+        record.FormatNumberAndCount(Text(numberKey), countKey == numberKey ? QString() : Text(countKey), number, count);
+    }
+    return record;
+}
+
+QList<TRawTag> TAudioFile::ListAllTags()
+{
+    return Prepare(TPictureLoading::HeadsOnly) ? RawTags() : QList<TRawTag>();
+}
+
+// Writing
+
+void TAudioFile::UnflagUnchanged(TAudioDataWrite& fRecord)
+{
+    if (!Prepare(TPictureLoading::Whole))
+        return;
+    const bool changesCover = fRecord.Embeddable() ? fRecord.EmbedCover : fRecord.RemoveCover && HasFrontCover();
+    const TAudioDataRead inFile = ReadFields();
+    for (const TEnumTags tag : TSetEnumTags(fRecord.ToModify)) {
+        if (ReadsTheSame(tag, fRecord[tag], inFile[tag]) && !(tag == etPictureFileName && changesCover))
+            fRecord.ToModify.Exclude(tag);
+    }
+}
+
+bool TAudioFile::SetAll(const TAudioDataWrite& fRecord)
+{
+    if (!Prepare(TPictureLoading::Whole))
+        return false;
+    TAudioDataWrite record = fRecord;
+    ApplyCoverRequest(record);
+    if (record.Failed ? Fail(tr("Its tags could not be read, so nothing was written.")) : WriteFields(record)) {
+        oChanged = oChanged || record.IsModified();
+        return true;
+    }
+    oState = TState::Failed;
+    return false;
+}
+
+void TAudioFile::ApplyCoverRequest(TAudioDataWrite& fRecord)
+{
+    if (!TakesPictures())
+        return;
+    if (fRecord.Embeddable() && fRecord.EmbedCover) {
+        if (WriteCoverGraphic(fRecord[etPictureFileName]))
+            fRecord[etPictureFileName].clear(); // the file now holds the picture itself
+        else
+            fRecord.ToModify.Exclude(etPictureFileName);
+    } else if (fRecord.RemovableEmbedded() && fRecord.RemoveCover) {
+        RemoveAllFrontCovers();
+    }
+}
+
+bool TAudioFile::WriteFields(const TAudioDataWrite& fRecord)
+{
+    return std::ranges::all_of(fRecord.ToModify - NumberTags,
+                               [&](TEnumTags fTag) { return WriteField(fTag, fRecord[fTag]); }) &&
+           std::ranges::all_of(NumberPairs,
+                               [&](auto fPair) { return WriteNumberAndCount(fRecord, fPair.first, fPair.second); });
+}
+
+bool TAudioFile::WriteField(TEnumTags fTag, QString fValue)
+{
+    const TFieldKey key = KeyOf(fTag);
+    if (key.Name.isEmpty() || !IsWritableKey(key.Name))
+        return Fail(tr("The tag mapping gives \"%1\" the unusable key \"%2\".").arg(TagCaption(fTag), key.Name));
+    if (OnePerLineTags.Contains(fTag))
+        fValue.replace(CRLF, Separator());
+    if (key.OnePerValue)
+        SetValues(key.Name, SplitToList(fValue, Separator()));
+    else
+        SetText(key.Name, fValue);
+    return true;
+}
+
+bool TAudioFile::WriteNumberAndCount(const TAudioDataWrite& fRecord, TEnumTags fNumber, TEnumTags fCount)
+{
+    if (!fRecord.ToModify.Intersects({fNumber, fCount}))
+        return true;
+    const QString numberKey = KeyOf(fNumber).Name;
+    const QString stored = Text(numberKey);
+    const bool shareOneTag = numberKey == KeyOf(fCount).Name;
+    if (!shareOneTag && fRecord.IsModified(fCount) && !WriteField(fCount, fRecord[fCount]))
+        return false;
+    // Other programs store "3/12" where we have two tags; a new number must not cost the count.
+    if (shareOneTag || stored.contains('/'))
+        return WriteField(fNumber, MergeNumberPair(stored, fRecord, fNumber, fCount));
+    return !fRecord.IsModified(fNumber) || WriteField(fNumber, fRecord[fNumber]);
+}
+
+QString TAudioFile::MergeNumberPair(const QString& fStored, const TAudioDataWrite& fRecord, TEnumTags fNumber,
+                                    TEnumTags fCount)
+{
+    auto [number, count] = SplitAtFirst(fStored, "/", true);
+    if (fRecord.IsModified(fNumber)) {
+        const auto [newNumber, countInNumber] = SplitAtFirst(fRecord[fNumber], "/", true);
+        number = newNumber;
+        count = countInNumber.isEmpty() ? count : countInNumber;
+    }
+    if (fRecord.IsModified(fCount))
+        count = fRecord[fCount].trimmed();
+    return count.isEmpty() ? number : (number.isEmpty() ? "0" : number) + '/' + count;
+}
+
+void TAudioFile::SetText(const QString& fKey, const QString& fText)
+{
+    QStringList values = Values(fKey).mid(1);
+    if (!fText.isEmpty())
+        values.prepend(fText);
+    SetValues(fKey, values);
+}
+
+bool TAudioFile::SetFieldValue(TEnumTags fTag, const QString& fValue)
+{
+    TAudioDataWrite record;
+    record.Modify(fTag, fValue);
+    return SetAll(record);
+}
+
+void TAudioFile::DeleteTag(const QString& fName)
+{
+    if (Prepare(TPictureLoading::Whole)) {
+        RemoveTag(fName);
+        oChanged = true;
+    }
+}
+
+bool TAudioFile::SaveFile()
+{
+    if (oState == TState::Failed)
+        return false;
+    oChanged = oChanged && !StoreTag();
+    return !oChanged;
+}
+
+// Covers
+
+QString TAudioFile::MimeTypeOf(TGraphicClass fClass)
+{
+    return "image/" + (fClass == TGraphicClass::Jpeg ? "jpeg" : GraphicClassExt(fClass));
+}
+
+TPictureStream TAudioFile::ReadCoverGraphic()
+{
+    return Prepare(TPictureLoading::Whole) ? DescribePicture(FrontCover()) : TPictureStream();
+}
+
+QString TAudioFile::ResizeAlbumCover(TAudioDataRead& fRecord, int fSide)
+{
+    fRecord.SetCover(fRecord.IsCoverEmbedded ? FitPictureStream(ReadCoverGraphic().Bytes, fSide)
+                                             : LoadFittedPictureFile(fRecord[etPictureFileName], fSide));
+    return GraphicClassExt(fRecord.GraphicType);
+}
+
+bool TAudioFile::WriteCoverGraphic(const QString& fPictureFile, const QString& fDescription)
+{
+    const TPictureStream picture = LoadPictureFileToStream(fPictureFile);
+    if (picture.IsEmpty())
+        return Fail(tr("The picture \"%1\" cannot be read, so it was not embedded.").arg(fPictureFile));
+    return WriteCover(picture, fDescription);
+}
+
+bool TAudioFile::WriteCoverGraphic(const QByteArray& fStream, const QString& fDescription)
+{
+    const TPictureStream picture = DescribePicture(fStream);
+    return !picture.Size.isEmpty() && WriteCover(picture, fDescription);
+}
+
+bool TAudioFile::WriteCover(const TPictureStream& fPicture, const QString& fDescription)
+{
+    if (!TakesPictures() || !Prepare(TPictureLoading::Whole))
+        return false;
+    if (!ReplaceFrontCovers(fPicture, fDescription))
+        return Fail(tr("Error while adding cover art."));
+    return oChanged = true;
+}
+
+TEmbedResult TAudioFile::EmbedCoverGraphic(const QString& fPictureFile, bool fOverwrite, const QString& fDescription)
+{
+    if (!TakesPictures() || !QFileInfo::exists(fPictureFile))
+        return TEmbedResult::Missing;
+    if (!Prepare(TPictureLoading::Whole) || (!fOverwrite && HasFrontCover()))
+        return TEmbedResult::NotEmbedded;
+    return WriteCoverGraphic(fPictureFile, fDescription) ? TEmbedResult::Embedded : TEmbedResult::NotEmbedded;
+}
+
+void TAudioFile::RemovePicturesOfFile(bool fFrontCoversOnly)
+{
+    if (Prepare(TPictureLoading::Whole)) {
+        RemovePictures(fFrontCoversOnly);
+        oChanged = true;
+    }
+}
+
+} // namespace quorlin

@@ -1,0 +1,170 @@
+#pragma once
+
+#include "platform/tags/UAudioAnalysis.h"
+#include "tagio/UAudioDataClass.h"
+#include "tagio/bytes/UTaggedFile.h"
+
+#include <QCoreApplication>
+
+#include <memory>
+
+namespace quorlin {
+
+/// An ".mp4" file is handled as M4A, so no file is ever of eafmp4.
+enum TEnumAudioFormats { eafUnknown, eafflac, eafmp3, eafm4a, efawma, eafApe, eafmp4, eafwav, eafaiff };
+enum TEnumTaggingModel { etgUnknown, etgApple, etgID3V2, etgWma, etgVorbis };
+
+enum class TEmbedResult {
+    /// The picture or the audio file is missing, or the format takes no pictures.
+    Missing = -1,
+    /// The file keeps the cover that it has, or the embedding failed.
+    NotEmbedded = 0,
+    Embedded = 1
+};
+
+/// A tag as the file holds it.
+struct TRawTag
+{
+    QString Label;
+    QString Value;
+};
+
+/// One audio file: reads it into a track record and writes a record's flagged fields back. An object serves file
+/// after file. Changes stay in memory until SaveFile, and GetAll discards them.
+///
+/// A format's class says under which key each field lives, and stores texts and pictures; the rest is done here.
+class TAudioFile
+{
+    Q_DECLARE_TR_FUNCTIONS(quorlin::TAudioFile)
+
+public:
+    static inline const QString FrontCoverDescription = QStringLiteral("FrontCover");
+
+    virtual ~TAudioFile() = default;
+
+    // The format factory
+
+    /// With or without its dot; case is ignored.
+    static TEnumAudioFormats DefineAudioTypeFromExt(const QString& fExtension);
+    static TEnumAudioFormats DefineAudioType(const QString& fPath);
+    static TEnumTaggingModel DefineTaggingModel(const QString& fPath);
+    static bool IsDefined(const QString& fPath) { return DefineAudioType(fPath) != eafUnknown; }
+    /// By the content.
+    static TEnumAudioFormats GetFileAudioType(const QString& fPath);
+    /// The extensions, joined by "~".
+    static QString SupportedTypes();
+    /// A new object; none for eafUnknown.
+    static std::unique_ptr<TAudioFile> AudioType(TEnumAudioFormats fFormat);
+    /// An object that is pointed at the file; none for an unknown extension or a missing file.
+    static std::unique_ptr<TAudioFile> ForFile(const QString& fPath);
+
+    // For one file, in one call. None of them shows a message.
+
+    /// Nothing for a file that cannot be read.
+    static std::optional<TAudioDataWrite> GetTags(const QString& fPath, bool fWithCover);
+    /// Writes all fields and, when asked, the record's CoverInMem.
+    [[nodiscard]] static bool SetTags(const QString& fPath, TAudioDataWrite fRecord, bool fWithCover);
+    /// A null picture when there is none.
+    static QImage GetEmbeddedCover(const QString& fPath);
+    static QDateTime GetDurationTDateTime(const QString& fPath);
+
+    const QString& FileName() const { return oFileName; }
+    void SetFileName(const QString& fPath);
+    /// Why the last operation on this file failed.
+    const QString& LastError() const { return oError; }
+
+    /// A record that is marked Failed when the file cannot be read.
+    TAudioDataRead GetAll(bool fWithCover);
+    /// False when the file cannot be read or a key cannot be written; SaveFile then refuses. A picture that cannot be
+    /// embedded leaves covers and picture field as they are, and only sets LastError.
+    bool SetAll(const TAudioDataWrite& fRecord);
+    /// Takes the flag from each field that reads the same in the file. Readings are lossy: a full date reads as its
+    /// year, and writing that back would destroy the rest.
+    void UnflagUnchanged(TAudioDataWrite& fRecord);
+    [[nodiscard]] bool SaveFile();
+
+    QString FieldValue(TEnumTags fTag) { return Prepare(TPictureLoading::Whole) ? ReadFields()[fTag] : QString(); }
+    bool SetFieldValue(TEnumTags fTag, const QString& fValue);
+    void DeleteTag(const QString& fName);
+    QList<TRawTag> ListAllTags();
+
+    /// The embedded front cover.
+    TPictureStream ReadCoverGraphic();
+    QImage GetEmbeddedCover() { return LoadPictureFromStream(ReadCoverGraphic().Bytes); }
+    /// Scales the record's cover, embedded or named, into its CoverInMem, and gives the extension; empty on failure.
+    QString ResizeAlbumCover(TAudioDataRead& fRecord, int fSide);
+    // Both replace the front covers, and change nothing unless they are given a JPEG, PNG or bitmap.
+    bool WriteCoverGraphic(const QString& fPictureFile, const QString& fDescription = FrontCoverDescription);
+    bool WriteCoverGraphic(const QByteArray& fStream, const QString& fDescription = FrontCoverDescription);
+    TEmbedResult EmbedCoverGraphic(const QString& fPictureFile, bool fOverwrite,
+                                   const QString& fDescription = FrontCoverDescription);
+    void RemoveAllFrontCovers() { RemovePicturesOfFile(true); }
+    void DeleteAllPictures() { RemovePicturesOfFile(false); }
+
+protected:
+    static constexpr int FrontCoverType = 3;
+
+    struct TFieldKey
+    {
+        /// A number and its count that have the same name share one tag, as "3/12".
+        QString Name;
+        /// Each of several values is stored by itself, not joined by the line separator.
+        bool OnePerValue = false;
+    };
+
+    bool Fail(const QString& fReason);
+    static QString MimeTypeOf(TGraphicClass fClass);
+    static void ApplyProperties(const TAudioProperties& fProperties, TAudioDataRead& fRecord);
+    /// The stored "3/12" with the record's flagged number and count in their places.
+    static QString MergeNumberPair(const QString& fStored, const TAudioDataWrite& fRecord, TEnumTags fNumber,
+                                   TEnumTags fCount);
+
+    // Both give their reason to Fail.
+    virtual bool LoadTag(TPictureLoading fPictures) = 0;
+    virtual bool StoreTag() = 0;
+
+    // All that follows works on the loaded tag.
+
+    virtual void ReadAudioProperties(TAudioDataRead& fRecord) const = 0;
+    virtual TAudioDataRead ReadFields() const;
+    virtual bool WriteFields(const TAudioDataWrite& fRecord);
+    /// An empty name for a field that the format's class reads and writes itself.
+    virtual TFieldKey KeyOf(TEnumTags fTag) const = 0;
+    virtual bool IsWritableKey(const QString& /*fKey*/) const { return true; }
+    virtual QString LineSeparator() const = 0;
+    virtual QString YearOf(const QString& fDate) const { return fDate.left(4); }
+
+    virtual QStringList Values(const QString& fKey) const = 0;
+    virtual void SetValues(const QString& fKey, const QStringList& fValues) = 0;
+    /// The first value. Setting it leaves the others, and an empty text removes it.
+    virtual QString Text(const QString& fKey) const { return Values(fKey).value(0); }
+    virtual void SetText(const QString& fKey, const QString& fText);
+    virtual void RemoveTag(const QString& fName) { SetValues(fName, {}); }
+    virtual QList<TRawTag> RawTags() const = 0;
+
+    virtual bool TakesPictures() const { return true; }
+    virtual bool HasFrontCover() const = 0;
+    virtual QByteArray FrontCover() const = 0;
+    /// Changes nothing when it fails.
+    virtual bool ReplaceFrontCovers(const TPictureStream& fPicture, const QString& fDescription) = 0;
+    virtual void RemovePictures(bool fFrontCoversOnly) = 0;
+
+private:
+    enum class TState { NotLoaded, LoadedToRead, Loaded, Failed };
+
+    bool Prepare(TPictureLoading fPictures);
+    void ReadFileFacts(TAudioDataRead& fRecord) const;
+    QString Separator() const;
+    bool WriteField(TEnumTags fTag, QString fValue);
+    bool WriteNumberAndCount(const TAudioDataWrite& fRecord, TEnumTags fNumber, TEnumTags fCount);
+    void ApplyCoverRequest(TAudioDataWrite& fRecord);
+    bool WriteCover(const TPictureStream& fPicture, const QString& fDescription);
+    void RemovePicturesOfFile(bool fFrontCoversOnly);
+
+    QString oFileName;
+    QString oError;
+    TState oState = TState::NotLoaded;
+    bool oChanged = false;
+};
+
+} // namespace quorlin

@@ -1,0 +1,310 @@
+// The tagger's batches, and its reading.
+#include "tagio/UTaggerClass.h"
+
+#include "foundation/UDMTrans.h"
+#include "foundation/UFileScannerClass.h"
+#include "foundation/UMessageService.h"
+#include "foundation/UMyText.h"
+#include "foundation/UXMLClassicClass.h"
+#include "tagio/UXMLAudioClass.h"
+
+#include <QFileInfo>
+
+#include <cmath>
+
+namespace quorlin {
+
+namespace {
+
+constexpr int LeadInSeconds = 2;
+constexpr int FramesPerSecond = 75;
+
+QString Counted(const QString& fCount, const QString& fPath)
+{
+    return '(' + fCount + ") " + fPath;
+}
+
+/// Each followed by a blank.
+QString TrackFrames(const QList<int>& fOffsets)
+{
+    QString text;
+    for (const int offset : fOffsets.first(fOffsets.size() - 1))
+        text += QString::number(offset * FramesPerSecond) + ' ';
+    return text;
+}
+
+} // namespace
+
+TTagger::TBatch::TBatch(TTagger& fTagger) : oTagger(fTagger)
+{
+    if (oTagger.oBatchDepth++ == 0) {
+        oTagger.oFailures.clear();
+        oTagger.oToProceed = true;
+    }
+    oFailuresBefore = oTagger.oFailures.size();
+}
+
+TTagger::TBatch::~TBatch()
+{
+    if (--oTagger.oBatchDepth == 0 && !oTagger.oFailures.isEmpty())
+        oTagger.ReportFailures();
+}
+
+bool TTagger::NoteFailure(const QString& fPath, const QString& fReason)
+{
+    if (oBatchDepth == 0)
+        oFailures.clear();
+    oFailures.append({fPath, fReason});
+    return false;
+}
+
+void TTagger::ReportFailures() const
+{
+    QString text = oFailures.size() == 1 ? tr("This file could not be processed:")
+                                         : tr("These %1 files could not be processed:").arg(oFailures.size());
+    for (const auto& [path, reason] : oFailures)
+        text += CRLF + CRLF + path + CRLF + reason.simplified();
+    ShowReport(text);
+}
+
+void TTagger::ShowReport(const QString& fText) const
+{
+    constexpr int boxLines = 19;
+    const QString beginning = fText.section(CRLF, 0, boxLines - 1);
+    if (CB_ShowReport)
+        CB_ShowReport(fText);
+    else
+        ShowErrorBox(beginning.size() < fText.size() ? beginning + CRLF + CRLF + "…" : fText);
+}
+
+void TTagger::ShowProgress(const QString& fText) const
+{
+    if (ShowProgressCallBack)
+        ShowProgressCallBack(fText);
+}
+
+bool TTagger::ForEachFile(const QStringList& fFiles, TProgress fProgress,
+                          const std::function<bool(const QString&, qsizetype)>& fWork)
+{
+    const QStringList files = fFiles; // callbacks and events may change the original
+    const QString total = fProgress == TProgress::PositionOfTotal ? '/' + QString::number(files.size()) : QString();
+    for (qsizetype index = 0; index < files.size(); ++index) {
+        if (!oToProceed)
+            return false;
+        ShowProgress(Counted(QString::number(index + 1) + total, files[index]));
+        if (!fWork(files[index], index))
+            return false;
+        PumpEvents();
+    }
+    return true;
+}
+
+TAudioFile* TTagger::FileObject(const QString& fPath)
+{
+    const TEnumAudioFormats format = TAudioFile::DefineAudioType(fPath);
+    if (format == eafUnknown || !QFileInfo(fPath).isFile()) {
+        NoteFailure(fPath, format == eafUnknown ? TDMTrans::strgsUnknownFormat() : TDMTrans::strgsFileNotfound());
+        return nullptr;
+    }
+    std::unique_ptr<TAudioFile>& file = oAudioFiles[format];
+    if (!file)
+        file = TAudioFile::AudioType(format);
+    file->SetFileName(fPath);
+    return file.get();
+}
+
+bool TTagger::ReadAFile(const QString& fPath, TAudioDataRead& fRecord, TenumTaggerReadSet fOptions)
+{
+    TAudioFile* file = FileObject(fPath);
+    if (!file)
+        return false;
+    fRecord.Assign(file->GetAll(fOptions.testFlag(etrReadCover)));
+    if (fRecord.Failed)
+        return NoteFailure(fPath, file->LastError());
+    if (fOptions.testFlag(etrBackup))
+        fRecord.WriteXMLToStream(oUndoStrm);
+    return true;
+}
+
+bool TTagger::ReadAFile(qsizetype fIndex, TenumTaggerReadSet fOptions)
+{
+    return ReadAFile(Files.value(fIndex), AudioData, fOptions);
+}
+
+QStringList TTagger::GetLinks(const QString& fPath)
+{
+    Files = {fPath};
+    QStringList links;
+    if (!ReadFirstFile())
+        return links;
+    for (const QString& line : ToEditorLineBreaks(AudioData[etComments]).split('\n'))
+        links.append(RegexFirstMatch(line, R"(http\://[a-zA-Z0-9\-\.]+\.[a-zA-Z]{2,3}(/\S*)?)"));
+    links.removeAll(QString());
+    return links;
+}
+
+bool TTagger::ReadAllFromFiles(TenumTaggerReadSet fOptions, TAudioDataList& fList)
+{
+    const TBatch batch(*this);
+    AudioData.RemoveCover = false;
+    ForEachFile(Files, TProgress::Position, [&](const QString& fPath, qsizetype) {
+        if (!ReadAFile(fPath, AudioData, fOptions))
+            return false;
+        fList.emplace_back().Assign(AudioData);
+        return true;
+    });
+    return !Files.isEmpty() && batch.Succeeded();
+}
+
+bool TTagger::ReadAllFromFiles(TenumTaggerReadSet fOptions)
+{
+    const TBatch batch(*this);
+    return ForEachFile(Files, TProgress::Position, [&](const QString& fPath, qsizetype) {
+        AudioData.Failed = false;
+        if ((ReadAFile(fPath, AudioData, fOptions) || AudioData.Failed) && DisplayTagDataCallBack)
+            DisplayTagDataCallBack(fPath, AudioData);
+        return true;
+    });
+}
+
+bool TTagger::ReadAllFilesFromXML(TenumTaggerReadSet fOptions)
+{
+    constexpr int progressInterval = 50;
+    if (ToStopPtr && *ToStopPtr)
+        return false;
+    const TBatch batch(*this);
+    Files.clear();
+    const bool listed = ReadAllFilesFromXML([this](const QString& fPath) {
+        Files.append(fPath);
+        if (Files.size() % progressInterval == 0)
+            ShowProgress(Counted(QString::number(Files.size()), fPath));
+    });
+    if (!listed)
+        return false;
+    if (ShowProgressCallBackTitle)
+        ShowProgressCallBackTitle(tr("Reading Audio files metadata"));
+    return ReadAllFromFiles(fOptions);
+}
+
+bool TTagger::ReadAllFilesFromXML(const TMethod1String& fCallback)
+{
+    const TBatch batch(*this);
+    if (ShowProgressCallBackTitle)
+        ShowProgressCallBackTitle(tr("Listing Audio files"));
+
+    const TScanSettings settings = ReadScanSettings(AppName);
+    TFileScannerIOUtils scanner;
+    scanner.RootFoldersList = settings.Folders;
+    scanner.FilesExtentionsList = settings.Extensions;
+    scanner.Actions = escprocess;
+    scanner.PToStop = ToStopPtr;
+    scanner.CB_Process = [&](const QString& fPath) { oToProceed ? fCallback(fPath) : scanner.InteruptScan(); };
+    const bool finished = scanner.Searchfiles(true);
+
+    if (!scanner.LeftOut().isEmpty()) {
+        ShowReport(TDMTrans::strgsTheseDir() + ':' + CRLF + CRLF + scanner.Log() + CRLF + CRLF +
+                   TDMTrans::strgsCanotRead() + '!' + CRLF + tr("Either they are empty, corrupted or do not exist") +
+                   CRLF + tr("Try to change their names and try again"));
+    }
+    return finished && !(ToStopPtr && *ToStopPtr);
+}
+
+bool TTagger::FindCommonTags()
+{
+    const TBatch batch(*this);
+    QStringList files = Files;
+    files.removeAll(QString());
+
+    TAudioDataRead common;
+    const bool allRead = ForEachFile(files, TProgress::Position,
+                                     [&](const QString& fPath, qsizetype fIndex) {
+                                         TAudioDataRead record;
+                                         if (ReadAFile(fPath, record, etrBackup))
+                                             common.Intersection(fIndex == 0 ? record : common, record);
+                                         return true;
+                                     }) &&
+                         batch.Succeeded();
+
+    AudioData.blank();
+    if (allRead)
+        AudioData.AssignTags(common);
+    return allRead;
+}
+
+TRawTagListing TTagger::ListAudioAllTags() const
+{
+    using enum TRawTagListing::TOutcome;
+    TRawTagListing listing{Files.isEmpty() ? MissingFile : Done, TAudioFile::DefineTaggingModel(Files.value(0))};
+    for (const QString& path : Files) {
+        const auto file = TAudioFile::ForFile(path);
+        if (!file || TAudioFile::DefineTaggingModel(path) != listing.Model) {
+            listing.Outcome = QFileInfo(path).isFile() ? MixedFormats : MissingFile;
+            break;
+        }
+        listing.Tags += file->ListAllTags();
+    }
+    return listing;
+}
+
+bool TTagger::CoreReadAudiofile(TenumTaggerReadSet fOptions, const std::function<void(qsizetype)>& fCallback)
+{
+    const TBatch batch(*this);
+    const bool finished = ForEachFile(Files, TProgress::PositionOfTotal, [&](const QString& fPath, qsizetype fIndex) {
+        if (ReadAFile(fPath, AudioData, fOptions))
+            fCallback(fIndex);
+        return true;
+    });
+    return finished && batch.Succeeded();
+}
+
+bool TTagger::SaveMetaDataToXML(QByteArray& fStream)
+{
+    return CoreReadAudiofile({}, [&](qsizetype fIndex) { AudioData.WriteXMLToStream(fStream, int(fIndex) + 1); });
+}
+
+QList<int> TTagger::DiscOffsets()
+{
+    QList<int> offsets{LeadInSeconds};
+    double seconds = 0;
+    for (const QString& path : std::as_const(Files)) {
+        if (!ReadAFile(path, AudioData))
+            return {};
+        seconds += AudioData.DurationSec;
+        offsets.append(static_cast<int>(std::lrint(seconds)) + LeadInSeconds);
+    }
+    return Files.isEmpty() ? QList<int>() : offsets;
+}
+
+QString TTagger::TOC()
+{
+    const QList<int> offsets = DiscOffsets();
+    return offsets.isEmpty() ? QString() : TrackFrames(offsets) + QString::number(offsets.last() * FramesPerSecond);
+}
+
+QString TTagger::FreeDBID()
+{
+    const QList<int> offsets = DiscOffsets();
+    if (offsets.isEmpty())
+        return {};
+    const auto tracks = static_cast<quint32>(offsets.size() - 1);
+    quint32 digitSum = 0;
+    for (int offset : offsets.first(tracks)) {
+        for (; offset > 0; offset /= 10)
+            digitSum += offset % 10;
+    }
+    const quint32 identifier = (digitSum % 255 << 24) + (quint32(offsets.last() - LeadInSeconds) << 8) + tracks;
+    return QString::asprintf("%08X %u ", identifier, tracks) + TrackFrames(offsets) + QString::number(offsets.last());
+}
+
+void TTagger::BackUpStart()
+{
+    oUndoStrm.clear();
+    TXMLAudio::BeginBlockDeclaration(oUndoStrm);
+}
+
+void TTagger::BackUpEnd()
+{
+    TXMLAudio::EndBlockDeclaration(oUndoStrm);
+}
+
+} // namespace quorlin

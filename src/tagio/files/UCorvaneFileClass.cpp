@@ -1,0 +1,242 @@
+#include "tagio/files/UCorvaneFileClass.h"
+
+#include "foundation/UMyNumbers.h"
+#include "platform/desktop/UFolders.h"
+#include "tagio/UCustomLabels.h"
+
+#include <ranges>
+
+namespace quorlin {
+
+namespace {
+
+const TFrameID CommentID = "COMM";
+const TFrameID PictureID = "APIC";
+const TFrameID RatingID = "POPM";
+const TFrameID UserTextID = "TXXX";
+
+/// For "0" to "5": the byte that is written, which is also the highest that reads so. Byte 0 means no rating.
+constexpr std::array<quint8, 6> RatingBytes{1, 51, 102, 153, 204, 255};
+
+std::optional<QString> DescriptionOf(const QString& fKey)
+{
+    return KeyBehindPrefix(fKey, UserTextPrefix);
+}
+
+bool IsPlainTextFrame(const QString& fKey)
+{
+    return fKey.startsWith('T') && TFrameID(fKey) != UserTextID;
+}
+
+} // namespace
+
+bool TCorvane::LoadTag(TPictureLoading fPictures)
+{
+    const TID3v2Result code = oID3v2Tag.LoadFromFile(FileName(), fPictures);
+    if (code != TID3v2Result::Success && code != TID3v2Result::NoTag)
+        return Fail("Error reading ID3v2 tag, error code: " + QString::number(static_cast<int>(code)));
+
+    // A tag in front of a misnamed file of another format would ruin that file.
+    using enum TAudioContent;
+    oProperties = AnalyzeAudioFile(FileName());
+    const TAudioContent content = oProperties.Content;
+    if (content == Unknown ? code == TID3v2Result::NoTag
+                           : content != Mp3 && content != Aac && content != Wav && content != Aiff)
+        return Fail(tr("The file is damaged, or not of the format that its name says."));
+
+    oWasUnsynchronised = oID3v2Tag.Unsynchronised;
+    oID3v2Tag.RemoveUnsynchronisationOnAllFrames();
+    return true;
+}
+
+bool TCorvane::StoreTag()
+{
+    if (oWasUnsynchronised)
+        oID3v2Tag.ApplyUnsynchronisationOnAllFrames();
+    const TID3v2Result code = oID3v2Tag.SaveToFile(FileName());
+    return code == TID3v2Result::Success ||
+           Fail("Error saving ID3v2 tag, error code: " + QString::number(static_cast<int>(code)));
+}
+
+bool TCorvane::UsesRecordingTime() const
+{
+    return oID3v2Tag.MajorVersion == 4 && oMap.Keys[etYear] == u"TYER" && oID3v2Tag.FrameExists("TYER") < 0;
+}
+
+TAudioFile::TFieldKey TCorvane::KeyOf(TEnumTags fTag) const
+{
+    if (IsCustomTag(fTag))
+        return {UserTextPrefix + '+' + CustomTables().ID3v2CustomNames[CustomIndex(fTag)]};
+    if (fTag == etYear && UsesRecordingTime())
+        return {"TDRC"};
+
+    const QString& key = oMap.Keys[fTag];
+    if ((fTag == etTrackCount || fTag == etCDCount) && !DescriptionOf(key))
+        return KeyOf(fTag == etTrackCount ? etTrackNumber : etCDNumber);
+    return {key, JoinedValueTags.Contains(fTag) && IsPlainTextFrame(key)};
+}
+
+bool TCorvane::IsWritableKey(const QString& fKey) const
+{
+    const TFrameID id = fKey;
+    return DescriptionOf(fKey) || (id.IsValid() && id != PictureID && id != UserTextID);
+}
+
+QString TCorvane::Text(const QString& fKey) const
+{
+    if (const auto description = DescriptionOf(fKey))
+        return UserText(*description);
+    const TFrameID id = fKey;
+    if (id == CommentID)
+        return oID3v2Tag.GetUnicodeComment(id).Text;
+    return id == RatingID ? ReadRating() : oID3v2Tag.GetUnicodeText(id);
+}
+
+void TCorvane::SetText(const QString& fKey, const QString& fText)
+{
+    if (const auto description = DescriptionOf(fKey))
+        SetUserText(*description, fText);
+    else if (TFrameID(fKey) == CommentID)
+        SetComment(fText);
+    else if (TFrameID(fKey) == RatingID)
+        WriteRating(fText);
+    else if (fText.isEmpty())
+        oID3v2Tag.DeleteFrame(fKey);
+    else
+        oID3v2Tag.SetUnicodeText(fKey, fText);
+}
+
+void TCorvane::SetValues(const QString& fKey, const QStringList& fValues)
+{
+    if (fValues.isEmpty())
+        oID3v2Tag.DeleteFrame(fKey);
+    else
+        oID3v2Tag.SetUnicodeTextMultiple(fKey, fValues);
+}
+
+void TCorvane::RemoveTag(const QString& fName)
+{
+    oID3v2Tag.DeleteFrame(oID3v2Tag.FindTXXXByDescription(fName));
+    if (fName.size() == 4)
+        oID3v2Tag.DeleteFrame(fName.toUpper());
+}
+
+QList<int> TCorvane::UserTextFrames(const QString& fDescription) const
+{
+    QList<int> frames = oID3v2Tag.FrameIndexesOf(UserTextID);
+    frames.removeIf([&](int fFrame) {
+        const QString description = oID3v2Tag.GetUnicodeUserDefinedTextInformation(fFrame).Description;
+        return QStringView(description).trimmed().compare(fDescription, Qt::CaseInsensitive) != 0;
+    });
+    return frames;
+}
+
+/// Of several frames with one description, the last that is not blank counts.
+QString TCorvane::UserText(const QString& fDescription) const
+{
+    QString text;
+    for (const int frame : UserTextFrames(fDescription)) {
+        if (const QString value = oID3v2Tag.GetUnicodeUserDefinedTextInformation(frame).Value.trimmed();
+            !value.isEmpty())
+            text = value;
+    }
+    return text;
+}
+
+void TCorvane::SetUserText(const QString& fDescription, const QString& fText)
+{
+    const QList<int> frames = UserTextFrames(fDescription);
+    if (frames.isEmpty() && !fText.isEmpty())
+        oID3v2Tag.SetUnicodeUserDefinedTextInformation(oID3v2Tag.AddFrame(UserTextID), fDescription, fText);
+    for (const int frame : frames) { // all of them, or a later one would hide the new text
+        const QString spelling = oID3v2Tag.GetUnicodeUserDefinedTextInformation(frame).Description;
+        oID3v2Tag.SetUnicodeUserDefinedTextInformation(frame, spelling, fText);
+    }
+}
+
+void TCorvane::SetComment(const QString& fText)
+{
+    TID3v2Comment comment = oID3v2Tag.GetUnicodeComment(CommentID);
+    if (comment.Text == fText)
+        return;
+    comment.Text = fText;
+    if (comment.Language == TLanguageID{})
+        comment.Language = EnglishLanguageID;
+    oID3v2Tag.SetUnicodeComment(CommentID, comment);
+}
+
+QString TCorvane::ReadRating() const
+{
+    const auto frame = oID3v2Tag.GetPopularimeter(RatingID);
+    if (!frame || frame->Rating == 0)
+        return {};
+    return QString::number(std::ranges::lower_bound(RatingBytes, frame->Rating) - RatingBytes.begin());
+}
+
+void TCorvane::WriteRating(const QString& fRating)
+{
+    const auto stars = static_cast<size_t>(StrToIntOrDefault(fRating.trimmed(), -1));
+    const quint8 byte = stars < RatingBytes.size() ? RatingBytes[stars] : 0;
+    if (byte != 0 || oID3v2Tag.FrameExists(RatingID) >= 0)
+        oID3v2Tag.SetPopularimeter(RatingID, {ProductName, byte});
+}
+
+QList<TRawTag> TCorvane::RawTags() const
+{
+    QList<TRawTag> tags;
+    QList<TRawTag> userTexts;
+    for (int frame = 0; frame < oID3v2Tag.FrameCount(); ++frame) {
+        const TFrameID id = oID3v2Tag.Frames[frame].ID;
+        const QString label = id.ToString();
+        if (id == UserTextID) {
+            const TID3v2UserText text = oID3v2Tag.GetUnicodeUserDefinedTextInformation(frame);
+            userTexts.append({label + " (" + text.Description + ')', text.Value});
+        } else if (id == RatingID) {
+            const QString owner = oID3v2Tag.GetPopularimeter(frame).value_or(TID3v2Popularimeter()).Email;
+            tags.append({label, owner + " Value: " + ReadRating()});
+        } else if (id == PictureID) {
+            tags.append({label, oID3v2Tag.GetUnicodeCoverPictureInfo(frame).value_or(TID3v2Picture()).MIMEType});
+        } else if (label == u"TPE1" || label == u"TCOM" || label == u"TCON") {
+            for (const QString& value : oID3v2Tag.GetUnicodeTextMultiple(frame))
+                tags.append({label, value});
+        } else if (id != CommentID) {
+            tags.append({label, oID3v2Tag.GetUnicodeText(frame)});
+        }
+    }
+    tags.append({CommentID.ToString(), oID3v2Tag.GetUnicodeComment(CommentID).Text});
+    return tags + userTexts;
+}
+
+QList<int> TCorvane::FrontCovers() const
+{
+    QList<int> frames = oID3v2Tag.FrameIndexesOf(PictureID);
+    frames.removeIf([&](int fFrame) {
+        return oID3v2Tag.GetUnicodeCoverPictureInfo(fFrame).value_or(TID3v2Picture()).PictureType != FrontCoverType;
+    });
+    return frames;
+}
+
+QByteArray TCorvane::FrontCover() const
+{
+    for (const int frame : FrontCovers()) {
+        if (const auto picture = oID3v2Tag.GetUnicodeCoverPictureStream(frame); picture && !picture->Data.isEmpty())
+            return picture->Data;
+    }
+    return {};
+}
+
+bool TCorvane::ReplaceFrontCovers(const TPictureStream& fPicture, const QString& fDescription)
+{
+    RemovePictures(true);
+    return oID3v2Tag.SetUnicodeCoverPictureFromStream(
+        oID3v2Tag.AddFrame(PictureID), {MimeTypeOf(fPicture.Class), FrontCoverType, fDescription, fPicture.Bytes});
+}
+
+void TCorvane::RemovePictures(bool fFrontCoversOnly)
+{
+    const QList<int> frames = fFrontCoversOnly ? FrontCovers() : oID3v2Tag.FrameIndexesOf(PictureID);
+    for (const int frame : frames | std::views::reverse)
+        oID3v2Tag.DeleteFrame(frame);
+}
+
+} // namespace quorlin

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "tagio/UAudioFileClass.h"
+#include "tagio/UTagMaps.h"
+#include "tagio/id3v2/UID3v2TagClass.h"
+
+namespace quorlin {
+
+/// MP3, WAV and AIFF: an ID3v2 tag. The three differ only in their map. A key names a frame, or a user-defined text
+/// as "TXXX+description"; "COMM" reads as the first comment and "POPM" as a rating of 0 to 5.
+class TCorvane : public TAudioFile
+{
+    Q_DECLARE_TR_FUNCTIONS(quorlin::TCorvane)
+
+public:
+    explicit TCorvane(const TTagMap& fMap) : oMap(fMap) {}
+
+private:
+    bool LoadTag(TPictureLoading fPictures) override;
+    bool StoreTag() override;
+    void ReadAudioProperties(TAudioDataRead& fRecord) const override { ApplyProperties(oProperties, fRecord); }
+
+    TFieldKey KeyOf(TEnumTags fTag) const override;
+    bool IsWritableKey(const QString& fKey) const override;
+    QString LineSeparator() const override { return oMap.LineSeparator; }
+    QString YearOf(const QString& fDate) const override { return UsesRecordingTime() ? fDate.left(4) : fDate; }
+    QStringList Values(const QString& fKey) const override { return oID3v2Tag.GetUnicodeTextMultiple(fKey); }
+    void SetValues(const QString& fKey, const QStringList& fValues) override;
+    QString Text(const QString& fKey) const override;
+    void SetText(const QString& fKey, const QString& fText) override;
+    void RemoveTag(const QString& fName) override;
+    QList<TRawTag> RawTags() const override;
+
+    bool HasFrontCover() const override { return !FrontCovers().isEmpty(); }
+    QByteArray FrontCover() const override;
+    bool ReplaceFrontCovers(const TPictureStream& fPicture, const QString& fDescription) override;
+    void RemovePictures(bool fFrontCoversOnly) override;
+
+    /// Version 2.4 has "TDRC" in place of "TYER".
+    bool UsesRecordingTime() const;
+    QList<int> FrontCovers() const;
+    QList<int> UserTextFrames(const QString& fDescription) const;
+    QString UserText(const QString& fDescription) const;
+    void SetUserText(const QString& fDescription, const QString& fText);
+    void SetComment(const QString& fText);
+    QString ReadRating() const;
+    void WriteRating(const QString& fRating);
+
+    const TTagMap& oMap;
+    TID3v2Tag oID3v2Tag;
+    TAudioProperties oProperties;
+    bool oWasUnsynchronised = false;
+};
+
+} // namespace quorlin

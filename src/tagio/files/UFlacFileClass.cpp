@@ -1,0 +1,109 @@
+#include "tagio/files/UFlacFileClass.h"
+
+#include "tagio/UCustomLabels.h"
+#include "tagio/UTagMaps.h"
+
+namespace quorlin {
+
+namespace {
+
+QString CodeAndText(TFlacResult fCode)
+{
+    return QString::number(static_cast<int>(fCode)) + '\n' + FlacTagErrorText(fCode);
+}
+
+} // namespace
+
+bool TFlacFileCorvane::LoadTag(TPictureLoading fPictures)
+{
+    const TFlacResult code = oFlacTag.LoadFromFile(FileName(), fPictures);
+    return code == TFlacResult::Success || code == TFlacResult::NoTag ||
+           Fail("Error reading Flac tag, error code: " + CodeAndText(code));
+}
+
+bool TFlacFileCorvane::StoreTag()
+{
+    const TFlacResult code = oFlacTag.SaveToFile(FileName());
+    return code == TFlacResult::Success || Fail("Error saving VORBIS tag, error code: " + CodeAndText(code));
+}
+
+void TFlacFileCorvane::ReadAudioProperties(TAudioDataRead& fRecord) const
+{
+    ApplyProperties({.Content = TAudioContent::Flac,
+                     .Duration = oFlacTag.Playtime(),
+                     .BitRate = oFlacTag.Bitrate(),
+                     .SampleRate = oFlacTag.SampleRate(),
+                     .BitDepth = oFlacTag.BitsPerSample()},
+                    fRecord);
+    fRecord.ChannelMode = oFlacTag.ChannelMode();
+}
+
+TAudioFile::TFieldKey TFlacFileCorvane::KeyOf(TEnumTags fTag) const
+{
+    if (IsCustomTag(fTag)) {
+        const int index = CustomIndex(fTag);
+        return {CustomTables().VorbisCustomNames[index], CustomTables().FlacMultiCustom[index]};
+    }
+    const QString& key = TagMaps().FlacTagMap.Keys[fTag];
+    if (const auto name = OnePerLineTags.Contains(fTag) ? KeyBehindPrefix(key, MultiKeyPrefix) : std::nullopt)
+        return {*name, true};
+    return {key, JoinedValueTags.Contains(fTag)};
+}
+
+bool TFlacFileCorvane::IsWritableKey(const QString& fKey) const
+{
+    return !fKey.contains('=');
+}
+
+QString TFlacFileCorvane::LineSeparator() const
+{
+    return TagMaps().FlacTagMap.LineSeparator;
+}
+
+QList<TRawTag> TFlacFileCorvane::RawTags() const
+{
+    QList<TRawTag> tags;
+    for (const TVorbisComment& comment : oFlacTag.Tags)
+        tags.append({comment.Name, comment.GetAsText()});
+    return tags;
+}
+
+int TFlacFileCorvane::LastFrontCover() const
+{
+    for (int index = oFlacTag.CoverArtCount() - 1; index >= 0; --index) {
+        if (const auto picture = oFlacTag.GetCoverArtInfo(index); picture && picture->PictureType == FrontCoverType)
+            return index;
+    }
+    return -1;
+}
+
+QByteArray TFlacFileCorvane::FrontCover() const
+{
+    return oFlacTag.GetCoverArt(LastFrontCover()).value_or(TFlacTagCoverArtInfo()).PictureData;
+}
+
+bool TFlacFileCorvane::ReplaceFrontCovers(const TPictureStream& fPicture, const QString& fDescription)
+{
+    const auto before = oFlacTag.MetaBlocksCoverArts;
+    RemovePictures(true);
+    const bool added = oFlacTag.AddCoverArt({.PictureType = FrontCoverType,
+                                             .MIMEType = MimeTypeOf(fPicture.Class),
+                                             .Description = fDescription,
+                                             .Width = static_cast<quint32>(fPicture.Size.width()),
+                                             .Height = static_cast<quint32>(fPicture.Size.height()),
+                                             .ColorDepth = 24,
+                                             .PictureData = fPicture.Bytes});
+    if (!added)
+        oFlacTag.MetaBlocksCoverArts = before;
+    return added;
+}
+
+void TFlacFileCorvane::RemovePictures(bool fFrontCoversOnly)
+{
+    if (!fFrontCoversOnly)
+        oFlacTag.DeleteAllCoverArts();
+    while (HasFrontCover())
+        oFlacTag.DeleteCoverArt(LastFrontCover());
+}
+
+} // namespace quorlin

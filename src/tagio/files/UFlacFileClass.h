@@ -1,0 +1,38 @@
+#pragma once
+
+#include "tagio/UAudioFileClass.h"
+#include "tagio/flac/UFlacTagClass.h"
+
+namespace quorlin {
+
+/// FLAC: Vorbis comments under the names of FlacTagMap and VorbisCustomNames, and PICTURE blocks.
+class TFlacFileCorvane : public TAudioFile
+{
+    bool LoadTag(TPictureLoading fPictures) override;
+    bool StoreTag() override;
+    void ReadAudioProperties(TAudioDataRead& fRecord) const override;
+
+    TFieldKey KeyOf(TEnumTags fTag) const override;
+    bool IsWritableKey(const QString& fKey) const override;
+    QString LineSeparator() const override;
+    QStringList Values(const QString& fKey) const override { return oFlacTag.GetMultipleValues(fKey); }
+    void SetValues(const QString& fKey, const QStringList& fValues) override
+    {
+        oFlacTag.SetMultipleValues(fKey, fValues);
+    }
+    QString Text(const QString& fKey) const override { return oFlacTag.ReadFrameByNameAsText(fKey); }
+    void SetText(const QString& fKey, const QString& fText) override { oFlacTag.SetTextFrameText(fKey, fText); }
+    QList<TRawTag> RawTags() const override;
+
+    bool HasFrontCover() const override { return LastFrontCover() >= 0; }
+    QByteArray FrontCover() const override;
+    bool ReplaceFrontCovers(const TPictureStream& fPicture, const QString& fDescription) override;
+    void RemovePictures(bool fFrontCoversOnly) override;
+
+    /// -1 for none.
+    int LastFrontCover() const;
+
+    TFlacTag oFlacTag;
+};
+
+} // namespace quorlin

@@ -1,0 +1,262 @@
+#include "foundation/UMyText.h"
+#include "support/UAudioFixtures.h"
+#include "support/UTestSupport.h"
+#include "tagio/UCustomLabels.h"
+#include "tagio/UTagMaps.h"
+#include "tagio/UTaggerClass.h"
+
+namespace quorlin::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::UnorderedElementsAreArray;
+
+/// Where the fields lie that are one text each, in the order of TEnumTags; "-" for the others.
+const QMap<QString, QString> TextKeys{
+    {"flac", "-,DATE,TITLE,ARTIST,ALBUM,ALBUMARTISTS,ISRC,GENRE,COMMENT,COMPOSER,COMPOSITION,INSTRUMENTS,EPOQUE,RATING,"
+             "GROUPING,-,-,-,APIC,ORGANIZATION,QRLNTECH"},
+    {"id3", "-,TYER,TIT2,TPE1,TALB,TPE2,TSRC,TCON,COMM::eng,TCOM,TXXX:Composition,TXXX:Instrument,TXXX:Period,-,TIT1,"
+            "-,-,-,TXXX:APIC,TPUB,TXXX:QRLNTECH"},
+    {"m4a", "-,©day,©nam,©ART,©alb,aART,©inf,©gen,©cmt,©wrt,©des,©url,©cpy,rate,©grp,-,-,-,©wrn,©prd,-"},
+    {"wma", "-,WM/Year,Title,Author,WM/AlbumTitle,WM/AlbumArtist,WM/ISRC,WM/Genre,Description,WM/Composer,COMPOSITION,"
+            "INSTRUMENTS,WM/Period,WM/ProviderRating,WM/ContentGroupDescription,-,-,-,APIC,WM/Publisher,QRLNTECH"},
+    {"ape", "-,Year,Title,Artist,Album,ALBUMARTISTS,isrc,Genre,Comment,COMPOSER,COMPOSITION,INSTRUMENTS,EPOQUE,RATING,"
+            "GROUPING,-,-,-,APIC,pub,QRLNTECH"}};
+
+const QMap<QString, TWitnessTags> OtherKeys{
+    {"flac", {{"TRACKNUMBER", {"3"}}, {"TRACKCOUNT", {"12"}}, {"CDNUMBER", {"2"}}, {"CDCOUNT", {"5"}}}},
+    {"id3", {{"TRCK", {"3/12"}}, {"TPOS", {"2/5"}}, {"POPM:Quorlin", {"204"}}}},
+    {"m4a", {{"trkn", {"3/12"}}, {"disk", {"2/5"}}, {" dsk", {"5"}}}},
+    {"wma", {{"WM/TrackNumber", {"3"}}, {"TRACKCOUNT", {"12"}}, {"WM/PartOfSet", {"2/5"}}}},
+    {"ape", {{"Track", {"3"}}, {"TRACKCOUNT", {"12"}}, {"CDNUMBER", {"2"}}, {"CDCOUNT", {"5"}}}}};
+
+TAudioDataWrite FullRecord()
+{
+    TAudioDataWrite record;
+    for (const TEnumTags tag : AllTags)
+        record.Modify(tag, EnumTagName(tag) + " Dvořák 武満徹 𝄞");
+    for (const TEnumTags tag : JoinedValueTags)
+        record[tag] += "\\nSecond";
+    for (const TEnumTags tag : OnePerLineTags | TSetEnumTags{etComments})
+        record[tag] += "\r\nSecond";
+    const TFieldValues numbers{{etTrackNumber, "3"}, {etTrackCount, "12"}, {etCDNumber, "2"},
+                               {etCDCount, "5"},     {etYear, "1984"},     {etRating, "4"}};
+    for (const auto& [tag, value] : numbers)
+        record[tag] = value;
+    return record;
+}
+
+class EachFormat : public testing::TestWithParam<QString>
+{
+protected:
+    QString Family() const { return TextKeys.contains(GetParam()) ? GetParam() : "id3"; }
+    QString Key(TEnumTags fTag) const { return TextKeys[Family()].section(',', fTag, fTag); }
+    QString NewFile(const TFieldValues& fValues = {}, const QString& fName = "été") const
+    {
+        return MakeAudioFile(Scratch(fName + '.' + GetParam()), fValues);
+    }
+
+    TWitnessTags StoredForm(const TAudioDataWrite& fRecord) const
+    {
+        TWitnessTags tags = OtherKeys[Family()];
+        const bool splits = Family() == "flac" || Family() == "id3";
+        for (const TEnumTags tag : CommonTags) {
+            const QString text =
+                OnePerLineTags.Contains(tag) ? QString(fRecord[tag]).replace(CRLF, "\\n") : fRecord[tag];
+            tags[Key(tag)] = splits && JoinedValueTags.Contains(tag) ? text.split("\\n") : QStringList(text);
+        }
+        tags.remove("-");
+        if (Family() == "m4a") {
+            tags["©dir"] << QStringList(fRecord.TagValues.begin() + ettech, fRecord.TagValues.end()).join("||");
+            return tags;
+        }
+        for (const TEnumTags tag : CustomTags)
+            tags[(Family() == "id3" ? "TXXX:" : "") + DefaultCustomTagName(CustomIndex(tag) + 1)] << fRecord[tag];
+        return tags;
+    }
+
+    TTagger oTagger;
+};
+
+INSTANTIATE_TEST_SUITE_P(AudioFiles, EachFormat, testing::ValuesIn(AudioExtensions),
+                         [](const auto& fInfo) { return fInfo.param.toStdString(); });
+
+TEST_P(EachFormat, MutagenReadsAllFieldsAndWhatWasThereSurvives)
+{
+    const QString path = NewFile();
+    const QString foreignKey =
+        QMap<QString, QString>{{"id3", "TXXX:MOOD"}, {"m4a", "----:org.other:MOOD"}}.value(Family(), "MOOD");
+    MutagenWrite(path, {{foreignKey, {"grave", "gai"}}});
+    TWitnessTags expected = MutagenTags(path);
+    const QByteArray audio = AudioDigest(path);
+
+    ASSERT_TRUE(oTagger.SaveFile(path, FullRecord()));
+
+    expected.insert(StoredForm(FullRecord()));
+    if (Family() == "id3")
+        expected["TDRC"] = expected.take("TYER"); // mutagen's name for it
+    TWitnessTags found = MutagenTags(path);
+    for (const QString& key : expected.keys() + found.keys())
+        EXPECT_EQ(found.value(key).join('|'), expected.value(key).join('|')) << qPrintable(key);
+    EXPECT_EQ(AudioDigest(path), audio);
+}
+
+TEST_P(EachFormat, ReadsAllFieldsFromMutagenAndEmptiesThem)
+{
+    const QString path = NewFile();
+    MutagenWrite(path, StoredForm(FullRecord()));
+
+    TAudioDataWrite record = ReadRecord(path);
+    EXPECT_EQ(record.TagValues, FullRecord().TagValues);
+    EXPECT_EQ(record.SampleRate, 44100);
+    EXPECT_NEAR(record.DurationSec, 0.2, 0.1);
+    EXPECT_NEAR(record.FileSizeInKB, QFileInfo(path).size() / 1024.0, 0.5);
+    EXPECT_THAT(record.ChannelMode.toStdString(), testing::HasSubstr("Stereo"));
+    EXPECT_EQ(TAudioFile::GetFileAudioType(path), TAudioFile::DefineAudioType(path));
+
+    ASSERT_TRUE(TAudioFile::SetTags(path, {}, false));
+    EXPECT_EQ(ReadRecord(path).TagValues, ReadRecord(NewFile({}, "blank")).TagValues);
+}
+
+TEST_P(EachFormat, EditingOneFieldOfManyFilesChangesThatFieldAlone)
+{
+    oTagger.Files = {NewFile({}, "full"), NewFile({{etcust1, "own"}}, "sparse")};
+    ASSERT_TRUE(oTagger.SaveFile(oTagger.Files[0], FullRecord()));
+    for (const TEnumTags tag : AllTags) {
+        oTagger.ReadFirstFile(); // nothing of it may reach the second file
+        for (const QString& path : {oTagger.Files[1], oTagger.Files[0]}) {
+            TAudioDataWrite expected = ReadRecord(path);
+            expected[tag] = "1";
+            ASSERT_TRUE(oTagger.SaveFile(path, MakeRecord({{tag, "1"}})));
+            ASSERT_EQ(ReadRecord(path).TagValues, expected.TagValues) << qPrintable(EnumTagName(tag));
+        }
+    }
+}
+
+TEST_P(EachFormat, EmbeddingReplacesFrontCoversOnly)
+{
+    const QByteArray back = MakePicture(Qt::blue);
+    const QByteArray front = MakePicture(Qt::green, 48, TGraphicClass::Png);
+    const QString path = NewFile({{etPictureFileName, "old.jpg"}});
+    MutagenWrite(path, {{"pictures",
+                         {"4:" + PutFile(Scratch("back.jpg"), back),
+                          "3:" + PutFile(Scratch("red.jpg"), MakePicture(Qt::red))}}});
+    const QString misnamed = PutFile(Scratch("front.jpg"), front);
+    const TMessageRecorder messages;
+    oTagger.AudioData.EmbedCover = true;
+    if (GetParam() == "ape") {
+        EXPECT_EQ(oTagger.EmbedCover(path, misnamed, true), TEmbedResult::Missing);
+        EXPECT_TRUE(oTagger.SaveCoverFile(path, misnamed));
+        EXPECT_EQ(ReadRecord(path, true).CoverInMem, front);
+        return;
+    }
+
+    const QByteArray before = FileBytes(path);
+    for (const QString& bad : {Scratch("missing.jpg"), PutFile(Scratch("secret.jpg"), "no picture")}) {
+        EXPECT_FALSE(oTagger.SaveCoverFile(path, bad));
+        EXPECT_NE(oTagger.EmbedCover(path, bad, true), TEmbedResult::Embedded);
+        EXPECT_TRUE(FileBytes(path) == before);
+    }
+
+    ASSERT_TRUE(oTagger.SaveCoverFile(path, misnamed));
+    const QStringList others = GetParam() == "m4a" ? QStringList() : QStringList(PictureKey(back, 4));
+    EXPECT_THAT(MutagenTags(path)["pictures"], UnorderedElementsAreArray(others + QStringList(PictureKey(front))));
+    TAudioDataWrite record = ReadRecord(path, true);
+    EXPECT_TRUE(record.IsCoverEmbedded && record.CoverWidth == 48 && record[etPictureFileName].isEmpty());
+    EXPECT_EQ(oTagger.EmbedCover(path, Scratch("red.jpg"), false), TEmbedResult::NotEmbedded);
+
+    record.RemoveCover = true;
+    ASSERT_TRUE(oTagger.SaveChangedFields(path, record));
+    EXPECT_EQ(MutagenTags(path)["pictures"], others);
+    EXPECT_EQ(oTagger.EmbedCover(path, Scratch("red.jpg"), false), TEmbedResult::Embedded);
+    EXPECT_EQ(TAudioFile::GetEmbeddedCover(path).width(), 32);
+}
+
+TEST_P(EachFormat, SavingARecordUnchangedWritesNothing)
+{
+    const QString path = NewFile();
+    TWitnessTags lossy{{Family() == "id3" ? "TDRC" : Key(etYear), {"2015-03-01"}}};
+    if (Family() == "id3")
+        lossy.insert({{"POPM:other", {"128"}}, {"COMM:Note:fra", {"texte"}}});
+    MutagenWrite(path, lossy, 4);
+    const QByteArray before = FileBytes(path);
+
+    oTagger.Files = {path};
+    ASSERT_TRUE(oTagger.ReadFirstFile());
+    EXPECT_EQ(oTagger.AudioData[etYear].left(5), GetParam() == "m4a" ? "2015-" : "2015");
+    oTagger.AudioData[etCDCount].clear(); // as the edit window does with "0"
+    EXPECT_TRUE(oTagger.SaveFirstFile());
+    EXPECT_TRUE(FileBytes(path) == before);
+
+    ASSERT_TRUE(oTagger.SaveFile(path, MakeRecord({{etYear, "2016"}, {etComments, "autre"}})));
+    TWitnessTags tags = MutagenTags(path);
+    EXPECT_THAT(tags[Family() == "id3" ? "TDRC" : Key(etYear)], ElementsAre("2016"));
+    EXPECT_THAT(tags[Family() == "id3" ? "COMM:Note:fra" : Key(etComments)], ElementsAre("autre"));
+}
+
+TEST_P(EachFormat, AFullDiskOrAMisnamedFileLosesNothing)
+{
+    const QString path = NewFile({{etTitle, "Kept"}});
+    const QString misnamed = PutFile(Scratch("other." + GetParam()), BlankAudio(GetParam() == "m4a" ? "wma" : "m4a"));
+    const QByteArray before = FileBytes(path) + FileBytes(misnamed);
+    const QStringList entries = FolderEntries(Scratch());
+    const TAudioDataWrite record = MakeRecord({{etComments, QString(20'000, 'x')}});
+    const TMessageRecorder messages;
+
+    EXPECT_FALSE(oTagger.SaveFile(misnamed, record));
+    const TFullDisk disk(QFileInfo(path).size() + 100);
+    EXPECT_FALSE(oTagger.SaveFile(path, record));
+
+    EXPECT_EQ(messages.Texts.size(), 2);
+    EXPECT_TRUE(FileBytes(path) + FileBytes(misnamed) == before);
+    EXPECT_EQ(FolderEntries(Scratch()), entries);
+}
+
+TEST(AudioFiles, FollowTheUsersMaps)
+{
+    TagMaps().FlacTagMap.Keys[etAlbumArtists] = "MULTI+ALBUMARTIST";
+    TagMaps().Mp3TagMap.Keys[etComposition] = "TIT3";
+    TagMaps().WmaTagMap.Keys[etComments] = "WM/Text";
+    CustomTables().VorbisCustomNames[0] = "VENUE";
+    CustomTables().FlacMultiCustom[0] = true;
+    const TFieldValues values{{etAlbumArtists, "A\r\nB"}, {etComposition, "C"}, {etComments, "D"}, {etcust1, "E\\nF"}};
+
+    TWitnessTags flac = MutagenTags(MakeAudioFile(Scratch("a.flac"), values));
+    EXPECT_EQ(flac["ALBUMARTIST"] + flac["VENUE"], QStringList({"A", "B", "E", "F"}));
+    EXPECT_THAT(MutagenTags(MakeAudioFile(Scratch("a.mp3"), values))["TIT3"], ElementsAre("C"));
+    EXPECT_THAT(MutagenTags(MakeAudioFile(Scratch("a.wma"), values))["WM/Text"], ElementsAre("D"));
+    EXPECT_EQ(ReadRecord(Scratch("a.flac"))[etAlbumArtists], "A\r\nB");
+
+    TagMaps().Mp3TagMap.Keys[etTitle] = "no";
+    CustomTables().VorbisCustomNames[0] = "é";
+    EXPECT_FALSE(TAudioFile::SetTags(Scratch("a.mp3"), MakeRecord({{etTitle, "lost"}}), false));
+    EXPECT_FALSE(TAudioFile::SetTags(MakeAudioFile(Scratch("a.ape")), MakeRecord({{etcust1, "lost"}}), false));
+    TagMaps() = {};
+    CustomTables() = {};
+}
+
+TEST(AudioFiles, ANewNumberKeepsTheCountThatSharesItsTag)
+{
+    const QString path = MakeAudioFile(Scratch("a.flac"));
+    MutagenWrite(path, {{"TRACKNUMBER", {"3/12"}}});
+    ASSERT_TRUE(TTagger().SaveFile(path, MakeRecord({{etTrackNumber, "4"}})));
+    EXPECT_THAT(MutagenTags(path)["TRACKNUMBER"], ElementsAre("4/12"));
+}
+
+TEST(AudioFiles, M4aKeepsAtomsThatNobodyKnowsAndPadsItsSharedOne)
+{
+    const QString path = MakeAudioFile(Scratch("a.m4a"));
+    MutagenWrite(path, {{"©dir", {"A director"}}, {"abcd", {"payload"}}, {"©day", {"86400 seconds after 1999"}}});
+    const QByteArray binary("data\0\0\0\x15\0\0\0\0payload", 19);
+    PutFile(path, FileBytes(path).replace(QByteArray("data\0\0\0\x01\0\0\0\0payload", 19), binary));
+
+    ASSERT_TRUE(TTagger().SaveFile(path, MakeRecord({{etcust2, "a||b|"}, {etcust3, "c"}})));
+
+    EXPECT_TRUE(FileBytes(path).contains(binary));
+    const TAudioDataWrite record = ReadRecord(path);
+    EXPECT_EQ(QStringList({record[ettech], record[etcust2], record[etcust3], record[etYear]}),
+              QStringList({"A director", "a| |b|", "c", "1999"}));
+}
+
+} // namespace
+} // namespace quorlin::test

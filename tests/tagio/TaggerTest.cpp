@@ -1,0 +1,136 @@
+#include "foundation/UXMLClassicClass.h"
+#include "support/UAudioFixtures.h"
+#include "support/UTestSupport.h"
+#include "tagio/UTaggerClass.h"
+#include "tagio/UXMLAudioClass.h"
+
+namespace quorlin::test {
+namespace {
+
+using testing::ElementsAre;
+
+QStringList FieldOfEach(const QStringList& fPaths, TEnumTags fTag)
+{
+    QStringList values;
+    for (const QString& path : fPaths)
+        values.append(ReadRecord(path)[fTag]);
+    return values;
+}
+
+class Tagger : public testing::Test
+{
+protected:
+    const QStringList oGood{MakeAudioFile(Scratch("m/1.flac"), {{etAlbum, "Same"}, {etTitle, "one"}}),
+                            MakeAudioFile(Scratch("m/2.mp3"), {{etAlbum, "Same"}, {etTitle, "two"}})};
+    const QString oBroken = PutFile(Scratch("m/broken.flac"), "not audio");
+    TMessageRecorder oMessages;
+    TTagger oTagger;
+};
+
+TEST_F(Tagger, AWritingBatchGoesOnAndReportsOnceAtItsEnd)
+{
+    const QString locked = MakeAudioFile(Scratch("locked.m4a"));
+    QFile::setPermissions(locked, QFile::ReadOwner);
+    oTagger.Files = {oGood[0], oBroken, Scratch("vanished.mp3"), oGood[1], locked};
+
+    EXPECT_FALSE(oTagger.BatchUpdateTagNumber("5"));
+
+    EXPECT_THAT(FieldOfEach(oGood, etTrackNumber), ElementsAre("5", "6"));
+    EXPECT_EQ(FileBytes(oBroken), "not audio");
+    ASSERT_EQ(oMessages.Texts.size(), 1);
+    for (const char* text : {"broken.flac", "vanished.mp3", "locked.m4a", "write-protected"})
+        EXPECT_TRUE(oMessages.Texts[0].contains(text)) << text;
+    EXPECT_FALSE(oTagger.SetRating(locked, "3"));
+    EXPECT_EQ(oTagger.EmbedCover(locked, PutFile(Scratch("c.jpg"), MakePicture(Qt::red)), true),
+              TEmbedResult::NotEmbedded);
+}
+
+TEST_F(Tagger, TheUndoCopyRestoresTheFiles)
+{
+    oTagger.Files = oGood;
+    ASSERT_TRUE(oTagger.BatchUpdateTagEOL(etTitle, " (live)"));
+    EXPECT_THAT(FieldOfEach(oGood, etTitle), ElementsAre("one (live)", "two (live)"));
+
+    TXMLAudio undo;
+    ASSERT_TRUE(undo.LoadFromStream(oTagger.UndoStrm()));
+    ASSERT_TRUE(oTagger.SaveAllToFiles(undo.Tracks()));
+    EXPECT_THAT(FieldOfEach(oGood, etTitle), ElementsAre("one", "two"));
+    EXPECT_EQ(MutagenTags(oGood[0]).keys(), QStringList({"ALBUM", "TITLE"}));
+}
+
+TEST_F(Tagger, ReadsThatPairRecordsWithFilesFailAsAWhole)
+{
+    oTagger.Files = oGood;
+    ASSERT_TRUE(oTagger.FindCommonTags());
+    EXPECT_EQ(oTagger.AudioData[etAlbum] + '|' + oTagger.AudioData[etTitle], "Same|");
+
+    oTagger.Files.insert(1, oBroken);
+    EXPECT_FALSE(oTagger.FindCommonTags());
+    EXPECT_EQ(oTagger.AudioData[etAlbum], "");
+    TAudioDataList records;
+    EXPECT_FALSE(oTagger.ReadAllFromFiles({}, records));
+    EXPECT_EQ(records.size(), 1);
+    EXPECT_EQ(oMessages.Texts.size(), 2);
+}
+
+TEST_F(Tagger, AnUnreadableFileIsShownButNeverWritten)
+{
+    ASSERT_TRUE(QDir().mkpath(ProgramDataFolder()) && TXMLClassic::WriteTaggerInitializationXMLFile());
+    ASSERT_TRUE(TXMLClassic::WriteScanPathsToXML(ProductName, {Scratch("m"), Scratch("gone")}, true));
+    TAudioDataList rows;
+    oTagger.DisplayTagDataCallBack = [&](const QString&, const TAudioDataRead& fRow) { rows.emplace_back(fRow); };
+
+    EXPECT_TRUE(oTagger.ReadAllFilesFromXML(etrReadCover));
+
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_TRUE(rows[2].Failed && rows[2][etTitle] == "Err." && rows[2].FilePath == oBroken);
+    ASSERT_EQ(oMessages.Texts.size(), 2);
+    EXPECT_TRUE(oMessages.Texts[0].contains(Scratch("gone")) && oMessages.Texts[1].contains(oBroken));
+    EXPECT_FALSE(oTagger.SaveChangedFields(oGood[0], rows[2]));
+    EXPECT_FALSE(TAudioFile::GetTags(oBroken, false));
+    EXPECT_EQ(ReadRecord(oGood[0])[etTitle], "one");
+}
+
+TEST_F(Tagger, RepairsRunUntilInterrupted)
+{
+    oTagger.Files = oGood;
+    oTagger.TagSet = {etTitle};
+    oTagger.ShowProgressCallBack = [&](const QString& fLine) {
+        EXPECT_EQ(fLine, "(1/2) " + oGood[0]);
+        oTagger.InteruptScan();
+    };
+    EXPECT_FALSE(oTagger.CamelCapitalization());
+    EXPECT_THAT(FieldOfEach(oGood, etTitle), ElementsAre("One", "two"));
+}
+
+TEST_F(Tagger, NumbersABoxSet)
+{
+    const QStringList files{MakeAudioFile(Scratch("box/CD1/a.flac")), MakeAudioFile(Scratch("box/CD1/b.flac")),
+                            MakeAudioFile(Scratch("box/CD2/a.mp3")), MakeAudioFile(Scratch("box/Booklet/a.mp3"))};
+    ASSERT_TRUE(oTagger.DoBoxSet(Scratch("box"), {"flac", "mp3"}, TBoxSet::TAlbum("Ring"), TBoxSet::TDiscPrefix("CD")));
+    EXPECT_THAT(FieldOfEach(files, etAlbum), ElementsAre("Ring CD1", "Ring CD1", "Ring CD2", ""));
+    EXPECT_THAT(FieldOfEach(files, etCDCount), ElementsAre("2", "2", "2", "0"));
+    EXPECT_THAT(FieldOfEach(files, etTrackCount), ElementsAre("2", "2", "1", "0"));
+}
+
+TEST_F(Tagger, ComputesTheDiscIdentifierFromDurations)
+{
+    oTagger.Files = {MakeAudioFile(Scratch("1.ape"), {}, {}, 100.4), MakeAudioFile(Scratch("2.ape"), {}, {}, 200.6)};
+    EXPECT_EQ(oTagger.FreeDBID(), "05012D02 2 150 7650 303");
+    EXPECT_EQ(oTagger.TOC(), "150 7650 22725");
+    oTagger.Files.append(oBroken);
+    EXPECT_EQ(oTagger.TOC(), "");
+}
+
+TEST_F(Tagger, ListsRawTagsOfOneTaggingModel)
+{
+    oTagger.Files = oGood;
+    const TRawTagListing listing = oTagger.ListAudioAllTags();
+    EXPECT_EQ(listing.Outcome, TRawTagListing::TOutcome::MixedFormats);
+    EXPECT_EQ(listing.Model, etgVorbis);
+    ASSERT_EQ(listing.Tags.size(), 2);
+    EXPECT_EQ(listing.Tags[0].Label + '=' + listing.Tags[0].Value, "TITLE=one");
+}
+
+} // namespace
+} // namespace quorlin::test
