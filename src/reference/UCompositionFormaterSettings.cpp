@@ -95,10 +95,9 @@ void TCompositionFormater::ReadSettings(const TXMLIO& fDocument)
     for (qsizetype position = 0; position < shown.size(); ++position)
         OrderShow[position] = shown[position] == 'Y';
 
-    Settings.Tonality = {NotBlankOr(value("tonality//Fhalf"), Settings.Tonality.HalfNotes),
-                         CharacterOfCode(value("tonality//Dhalf")),
-                         NotBlankOr(value("tonality//Fmajor"), Settings.Tonality.MajMin),
-                         CharacterOfCode(value("tonality//Dmajor"))};
+    Settings.Tonality = {
+        NotBlankOr(value("tonality//Fhalf"), Settings.Tonality.HalfNotes), CharacterOfCode(value("tonality//Dhalf")),
+        NotBlankOr(value("tonality//Fmajor"), Settings.Tonality.MajMin), CharacterOfCode(value("tonality//Dmajor"))};
     Settings.Opus = {value("opus//dot") == "Y", NotBlankOr(value("opus//Fopus"), Settings.Opus.Format),
                      CharacterOfCode(value("opus//Dopus")), value("opus//lead").trimmed()};
     Settings.Instruments = {value("instru//amp") != "N"};

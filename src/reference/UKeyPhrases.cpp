@@ -22,7 +22,8 @@ QString ModeCode(const QString& fWord)
 {
     if (fWord == "M" || fWord == "m")
         return '-' + fWord;
-    return CodeOf(fWord, {{"-M", {"major", "dur", "majeur", "maggiore"}}, {"-m", {"minor", "moll", "mineur", "minore"}}});
+    return CodeOf(fWord,
+                  {{"-M", {"major", "dur", "majeur", "maggiore"}}, {"-m", {"minor", "moll", "mineur", "minore"}}});
 }
 
 /// Empty for what is no note letter, such as "sol".
@@ -37,12 +38,12 @@ QString NoteLetter(const QString& fWord)
 std::optional<TTonalityPhrase> FindTonalityPhrase(const QString& fText)
 {
     // Unicode properties, or the "b" of "bémol" would end at a word boundary.
-    static const QRegularExpression phrase(R"(\b(?:in|en)\s(do|re|ré|mi|fa|sol|la|si|ut|[a-h]))"
-                                           R"(-?\s?(flat|f|sharp|b|#|♭|♯|bemol|bémol|bemolle|dièse|diese|diesis|is|es)?)"
-                                           R"((?:\s?-?(dur|moll|major|majeur|mineur|maggiore|minor|minore|m|-))?)"
-                                           R"((?:\b|,|;|\s|$))",
-                                           QRegularExpression::CaseInsensitiveOption |
-                                               QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression phrase(
+        R"(\b(?:in|en)\s(do|re|ré|mi|fa|sol|la|si|ut|[a-h]))"
+        R"(-?\s?(flat|f|sharp|b|#|♭|♯|bemol|bémol|bemolle|dièse|diese|diesis|is|es)?)"
+        R"((?:\s?-?(dur|moll|major|majeur|mineur|maggiore|minor|minore|m|-))?)"
+        R"((?:\b|,|;|\s|$))",
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
     const QRegularExpressionMatch match = phrase.match(fText);
     if (!match.hasMatch())
         return std::nullopt;

@@ -109,8 +109,9 @@ QList<TRefComposerRecord> TReferenceDataComposers::FindString(const QString& fVa
 QList<TRefComposerRecord> TReferenceDataComposers::ListAnswer(const QString& fUsrInput) const
 {
     const TTypedPattern pattern(fUsrInput);
-    const auto records = Select(
-        [&](const TComposerRow& fRow) { return pattern.Matches(fRow.FullName) || pattern.Matches(fRow.FullNameAscii); });
+    const auto records = Select([&](const TComposerRow& fRow) {
+        return pattern.Matches(fRow.FullName) || pattern.Matches(fRow.FullNameAscii);
+    });
     return records.isEmpty() ? WithAnyWord(fUsrInput.trimmed()) : SortedByName(records);
 }
 

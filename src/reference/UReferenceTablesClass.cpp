@@ -58,8 +58,9 @@ const QList<TCompositionRow>& TReferenceTables::Compositions(int fComposerNdx)
 {
     if (!oCompositions.contains(fComposerNdx)) {
         const auto read = [](const TStatement& fRow) {
-            return TCompositionRow{fRow.Int(0),  fRow.Text(1), fRow.Text(2), fRow.Text(3), fRow.Int(4) != 0, fRow.Text(5),
-                                   fRow.Text(6), fRow.Text(7), fRow.Text(8), fRow.Text(9), fRow.Text(10)};
+            return TCompositionRow{fRow.Int(0),      fRow.Text(1), fRow.Text(2), fRow.Text(3),
+                                   fRow.Int(4) != 0, fRow.Text(5), fRow.Text(6), fRow.Text(7),
+                                   fRow.Text(8),     fRow.Text(9), fRow.Text(10)};
         };
         auto rows = ReadRows(oConnection,
                              "SELECT NDX, TRIM(FULLNAME), CATALOGNUMBER, OPUS, WOO, RANKNUMBER, TONALITY, "
@@ -73,8 +74,8 @@ const QList<TCompositionRow>& TReferenceTables::Compositions(int fComposerNdx)
 
 QHash<int, int> TReferenceTables::CompositionCounts()
 {
-    const auto rows = ReadRows(oConnection, "SELECT COMPOSERNDX, COUNT(*) FROM REFCOMPOSITIONS GROUP BY COMPOSERNDX", {},
-                               [](const TStatement& fRow) { return std::pair(fRow.Int(0), fRow.Int(1)); });
+    const auto rows = ReadRows(oConnection, "SELECT COMPOSERNDX, COUNT(*) FROM REFCOMPOSITIONS GROUP BY COMPOSERNDX",
+                               {}, [](const TStatement& fRow) { return std::pair(fRow.Int(0), fRow.Int(1)); });
     return {rows.begin(), rows.end()};
 }
 
@@ -91,9 +92,10 @@ const QSet<QString>& TReferenceTables::MusicalTerms()
 QString TReferenceTables::Translation(const QString& fLanguage, QChar fKind, const QString& fWord)
 {
     if (!oDictionary) {
-        const auto rows = ReadRows(oConnection, "SELECT LANG, KIND, AWORD, FINAL FROM DICO", {}, [](const TStatement& fRow) {
-            return std::pair(DictionaryKey(fRow.Text(0), fRow.Text(1), fRow.Text(2)), fRow.Text(3));
-        });
+        const auto rows =
+            ReadRows(oConnection, "SELECT LANG, KIND, AWORD, FINAL FROM DICO", {}, [](const TStatement& fRow) {
+                return std::pair(DictionaryKey(fRow.Text(0), fRow.Text(1), fRow.Text(2)), fRow.Text(3));
+            });
         oDictionary.emplace(rows.begin(), rows.end());
     }
     return oDictionary->value(DictionaryKey(fLanguage, fKind, fWord));

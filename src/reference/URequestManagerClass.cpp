@@ -115,7 +115,8 @@ void TRequestManager::AnswerPerformers(TAnswer& fAnswer, const QString& fLanguag
         if (records.isEmpty())
             records.append({.Name = NotFoundMarker});
         for (const TRefAlbumArtistsRecord& record : records)
-            fAnswer.AddRow("performer", {{"key", fItem.first}, {"name", record.Name}, {"role", record.Roles.join(';')}});
+            fAnswer.AddRow("performer",
+                           {{"key", fItem.first}, {"name", record.Name}, {"role", record.Roles.join(';')}});
     });
 }
 
@@ -174,10 +175,12 @@ QString TRequestManager::AnswerQuery(TAnswer& fAnswer, const QHash<QString, QStr
         const QString statuses[] = {{}, NoResultStatus, UnknownComposerStatus, NoCatalogStatus};
         if (found.Status != eqrfound)
             return statuses[found.Status];
-        fAnswer.AddList("compositions", found.Records, [&](const auto& fOne) { fAnswer.AddText("composition", fOne.Name); });
+        fAnswer.AddList("compositions", found.Records,
+                        [&](const auto& fOne) { fAnswer.AddText("composition", fOne.Name); });
     } else if (topic == "%G") {
-        fAnswer.AddList("composers", TReferenceCompositions(oTables, language).SearchComposersWithCatalog(),
-                        [&](const auto& fOne) { fAnswer.AddText("composer", fOne.first + ';' + QString::number(fOne.second)); });
+        fAnswer.AddList(
+            "composers", TReferenceCompositions(oTables, language).SearchComposersWithCatalog(),
+            [&](const auto& fOne) { fAnswer.AddText("composer", fOne.first + ';' + QString::number(fOne.second)); });
     } else {
         return BadQueryStatus;
     }

@@ -12,6 +12,8 @@ namespace {
 constexpr int DefaultCatalogDigits = 3;
 constexpr int OpusDigits = 3;
 
+/// Or the "F" of "WoO 59 Für Elise" would end a word, and pass for the number's letter.
+const QString UnicodeWords = QStringLiteral("(*UCP)");
 const QString HobokenPrefix = QStringLiteral(R"((?i)H\.?(OB)?\.?\s?)");
 const QString GroupNumber = QStringLiteral(R"(\d{1,2}:\d{1,3}(/\d{1,2}|\w)?)");
 
@@ -180,7 +182,8 @@ QStringList CatalogNumbersInTitle(const QString& fTitle, const TComposerRow& fCo
 QString OpusInTitle(const QString& fTitle)
 {
     const QString word = R"(\b(?i)(opus|op\.?)\s?)";
-    const QString match = RegexFirstMatch(fTitle, word + R"(\d{1,3}\s?[a-f]?[/#]?\s?(\d{1,2}\w?)?\b)").trimmed();
+    const QString match =
+        RegexFirstMatch(fTitle, UnicodeWords + word + R"(\d{1,3}\s?[a-f]?[/#]?\s?(\d{1,2}\w?)?\b)").trimmed();
     if (match.isEmpty())
         return {};
 
@@ -189,12 +192,14 @@ QString OpusInTitle(const QString& fTitle)
     if (const QString number = RegexFirstMatch(rest, R"(\A\s(?i)(no|nr|#)\.?\s?\K\d{1,3}\b)"); !number.isEmpty())
         sub = PadTwoDigits(number);
     const bool isPosthumous = !RegexFirstMatch(fTitle, R"(\b(?i)posth\b)").isEmpty();
-    return PadOpusNumber(main.toLower(), OpusDigits) + (sub.isEmpty() ? sub : '/' + sub) + (isPosthumous ? " Posth" : "");
+    return PadOpusNumber(main.toLower(), OpusDigits) + (sub.isEmpty() ? sub : '/' + sub) +
+           (isPosthumous ? " Posth" : "");
 }
 
 QString WorkWithoutOpusInTitle(const QString& fTitle, int fComposerNdx)
 {
-    const QString number = RegexFirstMatch(fTitle, R"(\b(?i)Woop?\.?\s?\K\d{1,3}\s?[a-f]?[/#]?\s?(\d{1,2}\w?)?\b)");
+    const QString number =
+        RegexFirstMatch(fTitle, UnicodeWords + R"(\b(?i)Woop?\.?\s?\K\d{1,3}\s?[a-f]?[/#]?\s?(\d{1,2}\w?)?\b)");
     if (!number.isEmpty())
         return PadOpusNumber(SplitOpus(number).Left, OpusDigits);
     if (fComposerNdx != BeethovenNdx)
@@ -207,9 +212,11 @@ QString WorkWithoutOpusInTitle(const QString& fTitle, int fComposerNdx)
 
 QString KeyInTitle(const QString& fTitle)
 {
-    static const QRegularExpression phrase(R"(\bin\s(do|re|ré|mi|fa|sol|la|si|ut|[a-g])-?\s?(flat|f|sharp|b|#|♭|♯)?)"
-                                           R"((?:\s?-?(major|minor|m|-))?(?:\b|,|;|\s|$))",
-                                           QRegularExpression::CaseInsensitiveOption);
+    // A dash that ends the key's word means minor, "in C-"; one that stands alone only leads to the movement.
+    static const QRegularExpression phrase(
+        R"(\bin\s(do|re|ré|mi|fa|sol|la|si|ut|[a-g])(?:-?\s?(flat|f|sharp|b|#|♭|♯))?)"
+        R"((?|-?\s?-?(major|minor|m)|(-))?(?!\w))",
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
     const QRegularExpressionMatch match = phrase.match(fTitle);
     if (!match.hasMatch())
         return {};
@@ -228,7 +235,8 @@ QString RankInTitle(const QString& fTitle)
 
 QStringList WordsOfTitle(const QString& fTitle)
 {
-    return SplitToStrings(Without(R"([(),;"“”„«»]|(?<!\S)['‘]|['’]?:(?!\S)|['’](?![^\s),;]))", fTitle.toUpper()), " ", true, false);
+    return SplitToStrings(Without(R"([(),;"“”„«»]|(?<![^\s(])['‘]|['’]?:(?!\S)|['’](?![^\s),;]))", fTitle.toUpper()),
+                          " ", true, false);
 }
 
 } // namespace quorlin

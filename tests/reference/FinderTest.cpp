@@ -31,20 +31,29 @@ TEST(TitleParser, ReadsEachCatalogueInItsOwnWay)
                  {BSeriesCatalogNdx, "Ben", 3, "BEN B12", {"B012"}},
                  {JosephHaydnNdx, "Hob", 2, "Hob. XVI/2", {"XVI:02"}},
                  {PurcellNdx, "Z", 3, "Z. T 68", {"T068"}},
-                 {SmetanaNdx, "JB", 3, "jb 1:112/2", {"01:112/2", "01:112/02"}},
+                 {SmetanaNdx, "JB", 3, "jb 1:112/2", {"1:112/2", "1:112/02"}},
                  {TartiniNdx, "D", 3, "Sonata B.g5", {"g005"}},
                  {TelemannNdx, "TWV", 2, "TWV 51-G9", {"51:G009", "51:G09"}}};
     for (const auto& one : cases)
-        EXPECT_EQ(CatalogNumbersInTitle(one.Title, {one.Ndx, {}, {}, one.Initials, one.Digits}), one.Numbers) << one.Title;
+        EXPECT_EQ(CatalogNumbersInTitle(one.Title, {one.Ndx, {}, {}, one.Initials, one.Digits}), one.Numbers)
+            << one.Title;
 }
 
 TEST(TitleParser, ReadsOpusKeyAndNumber)
 {
-    for (const auto& [title, opus] : {std::pair{"Op. 27 No. 2", "027/02"}, {"op.10/3", "010/3"}, {"Opus 64A", "064a"},
-                                      {"Op. 72 posth.", "072 Posth"}, {"Chop 3", ""}})
+    for (const auto& [title, opus] : {std::pair{"Op. 27 No. 2", "027/02"},
+                                      {"op.10/3", "010/3"},
+                                      {"Opus 64A", "064a"},
+                                      {"Op. 72 posth.", "072 Posth"},
+                                      {"Chop 3", ""}})
         EXPECT_EQ(OpusInTitle(title), opus);
-    for (const auto& [title, key] : {std::pair{"in E-flat major", "Ef-M"}, {"in f sharp minor", "f#-m"},
-                                     {"in B for piano", "B-M"}, {"in C#m", "C#-m"}, {"Violin Concerto", ""}})
+    for (const auto& [title, key] : {std::pair{"in E-flat major", "Ef-M"},
+                                     {"in f sharp minor", "f#-m"},
+                                     {"in B for piano", "B-M"},
+                                     {"in C#m", "C#-m"},
+                                     {"in C- Op. 13", "C-m"},
+                                     {"in C - I. Allegro", "C-M"},
+                                     {"Violin Concerto", ""}})
         EXPECT_EQ(KeyInTitle(title), key);
     for (const auto& [title, rank] : {std::pair{"Nr 07", "7"}, {"No. 0", "0"}, {"piano 4 hands", ""}})
         EXPECT_EQ(RankInTitle(title), rank);
@@ -58,7 +67,7 @@ TEST_F(Finder, TitlesFindTheirWorks)
     const std::pair<QString, QStringList> cases[] = {
         {"Sonata Op. 27 No. 2@Beethoven", {"<O27/2>"}},
         {"Sonata Op. 27@Beethoven, Ludwig van (1770)", {"<O27/1>", "<O27/2>"}},
-        {"WoO 59@Beethoven", {"<O{59>"}},
+        {"WoO 59 Für Elise@Beethoven", {"<O{59>"}},
         {"Symphony No. 5@Beethoven", {"<O67>"}},
         {"Sonata No. 5@Beethoven", {"<O10/1>", "<O24>"}},
         {"Sonata No. 5 for violin, live @ home@Beethoven", {"<O24>"}},
@@ -85,7 +94,8 @@ TEST_F(Finder, PackedRequestsCarryAnyText)
     TRequestManager manager(Reference.DBObj());
     const auto ask = [&](const char* fLanguage, const char* fType, const QString& fValue) {
         TXMLIO answer;
-        EXPECT_TRUE(answer.LoadFromStream(manager.GetSearch(TRequestManager::PackedRequest(fLanguage, fType, 7, fValue))));
+        EXPECT_TRUE(
+            answer.LoadFromStream(manager.GetSearch(TRequestManager::PackedRequest(fLanguage, fType, 7, fValue))));
         QStringList rows;
         for (const QStringList& row : answer.CoreGetValuesAttributes("*/*"))
             rows.append(row.join('|'));
@@ -128,7 +138,8 @@ TEST_F(Finder, SimpleRequestsFillADatasetOrSayWhyNot)
     EXPECT_THAT(ask("%C", "x+I=moz"), ElementsAre("Composer x+I=moz: No data"));
     EXPECT_THAT(ask("%C", "*"), ElementsAre("Bad query format"));
     EXPECT_THAT(ask("%P", "the london orchestra", 3), ElementsAre("[R&B]"));
-    EXPECT_THAT(ask("%I", "Beethoven, Ludwig van (1770-1827)@eroica", 4), ElementsAre("Symphony 3 Op 55 \"Eroica\" in Ef-M"));
+    EXPECT_THAT(ask("%I", "Beethoven, Ludwig van (1770-1827)@eroica", 4),
+                ElementsAre("Symphony 3 Op 55 \"Eroica\" in Ef-M"));
     EXPECT_THAT(ask("%I", "Beethoven@"), ElementsAre("Unknown composer: Beethoven"));
     EXPECT_THAT(ask("%G", "*"), testing::Contains("Strauss, Johann II (1825-1899);1"));
 
@@ -139,7 +150,7 @@ TEST_F(Finder, SimpleRequestsFillADatasetOrSayWhyNot)
 TEST_F(Finder, TheBuilderRejectsMalformedAndRepeatedRows)
 {
     const QByteArray before = FileBytes(DatabaseFile());
-    for (const char* line : {"H op1", "op1 op2", "K 1", "C K 1", "K 1234", "<b> | op3"}) {
+    for (const char* line : {"H op1", "op1 op2", "K 1", "C K 1", "K x1", "<b> | op3"}) {
         PutFile(Scratch("source/set/works/mozart.txt"),
                 QByteArray("composer: Mozart, Wolfgang Amadeus\ncatalog: K\n[Minuet]\nK 1\n") + line);
         const QStringList errors = BuildReferenceDatabase(Scratch("source/set"), DatabaseFile());

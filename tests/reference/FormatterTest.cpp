@@ -23,9 +23,9 @@ TEST(Formatter, FollowsOrderVisibilityAndLayouts)
     formatter.Language = "FR";
     formatter.Order = "TNIOCRKY";
     formatter.OrderShow[6] = false;
-    formatter.Settings = {{"S", "", "F", " "}, {true, "A", " ", "000"}, {false}, {}, {true, true, "00"}, {"No.", true, "++"}};
-    EXPECT_EQ(Formatted(formatter),
-              "Mi♭ Majeur Sonata pour flute, violin et piano WoO. 012 ABC. II:05 No.  0 (1801)");
+    formatter.Settings = {{"S", "", "F", " "}, {true, "A", " ", "000"}, {false}, {},
+                          {true, true, "00"},  {"No.", true, "++"}};
+    EXPECT_EQ(Formatted(formatter), "Mi♭ Majeur Sonata pour flute, violin et piano WoO. 012 ABC. II:05 No.  0 (1801)");
     EXPECT_EQ(formatter.GetMapppingValue("KO"), "WoO. 012");
     EXPECT_EQ(Formatted(formatter, "<TC><O00012>"), "C Op. 012");
     EXPECT_EQ(MappingCodeCaption("CO", 1), "Catalog or Opus");
@@ -50,8 +50,8 @@ TEST(Formatter, EveryKeyRenderedInWordsIsFoundAgain)
 
 TEST(KeyPhrases, AreReadAsPeopleWriteThem)
 {
-    const std::array<QString, 3> cases[] = {{"EN", "in B-flat major", "Bf-M"}, {"EN", "in C# minor", "C#-m"},
-                                            {"DE", "in B-Dur", "Bf-M"},        {"DE", "in Fis-Dur", "F#-M"},
+    const std::array<QString, 3> cases[] = {{"EN", "in B-flat major", "Bf-M"},    {"EN", "in C# minor", "C#-m"},
+                                            {"DE", "in B-Dur", "Bf-M"},           {"DE", "in Fis-Dur", "F#-M"},
                                             {"FR", "en si bémol mineur", "Bf-m"}, {"FR", "in C major", "-M"},
                                             {"EN", "Walk in a garden", "A"}};
     for (const auto& [language, text, key] : cases)

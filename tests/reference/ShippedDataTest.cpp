@@ -32,7 +32,8 @@ TEST(ShippedReference, EveryWorkIsFoundByItsOwnTitle)
         for (const TCompositionRow& work : reference.Tables.Compositions(composer.NDX)) {
             formatter.SetRawInput(work.FullName);
             const QString value = formatter.Format() + '@' + composer.FullName;
-            EXPECT_EQ(std::ranges::count(lookup.FindString(value).Records, work.NDX, &TReferenceCompositionRecord::NDX), 1)
+            EXPECT_EQ(std::ranges::count(lookup.FindString(value).Records, work.NDX, &TReferenceCompositionRecord::NDX),
+                      1)
                 << value.toStdString();
             ++works;
         }
@@ -53,7 +54,8 @@ TEST(ShippedReference, PeriodsAreThoseOfTheFlavor)
         for (const TComposerRow& composer : reference.Tables.Composers()) {
             EXPECT_THAT(periods, testing::Contains(composer.Period));
             EXPECT_EQ(composer.PeriodFR.left(4), composer.Period.left(4));
-            EXPECT_EQ(composer.FullNameAscii.toUtf8().size(), composer.FullNameAscii.size()) << qPrintable(composer.FullName);
+            EXPECT_EQ(composer.FullNameAscii.toUtf8().size(), composer.FullNameAscii.size())
+                << qPrintable(composer.FullName);
         }
     }
 }

@@ -28,9 +28,15 @@ constexpr const char* Schema[] = {
     "CREATE TABLE DICO (LANG TEXT, AWORD TEXT, KIND TEXT, FINAL TEXT, PRIMARY KEY (LANG, KIND, AWORD))",
     "CREATE TABLE VERSIONS (TS TEXT)"};
 
-constexpr int SpecialComposers[] = {JohannChristianBachNdx, BeethovenNdx, PlainNumberCatalogNdx,
-                                    BSeriesCatalogNdx,      JosephHaydnNdx, PurcellNdx,
-                                    SmetanaNdx,             TartiniNdx,     TelemannNdx};
+constexpr int SpecialComposers[] = {JohannChristianBachNdx,
+                                    BeethovenNdx,
+                                    PlainNumberCatalogNdx,
+                                    BSeriesCatalogNdx,
+                                    JosephHaydnNdx,
+                                    PurcellNdx,
+                                    SmetanaNdx,
+                                    TartiniNdx,
+                                    TelemannNdx};
 /// A bare family name means the namesake with the lowest key, so those without works come behind all others.
 constexpr int FirstKeyWithoutWorks = 1000;
 
@@ -80,7 +86,8 @@ private:
 
     void Insert(const QString& fPlace, const QString& fTable, const QVariantList& fValues)
     {
-        Execute(fPlace, "INSERT INTO " + fTable + " VALUES (" + QStringList(fValues.size(), "?").join(',') + ')', fValues);
+        Execute(fPlace, "INSERT INTO " + fTable + " VALUES (" + QStringList(fValues.size(), "?").join(',') + ')',
+                fValues);
     }
 
     void AddVocabulary()
@@ -130,7 +137,8 @@ private:
         QList<TSourceLine> lines = ReadSourceLines(oFolder + "composers.txt");
         if (lines.isEmpty())
             Reject(oFolder + "composers.txt", "no composers");
-        std::ranges::stable_sort(lines, std::greater(), [&](const auto& fLine) { return oWorks.value(nameOf(fLine)).size(); });
+        std::ranges::stable_sort(lines, std::greater(),
+                                 [&](const auto& fLine) { return oWorks.value(nameOf(fLine)).size(); });
 
         int nextKey = 0;
         for (const TSourceLine& line : lines) {
@@ -155,9 +163,13 @@ private:
             Reject(fLine.Place, "malformed composer");
             return std::nullopt;
         }
-        const TComposerRow row{StrToIntOrDefault(match.captured(4), fFreeKey), match.captured(1),
-                               PlainUpperCase(match.captured(1)), match.captured(2), match.captured(3).toInt(),
-                               periods[0], periods[1]};
+        const TComposerRow row{StrToIntOrDefault(match.captured(4), fFreeKey),
+                               match.captured(1),
+                               PlainUpperCase(match.captured(1)),
+                               match.captured(2),
+                               match.captured(3).toInt(),
+                               periods[0],
+                               periods[1]};
         Insert(fLine.Place, "REFCOMPOSERS",
                {row.NDX, row.FullName, row.FullNameAscii, row.CatalogInit, row.CatalogDigit, row.Period, row.PeriodFR});
         return row;
@@ -168,8 +180,7 @@ private:
     {
         QStringList words = WordsOfTitle(fText) + WordsOfTitle(PlainUpperCase(fText));
         words.removeIf([this](const QString& fWord) {
-            return oSmallWords.contains(fWord) || RegexFirstMatch(fWord, R"(\p{L})").isEmpty() ||
-                   fWord.size() < 2;
+            return oSmallWords.contains(fWord) || RegexFirstMatch(fWord, R"(\p{L})").isEmpty() || fWord.size() < 2;
         });
         words.removeDuplicates();
         return words;
@@ -196,7 +207,9 @@ private:
 
         const bool withoutOpus = fWork.Part('O').startsWith('{');
         const auto [opus, numberInOpus] = SplitAtFirst(fWork.Part('O').remove('{'), "/", false);
-        const QString storedOpus = opus.isEmpty() ? opus : PadOpusNumber(opus, 3) + (numberInOpus.isEmpty() ? "" : '/' + PadTwoDigits(numberInOpus));
+        const QString storedOpus =
+            opus.isEmpty() ? opus
+                           : PadOpusNumber(opus, 3) + (numberInOpus.isEmpty() ? "" : '/' + PadTwoDigits(numberInOpus));
 
         const QStringList words = SearchWords(fWork.Part('N') + ' ' + fWork.Part('I') + ' ' + fWork.Part('K'));
         const auto only = [](QStringList fWords, const QSet<QString>& fSet, bool fInside) {
@@ -204,9 +217,9 @@ private:
             return fWords.join('~');
         };
         Insert(fWork.Place, "REFCOMPOSITIONS",
-               {QVariant(), fComposer.NDX, JoinCodedComposition(fWork.Parts), numbers.value(numbers.size() - 1), storedOpus,
-                int(withoutOpus), fWork.Part('R'), fWork.Part('T'), only(words, oInstruments, true), words.join('~'),
-                only(SearchWords(fWork.Part('K')), fCommonWords, false), only(words, oTerms, true)});
+               {QVariant(), fComposer.NDX, JoinCodedComposition(fWork.Parts), numbers.value(numbers.size() - 1),
+                storedOpus, int(withoutOpus), fWork.Part('R'), fWork.Part('T'), only(words, oInstruments, true),
+                words.join('~'), only(SearchWords(fWork.Part('K')), fCommonWords, false), only(words, oTerms, true)});
     }
 
     void AddPerformers()
@@ -253,7 +266,8 @@ QStringList BuildReferenceDatabase(const QString& fSourceFolder, const QString& 
         return errors;
     const bool stored = database.Commit();
     database.Close();
-    return stored && target.Commit() ? QStringList() : QStringList{fDatabase + ": " + target.Error() + database.LastError()};
+    return stored && target.Commit() ? QStringList()
+                                     : QStringList{fDatabase + ": " + target.Error() + database.LastError()};
 }
 
 } // namespace quorlin

@@ -60,7 +60,8 @@ QList<TSourceLine> ReadSourceLines(const QString& fFile)
     QList<TSourceLine> lines;
     QString heading;
     int number = 0;
-    for (const QString& text : SplitToStrings(DecodeText(ReadWholeFile(fFile).value_or(QByteArray())), "\n", true, true)) {
+    for (const QString& text :
+         SplitToStrings(DecodeText(ReadWholeFile(fFile).value_or(QByteArray())), "\n", true, true)) {
         ++number;
         if (text.startsWith('['))
             heading = text;
