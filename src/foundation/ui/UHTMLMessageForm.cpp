@@ -32,7 +32,7 @@ THTMLMessage::THTMLMessage(QWidget* fOwner, const QString& fCaption)
 
 void THTMLMessage::AddHeading(const QString& fTitle)
 {
-    Add(R"(<FONT SIZE="22"><B>)" + fTitle.toHtmlEscaped() + "</B></FONT><hr />");
+    Add(R"(<FONT SIZE="22"><B>)" + fTitle.toHtmlEscaped() + "</B></FONT><hr /><div>");
 }
 
 void THTMLMessage::AddPost(const QString& fLine)

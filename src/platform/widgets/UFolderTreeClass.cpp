@@ -5,6 +5,7 @@
 
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTimer>
 
 namespace quorlin {
@@ -35,15 +36,10 @@ TFolderTree::TFolderTree(QWidget* fParent) : QTreeView(fParent), oModel(new TFol
     setModel(oModel);
     setHeaderHidden(true);
     setUniformRowHeights(true);
-    header()->setStretchLastSection(false);
     header()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { emit PathChanged(Path()); });
-    // Folders are read in the background, and those above the selected one push it out of sight as they arrive.
-    connect(oModel, &QFileSystemModel::directoryLoaded, this, [this](const QString& fFolder) {
-        if (Path().startsWith(WithTrailingSlash(fFolder)))
-            QTimer::singleShot(0, this, [this] { scrollTo(currentIndex(), PositionAtCenter); });
-    });
+    connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] { oKeepsPathInSight = false; });
     SetPath(MyMusicFolder());
 }
 
@@ -63,6 +59,21 @@ void TFolderTree::SetPath(const QString& fFolder)
     setCurrentIndex(index);
     expand(index);
     scrollTo(index, PositionAtCenter);
+    oKeepsPathInSight = true;
+}
+
+void TFolderTree::updateGeometries()
+{
+    QTreeView::updateGeometries();
+    // Folders are read in the background, and those above the selected one push it out of sight as they arrive.
+    if (oKeepsPathInSight)
+        QTimer::singleShot(0, this, [this] { scrollTo(currentIndex(), PositionAtCenter); });
+}
+
+void TFolderTree::mousePressEvent(QMouseEvent* fEvent)
+{
+    oKeepsPathInSight = false;
+    QTreeView::mousePressEvent(fEvent);
 }
 
 void TFolderTree::SetRoot(const QString& fFolder)

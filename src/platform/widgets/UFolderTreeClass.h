@@ -26,8 +26,13 @@ public:
 signals:
     void PathChanged(const QString& fPath);
 
+protected:
+    void updateGeometries() override;
+    void mousePressEvent(QMouseEvent* fEvent) override;
+
 private:
     QFileSystemModel* oModel;
+    bool oKeepsPathInSight = false; // until the user moves the tree
 };
 
 } // namespace quorlin

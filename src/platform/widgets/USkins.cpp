@@ -3,8 +3,9 @@
 #include "platform/desktop/UFolders.h"
 
 #include <QApplication>
+#include <QProxyStyle>
 #include <QStandardPaths>
-#include <QStyle>
+#include <QStyleOption>
 #include <QToolTip>
 
 namespace quorlin {
@@ -76,6 +77,28 @@ QPalette PaletteOf(const TSkin& fSkin)
     return palette;
 }
 
+/// Fusion outlines check boxes and radio buttons in a darker shade of the window, which a dark skin swallows.
+class TSkinStyle : public QProxyStyle
+{
+public:
+    TSkinStyle() : QProxyStyle("fusion") {}
+
+    void drawPrimitive(PrimitiveElement fElement, const QStyleOption* fOption, QPainter* fPainter,
+                       const QWidget* fWidget) const override
+    {
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(fOption);
+        const bool isBox = fElement == PE_IndicatorItemViewItemCheck ||
+                           (button && (fElement == PE_IndicatorCheckBox || fElement == PE_IndicatorRadioButton));
+        if (!isBox || !IsDarkSkin())
+            return QProxyStyle::drawPrimitive(fElement, fOption, fPainter, fWidget);
+        QStyleOptionButton lighter;
+        lighter.QStyleOption::operator=(*fOption);
+        lighter.palette.setColor(QPalette::Window, Qt::lightGray);
+        baseStyle()->drawPrimitive(fElement == PE_IndicatorRadioButton ? fElement : PE_IndicatorCheckBox, &lighter,
+                                   fPainter, fWidget);
+    }
+};
+
 /// The look that the desktop gave the program.
 struct TNativeLook
 {
@@ -123,8 +146,11 @@ void ApplySkin(const QString& fName)
     const auto* skin = std::ranges::find_if(
         Skins, [&](const TSkin& fSkin) { return fName.trimmed().compare(fSkin.Name, Qt::CaseInsensitive) == 0; });
     const bool isNative = skin == std::end(Skins);
-    if (const QString style = isNative ? native.Style : "fusion"; style != QApplication::style()->name())
-        QApplication::setStyle(style);
+    const bool wasNative = !dynamic_cast<TSkinStyle*>(QApplication::style());
+    if (isNative && !wasNative)
+        QApplication::setStyle(native.Style);
+    else if (!isNative && wasNative)
+        QApplication::setStyle(new TSkinStyle);
     // A palette in which nothing is set hands every colour back to the desktop.
     QApplication::setPalette(isNative ? QPalette() : PaletteOf(*skin));
     QToolTip::setPalette(QApplication::palette());

@@ -251,6 +251,13 @@ int TGroupingGrid::CurrentRow()
     return RowOf(currentIndex());
 }
 
+int TGroupingGrid::NearestRow()
+{
+    const int row = CurrentRow();
+    const TGridGroup* group = oLines->GroupOfLine(currentIndex().row());
+    return group ? oLines->Rows()[group->First] : row;
+}
+
 int TGroupingGrid::RowOf(const QModelIndex& fIndex) const
 {
     return oLines->RowOfLine(fIndex.row());

@@ -40,6 +40,8 @@ public:
     void SelectRows(const QList<int>& fRows);
     /// -1 on a group header and in an empty grid.
     int CurrentRow();
+    /// The same, but a group header stands for its first row.
+    int NearestRow();
     /// Selects the row alone and scrolls to it.
     void SetCurrentRow(int fRow) { SelectRows({fRow}); }
     /// For an index of the view, such as a delegate or indexAt gives; -1 for a group header.
