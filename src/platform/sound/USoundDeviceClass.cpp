@@ -11,12 +11,13 @@ struct TSoundDriver
     TSoundDriver() : Status(Pa_Initialize()) {}
     ~TSoundDriver()
     {
-        if (Status == paNoError && !HasLostJack)
+        // Once it has met a JACK server it stays: ending it after that server has gone aborts the program.
+        if (Status == paNoError && Pa_HostApiTypeIdToHostApiIndex(paJACK) < 0)
             Pa_Terminate();
     }
 
     PaError Status;
-    /// Closing a stream whose server is gone waits ten minutes for an answer, and so would ending PortAudio.
+    /// Closing a stream whose server is gone waits ten minutes for an answer. It is abandoned instead.
     static inline bool HasLostJack = false;
 };
 
@@ -173,7 +174,9 @@ TSoundError TSoundDevice::OpenStream()
                                          paFramesPerBufferUnspecified, paDitherOff, callback, this);
     if (status != paNoError) {
         oStream = nullptr;
-        return DriverError(TSoundFault::NoDevice, status);
+        // PortAudio takes a JACK server's silence for a lack of memory.
+        return oOutput == TSoundOutput::Jack ? TSoundError{TSoundFault::NoDevice}
+                                             : DriverError(TSoundFault::NoDevice, status);
     }
     oLatency = Pa_GetStreamInfo(oStream)->outputLatency;
     return {};
