@@ -54,7 +54,8 @@ QString TAbstractSearch::SecretSetting(const QString& fName) const
 
 QString TAbstractSearch::MissingSetting() const
 {
-    const auto missing = std::ranges::find_if(oNeededSettings, [this](const QString& fName) { return Setting(fName).isEmpty(); });
+    const auto missing =
+        std::ranges::find_if(oNeededSettings, [this](const QString& fName) { return Setting(fName).isEmpty(); });
     return missing == oNeededSettings.end() ? QString() : *missing;
 }
 

@@ -77,7 +77,8 @@ QString TAmazonSearch::SignedURL(TParameters fParameters) const
     fParameters["AWSAccessKeyId"] = EncodeQueryValue(SecretSetting("amazon//accesskey").trimmed());
     fParameters["AssociateTag"] = EncodeQueryValue(Setting("amazon//associatetag"));
     fParameters["Service"] = "AWSECommerceService";
-    fParameters["Timestamp"] = EncodeQueryValue(QDateTime::currentDateTimeUtc().toString(Qt::ISODate).replace("Z", ".000Z"));
+    fParameters["Timestamp"] =
+        EncodeQueryValue(QDateTime::currentDateTimeUtc().toString(Qt::ISODate).replace("Z", ".000Z"));
     fParameters["Version"] = "2009-03-31";
     QStringList pairs;
     for (const auto [name, value] : fParameters.asKeyValueRange())
@@ -151,7 +152,8 @@ int TAmazonSearch::ParseLookupResult(const TXMLIO& fAnswer)
     for (const QString& artist : fAnswer.CoreGetValues(AttributesPath + "Artist"))
         CDx.Artist += artist + CRLF;
     for (const pugi::xml_node creator : fAnswer.SelectNodes(AttributesPath + "Creator"))
-        CDx.Creators.append(QString::fromUtf8(creator.first_attribute().value()).trimmed() + '=' + TXMLIO::ElementText(creator).trimmed());
+        CDx.Creators.append(QString::fromUtf8(creator.first_attribute().value()).trimmed() + '=' +
+                            TXMLIO::ElementText(creator).trimmed());
     CDx.TrackList = ReadTracks(fAnswer, CDx.Creators.join(';'));
     return srSuccess;
 }

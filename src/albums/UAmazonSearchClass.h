@@ -10,7 +10,9 @@ class TXMLIO;
 class TAmazonSearch : public TAbstractSearch
 {
 public:
-    TAmazonSearch() : TAbstractSearch(esAmazon, {"amazon//host", "amazon//accesskey", "amazon//secretkey", "amazon//associatetag"}) {}
+    TAmazonSearch()
+        : TAbstractSearch(esAmazon, {"amazon//host", "amazon//accesskey", "amazon//secretkey", "amazon//associatetag"})
+    {}
 
     void SetMusicSearchIndex(bool fIsClassical) { oIsClassical = fIsClassical; }
 

@@ -22,10 +22,20 @@ QString Dump(std::initializer_list<std::pair<const char*, QString>> fValues, con
 
 QString TCDRecord::DBG() const
 {
-    return Dump({{"Genre", Genre}, {"Artist", Artist}, {"Album", Album}, {"OriginalYear", OriginalYear},
-                 {"ReleaseYear", ReleaseYear}, {"Publisher", Publisher}, {"DetailURL", DetailURL}, {"ASIN", ASIN},
-                 {"CoverSmall", CoverSmall}, {"CoverMedium", CoverMedium}, {"CoverLarge", CoverLarge},
-                 {"CDNumber", CDNumber}, {"CDCount", CDCount}}, CRLF);
+    return Dump({{"Genre", Genre},
+                 {"Artist", Artist},
+                 {"Album", Album},
+                 {"OriginalYear", OriginalYear},
+                 {"ReleaseYear", ReleaseYear},
+                 {"Publisher", Publisher},
+                 {"DetailURL", DetailURL},
+                 {"ASIN", ASIN},
+                 {"CoverSmall", CoverSmall},
+                 {"CoverMedium", CoverMedium},
+                 {"CoverLarge", CoverLarge},
+                 {"CDNumber", CDNumber},
+                 {"CDCount", CDCount}},
+                CRLF);
 }
 
 void TTrackRecord::SetTitleAndComposition(const QString& fTitle)
@@ -36,8 +46,14 @@ void TTrackRecord::SetTitleAndComposition(const QString& fTitle)
 
 QString TTrackRecord::DBG() const
 {
-    return Dump({{"DiscNumber", DiscNumber}, {"TrackNumber", TrackNumber}, {"Artist", Artist}, {"Title", Title},
-                 {"Composer", Composer}, {"Composition", Composition}, {"Comments", Comments}}, "\t");
+    return Dump({{"DiscNumber", DiscNumber},
+                 {"TrackNumber", TrackNumber},
+                 {"Artist", Artist},
+                 {"Title", Title},
+                 {"Composer", Composer},
+                 {"Composition", Composition},
+                 {"Comments", Comments}},
+                "\t");
 }
 
 QString TCD::TrackCount(const QString& fCDnumber) const
@@ -51,7 +67,8 @@ QString TCD::FixedArtist() const
         return Artist;
     QStringList performers;
     for (const QString& creator : Creators) {
-        if (const auto [role, name] = SplitAtFirst(creator, "=", true); role.compare("Performer", Qt::CaseInsensitive) == 0)
+        if (const auto [role, name] = SplitAtFirst(creator, "=", true);
+            role.compare("Performer", Qt::CaseInsensitive) == 0)
             performers.append(name);
     }
     return performers.join(NameSeparator);

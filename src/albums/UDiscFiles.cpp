@@ -25,7 +25,8 @@ QString RipDataDirectory(const QString& fAppName)
 
 QString DiscFileName(const QString& fDiscId, const QString& fAppName)
 {
-    return !fDiscId.trimmed().isEmpty() && IsPlainFileName(fDiscId) ? RipDataDirectory(fAppName) + fDiscId + ".xml" : QString();
+    return !fDiscId.trimmed().isEmpty() && IsPlainFileName(fDiscId) ? RipDataDirectory(fAppName) + fDiscId + ".xml"
+                                                                    : QString();
 }
 
 bool SaveDiscFile(const QString& fDiscId, const TAudioDataList& fTracks, const QString& fAppName)

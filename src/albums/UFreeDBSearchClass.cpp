@@ -8,7 +8,14 @@ namespace quorlin {
 
 namespace {
 
-enum TStatus { ExactMatch = 200, NoMatch = 202, ExactMatches = 210, CloseMatches = 211, NoSuchEntry = 401, SyntaxError = 500 };
+enum TStatus {
+    ExactMatch = 200,
+    NoMatch = 202,
+    ExactMatches = 210,
+    CloseMatches = 211,
+    NoSuchEntry = 401,
+    SyntaxError = 500
+};
 
 constexpr int MaxTracks = 99;
 
@@ -82,8 +89,9 @@ struct TCDDBAlbum
 std::optional<QStringList> TFreeDBNoCDSearchClass::Ask(const QString& fCommand, const QString& fData) const
 {
     const QString user = EncodeQueryValue(Setting("cddb//email").replace('@', ' '));
-    const THttpResponse answer = Fetch({WithoutTrailingSlash(Setting("cddb//server")) + "/~cddb/cddb.cgi?cmd=cddb+" + fCommand + '+' +
-                                        EncodeQueryValue(fData) + "&hello=" + user + R"(+"QuorlinRip"v1.0&proto=5)"});
+    const THttpResponse answer =
+        Fetch({WithoutTrailingSlash(Setting("cddb//server")) + "/~cddb/cddb.cgi?cmd=cddb+" + fCommand + '+' +
+               EncodeQueryValue(fData) + "&hello=" + user + R"(+"QuorlinRip"v1.0&proto=5)"});
     return answer.Ok() ? std::optional(SplitToList(ToEditorLineBreaks(ResponseText(answer)), "\n")) : std::nullopt;
 }
 
@@ -142,7 +150,9 @@ int TFreeDBNoCDSearchClass::ParseLookupResult(const QStringList& fLines)
     for (qsizetype index = 0; index < entry.Title.size(); ++index) {
         const QString& text = entry.Title[index];
         const auto [performer, title] = text.contains('/') ? SplitAtFirst(text, "/", true) : TTextHalves{artist, text};
-        TTrackRecord track{.DiscNumber = "01", .TrackNumber = IntToTwoDigits(index + 1), .Artist = performer,
+        TTrackRecord track{.DiscNumber = "01",
+                           .TrackNumber = IntToTwoDigits(index + 1),
+                           .Artist = performer,
                            .Comments = Unescaped(entry.TrackExt.value(index))};
         track.SetTitleAndComposition(title);
         CDx.TrackList.append(track);

@@ -45,8 +45,11 @@ QByteArray ImageOf(pugi::xml_node fAlbum)
 
 TCDRecord ReadAlbum(pugi::xml_node fAlbum)
 {
-    return {.Genre = Text(fAlbum, "Genre"), .Artist = Text(fAlbum, "Artist"), .Album = Text(fAlbum, "Album"),
-            .ReleaseYear = Text(fAlbum, "AlbumYear"), .Publisher = Text(fAlbum, "Publisher")};
+    return {.Genre = Text(fAlbum, "Genre"),
+            .Artist = Text(fAlbum, "Artist"),
+            .Album = Text(fAlbum, "Album"),
+            .ReleaseYear = Text(fAlbum, "AlbumYear"),
+            .Publisher = Text(fAlbum, "Publisher")};
 }
 
 TPictureStream CoverOf(const QByteArray& fImage)
@@ -62,14 +65,18 @@ TPictureStream CoverOf(const QByteArray& fImage)
 /// Also adds the track's people to the album's creators.
 TTrackRecord ReadTrack(pugi::xml_node fTrack, TCD& fAlbum)
 {
-    TTrackRecord track{.DiscNumber = DiscNumberIn(fAlbum.Album), .TrackNumber = PadTwoDigits(Text(fTrack, "TrackNumber")),
-                       .Artist = Text(fTrack, "TrackArtist"), .Title = Text(fTrack, "TrackName"),
+    TTrackRecord track{.DiscNumber = DiscNumberIn(fAlbum.Album),
+                       .TrackNumber = PadTwoDigits(Text(fTrack, "TrackNumber")),
+                       .Artist = Text(fTrack, "TrackArtist"),
+                       .Title = Text(fTrack, "TrackName"),
                        .Composer = Text(fTrack, "ComposerName")};
     if (QStringList{"Classical", "Choral"}.contains(fAlbum.Genre, Qt::CaseInsensitive))
         track.Composition = track.Title.left(track.Title.lastIndexOf('-')).trimmed();
 
-    QList<std::pair<QString, QString>> people{{"Artist", track.Artist}, {"Conductor", Text(fTrack, "ConductorName")},
-                                              {"Chorus", Text(fTrack, "Chorus")}, {"Orchestra", Text(fTrack, "Orchestra")}};
+    QList<std::pair<QString, QString>> people{{"Artist", track.Artist},
+                                              {"Conductor", Text(fTrack, "ConductorName")},
+                                              {"Chorus", Text(fTrack, "Chorus")},
+                                              {"Orchestra", Text(fTrack, "Orchestra")}};
     for (const pugi::xml_node soloist : Child(fTrack, "SoloistsColl"))
         people.emplace_back("Soloist", Text(soloist, "SoloistName"));
     QStringList credits;
@@ -88,7 +95,8 @@ TTrackRecord ReadTrack(pugi::xml_node fTrack, TCD& fAlbum)
 
 QByteArray TGD3Search::Envelope(const QString& fOperation, TArguments fArguments) const
 {
-    const QString header = Element("Username", Setting("gd3//user")) + Element("Password", SecretSetting("gd3//password")) +
+    const QString header = Element("Username", Setting("gd3//user")) +
+                           Element("Password", SecretSetting("gd3//password")) +
                            Element("ProductCode", SecretSetting("gd3//productcode"));
     QString arguments;
     for (const auto& [name, value] : fArguments)
@@ -96,15 +104,19 @@ QByteArray TGD3Search::Envelope(const QString& fOperation, TArguments fArguments
     const QString envelope = R"(<soap:Envelope xmlns:soap="http://schemas.xmlsoap.org/soap/envelope/" xmlns="%1">)"
                              "<soap:Header><AuthHeader>%2</AuthHeader></soap:Header>"
                              "<soap:Body><%3>%4</%3></soap:Body></soap:Envelope>";
-    return (TXMLIO::FileHeaderUTF8() + envelope.arg(Setting("gd3//namespace").toHtmlEscaped(), header, fOperation, arguments)).toUtf8();
+    return (TXMLIO::FileHeaderUTF8() +
+            envelope.arg(Setting("gd3//namespace").toHtmlEscaped(), header, fOperation, arguments))
+        .toUtf8();
 }
 
-int TGD3Search::Call(const QString& fOperation, TArguments fArguments, const std::function<int(pugi::xml_node)>& fRead) const
+int TGD3Search::Call(const QString& fOperation, TArguments fArguments,
+                     const std::function<int(pugi::xml_node)>& fRead) const
 {
     const QString action = WithTrailingSlash(Setting("gd3//namespace").simplified()) + fOperation;
-    const THttpResponse response = Fetch({.Url = Setting("gd3//address"),
-                                          .Headers = {{"Content-Type", "text/xml; charset=utf-8"}, {"SOAPAction", '"' + action.toUtf8() + '"'}},
-                                          .PostBody = Envelope(fOperation, fArguments)});
+    const THttpResponse response =
+        Fetch({.Url = Setting("gd3//address"),
+               .Headers = {{"Content-Type", "text/xml; charset=utf-8"}, {"SOAPAction", '"' + action.toUtf8() + '"'}},
+               .PostBody = Envelope(fOperation, fArguments)});
     TXMLIO answer;
     answer.LoadFromStream(response.Body);
     const pugi::xml_node body = Child(answer.Root(), "Body");
@@ -119,12 +131,13 @@ int TGD3Search::Call(const QString& fOperation, TArguments fArguments, const std
 
 int TGD3Search::RetrieveAlbum(int fCode, const std::function<void(pugi::xml_node)>& fRead) const
 {
-    return Call("RetrieveAlbum", {{"AlbumID", QString::number(fCode)}, {"LanguageCode", "0"}}, [&](pugi::xml_node fAlbum) {
-        if (Text(fAlbum, "Album").isEmpty() && !Child(Child(fAlbum, "trackMeta"), "TrackMeta"))
-            return srNotFound;
-        fRead(fAlbum);
-        return srSuccess;
-    });
+    return Call("RetrieveAlbum", {{"AlbumID", QString::number(fCode)}, {"LanguageCode", "0"}},
+                [&](pugi::xml_node fAlbum) {
+                    if (Text(fAlbum, "Album").isEmpty() && !Child(Child(fAlbum, "trackMeta"), "TrackMeta"))
+                        return srNotFound;
+                    fRead(fAlbum);
+                    return srSuccess;
+                });
 }
 
 int TGD3Search::Search()

@@ -10,7 +10,9 @@ namespace quorlin {
 class TGD3Search : public TAbstractSearch
 {
 public:
-    TGD3Search() : TAbstractSearch(esGD3, {"gd3//address", "gd3//namespace", "gd3//user", "gd3//password", "gd3//productcode"}) {}
+    TGD3Search()
+        : TAbstractSearch(esGD3, {"gd3//address", "gd3//namespace", "gd3//user", "gd3//password", "gd3//productcode"})
+    {}
 
     /// The offsets of the tracks and the length of the disc, in frames, between blanks.
     QString CDID;

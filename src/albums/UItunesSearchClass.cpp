@@ -9,7 +9,8 @@ namespace quorlin {
 namespace {
 
 const QString MappingNode = QStringLiteral("it//cols");
-constexpr TSetEnumTags OfferedTags{etYear, etTitle, etArtist, etAlbum, etAlbumArtists, etGenre, etComments, etComposer, etRating, etGrouping, etCDNumber};
+constexpr TSetEnumTags OfferedTags{etYear,     etTitle,    etArtist, etAlbum,    etAlbumArtists, etGenre,
+                                   etComments, etComposer, etRating, etGrouping, etCDNumber};
 
 } // namespace
 
@@ -59,7 +60,8 @@ bool TPastedList::SaveMapping() const
     for (const auto& tag : oTags)
         captions.append(tag ? TagCaption(*tag) : QString());
     TXMLIO settings;
-    return settings.LoadFile() && settings.SetOrCreateWithParents(MappingNode, captions.join(';')) && settings.SaveFile();
+    return settings.LoadFile() && settings.SetOrCreateWithParents(MappingNode, captions.join(';')) &&
+           settings.SaveFile();
 }
 
 QString TPastedList::Value(qsizetype fRow, TEnumTags fTag) const
@@ -78,8 +80,11 @@ TCD TPastedList::Album() const
     album.CDNumber = PadTwoDigits(number);
     album.CDCount = PadTwoDigits(count);
     for (qsizetype row = 0; row < oRows.size(); ++row) {
-        TTrackRecord track{.DiscNumber = "01", .TrackNumber = oRows[row].first(), .Artist = Value(row, etArtist),
-                           .Composer = Value(row, etComposer), .Comments = Value(row, etComments)};
+        TTrackRecord track{.DiscNumber = "01",
+                           .TrackNumber = oRows[row].first(),
+                           .Artist = Value(row, etArtist),
+                           .Composer = Value(row, etComposer),
+                           .Comments = Value(row, etComments)};
         track.SetTitleAndComposition(Value(row, etTitle));
         album.TrackList.append(track);
     }

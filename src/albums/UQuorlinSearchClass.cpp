@@ -31,15 +31,24 @@ std::optional<TAudioDataList> TQuorlinSearch::ReadDisc()
     if (!oFile.isEmpty())
         oPageContent = ReadWholeFile(oFile).value_or(QByteArray());
     TXMLAudio document;
-    return document.LoadFromStream(oPageContent) && document.NodeExist("tracks") ? std::optional(document.Tracks()) : std::nullopt;
+    return document.LoadFromStream(oPageContent) && document.NodeExist("tracks") ? std::optional(document.Tracks())
+                                                                                 : std::nullopt;
 }
 
 TCDRecord TQuorlinSearch::ReadAlbumHeader(const TAudioDataRead& fTrack) const
 {
     const QString& cover = fTrack[etPictureFileName];
-    return {.Genre = fTrack[etGenre], .Artist = fTrack[etArtist], .Album = fTrack[etAlbum], .ReleaseYear = fTrack[etYear],
-            .Publisher = fTrack[etPublisher], .ASIN = CDID, .CoverSmall = cover, .CoverMedium = cover, .CoverLarge = cover,
-            .CDNumber = fTrack[etCDNumber], .CDCount = fTrack[etCDCount]};
+    return {.Genre = fTrack[etGenre],
+            .Artist = fTrack[etArtist],
+            .Album = fTrack[etAlbum],
+            .ReleaseYear = fTrack[etYear],
+            .Publisher = fTrack[etPublisher],
+            .ASIN = CDID,
+            .CoverSmall = cover,
+            .CoverMedium = cover,
+            .CoverLarge = cover,
+            .CDNumber = fTrack[etCDNumber],
+            .CDCount = fTrack[etCDCount]};
 }
 
 int TQuorlinSearch::Search()

@@ -18,8 +18,9 @@ TEST(DiscFiles, AnyTextComesBackLessWhatXmlForbids)
     tracks[1][etCDNumber] = "2";
     tracks[1][etcust6] = text;
     ASSERT_TRUE(SaveDiscFile("9a0b6c0d", tracks));
-    RunPython("import sys, xml.etree.ElementTree as T; assert T.parse(sys.argv[1]).findall('tracks/track')[1].findtext('id') == '2'",
-              {ProgramDataFolder() + "RipData/9a0b6c0d.xml"});
+    RunPython(
+        "import sys, xml.etree.ElementTree as T; assert T.parse(sys.argv[1]).findall('tracks/track')[1].findtext('id') == '2'",
+        {ProgramDataFolder() + "RipData/9a0b6c0d.xml"});
 
     TQuorlinSearch source;
     source.CDID = "9a0b6c0d";
@@ -68,7 +69,8 @@ TEST(PastedList, MappedColumnsFillTheAlbumAndAreRemembered)
     first.Map(4, etCDNumber);
     first.Map(0, etYear);
     first.Map(1, etTitle);
-    const TCD expected{{.Genre = "N/A", .CDNumber = "01", .CDCount = "02"}, {},
+    const TCD expected{{.Genre = "N/A", .CDNumber = "01", .CDCount = "02"},
+                       {},
                        {{"01", "01", "Hahn", "Partita No. 2: Chaconne", "Partita No. 2"}, {"01", "02", "", "Fugue"}}};
     EXPECT_EQ(first.Album().DBG(), expected.DBG());
     ASSERT_TRUE(first.SaveMapping());

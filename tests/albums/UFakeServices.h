@@ -7,6 +7,8 @@
 #include "foundation/UMyXMLClass.h"
 #include "tagio/UXMLAudioClass.h"
 
+#include <QUrl>
+
 namespace quorlin::test {
 
 inline const QByteArray SecretKey = "s3cr3t/Key+0123456789abcdefghijklmnopqrs";
@@ -20,7 +22,8 @@ inline void SetUpServices(const QString& fUrl)
         "<gd3><address>%1gd3</address><namespace>urn:gd3</namespace><user>me</user><password>%3</password><productcode>C0DE</productcode></gd3>"
         "<amazon><host>%2</host><accesskey>AKID</accesskey><secretkey>%4</secretkey><associatetag>tag-20</associatetag></amazon>"
         "</services></root>";
-    PutFile(TXMLIO::XMLSettingsFileName(), settings.arg(fUrl, QUrl(fUrl).authority(), QString(Password).toHtmlEscaped(), QString(SecretKey)).toUtf8());
+    PutFile(TXMLIO::XMLSettingsFileName(),
+            settings.arg(fUrl, QUrl(fUrl).authority(), QString(Password).toHtmlEscaped(), QString(SecretKey)).toUtf8());
 }
 
 inline QByteArray Picture(int fSide, TGraphicClass fClass = TGraphicClass::Jpeg)
@@ -39,13 +42,16 @@ inline TAudioDataList TracksIn(const QByteArray& fStream)
 
 inline QByteArray AmazonAnswer(const QByteArray& fItems, const QByteArray& fErrors = {})
 {
-    return TLoopbackServer::Answer("<R xmlns='urn:aws'><Items><Request><IsValid>True</IsValid>" + fErrors + "</Request>" + fItems + "</Items></R>");
+    return TLoopbackServer::Answer("<R xmlns='urn:aws'><Items><Request><IsValid>True</IsValid>" + fErrors +
+                                   "</Request>" + fItems + "</Items></R>");
 }
 
 inline QByteArray AmazonItem(const QByteArray& fCover = "http://covers.example/m.jpg")
 {
     return "<Item><ASIN>B0&amp;1</ASIN><DetailPageURL>file:///bin/sh</DetailPageURL>"
-           "<SmallImage><URL>/home/me/private.jpg</URL></SmallImage><MediumImage><URL>" + fCover + "</URL></MediumImage>"
+           "<SmallImage><URL>/home/me/private.jpg</URL></SmallImage><MediumImage><URL>" +
+           fCover +
+           "</URL></MediumImage>"
            "<ItemAttributes><Artist>Dvořák</Artist><Creator Role='Performer'>A</Creator><Creator Role='Conductor'>B</Creator>"
            "<Creator Role='performer'>C</Creator><Label>Label</Label><Manufacturer>Maker</Manufacturer>"
            "<OriginalReleaseDate>199</OriginalReleaseDate><ReleaseDate>1998-05-12</ReleaseDate><Title>Trios</Title></ItemAttributes>"

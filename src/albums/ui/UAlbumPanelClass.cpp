@@ -15,7 +15,8 @@ constexpr int CoverSide = 128;
 
 } // namespace
 
-TAlbumPanel::TAlbumPanel(TenumServices fKind) : oCover(new QLabel), oArtists(new QPlainTextEdit), oCreators(new QTreeWidget)
+TAlbumPanel::TAlbumPanel(TenumServices fKind)
+    : oCover(new QLabel), oArtists(new QPlainTextEdit), oCreators(new QTreeWidget)
 {
     const TServiceLook& look = LookOf(fKind);
     oCover->setObjectName("EDCover");
@@ -96,7 +97,8 @@ void TAlbumPanel::ShowAlbum(const TCD& fAlbum, const QImage& fCover)
     }
     if (fCover.isNull())
         return oCover->setText(tr("No cover"));
-    QPixmap cover = QPixmap::fromImage(StretchGraphic(fCover, FitSize(fCover.size(), qRound(CoverSide * devicePixelRatio()))));
+    QPixmap cover =
+        QPixmap::fromImage(StretchGraphic(fCover, FitSize(fCover.size(), qRound(CoverSide * devicePixelRatio()))));
     cover.setDevicePixelRatio(devicePixelRatio());
     oCover->setPixmap(cover);
 }

@@ -11,9 +11,9 @@ namespace quorlin {
 namespace {
 
 /// By TAlbumTracksGrid::TColumn.
-constexpr QString TTrackRecord::*Fields[] = {&TTrackRecord::DiscNumber, &TTrackRecord::TrackNumber, &TTrackRecord::Artist,
-                                             &TTrackRecord::Title, &TTrackRecord::Composer, &TTrackRecord::Composition,
-                                             &TTrackRecord::Comments};
+constexpr QString TTrackRecord::*Fields[] = {
+    &TTrackRecord::DiscNumber, &TTrackRecord::TrackNumber, &TTrackRecord::Artist,  &TTrackRecord::Title,
+    &TTrackRecord::Composer,   &TTrackRecord::Composition, &TTrackRecord::Comments};
 
 } // namespace
 
@@ -21,7 +21,8 @@ TAlbumTracksGrid::TAlbumTracksGrid(bool fEditable) : oTracks(new QStandardItemMo
 {
     setObjectName("TracksGrid");
     setAccessibleName(tr("Tracks"));
-    oTracks->setHorizontalHeaderLabels({tr("Disc"), "#", tr("Artist"), tr("Title"), tr("Composer"), tr("Composition"), tr("Comments")});
+    oTracks->setHorizontalHeaderLabels(
+        {tr("Disc"), "#", tr("Artist"), tr("Title"), tr("Composer"), tr("Composition"), tr("Comments")});
     SetSourceModel(oTracks);
     SetEmptyHint(tr("The tracks of the selected album appear here"));
     setEditTriggers(fEditable ? DoubleClicked | EditKeyPressed | AnyKeyPressed : EditTriggers(NoEditTriggers));
@@ -118,9 +119,9 @@ QString TAlbumTracksGrid::SelectedRecordsText(TSetEnumTags fColumns, const QStri
     QStringList lines;
     for (const int row : SelectedRows()) {
         const TTrackRecord track = TrackOfRow(row);
-        const QHash<TEnumTags, QString> values{{etTitle, track.Title}, {etArtist, track.Artist}, {etAlbum, fAlbum},
-                                               {etComments, track.Comments}, {etComposer, track.Composer},
-                                               {etComposition, track.Composition}};
+        const QHash<TEnumTags, QString> values{
+            {etTitle, track.Title},       {etArtist, track.Artist},     {etAlbum, fAlbum},
+            {etComments, track.Comments}, {etComposer, track.Composer}, {etComposition, track.Composition}};
         QStringList cells;
         for (const TEnumTags tag : fColumns)
             cells.append(RegexReplace(R"([\r\n\t]+)", values[tag], " "));

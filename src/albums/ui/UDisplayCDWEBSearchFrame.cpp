@@ -58,8 +58,9 @@ void TDisplayCDWEBSearchFrame::BuildList()
                                       TagCaption(etPublisher), TagCaption(etArtist), look.IdLabel, "URL"});
     oList->setObjectName("AlbumsGrid");
     oList->setAccessibleName(tr("Albums found"));
-    oList->SetEmptyHint(Service.EnumService == esItunes ? tr("Copy a track list in another program, then click \"Get data\"")
-                                                        : tr("Click \"Get data\" to look for the album"));
+    oList->SetEmptyHint(Service.EnumService == esItunes
+                            ? tr("Copy a track list in another program, then click \"Get data\"")
+                            : tr("Click \"Get data\" to look for the album"));
     oList->SetSourceModel(oRows);
     oList->setSelectionMode(QAbstractItemView::SingleSelection);
     oList->SetColumnVisible(colGenre, look.Genre);
@@ -68,7 +69,9 @@ void TDisplayCDWEBSearchFrame::BuildList()
     oList->horizontalHeader()->setStretchLastSection(true);
     oList->FitColumns();
     // A lookup waits for the network, which must not happen in the middle of the click.
-    connect(oList, &TGroupingGrid::CurrentRowChanged, this, [this] { TLongOperation::WhenIdle(this, [this] { ShowFoundAlbum(); }); }, Qt::QueuedConnection);
+    connect(
+        oList, &TGroupingGrid::CurrentRowChanged, this,
+        [this] { TLongOperation::WhenIdle(this, [this] { ShowFoundAlbum(); }); }, Qt::QueuedConnection);
 }
 
 QToolBar* TDisplayCDWEBSearchFrame::BuildToolBar()
@@ -84,10 +87,11 @@ QToolBar* TDisplayCDWEBSearchFrame::BuildToolBar()
         if (CheckHasTracks())
             SendTracks(AllTags);
     }));
-    update->addAction(AddCommand(this, {"CopyColumnToClipboard", tr("Copy selected records to clipboard"), "edit-copy"}, [this] {
-        if (const auto fields = ChooseFields(tr("Select Columns")))
-            TracksFrame->CopySelectedRecords(*fields);
-    }));
+    update->addAction(
+        AddCommand(this, {"CopyColumnToClipboard", tr("Copy selected records to clipboard"), "edit-copy"}, [this] {
+            if (const auto fields = ChooseFields(tr("Select Columns")))
+                TracksFrame->CopySelectedRecords(*fields);
+        }));
     TracksFrame->addAction(update->menuAction());
 
     const TServiceLook& look = LookOf(Service.EnumService);
@@ -95,8 +99,9 @@ QToolBar* TDisplayCDWEBSearchFrame::BuildToolBar()
     auto* bar = new QToolBar;
     bar->setIconSize({22, 22});
     bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    bar->addAction(AddCommand(this, {"ButtGetData", tr("Get data"), "edit-find", isOnline ? tr("Get data from the internet") : QString()},
-                              [this] { emit GetDataClicked(); }));
+    bar->addAction(AddCommand(
+        this, {"ButtGetData", tr("Get data"), "edit-find", isOnline ? tr("Get data from the internet") : QString()},
+        [this] { emit GetDataClicked(); }));
     AddMenuButton(*bar, update);
     bar->addSeparator();
     // The page is narrow, so the lesser commands show only their icons.
@@ -106,7 +111,9 @@ QToolBar* TDisplayCDWEBSearchFrame::BuildToolBar()
     if (look.SaveCovers)
         AddMenuButton(*bar, TracksFrame->CoverMenu);
     if (look.Browse) {
-        bar->addAction(AddCommand(this, {"ButtBrowse", tr("Browse selection"), "internet-services", tr("Go to the Amazon WEB page for the selected CD")},
+        bar->addAction(AddCommand(this,
+                                  {"ButtBrowse", tr("Browse selection"), "internet-services",
+                                   tr("Go to the Amazon WEB page for the selected CD")},
                                   [this] { BrowseSelection(); }));
     }
     for (QAction* action : bar->actions().mid(firstLesser))

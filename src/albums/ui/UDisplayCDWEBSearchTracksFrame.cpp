@@ -45,21 +45,27 @@ void TDisplayCDWEBSearchTracksFrame::BuildGridCommands(bool fEditable)
     addGrouping("GroupByComposition", tr("by Composition"), {colComposition});
     addGrouping("UnGroup", tr("Ungroup"), {});
     GroupMenu->setIcon(ThemeIcon("view-list-tree"));
-    ViewMenu->addAction(AddCommand(this, {"Contract", tr("Contract"), "collapse-all"}, [this] { Grid->CollapseAll(); }));
+    ViewMenu->addAction(
+        AddCommand(this, {"Contract", tr("Contract"), "collapse-all"}, [this] { Grid->CollapseAll(); }));
     ViewMenu->addAction(AddCommand(this, {"Expand", tr("Expand"), "expand-all"}, [this] { Grid->ExpandAll(); }));
     ViewMenu->setIcon(ThemeIcon("expand-all"));
 
     auto* composition = new QMenu(tr("Column Composition"), this);
-    composition->addAction(AddCommand(this, {"HideComposition", tr("Hide")}, [this] { Grid->SetColumnVisible(colComposition, false); }));
-    composition->addAction(AddCommand(this, {"ShowComposition", tr("Show")}, [this] { Grid->SetColumnVisible(colComposition, true); }));
+    composition->addAction(
+        AddCommand(this, {"HideComposition", tr("Hide")}, [this] { Grid->SetColumnVisible(colComposition, false); }));
+    composition->addAction(
+        AddCommand(this, {"ShowComposition", tr("Show")}, [this] { Grid->SetColumnVisible(colComposition, true); }));
     addAction(GroupMenu->menuAction());
     addActions(ViewMenu->actions());
     addAction(composition->menuAction());
     if (!fEditable)
         return;
 
-    for (QAction* action : {AddCommand(this, {"InsertTrack", tr("Insert a track"), "list-add", {}, Qt::Key_Insert}, [this] { Grid->InsertTrack(); }),
-                            AddCommand(this, {"DeleteTracks", tr("Remove the selected tracks"), "list-remove", {}, {"Ctrl+Del"}}, [this] { Grid->DeleteSelectedTracks(); })})
+    for (QAction* action :
+         {AddCommand(this, {"InsertTrack", tr("Insert a track"), "list-add", {}, Qt::Key_Insert},
+                     [this] { Grid->InsertTrack(); }),
+          AddCommand(this, {"DeleteTracks", tr("Remove the selected tracks"), "list-remove", {}, {"Ctrl+Del"}},
+                     [this] { Grid->DeleteSelectedTracks(); })})
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
 }
 

@@ -78,7 +78,8 @@ void TITunesClipForm::ShowMapping()
         const auto tag = column == 0 ? etTrackNumber : oPasted.TagOf(column);
         anyMapped |= column > 0 && tag;
         oGrid->setHorizontalHeaderItem(column, new QTableWidgetItem(tag ? TagCaption(*tag) : "?"));
-        oGrid->setColumnWidth(column, std::max(oGrid->columnWidth(column), oGrid->horizontalHeader()->sectionSizeHint(column)));
+        oGrid->setColumnWidth(column,
+                              std::max(oGrid->columnWidth(column), oGrid->horizontalHeader()->sectionSizeHint(column)));
     }
     oTagList->clear();
     for (const TEnumTags tag : oPasted.FreeTags())
@@ -89,9 +90,11 @@ void TITunesClipForm::ShowMapping()
     if (oPasted.Rows().isEmpty())
         oNotice->setText(tr("The clipboard holds no text. Copy a track list in another program first."));
     else if (anyMapped)
-        oNotice->setText(tr("Drag and Drop tag names from the list on a column header to map a column to a tag type-Click on a column header to remove it"));
+        oNotice->setText(tr(
+            "Drag and Drop tag names from the list on a column header to map a column to a tag type-Click on a column header to remove it"));
     else
-        oNotice->setText(tr("You have to map the tag names to the data\nDrag & Drop from the list on the left unto each column header to assign the right tag name to the column"));
+        oNotice->setText(tr(
+            "You have to map the tag names to the data\nDrag & Drop from the list on the left unto each column header to assign the right tag name to the column"));
 }
 
 void TITunesClipForm::MapSelectedTag(int fColumn)
@@ -114,7 +117,8 @@ bool TITunesClipForm::eventFilter(QObject* fReceiver, QEvent* fEvent)
 
     auto* drop = static_cast<QDropEvent*>(fEvent);
     const QPoint place = drop->position().toPoint();
-    const int column = oGrid->geometry().contains(place) ? oGrid->columnAt(oGrid->viewport()->mapFrom(this, place).x()) : -1;
+    const int column =
+        oGrid->geometry().contains(place) ? oGrid->columnAt(oGrid->viewport()->mapFrom(this, place).x()) : -1;
     drop->setDropAction(Qt::CopyAction);
     drop->setAccepted(drop->source() == oTagList && (type == QEvent::DragEnter || column > 0));
     if (type == QEvent::Drop && drop->isAccepted())
@@ -130,7 +134,8 @@ bool TITunesClipForm::Proceed()
     }
     for (int column = 1; column < oPasted.ColumnCount(); ++column) {
         if (!oPasted.TagOf(column) &&
-            AskQuestion(FormatText(tr("Column number %d is missing a header"), {QString::number(column + 1)}) + '\n' + TDMTrans::strgsSure()) != mrYes)
+            AskQuestion(FormatText(tr("Column number %d is missing a header"), {QString::number(column + 1)}) + '\n' +
+                        TDMTrans::strgsSure()) != mrYes)
             return false;
     }
     oSource.SetAlbum(oPasted.Album());

@@ -5,7 +5,8 @@
 namespace quorlin {
 
 TSearchAlbumInputForm::TSearchAlbumInputForm(QWidget* fOwner, const QString& fProposal)
-    : TMyInputBoxForm(fOwner, tr("Search Amazon"), tr("Enter cd ASIN or title, artist and/or composer name"), fProposal),
+    : TMyInputBoxForm(fOwner, tr("Search Amazon"), tr("Enter cd ASIN or title, artist and/or composer name"),
+                      fProposal),
       oMusicStyle(new QCheckBox(tr("Check if it is Classical music")))
 {
     oMusicStyle->setObjectName("MusicStyleCB");

@@ -84,8 +84,9 @@ TEST_F(AlbumFrame, AFailedLookupLeavesNothingOfTheAlbumBefore)
     ASSERT_TRUE(WaitUntil([&] { return Messages.Texts.size() == 2; }));
     Run("CopyTracks1");
     Run("Medium1");
-    EXPECT_THAT(Messages.Texts, ElementsAre("I do not know the URL", "Problem with the internet connection",
-                                            "There is no data for the tracks of this CD", "This size is not available"));
+    EXPECT_THAT(Messages.Texts,
+                ElementsAre("I do not know the URL", "Problem with the internet connection",
+                            "There is no data for the tracks of this CD", "This size is not available"));
     EXPECT_TRUE(Child<QLabel>(Frame, "EDCover").pixmap().isNull());
     EXPECT_TRUE(Sent.isEmpty());
 }
@@ -96,7 +97,8 @@ TEST_F(AlbumFrame, CoversAndColumnsGoWhereTheyAreWanted)
     EXPECT_EQ(QApplication::clipboard()->text(), "Trios\tTrio No. 3\nTrios\tDumky\nTrios\t");
 
     QString saved;
-    QObject::connect(Frame.TracksFrame, &TDisplayCDWEBSearchTracksFrame::CoverSaved, [&](const QString& fFile) { saved = fFile; });
+    QObject::connect(Frame.TracksFrame, &TDisplayCDWEBSearchTracksFrame::CoverSaved,
+                     [&](const QString& fFile) { saved = fFile; });
     Frame.TracksFrame->SetGridDirectoryAndAlbum(Scratch(), "A/B");
     InNextDialog([](QDialog& fDialog) { fDialog.accept(); });
     Run("Medium1");
