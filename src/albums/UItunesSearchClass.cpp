@@ -47,8 +47,8 @@ void TPastedList::Map(int fColumn, std::optional<TEnumTags> fTag)
 void TPastedList::LoadMapping()
 {
     for (int column = 0; const QString& caption : SplitToStrings(ReadXMLSettingValue(MappingNode), ";", true, true)) {
-        const auto tag = TagNameToEnumTag(caption);
-        Map(column++, tag ? tag : EnumTagFromName("et" + caption));
+        const auto tag = EnumTagFromName(QString("et" + caption));
+        Map(column++, tag ? tag : TagNameToEnumTag(caption));
     }
 }
 
@@ -56,12 +56,12 @@ bool TPastedList::SaveMapping() const
 {
     if (oRows.isEmpty())
         return true;
-    QStringList captions;
+    // Names, unlike captions, outlast a change of language. Both are read.
+    QStringList names;
     for (const auto& tag : oTags)
-        captions.append(tag ? TagCaption(*tag) : QString());
+        names.append(tag ? EnumTagsTostring(*tag, false) : QString());
     TXMLIO settings;
-    return settings.LoadFile() && settings.SetOrCreateWithParents(MappingNode, captions.join(';')) &&
-           settings.SaveFile();
+    return settings.LoadFile() && settings.SetOrCreateWithParents(MappingNode, names.join(';')) && settings.SaveFile();
 }
 
 QString TPastedList::Value(qsizetype fRow, TEnumTags fTag) const
