@@ -2,6 +2,24 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>quorlin::TAboutBox</name>
+    <message>
+        <source>%1 (Version: %2)</source>
+        <translation>%1 (version %2)</translation>
+    </message>
+    <message>
+        <source>For collectors of classical music</source>
+        <translation>Pour les collectionneurs de musique classique</translation>
+    </message>
+</context>
+<context>
+    <name>quorlin::TCommands</name>
+    <message>
+        <source>Desktop look</source>
+        <translation>Apparence du bureau</translation>
+    </message>
+</context>
+<context>
     <name>quorlin::TDMTrans</name>
     <message>
         <source>About</source>
@@ -355,6 +373,10 @@
         <source>Yes</source>
         <translation>Oui</translation>
     </message>
+    <message>
+        <source>Cannot save your settings</source>
+        <translation>Impossible d&apos;enregistrer vos réglages</translation>
+    </message>
 </context>
 <context>
     <name>quorlin::TDMTransQuorlin</name>
@@ -581,6 +603,331 @@ La valeur d&apos;origine de la liste va être rétablie.</translation>
     <message>
         <source>Year</source>
         <translation>Année</translation>
+    </message>
+</context>
+<context>
+    <name>quorlin::TMainFormBase</name>
+    <message>
+        <source>The settings file cannot be read, so no setting will be kept. Repair it, or remove it to start afresh:
+%1</source>
+        <translation>Le fichier de réglages est illisible : aucun réglage ne sera conservé. Réparez-le, ou supprimez-le pour repartir de zéro :
+%1</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>Quorlin data folder</source>
+        <translation>Dossier de données de Quorlin</translation>
+    </message>
+    <message>
+        <source>Lan&amp;guages</source>
+        <translation>Lan&amp;gues</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Anglais</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+</context>
+<context>
+    <name>quorlin::TMemoDisplayForm</name>
+    <message>
+        <source>Copy to Clipboard</source>
+        <translation>Copier dans le presse-papiers</translation>
+    </message>
+</context>
+<context>
+    <name>quorlin::TMemoMessageForm</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>quorlin::TMyDates</name>
+    <message>
+        <source>day</source>
+        <translation>jour</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>jours</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>heure</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>heures</translation>
+    </message>
+    <message>
+        <source>minute</source>
+        <translation>minute</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>seconde</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>secondes</translation>
+    </message>
+</context>
+<context>
+    <name>quorlin::TPrograms</name>
+    <message>
+        <source>Cannot start %1</source>
+        <translation>Impossible de lancer %1</translation>
+    </message>
+    <message>
+        <source>A folder with &quot;|&quot; or a control character in its path cannot be scanned. Rename it, or choose the folder above it.</source>
+        <translation>Un dossier dont le chemin contient « | » ou un caractère de contrôle ne peut pas être analysé. Renommez-le ou choisissez le dossier parent.</translation>
+    </message>
+</context>
+<context>
+    <name>quorlin::TQuorlinMessages</name>
+    <message>
+        <source>Tip!</source>
+        <translation>Astuce !</translation>
+    </message>
+    <message>
+        <source>Loading Quorlin Tagger</source>
+        <translation>Lancement de Quorlin Tagger</translation>
+    </message>
+    <message>
+        <source>After fixing your metadata in the Quorlin Tagger, do not forget to refresh this library to see your changes reflected.</source>
+        <translation>Après avoir corrigé vos métadonnées dans Quorlin Tagger, n&apos;oubliez pas d&apos;actualiser cette bibliothèque pour y voir vos modifications.</translation>
+    </message>
+    <message>
+        <source>Please click in the Tagger: &lt;B&gt;Main menu &gt; Library &gt; Refresh all tracks in a library&lt;/B&gt; or the corresponding icon.</source>
+        <translation>Dans le Tagger, cliquez sur &lt;B&gt;Menu principal &gt; Bibliothèque &gt; Actualiser toutes les pistes dans une bibliothèque&lt;/B&gt; ou sur l&apos;icône correspondante.</translation>
+    </message>
+    <message>
+        <source>New Version</source>
+        <translation>Nouvelle version</translation>
+    </message>
+    <message>
+        <source>Would you like to upgrade?</source>
+        <translation>Voulez-vous faire la mise à jour ?</translation>
+    </message>
+</context>
+<context>
+    <name>quorlin::TQuorlinUtils</name>
+    <message>
+        <source>This service is not set up. Fill in the setting &quot;%1&quot; in the file
+%2</source>
+        <translation>Ce service n&apos;est pas configuré. Renseignez le réglage « %1 » dans le fichier
+%2</translation>
+    </message>
+    <message>
+        <source>The previous library path was:
+%1
+
+You changed it to:
+%2
+
+Do you want to save
+%2
+as the new library path?</source>
+        <translation>Le chemin de la bibliothèque était :
+%1
+
+Vous l&apos;avez remplacé par :
+%2
+
+Voulez-vous enregistrer
+%2
+comme nouveau chemin de la bibliothèque ?</translation>
+    </message>
+    <message>
+        <source>File %1 Exists
+Do you want to replace it?</source>
+        <translation>Le fichier %1 existe déjà
+Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Could not Delete File %1
+Export canceled</source>
+        <translation>Impossible de supprimer le fichier %1
+Export annulé</translation>
+    </message>
+</context>
+<context>
+    <name>quorlin::TScanFilesForLibraryForm</name>
+    <message>
+        <source>Select directories and audio formats</source>
+        <translation>Choisir les dossiers et les formats audio</translation>
+    </message>
+    <message>
+        <source>Drag the selected directory below or click the &lt;Add to the list&gt; button (above)</source>
+        <translation>Faites glisser le dossier sélectionné vers le bas ou cliquez sur le bouton « Ajouter à la liste » (ci-dessus)</translation>
+    </message>
+    <message>
+        <source>Audio formats</source>
+        <translation>Formats audio</translation>
+    </message>
+    <message>
+        <source>Add directory to the list</source>
+        <translation>Ajouter à la liste</translation>
+    </message>
+    <message>
+        <source>Add to the list below a selected directory</source>
+        <translation>Ajouter le dossier sélectionné à la liste ci-dessous</translation>
+    </message>
+    <message>
+        <source>Parent directory</source>
+        <translation>Dossier parent</translation>
+    </message>
+    <message>
+        <source>Parent folder</source>
+        <translation>Remonter au dossier parent</translation>
+    </message>
+    <message>
+        <source>Explore directory</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>Clear choices</source>
+        <translation>Effacer les choix</translation>
+    </message>
+    <message>
+        <source>Clear bottom list</source>
+        <translation>Vider la liste du bas</translation>
+    </message>
+    <message>
+        <source>Remove directory from list</source>
+        <translation>Retirer le dossier de la liste</translation>
+    </message>
+    <message>
+        <source>Clear entire directory list</source>
+        <translation>Vider la liste des dossiers</translation>
+    </message>
+    <message>
+        <source>Paste directory from clipboard</source>
+        <translation>Coller un dossier depuis le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Folders to scan</source>
+        <translation>Dossiers à analyser</translation>
+    </message>
+    <message>
+        <source>Drag folders here, or select one above and add it to the list</source>
+        <translation>Faites glisser des dossiers ici, ou sélectionnez-en un ci-dessus et ajoutez-le à la liste</translation>
+    </message>
+    <message>
+        <source>Put the list of folders you want to scan in the panel right below - The sub-folders will be included in the scan</source>
+        <translation>Placez ci-dessous les dossiers à analyser ; leurs sous-dossiers seront inclus</translation>
+    </message>
+    <message>
+        <source>%1
+is already in your list</source>
+        <translation>%1
+est déjà dans votre liste</translation>
+    </message>
+    <message>
+        <source>%1: Directory not valid</source>
+        <translation>%1 : dossier non valide</translation>
+    </message>
+    <message>
+        <source>Please, select only directories
+Files are ignored</source>
+        <translation>Ne choisissez que des dossiers
+Les fichiers sont ignorés</translation>
+    </message>
+    <message>
+        <source>You need to choose at least one audio format</source>
+        <translation>Choisissez au moins un format audio</translation>
+    </message>
+    <message>
+        <source>The list of folders to scan is empty</source>
+        <translation>La liste des dossiers à analyser est vide</translation>
+    </message>
+</context>
+<context>
+    <name>quorlin::TShellPickForm</name>
+    <message>
+        <source>Pick a Directory</source>
+        <translation>Choisir un dossier</translation>
+    </message>
+    <message>
+        <source>Make New Folder</source>
+        <translation>Créer un dossier</translation>
+    </message>
+    <message>
+        <source>Paste Folder Name</source>
+        <translation>Coller le nom d&apos;un dossier</translation>
+    </message>
+    <message>
+        <source>Selected folder</source>
+        <translation>Dossier sélectionné</translation>
+    </message>
+    <message>
+        <source>Make new folder under %1</source>
+        <translation>Créer un dossier dans %1</translation>
+    </message>
+    <message>
+        <source>Enter a new folder name</source>
+        <translation>Saisissez le nom du nouveau dossier</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nouveau dossier</translation>
+    </message>
+    <message>
+        <source>Cannot create %1</source>
+        <translation>Impossible de créer %1</translation>
+    </message>
+</context>
+<context>
+    <name>quorlin::TStartUp</name>
+    <message>
+        <source>The data folder could not be filled. These are missing:
+%1</source>
+        <translation>Le dossier de données n&apos;a pas pu être rempli. Il manque :
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>quorlin::TUpdateCheck</name>
+    <message>
+        <source>The check for updates failed: the server did not give a version.</source>
+        <translation>La recherche de mises à jour a échoué : le serveur n&apos;a pas indiqué de version.</translation>
+    </message>
+    <message>
+        <source>Would you like to upgrade?</source>
+        <translation>Voulez-vous faire la mise à jour ?</translation>
+    </message>
+    <message>
+        <source>You have Quorlin Suite most current version</source>
+        <translation>Vous avez la version la plus récente de la suite Quorlin</translation>
+    </message>
+    <message>
+        <source>Before installing you have to close this application
+Can we do it now?</source>
+        <translation>Avant l&apos;installation, il faut fermer cette application
+Pouvons-nous le faire maintenant ?</translation>
     </message>
 </context>
 </TS>

@@ -20,6 +20,7 @@ public:
     static QString strgsBegin() { return tr("Begin"); }
     static QString strgsCancel() { return tr("Cancel"); }
     static QString strgsCanceled() { return tr("Canceled"); }
+    static QString strgsCannotSaveSettings() { return tr("Cannot save your settings"); }
     static QString strgsCanotRead() { return tr("Cannot be read"); }
     static QString strgsCheckAll() { return tr("Check All"); }
     static QString strgsChgKeybLng() { return tr("Change keyboard language"); }

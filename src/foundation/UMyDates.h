@@ -3,6 +3,8 @@
 
 #include <QDateTime>
 
+#include <optional>
+
 namespace quorlin {
 
 /// Fifteen digits, from the year down to the milliseconds.
@@ -17,5 +19,15 @@ QString DurationToMinSec(double fSeconds);
 QDateTime DurationOrigin();
 /// A duration as a date and time. Whole days move the date.
 QDateTime SecondsToTime(qint64 fSeconds);
+
+/// The seconds of the time of day.
+qint64 TimeToSeconds(const QDateTime& fTime);
+
+/// The seconds in "75:30"; 0 for any other kind of text.
+qint64 MinSecTextToTime(const QString& fText);
+/// The seconds in "1:02:03" or "1:02:03.5"; nothing for any other kind of text.
+std::optional<qint64> HMSTextToTime(const QString& fText);
+/// "1 day 2 minutes 30 seconds"; empty for 0.
+QString DurationToWords(qint64 fSeconds);
 
 } // namespace quorlin

@@ -157,4 +157,12 @@ QDateTime FileCreationTime(const QString& fPath)
     return birth.isValid() ? birth : file.lastModified();
 }
 
+QString UniqueFileName(const QString& fPath)
+{
+    QString path = fPath;
+    while (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
+        path = NextNumberedFileName(path);
+    return path;
+}
+
 } // namespace quorlin

@@ -31,6 +31,8 @@ bool IsPlainFileName(const QString& fName);
 
 /// "Disc_01.flac" for "Disc.flac", then "Disc_02.flac".
 QString NextNumberedFileName(const QString& fPath);
+/// The path itself, or the first numbered one that no file has.
+QString UniqueFileName(const QString& fPath);
 /// Follows the relative path from the folder, step by step; a trailing slash is kept.
 QString ResolveRelativePath(const QString& fBaseFolder, const QString& fRelativePath);
 /// The file's place under another root. Counted from their drives, the root takes the place of as many of the file's

@@ -48,6 +48,8 @@ QString LastPieces(const QString& fDelimiter, const QString& fText, qsizetype fC
 QString TextAfterLast(const QString& fText, QChar fCharacter);
 /// "Bach" for "Bach, Johann Sebastian (1685-1750)".
 QString NameBeforeComma(const QString& fText);
+/// The lines that are not blank, joined by CR LF.
+QString RemoveBlankLines(const QString& fText);
 /// The trimmed text and the suffix, or empty for a blank text.
 QString TrimWithSuffix(const QString& fText, const QString& fSuffix);
 
@@ -70,6 +72,8 @@ std::optional<TNumberPrefix> SplitNumberPrefix(const QString& fText);
 QString CapitalizeFirst(const QString& fText);
 /// CapitalizeFirst on every word; after the first word, those of the list stay as they are.
 QString CapitalizeWords(const QString& fText, const QStringList& fExceptions = {});
+/// The same, but those of the list are written in lower case.
+QString CapitalizeWordsPlayer(const QString& fText, const QStringList& fExceptions = {});
 QString TitleCaseWithLists(const QString& fText, const QStringList& fLowerCaseWords,
                            const QStringList& fUpperCaseWords);
 /// One character for one, so positions in the result are positions in the text.

@@ -1,6 +1,7 @@
 #include "foundation/ui/UMessageBoxes.h"
 
 #include "foundation/UDMTrans.h"
+#include "foundation/ui/UDialogFormClass.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -31,10 +32,9 @@ TModalResult PresentMessageBox(TMessageKind fKind, const QString& fText)
 {
     const bool isQuestion = fKind == TMessageKind::Question;
     const auto [icon, title] = IconAndTitle(fKind);
-    QWidget* parent =
-        QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
 
-    QMessageBox box(icon, title, fText, isQuestion ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
+    QMessageBox box(icon, title, fText, isQuestion ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
+                    PopupParent(nullptr));
     box.setObjectName("MessageBox");
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(isQuestion ? QMessageBox::No : QMessageBox::Ok);

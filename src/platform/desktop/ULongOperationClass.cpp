@@ -62,6 +62,11 @@ bool TLongOperation::IsRunning()
     return runningOperations > 0;
 }
 
+int TLongOperation::Depth()
+{
+    return runningOperations;
+}
+
 void TLongOperation::WhenIdle(QObject* fContext, std::function<void()> fWork)
 {
     heldWork.push_back({fContext, std::move(fWork)});

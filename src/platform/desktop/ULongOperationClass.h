@@ -20,6 +20,8 @@ public:
     Q_DISABLE_COPY_MOVE(TLongOperation)
 
     static bool IsRunning();
+    /// How many operations are running, one inside the other.
+    static int Depth();
     /// Runs the work now, or from the event loop after the operation has ended; never once the context is gone.
     static void WhenIdle(QObject* fContext, std::function<void()> fWork);
 };

@@ -3,9 +3,12 @@
 #include "platform/desktop/UFolders.h"
 #include "platform/desktop/ULongOperationClass.h"
 
-#include <QFileInfo>
+#include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
+
+#include <csignal>
+#include <unistd.h>
 
 namespace quorlin {
 
@@ -24,6 +27,18 @@ QString FindProgram(const QString& fName)
 bool StartDetached(const QString& fProgram, const QStringList& fArguments)
 {
     return QProcess::startDetached(fProgram, fArguments);
+}
+
+bool TerminateProcessByName(const QString& fName)
+{
+    const QString name = QFileInfo(fName).fileName();
+    bool terminated = false;
+    for (const QFileInfo& process : QDir("/proc").entryInfoList({"[1-9]*"}, QDir::Dirs)) {
+        const QString program = QFileInfo(QFile::symLinkTarget(process.filePath() + "/exe")).fileName();
+        if (!name.isEmpty() && program == name && process.ownerId() == ::geteuid())
+            terminated = ::kill(process.fileName().toInt(), SIGTERM) == 0;
+    }
+    return terminated;
 }
 
 void ShellOpen(const QString& fTarget)

@@ -15,6 +15,9 @@ QString FindProgram(const QString& fName);
 /// Starts a program that lives on by itself.
 bool StartDetached(const QString& fProgram, const QStringList& fArguments = {});
 
+/// Asks the user's processes that run a program of this file name, in any folder, to end. False when there is none.
+bool TerminateProcessByName(const QString& fName);
+
 /// Opens a file, a folder or a web address in the program that the desktop associates with it.
 void ShellOpen(const QString& fTarget);
 /// Gives whether the folder exists.

@@ -1,0 +1,82 @@
+#include "foundation/ui/UDialogFormClass.h"
+
+#include "foundation/UDMTrans.h"
+#include "foundation/ui/ULockWindowSaverClass.h"
+#include "platform/desktop/ULongOperationClass.h"
+#include "platform/widgets/UBusyGuard.h"
+
+#include <QDialogButtonBox>
+
+namespace quorlin {
+
+QWidget* PopupParent(QWidget* fOwner)
+{
+    if (fOwner)
+        return fOwner->window();
+    QWidget* front =
+        QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
+    // The progress window may be destroyed before a dialog that was opened over it, and would take that along.
+    return front && front->inherits("quorlin::TLoopInteruptionForm") ? front->parentWidget() : front;
+}
+
+TDialogForm::TDialogForm(QWidget* fOwner, const QString& fCaption)
+    : QDialog(PopupParent(fOwner)), oBody(new QVBoxLayout), oButtonRow(new QHBoxLayout), oButtons(new QDialogButtonBox)
+{
+    setWindowTitle(fCaption.isEmpty() ? QCoreApplication::applicationName() : fCaption);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(oBody, 1);
+    layout->addSpacing(4);
+    layout->addLayout(oButtonRow);
+    oButtonRow->addWidget(oButtons, 1);
+}
+
+int TDialogForm::exec()
+{
+    if (objectName().isEmpty())
+        setObjectName(QString(metaObject()->className()).section("::T", -1));
+    HoldOffWhileBusy(*this, TLongOperation::Depth());
+    // The operation that asks may have set the hourglass.
+    const TLockWindowSaver arrow(nullptr,
+                                 QApplication::overrideCursor() ? std::optional(Qt::ArrowCursor) : std::nullopt);
+
+    // The buttons were made first, but the keyboard reaches them last.
+    QWidget* last = previousInFocusChain();
+    for (QAbstractButton* button : oButtons->buttons()) {
+        if (last != button && !oButtons->isAncestorOf(last))
+            setTabOrder(std::exchange(last, button), button);
+    }
+    return QDialog::exec();
+}
+
+void TDialogForm::accept()
+{
+    if (Proceed())
+        done(mrYes);
+}
+
+QPushButton* TDialogForm::AddButton(const QString& fName, const QString& fCaption, TModalResult fResult)
+{
+    const QHash<TModalResult, QDialogButtonBox::ButtonRole> roles{{mrYes, QDialogButtonBox::AcceptRole},
+                                                                  {mrOk, QDialogButtonBox::AcceptRole},
+                                                                  {mrCancel, QDialogButtonBox::RejectRole},
+                                                                  {mrNone, QDialogButtonBox::ResetRole}};
+    QPushButton* button = oButtons->addButton(fCaption, roles.value(fResult, QDialogButtonBox::AcceptRole));
+    button->setObjectName(fName);
+    button->setDefault(fResult == mrYes || fResult == mrOk);
+    if (fResult == mrYes)
+        connect(button, &QPushButton::clicked, this, &QDialog::accept);
+    else if (fResult == mrCancel)
+        connect(button, &QPushButton::clicked, this, &QDialog::reject);
+    else if (fResult != mrNone)
+        connect(button, &QPushButton::clicked, this, [this, fResult] { done(fResult); });
+    return button;
+}
+
+QPushButton* TDialogForm::AddProceedAndCancel()
+{
+    QPushButton* proceed = AddButton("ButtYes", TDMTrans::strgsProceed(), mrYes);
+    AddButton("ButtCancel", TDMTrans::strgsCancel(), mrCancel);
+    return proceed;
+}
+
+} // namespace quorlin

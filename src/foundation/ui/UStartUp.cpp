@@ -1,0 +1,67 @@
+#include "foundation/ui/UStartUp.h"
+
+#include "foundation/UFirstStart.h"
+#include "foundation/UMyNumbers.h"
+#include "foundation/ui/UMessageBoxes.h"
+#include "platform/desktop/ULanguage.h"
+#include "platform/desktop/ULongOperationClass.h"
+#include "platform/widgets/USkins.h"
+#include "platform/widgets/UTranslationLinkClass.h"
+
+namespace quorlin {
+
+namespace {
+
+struct TStartUp
+{
+    Q_DECLARE_TR_FUNCTIONS(quorlin::TStartUp)
+};
+
+void PrepareProgram(const TProgramInfo& fInfo)
+{
+    QApplication::setApplicationName(fInfo.Title);
+    QApplication::setApplicationVersion(SuiteVersion);
+    QApplication::setDesktopFileName(fInfo.Executable);
+    QApplication::setWindowIcon(ThemeIcon(fInfo.Executable));
+    SetMessagePresenter(PresentMessageBox);
+
+    const QStringList missing = PrepareDataFolder();
+    SetActiveLanguage(static_cast<TLanguage>(StrToIntOrDefault(ReadXMLSettingValue("lng"), 1)));
+    if (!missing.isEmpty())
+        ShowErrorBox(TStartUp::tr("The data folder could not be filled. These are missing:\n%1")
+                         .arg(missing.mid(0, 10).join('\n')));
+}
+
+} // namespace
+
+int RunProgram(int& fArgc, char** fArgv, TProgram fProgram,
+               const std::function<std::unique_ptr<TMainFormBase>()>& fCreateWindow)
+{
+    const QApplication application(fArgc, fArgv);
+    const TProgramInfo& info = ProgramInfo(fProgram);
+    std::optional<TMessageReceiver> receiver;
+    if (info.Role)
+        receiver.emplace(*info.Role);
+    if (fProgram == TProgram::Player && receiver->IsTakenByAnother()) {
+        BringWindowToFront(TRole::Player);
+        return 0;
+    }
+
+    const TTranslationLink translation;
+    std::unique_ptr<TMainFormBase> window;
+    {
+        const TLongOperation starting; // messages wait for the window
+        PrepareProgram(info);
+        window = fCreateWindow();
+        window->show();
+    }
+    if (receiver) {
+        receiver->CB_Text = [&](const QString& fText) { window->TextReceived(fText); };
+        receiver->CB_Raise = [&] { window->BringToFront(); };
+    }
+    const int result = QApplication::exec();
+    receiver.reset();
+    return result;
+}
+
+} // namespace quorlin

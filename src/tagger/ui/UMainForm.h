@@ -1,0 +1,15 @@
+#pragma once
+
+#include "foundation/ui/UMainFormBaseClass.h"
+
+namespace quorlin {
+
+class TMainForm : public TMainFormBase
+{
+    Q_OBJECT
+
+public:
+    TMainForm();
+};
+
+} // namespace quorlin

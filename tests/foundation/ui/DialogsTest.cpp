@@ -1,0 +1,185 @@
+#include "support/UDialogDriver.h"
+#include "support/UTestSupport.h"
+
+#include "foundation/UXMLClassicClass.h"
+#include "foundation/ui/UCheckListForm.h"
+#include "foundation/ui/UHTMLMessageForm.h"
+#include "foundation/ui/UMemoForms.h"
+#include "foundation/ui/UMyInputBoxForm.h"
+#include "foundation/ui/UPickGridForm.h"
+#include "foundation/ui/UQuorlinMessages.h"
+#include "foundation/ui/UScanFilesForLibraryForm.h"
+#include "foundation/ui/UShellPickForm.h"
+#include "foundation/ui/UWizRootForm.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+
+namespace quorlin {
+
+using namespace test;
+using testing::ElementsAre;
+
+TEST(Dialogs, EnterAnswersAQuestionWithNoAndTheNeverBoxIsReported)
+{
+    bool showAgain = true;
+    InNextDialog([](QDialog& fDialog) {
+        Child(fDialog, "CBNever").click();
+        QTest::keyClick(fDialog.focusWidget(), Qt::Key_Return);
+        EXPECT_FALSE(fDialog.isVisible());
+    });
+    EXPECT_FALSE(AskCleanSettingsQuestion(nullptr, showAgain));
+    EXPECT_FALSE(showAgain);
+
+    for (const auto& [button, result] : {std::pair("ButtYes", mrYes), {"ButtNo", mrNo}, {"ButtCancel", mrCancel}}) {
+        InNextDialog([name = button](QDialog& fDialog) { Child(fDialog, name).click(); });
+        EXPECT_EQ(THTMLMessageQuestionCancel(nullptr).ShowModal(), result);
+    }
+}
+
+TEST(Dialogs, AnErrorTextIsNotTakenForHtml)
+{
+    InNextDialog([](QDialog& fDialog) { EXPECT_TRUE(Child<QLabel>(fDialog, "Htext").text().contains("&lt;img")); });
+    ShowSearchSyntaxHelp(nullptr, "<img src=x>");
+}
+
+TEST(Dialogs, TheNumberBoxStaysOpenUntilItHoldsANumber)
+{
+    InNextDialog([](QDialog& fDialog) {
+        for (const char* text : {"", "99999999999", "42"}) {
+            EXPECT_TRUE(fDialog.isVisible());
+            Child<QLineEdit>(fDialog, "EDtext").setText(text);
+            Child(fDialog, "ButtOK").click();
+        }
+    });
+    EXPECT_EQ(InputInteger("Tracks", "First number", 1), 42);
+    InNextDialog([](QDialog&) {});
+    EXPECT_EQ(InputInteger("Tracks", "First number", 1), -1);
+
+    InNextDialog([](QDialog& fDialog) { QTest::keyClicks(fDialog.focusWidget(), "bwv\r"); });
+    EXPECT_EQ(InputBoxMasked("Catalog", "Code", "old", true, "*"), "BWV");
+}
+
+TEST(Dialogs, TheCheckListIsABitSetOfAnyLength)
+{
+    TCheckListForm form(nullptr);
+    form.Chk->AddFromList(QString("x,").repeated(69).append("last").split(','), false);
+    form.Chk->SetChkValue(-1);
+    EXPECT_EQ(form.Chk->ListChecked().size(), 70);
+    form.Chk->SetChkValue(0b101);
+    form.show();
+    for (const auto& [item, x] : {std::pair(2, 8), {1, 200}}) // on the box, and beside it
+        QTest::mouseClick(form.Chk->viewport(), Qt::LeftButton, {},
+                          {x, form.Chk->visualItemRect(form.Chk->item(item)).center().y()});
+    EXPECT_EQ(form.Chk->ChkValue(), 0b011);
+}
+
+TEST(Dialogs, ANewFolderStaysBelowTheSelectedOne)
+{
+    PutFile(Scratch("music/sub/x"));
+    TMessageRecorder messages;
+    TShellPickForm picker(nullptr);
+    picker.SetPath(Scratch("music"));
+    for (const char* name : {"..", "sub/deeper", "Bach"}) {
+        InNextDialog([name](QDialog& fBox) {
+            Child<QLineEdit>(fBox, "EDtext").setText(name);
+            fBox.accept();
+        });
+        Child<QAction>(picker, "ButtNewFolder").trigger();
+    }
+    EXPECT_THAT(messages.Texts,
+                ElementsAre("Cannot create " + Scratch("music/.."), "Cannot create " + Scratch("music/sub/deeper")));
+    EXPECT_THAT(FolderEntries(Scratch("music/sub")), ElementsAre("x"));
+    EXPECT_EQ(picker.Path(), Scratch("music/Bach"));
+}
+
+TEST(Dialogs, ScanChoicesAreStoredOnlyByAnAcceptedProceed)
+{
+    QDir().mkpath(ProgramDataFolder());
+    ASSERT_TRUE(TXMLClassic::WriteTaggerInitializationXMLFile());
+    const QByteArray before = FileBytes(TXMLIO::XMLSettingsFileName());
+    for (const char* folder : {"a|b/x", "Bach /x"})
+        PutFile(Scratch(folder));
+    TMessageRecorder messages;
+    {
+        TScanFilesForLibraryForm form(nullptr);
+        form.accept();
+        EXPECT_EQ(messages.Texts.size(), 2);
+        QApplication::clipboard()->setText(Scratch("a|b\n\n") + Scratch("Bach \n") + Scratch("Bach /\n") +
+                                           Scratch("gone"));
+        Child<QAction>(form, "acPaste").trigger();
+        EXPECT_EQ(messages.Texts.size(), 5);
+        EXPECT_THAT(form.GetPaths(), ElementsAre(Scratch("Bach ")));
+        form.accept(); // still without a format
+        form.reject();
+    }
+    EXPECT_EQ(FileBytes(TXMLIO::XMLSettingsFileName()), before);
+
+    TScanFilesForLibraryForm form(nullptr);
+    form.AddtoPathToTheScanList(Scratch("Bach "));
+    Child<TCheckListBox>(form, "CbAudioFormats").SetChkValue(0b11);
+    form.accept();
+    EXPECT_EQ(form.result(), mrYes);
+    EXPECT_THAT(ReadScanSettings().Extensions, ElementsAre("flac", "mp3"));
+    EXPECT_THAT(TScanFilesForLibraryForm(nullptr).GetPaths(), ElementsAre(Scratch("Bach ")));
+}
+
+TEST(Dialogs, ThePickGridGivesTheRowThatIsShownFirst)
+{
+    TDataset people(QStringList{"NDX", "NAME"});
+    people.Assign({{"1", "Verdi"}, {"2", "Bach"}});
+    {
+        TPickGridForm form(nullptr);
+        form.SetDataset(people);
+        form.SetReturnFieldsNames("NDX;NAME");
+        form.SortByColumns(0b10);
+        form.SetWidths(7, 100);
+        InNextDialog([](QDialog& fDialog) { QTest::keyClick(fDialog.focusWidget(), Qt::Key_Return); });
+        EXPECT_EQ(form.ShowModal(), mrYes);
+        EXPECT_EQ(form.aPicked().toString() + form.Picked(1).toString(), "2Bach");
+        EXPECT_TRUE(form.Picked(2).isNull());
+    }
+    EXPECT_FALSE(people.IsOpen());
+}
+
+TEST(Dialogs, AReportIsCopiedAgainOnClosing)
+{
+    InNextDialog([](QDialog& fDialog) {
+        Child(fDialog, "CBCopy").click();
+        QApplication::clipboard()->setText("something else");
+    });
+    TMemoDisplayForm::ShowMessage(nullptr, "one\r\ntwo");
+    EXPECT_EQ(QApplication::clipboard()->text(), "one\ntwo");
+}
+
+TEST(Dialogs, AWizardFinishesOnlyOnItsLastPageAndWhenItCan)
+{
+    struct TWizard : TWizRootForm
+    {
+        TWizard() : TWizRootForm(nullptr, "Copy")
+        {
+            PageControl->addWidget(new QWidget);
+            PageControl->addWidget(new QWidget);
+        }
+        bool CanFinish() override { return Tries++ > 0; }
+        void DoFinish() override { ++Finishes; }
+        int Tries = 0;
+        int Finishes = 0;
+    } wizard;
+    InNextDialog([&](QDialog& fDialog) {
+        for (const char* button : {"ButtPrev", "ButtFinish", "ButtNext", "ButtNext", "ButtFinish"})
+            Child(fDialog, button).click();
+        EXPECT_EQ(Child<QLabel>(fDialog, "Lbnavigation").text(), "2 out of 2");
+        EXPECT_EQ(wizard.Finishes, 0);
+        Child(fDialog, "ButtFinish").click();
+    });
+    EXPECT_EQ(wizard.ShowModal(), mrYes);
+    EXPECT_EQ(wizard.Finishes, 1);
+}
+
+} // namespace quorlin

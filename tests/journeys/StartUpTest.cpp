@@ -1,0 +1,62 @@
+// The real programs, each from an empty home folder.
+#include "support/ULoopbackServerClass.h"
+#include "support/UTestSupport.h"
+
+#include "foundation/UPrograms.h"
+
+#include <QDeadlineTimer>
+#include <QProcess>
+
+namespace quorlin {
+
+using namespace test;
+
+namespace {
+
+void Start(QProcess& fProcess, TProgram fProgram)
+{
+    fProcess.start(ExeFolder() + "../bin/" + ProgramInfo(fProgram).Executable, QStringList());
+    ASSERT_TRUE(fProcess.waitForStarted());
+}
+
+} // namespace
+
+TEST(StartUp, ASecondPlayerLeavesTheFirstAloneAndAKilledOneLeavesNothingBehind)
+{
+    for (int round = 0; round < 2; ++round) {
+        QProcess first, second;
+        Start(first, TProgram::Player);
+        ASSERT_TRUE(WaitUntil([] { return IsProcessRunning(TRole::Player); }));
+        Start(second, TProgram::Player);
+        EXPECT_TRUE(second.waitForFinished());
+        EXPECT_EQ(second.exitCode(), 0);
+        // An error box during the start would keep this from being answered.
+        EXPECT_TRUE(SendTextToWindow(TRole::Player, QString("/no such library").repeated(64)));
+        first.kill();
+        first.waitForFinished();
+        EXPECT_FALSE(IsProcessRunning(TRole::Player));
+    }
+}
+
+TEST(StartUp, EveryProgramOpensFromNothingWithoutTheNetwork)
+{
+    TLoopbackServer proxy([](const TServedRequest&) { return TLoopbackServer::Answer({}, 502); });
+    for (const TProgram program : {TProgram::Player, TProgram::Ripper, TProgram::Tagger, TProgram::LibManager}) {
+        QDir(ProgramDataFolder()).removeRecursively();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* variable : {"http_proxy", "https_proxy", "all_proxy"})
+            environment.insert(variable, proxy.Url());
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        Start(process, program);
+        EXPECT_TRUE(WaitUntil([&] { return QFile::exists(ProgramSettingsFile(program)); }));
+        const QDeadlineTimer settled(500);
+        EXPECT_TRUE(WaitUntil([&] { return settled.hasExpired(); }));
+        EXPECT_EQ(process.state(), QProcess::Running) << process.readAllStandardError().toStdString();
+        process.kill();
+        process.waitForFinished();
+    }
+    EXPECT_TRUE(proxy.Requests.isEmpty());
+}
+
+} // namespace quorlin
