@@ -26,6 +26,7 @@ public:
     /// Replaces a preset of the same name.
     [[nodiscard]] bool SaveSettingsToDB(const TCleanPreset& fPreset);
     [[nodiscard]] bool Delete(const QString& fLabel);
+    QString LastError() const { return oDBobj.Connection().LastError(); }
 
 private:
     TDBObjectRoot& oDBobj;
