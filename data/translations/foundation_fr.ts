@@ -606,6 +606,13 @@ La valeur d&apos;origine de la liste va être rétablie.</translation>
     </message>
 </context>
 <context>
+    <name>quorlin::TFileScanner</name>
+    <message>
+        <source>These could not be read and were left out:</source>
+        <translation>Ces éléments sont illisibles et ont été ignorés :</translation>
+    </message>
+</context>
+<context>
     <name>quorlin::TMainFormBase</name>
     <message>
         <source>The settings file cannot be read, so no setting will be kept. Repair it, or remove it to start afresh:

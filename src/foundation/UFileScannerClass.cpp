@@ -1,5 +1,6 @@
 #include "foundation/UFileScannerClass.h"
 
+#include "foundation/UMessageService.h"
 #include "foundation/UMyText.h"
 #include "platform/desktop/UFolders.h"
 #include "platform/desktop/ULongOperationClass.h"
@@ -136,6 +137,8 @@ void TFileScannerIOUtils::TakeFile(const QString& fFolder, const QString& fName)
         oList.append(path);
     if (Actions.testFlag(escprocess) && CB_Process)
         CB_Process(path);
+    if (CB_Process || CB_Display)
+        PumpEvents();
 }
 
 bool TFileScannerIOUtils::Matches(const QString& fName) const
@@ -180,6 +183,11 @@ QStringList TFileScanner::ListAllFiles(const QStringList& fFolders, const QStrin
     scanner.FilesExtentionsList = fExtensions;
     scanner.PToStop = fToStopPtr;
     scanner.Searchfiles(true);
+    if (const QStringList& leftOut = scanner.LeftOut(); !leftOut.isEmpty()) {
+        constexpr qsizetype maxShown = 20;
+        ShowWarningBox(tr("These could not be read and were left out:") + '\n' + leftOut.mid(0, maxShown).join('\n') +
+                       (leftOut.size() > maxShown ? "\n…" : ""));
+    }
     return scanner.List();
 }
 

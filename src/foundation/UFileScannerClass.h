@@ -3,6 +3,7 @@
 #include "foundation/UQuorlinTypes.h"
 #include "platform/desktop/UFileSystem.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -74,9 +75,11 @@ private:
 };
 
 /// The scanner in one call, for folders that were dropped or named in a playlist. Extensions come without a dot, and
-/// "*" stands for every file.
+/// "*" stands for every file. The user is told what had to be left out.
 class TFileScanner
 {
+    Q_DECLARE_TR_FUNCTIONS(quorlin::TFileScanner)
+
 public:
     /// The files in and below the folders; when stopped, those found so far.
     static QStringList ListAllFiles(const QStringList& fFolders, const QStringList& fExtensions,

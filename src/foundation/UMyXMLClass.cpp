@@ -341,7 +341,8 @@ bool TXMLIO::WriteIniXmlFile(const QString& fFilename, const QStringList& fLines
 bool TXMLIO::UpdateXML(const QString& fFilename, const QString& fBlock, const QString& fContent)
 {
     const auto bytes = ReadWholeFile(fFilename);
-    if (!bytes)
+    // The rows of a file that does not parse were not read either, and would be lost.
+    if (!bytes || !TXMLIO().LoadFromStream(*bytes))
         return false;
 
     // On bytes, so that the rest of the file stays exactly as it is.

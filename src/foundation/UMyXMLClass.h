@@ -94,7 +94,7 @@ public:
 
     /// Writes a document that holds these lines in its root element.
     [[nodiscard]] static bool WriteIniXmlFile(const QString& fFilename, const QStringList& fLines);
-    /// Replaces the content of one block of a file, as text. False when the file or the block is missing.
+    /// Replaces the content of one block of a file, as text. False for a missing block, or a malformed file.
     [[nodiscard]] static bool UpdateXML(const QString& fFilename, const QString& fBlock, const QString& fContent);
 
 private:

@@ -62,6 +62,7 @@ TEST(Settings, AMissingOrMalformedFileGivesDefaultsAndIsNotWritten)
         EXPECT_EQ(settings.DefLang, 1);
         EXPECT_FALSE(settings.WriteXML());
         EXPECT_FALSE(WriteXMLSettingValue("lng", "1"));
+        EXPECT_FALSE(TFlavors().RegisterNewFlavors(settings.XmlFileName(), {"Jazz"}));
         EXPECT_FALSE(TXMLClassic::WriteScanPathsToXML(ProductName, {"/a"}, true));
     };
     QDir().mkpath(ProgramDataFolder());

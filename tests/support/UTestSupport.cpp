@@ -95,6 +95,19 @@ TFullDisk::~TFullDisk()
     ::setrlimit(RLIMIT_FSIZE, &oPrevious);
 }
 
+TFakeProgram::TFakeProgram(const QString& fName, const QByteArray& fScript)
+{
+    const QString folder = QDir::homePath() + "/fake-" + fName;
+    QFile::setPermissions(PutFile(folder + '/' + fName, "#!/bin/sh\n" + fScript),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("PATH", QFile::encodeName(folder) + ':' + oPreviousPath);
+}
+
+TFakeProgram::~TFakeProgram()
+{
+    qputenv("PATH", oPreviousPath);
+}
+
 TMessageRecorder::TMessageRecorder()
 {
     oPrevious = SetMessagePresenter([this](TMessageKind fKind, const QString& fText) {

@@ -48,6 +48,17 @@ private:
     rlimit oPrevious{};
 };
 
+/// While it lives, this shell script is found in place of the program.
+class TFakeProgram
+{
+public:
+    TFakeProgram(const QString& fName, const QByteArray& fScript);
+    ~TFakeProgram();
+
+private:
+    QByteArray oPreviousPath = qgetenv("PATH");
+};
+
 /// While it lives, message boxes are recorded instead of shown.
 class TMessageRecorder
 {

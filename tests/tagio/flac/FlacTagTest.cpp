@@ -1,5 +1,5 @@
 #include "platform/desktop/UFileSystem.h"
-#include "tagio/UCodecTestSupport.h"
+#include "support/UCodecTestSupport.h"
 #include "tagio/bytes/UBytes.h"
 #include "tagio/flac/UFlacTagClass.h"
 
@@ -204,7 +204,7 @@ TEST_F(FlacLayouts, AFullDiskOrAKillLeavesAWholeFile)
 TEST(FlacTag, OggPagesStaySound)
 {
     const QString path = EncodeFlac("a.oga", {"--ogg"});
-    const QByteArray audio = DecodedMD5(path);
+    const QByteArray audio = AudioDigest(path);
     const QString script = "import sys, io, mutagen, mutagen.ogg as o\n"
                            "d = open(sys.argv[1], 'rb').read(); f = io.BytesIO(d); pages = []\n"
                            "while f.tell() < len(d): pages.append(o.OggPage(f))\n"
@@ -220,7 +220,7 @@ TEST(FlacTag, OggPagesStaySound)
         EXPECT_EQ(FileIdentity(path) == identity, inPlace);
         EXPECT_EQ(Load(path).ReadFrameByNameAsText("TITLE").size(), length);
         EXPECT_EQ(RunPython(script, {path}).size(), length);
-        EXPECT_EQ(DecodedMD5(path), audio);
+        EXPECT_EQ(AudioDigest(path), audio);
         ExpectSound(path);
     }
 }

@@ -34,7 +34,7 @@ TEST(ID3v2Saving, TheAudioSurvivesAddingGrowingAndShrinking)
                              EncodeNoise("a.aiff"), EncodeNoise("rf64.wav", {"-bitexact", "-rf64", "always"})};
     for (const QString& path : paths) {
         SCOPED_TRACE(path.toStdString());
-        const QByteArray audio = DecodedMD5(path);
+        const QByteArray audio = AudioDigest(path);
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
         const auto permissions = QFile::permissions(path);
         for (const auto& [title, inPlace] :
@@ -43,7 +43,7 @@ TEST(ID3v2Saving, TheAudioSurvivesAddingGrowingAndShrinking)
             ASSERT_EQ(SaveTitle(path, title), Success);
             EXPECT_EQ(FileIdentity(path) == identity, inPlace);
             EXPECT_EQ(LoadTag(path).GetUnicodeText("TIT2"), title);
-            EXPECT_EQ(DecodedMD5(path), audio);
+            EXPECT_EQ(AudioDigest(path), audio);
         }
         EXPECT_EQ(QFile::permissions(path), permissions);
         EXPECT_EQ(RunWitness("ffprobe", {"-v", "error", "-show_entries", "format_tags=title", "-of", "csv=p=0", path}),
@@ -72,7 +72,7 @@ TEST(ID3v2Saving, UnusualWaveLayoutsKeepTheirAudioAndGetARightFormSize)
     for (const auto& [name, chunks, trailer] : cases) {
         SCOPED_TRACE(name);
         const QString path = PutFile(Scratch("a.wav"), Wave(chunks) + trailer);
-        const QByteArray audio = DecodedMD5(path);
+        const QByteArray audio = AudioDigest(path);
         ASSERT_EQ(SaveTitle(path, "Lied"), Success);
 
         const QByteArray saved = FileBytes(path);
@@ -80,7 +80,7 @@ TEST(ID3v2Saving, UnusualWaveLayoutsKeepTheirAudioAndGetARightFormSize)
         EXPECT_TRUE(saved.endsWith(trailer));
         EXPECT_EQ(saved.count("id3 ") + saved.count("ID3 "), 1);
         EXPECT_EQ(AskMutagen(path, "t['TIT2']"), "Lied");
-        EXPECT_EQ(DecodedMD5(path), audio);
+        EXPECT_EQ(AudioDigest(path), audio);
     }
 }
 

@@ -1,7 +1,7 @@
 // Tags put together byte by byte.
 #pragma once
 
-#include "tagio/UCodecTestSupport.h"
+#include "support/UCodecTestSupport.h"
 #include "tagio/bytes/UBytes.h"
 #include "tagio/id3v2/UID3v2TagClass.h"
 

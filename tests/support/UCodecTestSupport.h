@@ -1,6 +1,7 @@
-// What the tests of both codecs need.
+// What the tests of tag codecs and of sound need.
 #pragma once
 
+#include "support/UAudioFixtures.h"
 #include "support/UTestSupport.h"
 
 namespace quorlin::test {
@@ -18,11 +19,6 @@ inline QString EncodeNoise(const QString& fName, const QStringList& fOptions = {
     const QString source = QString("anoisesrc=r=44100:seed=1:d=%1").arg(fSeconds);
     RunWitness("ffmpeg", QStringList{"-v", "error", "-y", "-f", "lavfi", "-i", source} << fOptions << Scratch(fName));
     return Scratch(fName);
-}
-
-inline QByteArray DecodedMD5(const QString& fPath)
-{
-    return RunWitness("ffmpeg", {"-v", "error", "-i", fPath, "-map", "0:a", "-f", "md5", "-"});
 }
 
 } // namespace quorlin::test

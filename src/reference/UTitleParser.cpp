@@ -1,0 +1,242 @@
+#include "reference/UTitleParser.h"
+
+#include "foundation/UMyNumbers.h"
+#include "foundation/UMyText.h"
+
+#include <QRegularExpression>
+
+namespace quorlin {
+
+namespace {
+
+constexpr int DefaultCatalogDigits = 3;
+constexpr int OpusDigits = 3;
+
+/// Or the "F" of "WoO 59 Für Elise" would end a word, and pass for the number's letter.
+const QString UnicodeWords = QStringLiteral("(*UCP)");
+const QString HobokenPrefix = QStringLiteral(R"((?i)H\.?(OB)?\.?\s?)");
+const QString GroupNumber = QStringLiteral(R"(\d{1,2}:\d{1,3}(/\d{1,2}|\w)?)");
+
+QString Without(const QString& fPattern, const QString& fText)
+{
+    return RegexReplace(fPattern, fText, {}).trimmed();
+}
+
+QString WithoutSeparators(const QString& fText)
+{
+    return Without(R"([-.,\s;])", fText);
+}
+
+/// Reads the catalogue numbers of one composer.
+class TCatalogReader
+{
+public:
+    explicit TCatalogReader(const TComposerRow& fComposer)
+        : oNdx(fComposer.NDX), oInitials(fComposer.CatalogInit.trimmed()), oEscaped(RegexEscape(oInitials)),
+          oDigits(fComposer.CatalogDigit > 0 ? fComposer.CatalogDigit : DefaultCatalogDigits)
+    {}
+
+    QStringList Spellings(const QString& fTitle) const
+    {
+        const QString match = oInitials.isEmpty() ? QString() : Find(fTitle);
+        if (match.isEmpty())
+            return {};
+        const QString number = Normalize(match);
+        if (number.contains('/'))
+            return WithSubNumber(number);
+        if (oNdx == TelemannNdx)
+            return {PadNumberPair(number, 2, 3, ':'), number};
+        return {number};
+    }
+
+private:
+    QString Prefix() const { return R"(\b(?i))" + oEscaped + R"(\.?\s{0,3})"; }
+
+    QString Find(const QString& fTitle) const
+    {
+        const QString match = RegexFirstMatch(fTitle, Pattern());
+        if (match.isEmpty() && oNdx == TartiniNdx) // his sonatas have a catalogue of their own
+            return RegexFirstMatch(fTitle, R"(\bB\s{0,2}\.?[A-Ha-h]s?\d{1,3}\b)");
+        return match;
+    }
+
+    QString Pattern() const
+    {
+        switch (oNdx) {
+        case PlainNumberCatalogNdx:
+            return R"(\b)" + oEscaped + R"(\.?\s{0,3}\d{1,3}[a-b]?(/\d{1,2})?\b)";
+        case BSeriesCatalogNdx:
+            return R"((?i)\b)" + oEscaped + R"(\.?\s?B?\s?\d{1,3}([a-d]|/\d)?\b)";
+        case PurcellNdx:
+            return R"(\b)" + oEscaped + R"(\s?\.?\s?[DNST]?\s?\.?\d{1,3}(/\d)?\b)";
+        case SmetanaNdx:
+            return R"((?i)\b)" + oEscaped + R"(\.?\s?)" + GroupNumber;
+        case TartiniNdx:
+            return R"(\bD\s{0,2}\.?\s{0,2}\d{1,3}a?\b)";
+        case TelemannNdx:
+            return R"(\b)" + oEscaped + R"(\s?\d{1,2}[:-].+?\b)";
+        default:
+            return PatternOfInitials();
+        }
+    }
+
+    QString PatternOfInitials() const
+    {
+        const QString digits = QString(R"(\d{1,%1})").arg(oDigits);
+        if (oInitials == "Hob")
+            return HobokenPrefix + R"([XVI]{1,5}[a-h]?[/:][A-H]?\d{1,3}(bis)?)";
+        if (oInitials == "BWV" || oInitials == "RV" || oInitials == "HWV")
+            return Prefix() + R"((Anh?\.?\s?)?\s{0,3})" + digits + R"(\w?/?\w{0,2}\b)";
+        if (oInitials == "D")
+            return Prefix() + R"(\d{1,3}[a-e]?\s{0,2}(/|No\.?)?\s?\d{0,2})";
+        if (oInitials == "MWV")
+            return Prefix() + R"([A-W]\d{1,2}\b)";
+        if (oNdx == JohannChristianBachNdx)
+            return R"(\b(?i)W[.:]?\s?[A-I]\s?(\d{1,3}\w?|inc\d))";
+        if (oInitials == "QR")
+            return R"(\b(?i)QR\.?\s?[xiv]{1,3}/\d{1,3}(-\w)?)";
+        if (oInitials == "JB")
+            return R"((?i)JB\.?\s?)" + GroupNumber;
+        return Prefix() + digits + R"(\w?/?\w{0,2}\b)";
+    }
+
+    QString Normalize(const QString& fMatch) const
+    {
+        const QString number = Without(R"(\A(?i))" + oEscaped + R"([.:]?)", fMatch);
+        switch (oNdx) {
+        case PlainNumberCatalogNdx:
+            return PadNumberPair(WithoutSeparators(number), 3, 2, '/');
+        case JosephHaydnNdx:
+            return PadCatalogueNumber(Without(R"(\A)" + HobokenPrefix, fMatch).replace('/', ':'), oDigits);
+        case SmetanaNdx:
+            return NormalizeGroupNumber(number);
+        case TartiniNdx:
+            return PadCatalogueNumber(WithoutSeparators(fMatch.mid(1)), oDigits);
+        case TelemannNdx:
+            return PadNumberPair(WithoutSeparators(RegexReplace(R"(\A\d+\K-)", number, ":")), 2, 2, ':');
+        default:
+            break;
+        }
+        QString plain = WithoutSeparators(number);
+        plain = RegexReplace(R"((?i)(?<=\d|\d[a-e])No(?=\d))", plain, "/"); // "D. 899 No. 3" is D. 899/3
+        plain = RegexReplace(R"(\A(?i)anh)", RegexReplace(R"(R\z)", plain, "r"), "Anh");
+        return PadCatalogueNumber(plain, oDigits);
+    }
+
+    QStringList WithSubNumber(const QString& fNumber) const
+    {
+        auto [main, sub] = SplitAtFirst(fNumber, "/", true);
+        if (main.size() > oDigits && main.startsWith('0'))
+            main.remove(0, 1);
+        if (main.size() < oDigits)
+            main = PadCatalogueNumber(main, oDigits);
+        if (sub.isEmpty())
+            sub = "0";
+        else if (sub.startsWith('0'))
+            sub.remove(0, 1);
+        return {main + '/' + sub, main + '/' + PadTwoDigits(sub)};
+    }
+
+    int oNdx;
+    QString oInitials;
+    QString oEscaped;
+    int oDigits;
+};
+
+/// "10/3" and "10#3" are the number 3 of opus 10.
+TTextHalves SplitOpus(QString fNumber)
+{
+    return SplitAtFirst(fNumber.replace('#', '/'), "/", true);
+}
+
+} // namespace
+
+QString PadOpusNumber(const QString& fText, int fWidth)
+{
+    if (fText.startsWith('{'))
+        return '{' + PadOpusNumber(fText.mid(1), fWidth);
+    const QString digits = RegexFirstMatch(fText, R"(\A\d*)");
+    return digits.rightJustified(fWidth, '0') + fText.mid(digits.size());
+}
+
+QString PadCatalogueNumber(const QString& fText, int fWidth)
+{
+    const qsizetype digits = CountDelimiters(fText, u"0123456789");
+    if (digits == 0 || digits >= fWidth)
+        return fText;
+    return QString(fText).insert(RegexFirstMatch(fText, R"(\A\D*)").size(), QString(fWidth - digits, '0'));
+}
+
+QString NormalizeGroupNumber(const QString& fText)
+{
+    const auto [group, rest] = SplitAtFirst(fText, ":", true);
+    const auto [number, sub] = SplitAtFirst(rest, "/", true);
+    return PadTwoDigits(group) + ':' + PadThreeDigits(number) + (sub.isEmpty() ? sub : '/' + sub);
+}
+
+QStringList CatalogNumbersInTitle(const QString& fTitle, const TComposerRow& fComposer)
+{
+    return TCatalogReader(fComposer).Spellings(fTitle);
+}
+
+QString OpusInTitle(const QString& fTitle)
+{
+    const QString word = R"(\b(?i)(opus|op\.?)\s?)";
+    const QString match =
+        RegexFirstMatch(fTitle, UnicodeWords + word + R"(\d{1,3}\s?[a-f]?[/#]?\s?(\d{1,2}\w?)?\b)").trimmed();
+    if (match.isEmpty())
+        return {};
+
+    auto [main, sub] = SplitOpus(Without(word, match));
+    const QString rest = fTitle.mid(fTitle.indexOf(match) + match.size());
+    if (const QString number = RegexFirstMatch(rest, R"(\A\s(?i)(no|nr|#)\.?\s?\K\d{1,3}\b)"); !number.isEmpty())
+        sub = PadTwoDigits(number);
+    const bool isPosthumous = !RegexFirstMatch(fTitle, R"(\b(?i)posth\b)").isEmpty();
+    return PadOpusNumber(main.toLower(), OpusDigits) + (sub.isEmpty() ? sub : '/' + sub) +
+           (isPosthumous ? " Posth" : "");
+}
+
+QString WorkWithoutOpusInTitle(const QString& fTitle, int fComposerNdx)
+{
+    const QString number =
+        RegexFirstMatch(fTitle, UnicodeWords + R"(\b(?i)Woop?\.?\s?\K\d{1,3}\s?[a-f]?[/#]?\s?(\d{1,2}\w?)?\b)");
+    if (!number.isEmpty())
+        return PadOpusNumber(SplitOpus(number).Left, OpusDigits);
+    if (fComposerNdx != BeethovenNdx)
+        return {};
+    if (const QString appendix = RegexFirstMatch(fTitle, R"(\b(?i)Anh\s?\K\d{1,2}\b)"); !appendix.isEmpty())
+        return "Anh" + PadTwoDigits(appendix);
+    const QString hess = RegexFirstMatch(fTitle, R"(\b[hH]\.?\s?\K\d{1,3}\b)");
+    return hess.isEmpty() ? hess : 'H' + PadThreeDigits(hess);
+}
+
+QString KeyInTitle(const QString& fTitle)
+{
+    // A dash that ends the key's word means minor, "in C-"; one that stands alone only leads to the movement.
+    static const QRegularExpression phrase(
+        R"(\bin\s(do|re|ré|mi|fa|sol|la|si|ut|[a-g])(?:-?\s?(flat|f|sharp|b|#|♭|♯))?)"
+        R"((?|-?\s?-?(major|minor|m)|(-))?(?!\w))",
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    const QRegularExpressionMatch match = phrase.match(fTitle);
+    if (!match.hasMatch())
+        return {};
+    const QString accidental = match.captured(2).toLower();
+    const bool isSharp = accidental == "sharp" || accidental == "#" || accidental == "♯";
+    const QString mode = match.captured(3);
+    const bool isMinor = mode == "m" || mode == "-" || mode.toLower() == "minor";
+    return match.captured(1) + (accidental.isEmpty() ? "" : isSharp ? "#" : "f") + (isMinor ? "-m" : "-M");
+}
+
+QString RankInTitle(const QString& fTitle)
+{
+    const QString number = RegexFirstMatch(fTitle, R"((?i)(\bno|\bnr|#)\.?\s?\K\d{1,3}\b)");
+    return number.isEmpty() ? number : QString::number(number.toInt());
+}
+
+QStringList WordsOfTitle(const QString& fTitle)
+{
+    return SplitToStrings(Without(R"([(),;"“”„«»]|(?<![^\s(])['‘]|['’]?:(?!\S)|['’](?![^\s),;]))", fTitle.toUpper()),
+                          " ", true, false);
+}
+
+} // namespace quorlin

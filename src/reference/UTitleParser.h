@@ -1,0 +1,29 @@
+// Picks the numbers and the key out of a title as a collector wrote it, in the form that the reference data stores.
+// Each routine gives an empty text when the title holds nothing of the kind.
+#pragma once
+
+#include "reference/UReferenceTablesClass.h"
+
+namespace quorlin {
+
+/// Zeros in front of the leading digits; a leading "{" stays in front.
+QString PadOpusNumber(const QString& fText, int fWidth);
+/// Zeros in front of the first digit, until the text has that many digits.
+QString PadCatalogueNumber(const QString& fText, int fWidth);
+/// "01:012/3" for "1:12/3".
+QString NormalizeGroupNumber(const QString& fText);
+
+/// The spellings under which the title's catalogue number may be stored; the data's builder stores the last.
+QStringList CatalogNumbersInTitle(const QString& fTitle, const TComposerRow& fComposer);
+/// "027/02" for "Op. 27 No. 2".
+QString OpusInTitle(const QString& fTitle);
+/// "080" for "WoO 80".
+QString WorkWithoutOpusInTitle(const QString& fTitle, int fComposerNdx);
+/// "Ef-M" for "in E flat major". English phrases only.
+QString KeyInTitle(const QString& fTitle);
+/// "7" for "No. 07".
+QString RankInTitle(const QString& fTitle);
+/// In upper case, without brackets, commas and semicolons, and without the quotes or the colon around a word.
+QStringList WordsOfTitle(const QString& fTitle);
+
+} // namespace quorlin
