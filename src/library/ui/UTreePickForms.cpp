@@ -5,7 +5,8 @@
 namespace quorlin {
 
 TTreePickForm::TTreePickForm(QWidget* fOwner, const QString& fCaption, TPickTreeFrame* fFrame)
-    : TDialogForm(fOwner, fCaption), oFrame(fFrame), oEmptyHint(new QLabel(tr("This list is empty in the current flavor.")))
+    : TDialogForm(fOwner, fCaption), oFrame(fFrame),
+      oEmptyHint(new QLabel(tr("This list is empty in the current flavor.")))
 {
     oFrame->setObjectName("Tree");
     oFrame->setAccessibleName(fCaption);

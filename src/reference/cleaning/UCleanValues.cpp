@@ -47,7 +47,8 @@ QMap<TEnumTags, QString> MappedCustomValues(TCompositionFormater& fFormatter, co
     QMap<TEnumTags, QString> values;
     for (const TEnumTags tag : CustomTags) {
         const QString& code = CustomTables().CompositionMaps[CustomIndex(tag)];
-        const QString value = code == u"Y" ? TCompositionFormater::ExtractYear(fCoded) : fFormatter.GetMapppingValue(code);
+        const QString value =
+            code == u"Y" ? TCompositionFormater::ExtractYear(fCoded) : fFormatter.GetMapppingValue(code);
         if (!value.trimmed().isEmpty())
             values[tag] = value;
     }
@@ -61,8 +62,8 @@ TCleanSearchesStatus StatusesAfterEdit(const TCleanTexts& fLoaded, const TCleanT
         const bool wasPicked = !fPicked[search].isEmpty();
         const QStringList now = FieldLines(fNow[search]);
         const QStringList before = FieldLines(wasPicked ? fPicked[search] : fLoaded[search]);
-        const bool stands = wasPicked && search == ecsAlbumArtist ? std::ranges::equal(now, before, MatchesPickedLine)
-                                                                  : now == before;
+        const bool stands =
+            wasPicked && search == ecsAlbumArtist ? std::ranges::equal(now, before, MatchesPickedLine) : now == before;
         statuses[search] = !stands ? ecstManual : wasPicked ? ecstFound : ecstInactive;
     }
     if (statuses[ecsComposer] == ecstManual)

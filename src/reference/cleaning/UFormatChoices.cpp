@@ -69,7 +69,8 @@ TFormatChoices TFormatChoices::Of(const TCompositionFormater& fFormatter)
             .ReplacesAmpersand = !instruments.Ampercent,
             .Catalog = NumberChoice(int{catalog.AddSpace} + 2 * int{catalog.ShowDot}, catalog.Leading),
             .Opus = NumberChoice(IndexOr(OpusSymbols, opusSymbol, 1), opus.Leading),
-            .Rank = NumberChoice(IndexOr(RankSymbols, ranking.symbol + (ranking.AddSpace ? "_" : ""), 5), ranking.Leading),
+            .Rank =
+                NumberChoice(IndexOr(RankSymbols, ranking.symbol + (ranking.AddSpace ? "_" : ""), 5), ranking.Leading),
             .ComposerDelimiter = fFormatter.ComposerDelimiter,
             .PerformerDelimiter = fFormatter.PerformerDelimiter,
             .FirstNameFirst = fFormatter.AlbumArtist == u"FL"};

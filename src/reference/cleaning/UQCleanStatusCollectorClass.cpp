@@ -66,7 +66,8 @@ QList<TMissingItem> TQCleanStatusCollector::MissingItems() const
 
     QList<TMissingItem> items;
     for (const auto& [key, query] : ToUser.asKeyValueRange())
-        items.append({query.QAnswer, topics[query.QType], RequestCaption(query.QType, key.mid(1)), answers[query.QAnswer]});
+        items.append(
+            {query.QAnswer, topics[query.QType], RequestCaption(query.QType, key.mid(1)), answers[query.QAnswer]});
     return items;
 }
 

@@ -12,7 +12,8 @@ bool TQcleanUsrSetting::CreateTable()
 QList<TCleanPreset> TQcleanUsrSetting::SelectAll()
 {
     QList<TCleanPreset> presets;
-    for (TStatement rows = oDBobj.OpenQuery("SELECT LABEL, NOTES, XML FROM USRCLEANSETTINGS ORDER BY LABEL"); rows.Next();)
+    for (TStatement rows = oDBobj.OpenQuery("SELECT LABEL, NOTES, XML FROM USRCLEANSETTINGS ORDER BY LABEL");
+         rows.Next();)
         presets.append({rows.Text(0), rows.Text(1), rows.Text(2).toUtf8()});
     return presets;
 }

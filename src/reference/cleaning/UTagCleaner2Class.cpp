@@ -94,7 +94,7 @@ QList<TTagCleaner2::TValue> TTagCleaner2::Collect(const QList<TeCleanSearches>& 
                 const qsizetype index = indexes.value({search, text}, values.size());
                 if (index == values.size()) {
                     indexes.insert({search, text}, index);
-                    values.append({search, text});
+                    values.append(TValue{search, text});
                 }
                 if (!values[index].Tracks.endsWith(track))
                     values[index].Tracks.append(track);
@@ -150,7 +150,7 @@ void TTagCleaner2::ComposerAnswer(const TValue& fValue, const TElements& fElemen
 {
     QList<TCleanCandidate> candidates;
     for (const QStringList& element : fElements)
-        candidates.append({{element.value(NameAttribute), element.value(DetailAttribute)}});
+        candidates.append(TCleanCandidate{{element.value(NameAttribute), element.value(DetailAttribute)}});
 
     if (candidates.size() == 1 && (candidates[0].Text == fValue.Text || !MayHoldSeveralComposers(fValue.Text)))
         ApplyToAll(fValue, candidates[0]);
@@ -218,7 +218,8 @@ void TTagCleaner2::Ask(const TValue& fValue, const QList<TCleanCandidate>& fCand
                             fCandidates};
     for (const qsizetype index : fValue.Tracks) {
         const TAudioDataWrite& track = AudioList[index];
-        question.Tracks.append({KeyOf(index), PadTwoDigits(track[etCDNumber]) + '/' + PadTwoDigits(track[etTrackNumber]),
+        question.Tracks.append({KeyOf(index),
+                                PadTwoDigits(track[etCDNumber]) + '/' + PadTwoDigits(track[etTrackNumber]),
                                 track[etTitle], track[etAlbum]});
     }
 

@@ -6,7 +6,8 @@ namespace quorlin {
 
 using TPicked = TAudioDataItemsCheckForm::TPicked;
 
-TAudioDataItemsCheckForm::TAudioDataItemsCheckForm(QWidget* fOwner, const QString& fCaption, const QList<TEnumTags>& fTags)
+TAudioDataItemsCheckForm::TAudioDataItemsCheckForm(QWidget* fOwner, const QString& fCaption,
+                                                   const QList<TEnumTags>& fTags)
     : TCheckListForm(fOwner, fCaption.isEmpty() ? tr("Check columns to see/hide") : fCaption)
 {
     for (const TEnumTags tag : fTags)
@@ -51,25 +52,29 @@ TPicked TAudioDataItemsCheckForm::Choose(QWidget* fOwner, const TPreset& fPreset
     return picked;
 }
 
-TPicked TAudioDataItemsCheckForm::CopyEditDataColumnsChoices(QWidget* fOwner, qint64& fLastChecks, const QString& fCaption)
+TPicked TAudioDataItemsCheckForm::CopyEditDataColumnsChoices(QWidget* fOwner, qint64& fLastChecks,
+                                                             const QString& fCaption)
 {
-    const QList tags{etTrackCount, etCDNumber, etCDCount, etYear, etTitle, etAlbum, etComposition, etArtist, etComposer,
-                     etInstruments, etAlbumArtists, etGenre, etEpoque, etRating, etGrouping, etPublisher, etComments,
-                     ettech, etcust1, etcust2, etcust3, etcust4, etcust5, etcust6, etPictureFileName};
+    const QList tags{etTrackCount, etCDNumber,  etCDCount,     etYear,           etTitle, etAlbum,  etComposition,
+                     etArtist,     etComposer,  etInstruments, etAlbumArtists,   etGenre, etEpoque, etRating,
+                     etGrouping,   etPublisher, etComments,    ettech,           etcust1, etcust2,  etcust3,
+                     etcust4,      etcust5,     etcust6,       etPictureFileName};
     return Choose(fOwner, {tags, 660, tr("Meta-data fields to copy")}, fLastChecks, fCaption);
 }
 
-TPicked TAudioDataItemsCheckForm::ReIndexLibColumnsChoices(QWidget* fOwner, qint64& fLastChecks, const QString& fCaption)
+TPicked TAudioDataItemsCheckForm::ReIndexLibColumnsChoices(QWidget* fOwner, qint64& fLastChecks,
+                                                           const QString& fCaption)
 {
-    const QList tags{etComposer, etArtist, etAlbum, etComposition, etEpoque, etGenre, etGrouping, etAlbumArtists,
-                     etInstruments, ettech, etcust1, etcust2, etcust3};
+    const QList tags{etComposer,     etArtist,      etAlbum, etComposition, etEpoque, etGenre, etGrouping,
+                     etAlbumArtists, etInstruments, ettech,  etcust1,       etcust2,  etcust3};
     return Choose(fOwner, {tags, 400, tr("Re-index Library")}, fLastChecks, fCaption);
 }
 
-TPicked TAudioDataItemsCheckForm::CamelCapitalizationChoices(QWidget* fOwner, qint64& fLastChecks, const QString& fCaption)
+TPicked TAudioDataItemsCheckForm::CamelCapitalizationChoices(QWidget* fOwner, qint64& fLastChecks,
+                                                             const QString& fCaption)
 {
-    const QList tags{etTitle, etArtist, etAlbum, etComments, etComposer, etComposition, etGrouping, etPublisher,
-                     etcust1, etcust2, etcust3, etcust4, etcust5, etcust6};
+    const QList tags{etTitle,     etArtist, etAlbum, etComments, etComposer, etComposition, etGrouping,
+                     etPublisher, etcust1,  etcust2, etcust3,    etcust4,    etcust5,       etcust6};
     return Choose(fOwner, {tags, 420, tr("Check columns to capitalize")}, fLastChecks, fCaption);
 }
 
@@ -91,7 +96,8 @@ TPicked TAudioDataItemsCheckForm::AllChoices(QWidget* fOwner, TSetEnumTags fTick
     std::ranges::copy(AllTags, std::back_inserter(tags));
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::ranges::stable_sort(tags, [&](const QString& fA, const QString& fB) { return collator(fA, fB); }, TagCaption);
+    std::ranges::stable_sort(
+        tags, [&](const QString& fA, const QString& fB) { return collator(fA, fB); }, TagCaption);
 
     TAudioDataItemsCheckForm form(fOwner, {}, tags);
     form.Check(fTicked);

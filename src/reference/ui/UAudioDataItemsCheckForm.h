@@ -26,7 +26,8 @@ public:
     static TPicked AllChoices(QWidget* fOwner, TSetEnumTags fTicked, int fHeight = 0);
 
     /// Without fields, the caller fills Chk itself and reads GetStringPicked.
-    explicit TAudioDataItemsCheckForm(QWidget* fOwner, const QString& fCaption = {}, const QList<TEnumTags>& fTags = {});
+    explicit TAudioDataItemsCheckForm(QWidget* fOwner, const QString& fCaption = {},
+                                      const QList<TEnumTags>& fTags = {});
 
     /// Ticks exactly these.
     void Check(TSetEnumTags fTags);

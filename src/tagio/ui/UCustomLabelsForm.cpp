@@ -15,11 +15,21 @@ namespace quorlin {
 
 namespace {
 
-enum TColumn { ButtonColumn, CaptionColumn, PluralColumn, ID3v2Column, WmaColumn, MultiColumn, VorbisColumn, MapColumn };
+enum TColumn {
+    ButtonColumn,
+    CaptionColumn,
+    PluralColumn,
+    ID3v2Column,
+    WmaColumn,
+    MultiColumn,
+    VorbisColumn,
+    MapColumn
+};
 
 auto KeysOf(const TCustomTables& fTables)
 {
-    return std::tie(fTables.ID3v2CustomNames, fTables.WmaCustomNames, fTables.VorbisCustomNames, fTables.FlacMultiCustom);
+    return std::tie(fTables.ID3v2CustomNames, fTables.WmaCustomNames, fTables.VorbisCustomNames,
+                    fTables.FlacMultiCustom);
 }
 
 QToolButton* IconButton(QWidget* fOwner, const QString& fName, const QString& fIcon, const QString& fHint,
@@ -30,7 +40,8 @@ QToolButton* IconButton(QWidget* fOwner, const QString& fName, const QString& fI
 
 } // namespace
 
-TLabelsEdit TCustomLabelsForm::EditLabels(QWidget* fOwner, const QString& fLibraryPath, const TCompositionMapEditor& fMaps)
+TLabelsEdit TCustomLabelsForm::EditLabels(QWidget* fOwner, const QString& fLibraryPath,
+                                          const TCompositionMapEditor& fMaps)
 {
     return TCustomLabelsForm(fOwner, fLibraryPath, fMaps).Run();
 }
@@ -49,8 +60,9 @@ TCustomLabelsForm::TCustomLabelsForm(QWidget* fOwner, const QString& fLibrary, T
 
     auto* group = new QGroupBox(tr("Field mapping"));
     auto* grid = new QGridLayout(group);
-    const QStringList headings{tr("Caption"), tr("Plural"), "*.mp3, *.aiff, *.wav (id3v2)", "*.wma (asf)",
-                               tr("Multi"), "*.flac & *.ape (vorbis)", tr("Composition map")};
+    const QStringList headings{tr("Caption"),        tr("Plural"), "*.mp3, *.aiff, *.wav (id3v2)",
+                               "*.wma (asf)",        tr("Multi"),  "*.flac & *.ape (vorbis)",
+                               tr("Composition map")};
     for (int column = CaptionColumn; column <= MapColumn; ++column)
         grid->addWidget(new QLabel(headings[column - CaptionColumn]), 0, column);
     for (int index = 0; index < CustomFieldCount; ++index)
@@ -97,7 +109,8 @@ void TCustomLabelsForm::AddRow(QGridLayout& fGrid, int fIndex)
     multi->setToolTip(tr("In FLAC files, store each value as a tag of its own"));
     multi->setAccessibleName(multi->toolTip());
     connect(multi, &QCheckBox::toggled, this, [=, this](bool fOn) { oTables.FlacMultiCustom[fIndex] = fOn; });
-    connect(this, &TCustomLabelsForm::TablesChanged, multi, [=, this] { multi->setChecked(oTables.FlacMultiCustom[fIndex]); });
+    connect(this, &TCustomLabelsForm::TablesChanged, multi,
+            [=, this] { multi->setChecked(oTables.FlacMultiCustom[fIndex]); });
     fGrid.addWidget(multi, row, MultiColumn, Qt::AlignHCenter);
 
     addEdit(VorbisColumn, "EdVorbis", oTables.VorbisCustomNames[fIndex]);
@@ -161,8 +174,9 @@ void TCustomLabelsForm::AskForOneKey(int fIndex)
 
 void TCustomLabelsForm::EditMap(int fIndex)
 {
-    const QString title = QString("%1: %2 [%3]").arg(DefaultCustomLabel(fIndex + 1), oTables.CustomLabels[fIndex],
-                                                    oTables.VorbisCustomNames[fIndex]);
+    const QString title =
+        QString("%1: %2 [%3]")
+            .arg(DefaultCustomLabel(fIndex + 1), oTables.CustomLabels[fIndex], oTables.VorbisCustomNames[fIndex]);
     QString& code = oTables.CompositionMaps[fIndex];
     code = oMaps.CB_Edit(this, title, code).value_or(code);
     emit TablesChanged();
@@ -180,7 +194,8 @@ bool TCustomLabelsForm::Proceed()
     return false;
 }
 
-TLabelsEdit TCustomLabelsLibForm::EditLabels(QWidget* fOwner, TLabelsProgram fProgram, const TCompositionMapEditor& fMaps)
+TLabelsEdit TCustomLabelsLibForm::EditLabels(QWidget* fOwner, TLabelsProgram fProgram,
+                                             const TCompositionMapEditor& fMaps)
 {
     return TCustomLabelsLibForm(fOwner, fProgram, fMaps).Run();
 }
@@ -190,13 +205,14 @@ TCustomLabelsLibForm::TCustomLabelsLibForm(QWidget* fOwner, TLabelsProgram fProg
 {
     oLibraryRow->addWidget(IconButton(this, "acPickLibrary", "document-open", tr("Use the custom tags of a library"),
                                       [this] { PickLibrary(); }));
-    oLibraryRow->addWidget(IconButton(this, "acNoLibrary", "edit-clear", tr("Use no library"), [this] { ShowLibrary({}); }));
+    oLibraryRow->addWidget(
+        IconButton(this, "acNoLibrary", "edit-clear", tr("Use no library"), [this] { ShowLibrary({}); }));
 }
 
 void TCustomLabelsLibForm::PickLibrary()
 {
-    const QString library =
-        QFileDialog::getOpenFileName(this, TDMTrans::strgsLibrary(), MyMusicFolder(), "Quorlin (QUORLIN*.FDB QUORLIN*.fdb)");
+    const QString library = QFileDialog::getOpenFileName(this, TDMTrans::strgsLibrary(), MyMusicFolder(),
+                                                         "Quorlin (QUORLIN*.FDB QUORLIN*.fdb)");
     if (!library.isEmpty())
         ShowLibrary(library);
 }

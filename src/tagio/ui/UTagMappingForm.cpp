@@ -1,7 +1,7 @@
 #include "tagio/ui/UTagMappingForm.h"
 
-#include "foundation/UQuorlinSettingsClass.h"
 #include "foundation/UMessageService.h"
+#include "foundation/UQuorlinSettingsClass.h"
 #include "tagio/ui/UTagMappingFrame.h"
 
 #include <QTabWidget>

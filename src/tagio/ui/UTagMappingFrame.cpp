@@ -64,7 +64,8 @@ QAbstractItemModel* LoadFrameList(QObject* fParent)
 
 } // namespace
 
-TTagMappingFrame::TTagMappingFrame(TKind fKind, const TTagMap& fMap) : oKind(fKind), oMap(fMap), oSeparator(new QComboBox)
+TTagMappingFrame::TTagMappingFrame(TKind fKind, const TTagMap& fMap)
+    : oKind(fKind), oMap(fMap), oSeparator(new QComboBox)
 {
     oSeparator->setObjectName("EDSeparator");
     oSeparator->setEditable(true);

@@ -40,8 +40,8 @@ TCompositionMappingForm::TCompositionMappingForm(QWidget* fOwner, const QString&
     auto* partsLayout = new QHBoxLayout(parts);
     partsLayout->addWidget(oOrder, 1);
     partsLayout->addWidget(
-        new QLabel(tr("Check to show a field\nin the tag") + "\n\n" + tr("Drag within the list\nto change the order")), 1,
-        Qt::AlignTop);
+        new QLabel(tr("Check to show a field\nin the tag") + "\n\n" + tr("Drag within the list\nto change the order")),
+        1, Qt::AlignTop);
 
     oDelimiter->setObjectName("CBDelim");
     oDelimiter->setAccessibleName(tr("Delimiter"));

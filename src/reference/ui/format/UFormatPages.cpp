@@ -36,7 +36,8 @@ QLabel* Note(const QString& fText)
 
 } // namespace
 
-QTreeWidget* TFormatPage::ChoiceGrid(const QString& fName, const QStringList& fCaptions, const QList<QStringList>& fRows)
+QTreeWidget* TFormatPage::ChoiceGrid(const QString& fName, const QStringList& fCaptions,
+                                     const QList<QStringList>& fRows)
 {
     auto* grid = new QTreeWidget;
     grid->setObjectName(fName);
@@ -55,7 +56,8 @@ QTreeWidget* TFormatPage::ChoiceGrid(const QString& fName, const QStringList& fC
 // Language, order and more
 
 TLanguagePage::TLanguagePage()
-    : oOrder(new TPartOrderList), oLanguage(new TRadioGroup("GRidLAnguage", tr("Language"), LanguageNames, Qt::Horizontal)),
+    : oOrder(new TPartOrderList),
+      oLanguage(new TRadioGroup("GRidLAnguage", tr("Language"), LanguageNames, Qt::Horizontal)),
       oNickname(new TRadioGroup("RGNickname", tr("Nickname enclosed in"), {"'...'", "\"...\"", "(...)", "[...]"},
                                 Qt::Horizontal)),
       oPerformerFormat(new TRadioGroup("RGAAFormat", tr("Album Artists format"),
@@ -143,8 +145,9 @@ TTonalityPage::TTonalityPage() : oMajor(KeyGrid("GridMajor", "<TEf-M>")), oMinor
     pages->addTab(oMinor, tr("F♯ && Minor"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pages, 1);
-    layout->addWidget(Note(tr("Choose the row that shows a key the way you want it. One choice holds for major and minor "
-                              "keys, in whichever language the titles are.")));
+    layout->addWidget(
+        Note(tr("Choose the row that shows a key the way you want it. One choice holds for major and minor "
+                "keys, in whichever language the titles are.")));
     connect(oMajor, &QTreeWidget::currentItemChanged, this, [this] { ChooseRow(oMinor, ChosenRow(oMajor)); });
     connect(oMinor, &QTreeWidget::currentItemChanged, this, [this] { ChooseRow(oMajor, ChosenRow(oMinor)); });
     connect(oMinor, &QTreeWidget::currentItemChanged, this, &TFormatPage::Changed);
@@ -185,8 +188,7 @@ void TTonalityPage::SetData(TFormatChoices& fChoices) const
 
 // Numbers
 
-TNumberPage::TNumberPage(TNumberChoice TFormatChoices::*fNumber)
-    : oNumber(fNumber), oHowMany(new QSpinBox)
+TNumberPage::TNumberPage(TNumberChoice TFormatChoices::*fNumber) : oNumber(fNumber), oHowMany(new QSpinBox)
 {
     struct TKind
     {
@@ -196,9 +198,10 @@ TNumberPage::TNumberPage(TNumberChoice TFormatChoices::*fNumber)
         QString Help;
         int Widest;
     };
-    const TKind kind = fNumber == &TFormatChoices::Catalog ? TKind{"Catalog", 'C', CatalogSymbols, tr("When a catalog ranges"), 4}
-                       : fNumber == &TFormatChoices::Opus  ? TKind{"Opus", 'O', OpusSymbols, tr("When Opus ranges"), 3}
-                                                           : TKind{"Rank", 'R', RankSymbols, tr("When the ranking number ranges"), 3};
+    const TKind kind =
+        fNumber == &TFormatChoices::Catalog ? TKind{"Catalog", 'C', CatalogSymbols, tr("When a catalog ranges"), 4}
+        : fNumber == &TFormatChoices::Opus  ? TKind{"Opus", 'O', OpusSymbols, tr("When Opus ranges"), 3}
+                                            : TKind{"Rank", 'R', RankSymbols, tr("When the ranking number ranges"), 3};
     oCaption = CompositionPartCaption(kind.Letter);
 
     QList<QStringList> rows;

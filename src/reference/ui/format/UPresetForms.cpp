@@ -50,7 +50,8 @@ bool TSaveQCleansettingsForm::Proceed()
 }
 
 TQCleanUserSettingsViewForm::TQCleanUserSettingsViewForm(QWidget* fOwner, TQcleanUsrSetting& fStore)
-    : TDialogForm(fOwner, tr("Your Quorlin Settings")), oStore(fStore), oList(new QListWidget), oNotes(new QPlainTextEdit)
+    : TDialogForm(fOwner, tr("Your Quorlin Settings")), oStore(fStore), oList(new QListWidget),
+      oNotes(new QPlainTextEdit)
 {
     oList->setObjectName("Grid");
     oList->setAccessibleName(windowTitle());
@@ -91,8 +92,9 @@ void TQCleanUserSettingsViewForm::Reload()
 void TQCleanUserSettingsViewForm::ShowCurrent()
 {
     const auto preset = Current();
-    oNotes->setPlainText(preset ? ToEditorLineBreaks(preset->Notes)
-                                : tr("You have no saved settings yet. \"Save as\" keeps the current ones under a name."));
+    oNotes->setPlainText(preset
+                             ? ToEditorLineBreaks(preset->Notes)
+                             : tr("You have no saved settings yet. \"Save as\" keeps the current ones under a name."));
     for (QPushButton* button : std::as_const(oRowButtons))
         button->setEnabled(preset.has_value());
 }
@@ -100,7 +102,8 @@ void TQCleanUserSettingsViewForm::ShowCurrent()
 void TQCleanUserSettingsViewForm::DeleteCurrent()
 {
     const auto preset = Current();
-    if (!preset || AskQuestion(tr("You are going to delete") + '\n' + preset->Label + '\n' + TDMTrans::strgsSure()) != mrYes)
+    if (!preset ||
+        AskQuestion(tr("You are going to delete") + '\n' + preset->Label + '\n' + TDMTrans::strgsSure()) != mrYes)
         return;
     if (!oStore.Delete(preset->Label))
         ShowErrorBox(tr("The settings could not be deleted.") + '\n' + oStore.LastError());

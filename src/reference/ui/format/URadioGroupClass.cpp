@@ -5,11 +5,13 @@
 
 namespace quorlin {
 
-TRadioGroup::TRadioGroup(const QString& fName, const QString& fTitle, const QStringList& fItems, Qt::Orientation fOrientation)
+TRadioGroup::TRadioGroup(const QString& fName, const QString& fTitle, const QStringList& fItems,
+                         Qt::Orientation fOrientation)
     : QGroupBox(fTitle), oButtons(new QButtonGroup(this))
 {
     setObjectName(fName);
-    auto* layout = new QBoxLayout(fOrientation == Qt::Vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, this);
+    auto* layout =
+        new QBoxLayout(fOrientation == Qt::Vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, this);
     for (int index = 0; index < fItems.size(); ++index) {
         auto* button = new QRadioButton(fItems[index]);
         button->setObjectName(fName + QString::number(index));

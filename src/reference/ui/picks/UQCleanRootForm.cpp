@@ -89,7 +89,8 @@ QWidget* TQCleanRootForm::MakeCandidates()
         Assign(rows);
         accept();
     });
-    addButton("ButtSelected", tr("Choice to be applied to selected tracks only"), [this] { Assign(oGrid->SelectedRows()); });
+    addButton("ButtSelected", tr("Choice to be applied to selected tracks only"),
+              [this] { Assign(oGrid->SelectedRows()); });
     buttons->addStretch();
 
     auto* byAlbum = new QCheckBox(tr("Group by album"));
@@ -109,8 +110,8 @@ QWidget* TQCleanRootForm::MakeCandidates()
 
 void TQCleanRootForm::AddCandidate(const TCleanCandidate& fCandidate)
 {
-    const QStringList details =
-        oQuestion.Search == ecsComposer ? QStringList(fCandidate.Detail) : QStringList{fCandidate.Catalog, fCandidate.Opus};
+    const QStringList details = oQuestion.Search == ecsComposer ? QStringList(fCandidate.Detail)
+                                                                : QStringList{fCandidate.Catalog, fCandidate.Opus};
     auto* item = new QTreeWidgetItem(oTree, QStringList(QString()) + details);
     auto* radio = new QRadioButton(LiteralCaption(fCandidate.Text));
     radio->setObjectName(QString("Candidate%1").arg(oRoles.size()));

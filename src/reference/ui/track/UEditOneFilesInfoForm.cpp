@@ -55,9 +55,11 @@ void TEditOneFilesInfoForm::AddPickButtons()
     Field(etComposition).AddPickButton("edit-find", fromReference, [this] { PickComposition(); });
     Field(etAlbumArtists).AddPickButton("edit-find", tr("Album Artists: Quorlin Clean"), [this] { PickAlbumArtist(); });
     for (const TEnumTags tag : {etEpoque, etGenre, etInstruments})
-        Field(tag).AddPickButton("view-list-tree", tr("Choose from the flavor's list"), [=, this] { PickFromTree(tag); });
+        Field(tag).AddPickButton("view-list-tree", tr("Choose from the flavor's list"),
+                                 [=, this] { PickFromTree(tag); });
     for (const TEnumTags tag : CustomTags | TSetEnumTags{etArtist, etGrouping, etPublisher, ettech})
-        Field(tag).AddPickButton("view-list-details", tr("Choose among the library's values"), [=, this] { PickFromLibrary(tag); });
+        Field(tag).AddPickButton("view-list-details", tr("Choose among the library's values"),
+                                 [=, this] { PickFromLibrary(tag); });
 }
 
 void TEditOneFilesInfoForm::AddCoverControls()
@@ -130,7 +132,8 @@ void TEditOneFilesInfoForm::PrepareToShow()
 
 bool TEditOneFilesInfoForm::Proceed()
 {
-    if (auto* year = static_cast<QLineEdit*>(Field(etYear).Editor()); year->isModified() && !year->hasAcceptableInput()) {
+    if (auto* year = static_cast<QLineEdit*>(Field(etYear).Editor());
+        year->isModified() && !year->hasAcceptableInput()) {
         ShowWarningBox(TagCaption(etYear) + '\n' + year->toolTip());
         return false;
     }
@@ -168,7 +171,8 @@ bool TEditOneFilesInfoForm::eventFilter(QObject* fWatched, QEvent* fEvent)
     if (fEvent->type() == QEvent::MouseButtonDblClick && oDoubleClicks.contains(fWatched))
         oDoubleClicks[fWatched]();
     if (fEvent->type() == QEvent::KeyPress) { // before a memo takes it for a line break
-        if (auto* key = static_cast<QKeyEvent*>(fEvent); IsEnter(*key) && key->modifiers().testFlag(Qt::ShiftModifier)) {
+        if (auto* key = static_cast<QKeyEvent*>(fEvent);
+            IsEnter(*key) && key->modifiers().testFlag(Qt::ShiftModifier)) {
             accept();
             return true;
         }

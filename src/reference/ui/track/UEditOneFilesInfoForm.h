@@ -13,7 +13,8 @@ using TMethodForm = std::function<void(QWidget* fForm)>;
 using TMethodFormStringDataset = std::function<int(QWidget* fForm, const QString& fRequest, TDataset& fItems)>;
 /// Puts the library's values of the field into the dataset's third field, and gives the library's name; nothing when
 /// there is no value to pick.
-using TFuncPickFromLib = std::function<std::optional<QString>(TEnumTags fTag, const QString& fSearch, TDataset& fItems)>;
+using TFuncPickFromLib =
+    std::function<std::optional<QString>(TEnumTags fTag, const QString& fSearch, TDataset& fItems)>;
 
 /// What the edit windows get from their owner. Where something is absent, its button does nothing.
 struct TEditWindowLinks
@@ -72,7 +73,8 @@ private:
         int Width;
     };
     /// The picked row's Value1 to Value4; empty when the pick was cancelled.
-    QStringList PickRow(TDataset& fItems, const QString& fCaption, const QList<TPickColumn>& fColumns, quint32 fSortColumns);
+    QStringList PickRow(TDataset& fItems, const QString& fCaption, const QList<TPickColumn>& fColumns,
+                        quint32 fSortColumns);
     bool AskReference(const QString& fTopic, const QString& fInput, TDataset& fItems);
     bool IsSearchable(const QString& fInput, const QString& fWhat);
     void PickComposer();

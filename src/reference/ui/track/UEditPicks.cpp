@@ -36,8 +36,8 @@ QStringList ChooseRoles(QWidget* fOwner, const TPerformerText& fPerformer)
 
 } // namespace
 
-QStringList TEditOneFilesInfoForm::PickRow(TDataset& fItems, const QString& fCaption, const QList<TPickColumn>& fColumns,
-                                           quint32 fSortColumns)
+QStringList TEditOneFilesInfoForm::PickRow(TDataset& fItems, const QString& fCaption,
+                                           const QList<TPickColumn>& fColumns, quint32 fSortColumns)
 {
     TPickGridForm pick(this, fCaption);
     pick.SetDataset(fItems);
@@ -71,7 +71,8 @@ bool TEditOneFilesInfoForm::IsSearchable(const QString& fInput, const QString& f
 {
     if (!fInput.isEmpty() && fInput != u"*")
         return true;
-    ShowSearchSyntaxHelp(this, fWhat + ' ' + (fInput.isEmpty() ? TDMTrans::strgsisblank() : tr("cannot be just \"*\"")));
+    ShowSearchSyntaxHelp(this,
+                         fWhat + ' ' + (fInput.isEmpty() ? TDMTrans::strgsisblank() : tr("cannot be just \"*\"")));
     return false;
 }
 
@@ -81,9 +82,9 @@ void TEditOneFilesInfoForm::PickComposer()
     TDataset items(PickFields);
     if (!IsSearchable(input, TagCaption(etComposer)) || !AskReference("%C", input, items))
         return;
-    const QStringList row =
-        PickRow(items, TagCaption(etComposer),
-                {{NDX, "#", 44}, {Value1, TagCaption(etComposer), 320}, {Value2, TagCaption(etEpoque), 170}}, 1U << Value1);
+    const QStringList row = PickRow(
+        items, TagCaption(etComposer),
+        {{NDX, "#", 44}, {Value1, TagCaption(etComposer), 320}, {Value2, TagCaption(etEpoque), 170}}, 1U << Value1);
     if (row.isEmpty())
         return;
     Fill(etComposer, row[0]);
@@ -120,10 +121,11 @@ void TEditOneFilesInfoForm::PickComposition()
     TDataset items(PickFields);
     if (!AskReference("%I", composer + '@' + Field(etComposition).Text(), items))
         return;
-    const QStringList row = PickRow(
-        items, composer,
-        {{Value1, tr("Cat. #"), 100}, {Value2, TDMTransQuorlin::strgsOpus(), 80}, {Value3, TagCaption(etComposition), 460}},
-        1U << Value1 | 1U << Value2);
+    const QStringList row = PickRow(items, composer,
+                                    {{Value1, tr("Cat. #"), 100},
+                                     {Value2, TDMTransQuorlin::strgsOpus(), 80},
+                                     {Value3, TagCaption(etComposition), 460}},
+                                    1U << Value1 | 1U << Value2);
     if (row.isEmpty())
         return;
     Fill(etComposition, row[2]);

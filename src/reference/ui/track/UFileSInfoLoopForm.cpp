@@ -54,7 +54,8 @@ void TFileSInfoLoopForm::ShowFile(qsizetype fIndex)
     ShowTagsAndCoverOf(path);
     if (isVisible()) // else the showing does it
         LoadCoverPicture();
-    oFailure->setText(wasRead ? QString() : tr("This file cannot be read: %1").arg(tagger.Failures().last().Reason.simplified()));
+    oFailure->setText(wasRead ? QString()
+                              : tr("This file cannot be read: %1").arg(tagger.Failures().last().Reason.simplified()));
     oFailure->setVisible(!wasRead);
 }
 

@@ -90,7 +90,8 @@ void TFilesInfoForm::ShowTagsAndCoverOf(const QString& fPath)
 {
     const auto file = TAudioFile::ForFile(fPath);
     Image1->SetPicture(file ? file->ReadCoverGraphic().Bytes : QByteArray());
-    ShowLowLevel({.Model = TAudioFile::DefineTaggingModel(fPath), .Tags = file ? file->ListAllTags() : QList<TRawTag>()});
+    ShowLowLevel(
+        {.Model = TAudioFile::DefineTaggingModel(fPath), .Tags = file ? file->ListAllTags() : QList<TRawTag>()});
 }
 
 void TFilesInfoForm::showEvent(QShowEvent* fEvent)

@@ -73,9 +73,11 @@ private:
     QWidget* MakeInfoPage();
     QWidget* MakeFacts();
     void AddField(QGridLayout& fGrid, int fRow, int fColumn, TEnumTags fTag, const QString& fCaption, int fSpan = 1);
-    void AddNumbers(QGridLayout& fGrid, int fRow, int fColumn, TEnumTags fNumber, TEnumTags fCount, const QString& fCaption);
+    void AddNumbers(QGridLayout& fGrid, int fRow, int fColumn, TEnumTags fNumber, TEnumTags fCount,
+                    const QString& fCaption);
     QLabel* MakeField(TEnumTags fTag, const QString& fCaption);
-    QLineEdit* MakeFact(const QString& fName, const QString& fCaption, std::function<QString(const TAudioFacts&)> fText);
+    QLineEdit* MakeFact(const QString& fName, const QString& fCaption,
+                        std::function<QString(const TAudioFacts&)> fText);
     void CopyChosenFields();
 
     std::array<TFieldEdit*, TagCount> oFields{};

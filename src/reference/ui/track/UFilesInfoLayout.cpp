@@ -41,7 +41,8 @@ QLabel* TFilesInfoForm::MakeField(TEnumTags fTag, const QString& fCaption)
     return label;
 }
 
-void TFilesInfoForm::AddField(QGridLayout& fGrid, int fRow, int fColumn, TEnumTags fTag, const QString& fCaption, int fSpan)
+void TFilesInfoForm::AddField(QGridLayout& fGrid, int fRow, int fColumn, TEnumTags fTag, const QString& fCaption,
+                              int fSpan)
 {
     fGrid.addWidget(MakeField(fTag, fCaption), fRow, fColumn, Qt::AlignTop);
     fGrid.addWidget(oFields[fTag], fRow, fColumn + 1, 1, fSpan);
@@ -144,12 +145,14 @@ QWidget* TFilesInfoForm::MakeFacts()
     const auto add = [&](const char* fName, const QString& fCaption, std::function<QString(const TAudioFacts&)> fText) {
         const int column = place % 2 == 0 ? Left : Right;
         grid->addWidget(new QLabel(fCaption), place / 2, column);
-        grid->addWidget(MakeFact(fName, fCaption, std::move(fText)), place / 2, column + 1, 1, place == 0 ? WholeRow : 1);
+        grid->addWidget(MakeFact(fName, fCaption, std::move(fText)), place / 2, column + 1, 1,
+                        place == 0 ? WholeRow : 1);
         place += place == 0 ? 2 : 1;
     };
     add("EDFilePath", tr("File path"), &TAudioFacts::FilePath);
     add("EDAudioType", tr("Audio format"), &TAudioFacts::AudioType);
-    add("EDFileSize", tr("File size (Kb)"), [](auto& fFacts) { return QLocale().toString(fFacts.FileSizeInKB, 'f', 2); });
+    add("EDFileSize", tr("File size (Kb)"),
+        [](auto& fFacts) { return QLocale().toString(fFacts.FileSizeInKB, 'f', 2); });
     add("EDSampleRate", tr("Sample rate"), [](auto& fFacts) { return QString::number(fFacts.SampleRate); });
     add("EDFileDate", tr("File date"), [](auto& fFacts) { return DateText(fFacts.FileDate); });
     add("EDBitRate", tr("Bit rate"), [](auto& fFacts) { return QString::number(fFacts.BitRate); });
