@@ -223,7 +223,7 @@ TEST(DataModule, UpgradeKeepsScreenSettingsAndNeverLosesTheOldLibrary)
     EXPECT_THAT(FolderEntries(Scratch("lib")), ElementsAre("a.fdb", "~a.fdb"));
     EXPECT_EQ(FileBytes(leftover), "only copy");
 
-    ASSERT_TRUE(db.EXECQuery("DROP TABLE IOSETTINGS") && module.BatchMoveToNewDBStructure({}));
+    ASSERT_TRUE(db.EmptyTable("IOSETTINGS") && module.BatchMoveToNewDBStructure({}));
     EXPECT_EQ(db.RecordsCount("IOSETTINGS"), 1);
 }
 
