@@ -129,6 +129,13 @@
     </message>
 </context>
 <context>
+    <name>quorlin::TInstrumentsDBTreeForm</name>
+    <message>
+        <source>Double-click an instrument, or tick several.</source>
+        <translation>Double-cliquez sur un instrument, ou cochez-en plusieurs.</translation>
+    </message>
+</context>
+<context>
     <name>quorlin::TLibCoreManager</name>
     <message>
         <source>Importing other tables</source>
@@ -289,6 +296,13 @@ vers
     <message>
         <source>The library could not be updated</source>
         <translation>La bibliothèque n&apos;a pas pu être mise à jour</translation>
+    </message>
+</context>
+<context>
+    <name>quorlin::TTreePickForm</name>
+    <message>
+        <source>This list is empty in the current flavor.</source>
+        <translation>Cette liste est vide dans le profil actuel.</translation>
     </message>
 </context>
 </TS>
