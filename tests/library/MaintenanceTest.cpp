@@ -26,7 +26,7 @@ TEST_F(Maintenance, CompactionReplacesTheLibraryOnlyWithAWholeOne)
     }
     library.CallBack_Progress = [&](const QString& fLine) {
         if (fLine.contains("closing file, committing"))
-            PutFile(backup, "damaged");
+            QFile::remove(backup);
     };
     EXPECT_FALSE(library.CompactDB());
     EXPECT_EQ(TakeErrors().size(), 2);

@@ -21,6 +21,19 @@ QByteArray Action(int fAction, const QString& fDatabase, const QString& fBackup,
            char(isc_spb_options) + LittleEndian32(fOptions);
 }
 
+/// At the early end of a backup the engine would wait for someone to type the name of its next volume.
+bool EndsProperly(const QString& fBackup)
+{
+    constexpr qint64 blockSize = 512;
+    constexpr qint64 longestPadding = 64 * 1024;
+    constexpr char endRecord = 10;
+    QFile file(fBackup);
+    if (!file.open(QIODevice::ReadOnly) || file.size() % blockSize != 0)
+        return false;
+    file.seek(std::max<qint64>(file.size() - longestPadding, 0));
+    return file.readAll().replace('\0', QByteArrayView()).endsWith(endRecord);
+}
+
 /// Empty at the end of the report; nothing when the service failed.
 std::optional<QString> NextLine(isc_svc_handle& fService, TFirebirdStatus& fStatus)
 {
@@ -81,6 +94,8 @@ TServiceOutcome BackUpDatabase(const QString& fDatabase, const QString& fBackup,
 TServiceOutcome RestoreDatabase(const QString& fBackup, const QString& fDatabase, const TFirebirdLogin& fLogin,
                                 const TServiceOutput& fOutput)
 {
+    if (!EndsProperly(fBackup))
+        return {false, TFirebirdConnection::tr("The backup is incomplete")};
     return RunService(Action(isc_action_svc_restore, fDatabase, fBackup, isc_spb_res_create) +
                           char(isc_spb_res_page_size) + LittleEndian32(PageSize),
                       "finishing, closing, and going home", fLogin, fOutput);
