@@ -56,6 +56,11 @@ public:
     TAudioDataList Records() const;
     QStringList Paths(const QList<int>& fRows) const;
 
+    static int RecId(int fRow) { return fRow + 1; }
+    static QList<int> RecIds(QList<int> fRows);
+    /// Pairs the rows with the records of the same position.
+    static QHash<int, TAudioDataWrite> ByRow(const QList<int>& fRows, const TAudioDataList& fRecords);
+
     void ClearGrid() { Replace({}); }
     void Replace(std::deque<TTrackRow> fRows);
     void InsertARecord(const TAudioDataRead& fRecord, const TCleanSearchesStatus& fStatuses = {});

@@ -12,6 +12,9 @@ class QLabel;
 
 namespace quorlin {
 
+/// Opens the video whose address the setting of this name below "services//tutorials" holds.
+void OpenTutorial(const QString& fName);
+
 /// A page of headings, paragraphs and links.
 class THelpFrame : public QScrollArea
 {
@@ -23,7 +26,7 @@ protected:
     QLabel* AddText(const QString& fText);
     void AddHeading(const QString& fText);
     void AddTopic(const QString& fName, const QString& fCaption, int fContext);
-    /// The name of its address below "services//tutorials"; without one, the link says that it is still to come.
+    /// Without the name of a tutorial, the link says that it is still to come.
     void AddVideo(const QString& fName, const QString& fCaption, const QString& fTutorial = {});
     void AddLink(const QString& fName, const QString& fCaption, const QString& fIcon, std::function<void()> fHandler);
 
