@@ -7,7 +7,8 @@ namespace {
 /// Readings are lossy: a full date reads as its year, and writing that back would destroy the rest.
 void UnflagUnchanged(TAudioDataWrite& fRecord, const TAudioDataRead& fBefore)
 {
-    const bool changesCover = fRecord.Embeddable() ? fRecord.EmbedCover : fRecord.RemoveCover && fBefore.IsCoverEmbedded;
+    const bool changesCover =
+        fRecord.Embeddable() ? fRecord.EmbedCover : fRecord.RemoveCover && fBefore.IsCoverEmbedded;
     for (const TEnumTags tag : TSetEnumTags(fRecord.ToModify)) {
         const bool staysAbsent = NumberTags.Contains(tag) && fRecord[tag].isEmpty() && fBefore[tag] == u"0";
         if ((fRecord[tag] == fBefore[tag] || staysAbsent) && !(tag == etPictureFileName && changesCover))

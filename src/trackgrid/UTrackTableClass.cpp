@@ -68,7 +68,8 @@ QString ColumnCaption(int fColumn)
         return TTrackTable::tr("Trk. #");
     if (TTrackTable::IsStatusColumn(fColumn))
         return "Q";
-    return fColumn < TagCount ? TagCaption(TEnumTags(fColumn)) : TTrackTable::tr(OwnColumns[fColumn - TagCount].Caption);
+    return fColumn < TagCount ? TagCaption(TEnumTags(fColumn))
+                              : TTrackTable::tr(OwnColumns[fColumn - TagCount].Caption);
 }
 
 bool IsNumberColumn(int fColumn)

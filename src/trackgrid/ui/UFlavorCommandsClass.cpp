@@ -15,7 +15,8 @@ TFlavorCommands::TFlavorCommands(QWidget& fWindow, TProgram fProgram, TTrackGrid
 {
     ChooseMenu->setObjectName("mmChooseFlavor");
     acRegisterFlavors = AddCommand(
-        &fWindow, {"acRegisterFlavors", tr("Register flavors"), {}, tr("Offer more of the flavor files in this program")},
+        &fWindow,
+        {"acRegisterFlavors", tr("Register flavors"), {}, tr("Offer more of the flavor files in this program")},
         [this] { RegisterNewFlavors(); });
     acUnregisterFlavors =
         AddCommand(&fWindow, {"acUnregisterFlavors", tr("Unregister flavors"), {}, tr("The flavor files are kept")},

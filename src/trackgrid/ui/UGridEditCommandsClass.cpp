@@ -12,6 +12,7 @@
 #include "platform/widgets/USkins.h"
 #include "reference/UCompositionFormaterClass.h"
 #include "reference/ui/UAudioDataItemsCheckForm.h"
+#include "tagio/UPerformerNames.h"
 #include "trackgrid/ui/UTrackGridFrame.h"
 
 namespace quorlin {
@@ -35,10 +36,13 @@ TGridEditCommands::TGridEditCommands(TTrackGridFrame& fFrame) : oFrame(fFrame)
         &fFrame,
         {"acManualEdit", tr("Manual Edit"), "document-edit", tr("Edit the tags of the selected tracks"), {"Ctrl+I"}},
         [this] { ManualEdit(); });
-    acTextProc = AddCommand(
-        &fFrame,
-        {"acTextProc", tr("Text processing"), "edit-find-replace", tr("Change the selected tracks by rules"), {"Ctrl+T"}},
-        [this] { OpenTextProcessing(); });
+    acTextProc = AddCommand(&fFrame,
+                            {"acTextProc",
+                             tr("Text processing"),
+                             "edit-find-replace",
+                             tr("Change the selected tracks by rules"),
+                             {"Ctrl+T"}},
+                            [this] { OpenTextProcessing(); });
     acPropercapitalization = AddCommand(&fFrame,
                                         {"acPropercapitalization", tr("\"Proper\" capitalization"),
                                          "format-text-capitalize", tr("Begin each word of some fields with a capital")},
@@ -89,22 +93,21 @@ void TGridEditCommands::BuildCompositionMenus()
         return menu;
     };
     QAction* composer = add({"acAddComposer", tr("Add a composer (Automatically)"), {}, {}, {"Ctrl+B"}}, [this] {
-        Repair(TDMTransQuorlin::strgsComposer(), &TAudioDataWrite::AddComposerBOL, NameFormat(oFrame).ComposerDelimiter);
+        Repair(TDMTransQuorlin::strgsComposer(), &TAudioDataWrite::AddComposerBOL,
+               NameFormat(oFrame).ComposerDelimiter);
     });
-    ComposerMenu = shortMenu({"ButtComposer", TDMTransQuorlin::strgsComposer(), "view-media-artist",
-                              tr("Put the composer's name in front of the composition")},
-                             composer, add({"acAddComposerEditable", tr("Add a composer (Editable)")}, [this] {
-                                 AddComposerEditable();
-                             }));
+    ComposerMenu = shortMenu(
+        {"ButtComposer", TDMTransQuorlin::strgsComposer(), "view-media-artist",
+         tr("Put the composer's name in front of the composition")},
+        composer, add({"acAddComposerEditable", tr("Add a composer (Editable)")}, [this] { AddComposerEditable(); }));
     QAction* performers = add({"acAddPerformersAutomatically", tr("Add performers (Automatically)")}, [this] {
         Repair(TDMTransQuorlin::strgsperformers(), &TAudioDataWrite::AddPerformersEOL,
                NameFormat(oFrame).PerformerDelimiter);
     });
     PerformersMenu = shortMenu(
         {"ButtPerformers", tr("Performers"), "system-users", tr("Put the performers' names behind the composition")},
-        performers, add({"acAddPerformers", tr("Add performers"), {}, {}, {"Ctrl+N"}}, [this] {
-            AddPerformersEditable();
-        }));
+        performers,
+        add({"acAddPerformers", tr("Add performers"), {}, {}, {"Ctrl+N"}}, [this] { AddPerformersEditable(); }));
 }
 
 void TGridEditCommands::Repair(const QString& fCaption, TRepair fRepair, const QString& fSeparator)
@@ -138,9 +141,10 @@ void TGridEditCommands::AddPerformersEditable()
         return;
     const TCompositionFormater format = NameFormat(oFrame);
     const TTrackRow* current = oFrame.CurrentRow();
-    const QString names = current ? PerformerSurnames((*current)[etAlbumArtists], format.AlbumArtist) : QString();
-    const QString text =
-        InputBoxWithPaste(TDMTransQuorlin::strgsperformers(), tr("Enter text"), format.PerformerDelimiter + ' ' + names);
+    const QString names =
+        current ? PerformerNames((*current)[etAlbumArtists], format.AlbumArtist == u"L,F") : QString();
+    const QString text = InputBoxWithPaste(TDMTransQuorlin::strgsperformers(), tr("Enter text"),
+                                           format.PerformerDelimiter + ' ' + names);
     if (text.isEmpty())
         return;
     oFrame.RunOnSelection(tr("Update performer"), [&](TAudioDataWrite& fRecord) {

@@ -35,22 +35,26 @@ QStringList NamesOf(const QList<int>& fColumns)
 
 TGridViewCommands::TGridViewCommands(TTrackGridFrame& fFrame) : oFrame(fFrame)
 {
-    acGroupColumns = AddCommand(
-        &fFrame,
-        {"acGroupColumns", tr("Group columns"), "view-list-tree", tr("Group the tracks by one more column"), {"Ctrl+G"}},
-        [this] { GroupAcolumn(); });
+    acGroupColumns = AddCommand(&fFrame,
+                                {"acGroupColumns",
+                                 tr("Group columns"),
+                                 "view-list-tree",
+                                 tr("Group the tracks by one more column"),
+                                 {"Ctrl+G"}},
+                                [this] { GroupAcolumn(); });
     acUngroupColumns = AddCommand(
-        &fFrame, {"acUngroupColumns", tr("Ungroup columns"), "view-list-details", tr("Remove all grouping"), {"Ctrl+U"}},
+        &fFrame,
+        {"acUngroupColumns", tr("Ungroup columns"), "view-list-details", tr("Remove all grouping"), {"Ctrl+U"}},
         [this] { UngroupAll(); });
-    acGroupExpand =
-        AddCommand(&fFrame, {"acGroupExpand", tr("Group expand lines"), "expand-all", tr("Open all groups"), {"Ctrl+E"}},
-                   [this] { oFrame.GridView->ExpandAll(); });
+    acGroupExpand = AddCommand(
+        &fFrame, {"acGroupExpand", tr("Group expand lines"), "expand-all", tr("Open all groups"), {"Ctrl+E"}},
+        [this] { oFrame.GridView->ExpandAll(); });
     acGroupContract = AddCommand(
         &fFrame, {"acGroupContract", tr("Groups contract lines"), "collapse-all", tr("Close all groups"), {"Ctrl+K"}},
         [this] { oFrame.GridView->CollapseAll(); });
     acShowhidecolumns = AddCommand(
         &fFrame,
-        {"acShowhidecolumns", tr("Show/hide columns"), "view-column", TDMTrans::strgsChkSelectCol(), {"Ctrl+H"}},
+        {"acShowhidecolumns", tr("Show/hide columns"), "show_table_column", TDMTrans::strgsChkSelectCol(), {"Ctrl+H"}},
         [this] { ShowHideColumns(); });
 }
 

@@ -61,10 +61,11 @@ void TRecordPanel::ShowTrack(const TAudioDataRead* fTrack)
 
 void TRecordPanel::ShowFields(const TAudioDataRead& fTrack)
 {
-    constexpr TEnumTags order[] = {
-        etComposer, etComposition, etTitle,  etAlbumArtists, etArtist, etAlbum,    etTrackNumber, etCDNumber, etYear,
-        etGenre,    etEpoque,      etInstruments, etGrouping, etPublisher, etRating, ettech,  etISRC,     etComments,
-        etcust1,    etcust2,       etcust3,  etcust4,        etcust5,  etcust6,    etPictureFileName};
+    constexpr TEnumTags order[] = {etComposer, etComposition, etTitle,    etAlbumArtists, etArtist,
+                                   etAlbum,    etTrackNumber, etCDNumber, etYear,         etGenre,
+                                   etEpoque,   etInstruments, etGrouping, etPublisher,    etRating,
+                                   ettech,     etISRC,        etComments, etcust1,        etcust2,
+                                   etcust3,    etcust4,       etcust5,    etcust6,        etPictureFileName};
     const QString line = R"(<p style="margin:0 0 5px 0"><small style="color:%1">%2</small><br>%3</p>)";
     QString html;
     for (const TEnumTags tag : order) {

@@ -124,7 +124,8 @@ void TTaggingMainForm::AddHelpPage()
 QMenu* TTaggingMainForm::AddCleanMenu()
 {
     QMenu* menu = menuBar()->addMenu(tr("Quorlin &Clean"));
-    menu->addActions({Grid->Clean.acQuorlinClean, Grid->Clean.acQCleanAutoSelectComposers, Grid->Clean.acListComposers});
+    menu->addActions(
+        {Grid->Clean.acQuorlinClean, Grid->Clean.acQCleanAutoSelectComposers, Grid->Clean.acListComposers});
     menu->addSeparator();
     menu->addAction(AddCommand(
         this, {"mmSetQuorlinClean", tr("Settings"), "configure", tr("How compositions and performers are written")},

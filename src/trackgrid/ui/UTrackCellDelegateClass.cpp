@@ -7,13 +7,12 @@
 namespace quorlin {
 
 TTrackCellDelegate::TTrackCellDelegate(TGroupingGrid& fGrid, const TTrackTable& fTable)
-    : QStyledItemDelegate(&fGrid), oGrid(fGrid), oTable(fTable),
-      oStatusIcons{QIcon(),
-                   ThemeIcon("emblem-question"),
-                   ThemeIcon("emblem-success"),
-                   ThemeIcon("emblem-error"),
-                   ThemeIcon("emblem-warning"),
-                   ThemeIcon("document-edit")}
+    : QStyledItemDelegate(&fGrid), oGrid(fGrid), oTable(fTable), oStatusIcons{QIcon(),
+                                                                              ThemeIcon("emblem-question"),
+                                                                              ThemeIcon("emblem-success"),
+                                                                              ThemeIcon("emblem-error"),
+                                                                              ThemeIcon("emblem-warning"),
+                                                                              ThemeIcon("document-edit")}
 {}
 
 void TTrackCellDelegate::initStyleOption(QStyleOptionViewItem* fOption, const QModelIndex& fIndex) const

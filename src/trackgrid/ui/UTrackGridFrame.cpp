@@ -66,11 +66,11 @@ void TTrackGridFrame::SetDefaultColumns()
 {
     // The first ones tell the works of a classical album apart, and who plays them. Widths are in pixels.
     constexpr std::pair<int, int> shown[] = {
-        {etTrackNumber, 64},       {tcQCleanComposers, 26}, {etComposer, 160},        {tcQCleanComposition, 26},
-        {etComposition, 210},      {etTitle, 210},          {tcQCleanPerformers, 26}, {etAlbumArtists, 220},
-        {etAlbum, 200},            {etCDNumber, 48},        {tcPlayingTime, 64},      {etYear, 64},
-        {etGenre, 130},            {etEpoque, 130},         {etArtist, 160},          {tcHasPicture, 76},
-        {tcFileName, 220},         {tcFileDir, 280}};
+        {etTrackNumber, 64},  {tcQCleanComposers, 26}, {etComposer, 160},        {tcQCleanComposition, 26},
+        {etComposition, 210}, {etTitle, 210},          {tcQCleanPerformers, 26}, {etAlbumArtists, 220},
+        {etAlbum, 200},       {etCDNumber, 48},        {tcPlayingTime, 64},      {etYear, 64},
+        {etGenre, 130},       {etEpoque, 130},         {etArtist, 160},          {tcHasPicture, 76},
+        {tcFileName, 220},    {tcFileDir, 280}};
     QHeaderView& header = *GridView->horizontalHeader();
     header.setMinimumSectionSize(24);
     for (int column = 0; column < Table.columnCount(); ++column) {

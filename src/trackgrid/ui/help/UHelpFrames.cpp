@@ -84,17 +84,20 @@ THowToPrequFrame::THowToPrequFrame(TProgram fProgram) : THelpFrame(fProgram)
         AddText(tr("Put a CD into the drive and click \"Load tracks\". Tags that you saved for this CD come back."));
         AddVideo("ButtRippingBasics", tr("Video \"Ripping basics\""), "rippingbasics");
     } else {
-        AddText(tr("Click \"Scan music folders\", or drop folders on this window. Each change that you make is written into the files at once; \"Undo\" takes back the last one."));
+        AddText(tr(
+            "Click \"Scan music folders\", or drop folders on this window. Each change that you make is written into the files at once; \"Undo\" takes back the last one."));
     }
     AddVideo("ButtBasics", tr("Video: Computer audio basics"), "audiobasics");
 
     AddHeading(tr("2) Pick a \"Flavor\": Classical, Jazz or..."));
-    AddText(tr("The flavor decides which periods, genres and instruments are offered, and which reference data is used. Choose it in the File menu."));
+    AddText(tr(
+        "The flavor decides which periods, genres and instruments are offered, and which reference data is used. Choose it in the File menu."));
     AddTopic("FlavorHelp1", tr("More on flavors"), 31);
     AddVideo("ButFlavorVideo1", tr("Video tutorial on \"Flavors\""));
 
     AddHeading(tr("3) Identify CD with the Internet (External data sources)"));
-    AddText(tr("Select the tracks of one CD in their order, open a source's page and click \"Get data\". Pick the album, then click \"Update tags\"."));
+    AddText(tr(
+        "Select the tracks of one CD in their order, open a source's page and click \"Get data\". Pick the album, then click \"Update tags\"."));
     AddTopic("DsHelp1", tr("How to select tracks on the grid"), SelectingTracksTopic);
     AddTopic("DsHelp2", tr("a) FreeDB"), 40);
     AddVideo("ButtFreeDB", tr("Video tutorial on \"FreeDB\""));
@@ -117,12 +120,14 @@ THowToToolsFrame::THowToToolsFrame(TProgram fProgram) : THelpFrame(fProgram)
     AddVideo("ButtTextProc", tr("Video tutorial on \"Text processing\""));
 
     AddHeading(tr("2) Manual edit"));
-    AddText(tr("Double-click a track to edit it. With several tracks selected, only the fields that you tick are changed."));
+    AddText(tr(
+        "Double-click a track to edit it. With several tracks selected, only the fields that you tick are changed."));
     AddTopic("ManHelp2", tr("Help on \"Manual edit\""), 58);
     AddVideo("Butwebshare", tr("Video \"How to use previous data from the player or tagger\""), "datasharing");
 
     AddHeading(tr("3) Quorlin Clean"));
-    AddText(tr("Gives composers, performers and compositions one spelling throughout your collection. The icons in the grid show what was found."));
+    AddText(tr(
+        "Gives composers, performers and compositions one spelling throughout your collection. The icons in the grid show what was found."));
     AddTopic("CleanHelp2", tr("Help on \"Quorlin Clean\" Part 1"), 98);
     AddTopic("CleanHelp3", tr("Help on \"Quorlin Clean compositions\" Part 2"), 100);
     AddTopic("CleanHelp5", tr("Help on \"Quorlin Clean settings and parameters\""), 100);
@@ -130,7 +135,8 @@ THowToToolsFrame::THowToToolsFrame(TProgram fProgram) : THelpFrame(fProgram)
     AddVideo("ButtCleanCompo", tr("Video tutorial on \"Quorlin Clean\" for compositions"));
 
     AddHeading(tr("4) Tools to build the \"Composition\" tag"));
-    AddText(tr("Right-click the grid to copy the title, or its beginning, into the composition, and to add the composer or the performers to it."));
+    AddText(tr(
+        "Right-click the grid to copy the title, or its beginning, into the composition, and to add the composer or the performers to it."));
     AddTopic("CompoHelp1", tr("Help on building \"Composition\""), 95);
 
     AddHeading(tr("5) \"Proper\" capitalization"));
