@@ -6,7 +6,6 @@
 #include "foundation/UMySysutils.h"
 #include "foundation/UMyText.h"
 #include "foundation/UQuorlinUtils.h"
-#include "platform/widgets/grid/UGridArrangement.h"
 #include "reference/cleaning/UCleanValues.h"
 
 #include <numeric>
@@ -268,7 +267,7 @@ QVariant TTrackTable::data(const QModelIndex& fIndex, int fRole) const
         return Text(fIndex.row(), column);
     case Qt::EditRole:
         return Value(fIndex.row(), column);
-    case GridSortRole:
+    case SortRole:
         return IsNumberColumn(column) || column == etRating ? Value(fIndex.row(), column) : QVariant();
     case Qt::TextAlignmentRole:
         return int(Qt::AlignVCenter | (IsNumberColumn(column) ? Qt::AlignRight : Qt::AlignLeft));
@@ -291,7 +290,7 @@ QVariant TTrackTable::headerData(int fSection, Qt::Orientation fOrientation, int
     case Qt::ToolTipRole:
     case Qt::AccessibleTextRole:
         return ColumnName(fSection);
-    case GridColumnKeyRole:
+    case ColumnKeyRole:
         return fSection < TagCount ? EnumTagsTostring(TEnumTags(fSection), false)
                                    : QString(OwnColumns[fSection - TagCount].Key);
     default:

@@ -47,6 +47,10 @@ class TTrackTable : public QAbstractTableModel
 public:
     explicit TTrackTable(TTrackKind fKind) : Kind(fKind) {}
 
+    // What a grid asks for: the number that a cell sorts by, and the name of a column in a stored layout
+    static constexpr int SortRole = Qt::UserRole + 100;
+    static constexpr int ColumnKeyRole = Qt::UserRole + 101;
+
     const TTrackKind Kind;
 
     int ItemsLoaded() const { return static_cast<int>(oRows.size()); }

@@ -14,6 +14,8 @@
 
 namespace quorlin {
 
+static_assert(TTrackTable::SortRole == GridSortRole && TTrackTable::ColumnKeyRole == GridColumnKeyRole);
+
 namespace {
 
 QString LayoutFile()
