@@ -13,25 +13,13 @@ namespace quorlin {
 namespace {
 
 constexpr int PageSize = 16384;
+constexpr int BackupBlockSize = 512;
 
 QByteArray Action(int fAction, const QString& fDatabase, const QString& fBackup, quint32 fOptions)
 {
     return char(fAction) + ParameterItem(isc_spb_dbname, QFileInfo(fDatabase).absoluteFilePath().toUtf8(), 2) +
            ParameterItem(isc_spb_bkp_file, QFileInfo(fBackup).absoluteFilePath().toUtf8(), 2) + char(isc_spb_verbose) +
            char(isc_spb_options) + LittleEndian32(fOptions);
-}
-
-/// At the early end of a backup the engine would wait for someone to type the name of its next volume.
-bool EndsProperly(const QString& fBackup)
-{
-    constexpr qint64 blockSize = 512;
-    constexpr qint64 longestPadding = 64 * 1024;
-    constexpr char endRecord = 10;
-    QFile file(fBackup);
-    if (!file.open(QIODevice::ReadOnly) || file.size() % blockSize != 0)
-        return false;
-    file.seek(std::max<qint64>(file.size() - longestPadding, 0));
-    return file.readAll().replace('\0', QByteArrayView()).endsWith(endRecord);
 }
 
 /// Empty at the end of the report; nothing when the service failed.
@@ -94,7 +82,8 @@ TServiceOutcome BackUpDatabase(const QString& fDatabase, const QString& fBackup,
 TServiceOutcome RestoreDatabase(const QString& fBackup, const QString& fDatabase, const TFirebirdLogin& fLogin,
                                 const TServiceOutput& fOutput)
 {
-    if (!EndsProperly(fBackup))
+    // At the early end of a backup the engine would wait for someone to type the name of its next volume.
+    if (QFileInfo(fBackup).size() % BackupBlockSize != 0)
         return {false, TFirebirdConnection::tr("The backup is incomplete")};
     return RunService(Action(isc_action_svc_restore, fDatabase, fBackup, isc_spb_res_create) +
                           char(isc_spb_res_page_size) + LittleEndian32(PageSize),
