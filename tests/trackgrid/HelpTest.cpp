@@ -1,0 +1,81 @@
+// The shipped help pages, against the links that lead into them.
+#include "support/UDialogDriver.h"
+
+#include "foundation/UFirstStart.h"
+#include "foundation/UMyXMLClass.h"
+#include "platform/desktop/ULanguage.h"
+#include "trackgrid/ui/UTaggingMainFormClass.h"
+
+#include <QTabWidget>
+#include <QUrl>
+
+namespace quorlin::test {
+namespace {
+
+class TFormWithHelp : public TTaggingMainForm
+{
+public:
+    explicit TFormWithHelp(TProgram fProgram) : TTaggingMainForm(fProgram, std::make_unique<TQuorlinSettings>())
+    {
+        AddHelpPage();
+    }
+
+private:
+    QString LibraryToPickFrom() override { return {}; }
+};
+
+QList<QUrl> AddressesIn(const QString& fPage)
+{
+    static const QRegularExpression address(R"((?:href="|src="|url=)([^"]+))");
+    QList<QUrl> addresses;
+    for (const QRegularExpressionMatch& match : address.globalMatch(QString::fromUtf8(FileBytes(fPage))))
+        addresses.append(QUrl::fromLocalFile(fPage).resolved(QUrl(match.captured(1))));
+    return addresses;
+}
+
+/// Clicks everything on the "How to" pages, and gives where the browser is sent.
+QList<QUrl> TopicsOfHowToPages(TProgram fProgram)
+{
+    const TFakeProgram browser("xdg-open", "true");
+    const QString forward = InternetCacheFolder() + "help.html";
+    TFormWithHelp form(fProgram);
+    QList<QUrl> topics;
+    for (QAction* link : Child<QTabWidget>(form, "PCHowTO").findChildren<QAction*>()) {
+        QFile::remove(forward);
+        link->trigger();
+        if (QFile::exists(forward))
+            topics += AddressesIn(forward);
+    }
+    return topics;
+}
+
+TEST(Help, EveryTopicAndEveryLinkHasItsAnchorInBothLanguages)
+{
+    const TMessageRecorder messages;
+    ASSERT_TRUE(PrepareDataFolder().isEmpty());
+    PutFile(TXMLIO::XMLSettingsFileName(), FileBytes(ProgramSettingsFile(TProgram::Tagger)));
+
+    QSet<QUrl> targets;
+    const auto add = [&](const QList<QUrl>& fFound) {
+        EXPECT_GT(fFound.size(), 10);
+        targets += QSet<QUrl>(fFound.begin(), fFound.end());
+    };
+    for (const TLanguage language : {TLanguage::English, TLanguage::French}) {
+        SetActiveLanguage(language);
+        for (const TProgram program : {TProgram::Player, TProgram::Ripper, TProgram::Tagger, TProgram::LibManager})
+            add(AddressesIn(HelpFileName(program)));
+        for (const TProgram program : {TProgram::Ripper, TProgram::Tagger})
+            add(TopicsOfHowToPages(program));
+    }
+
+    for (const QUrl& target : std::as_const(targets)) {
+        SCOPED_TRACE(target.toString().toStdString());
+        ASSERT_TRUE(QFile::exists(target.toLocalFile()));
+        if (target.hasFragment()) {
+            EXPECT_EQ(FileBytes(target.toLocalFile()).count("id=\"" + target.fragment().toUtf8() + '"'), 1);
+        }
+    }
+}
+
+} // namespace
+} // namespace quorlin::test
