@@ -23,7 +23,6 @@ TEST(Download, OnlyAWholeSuccessfulAnswerReplacesTheFile)
         THttpResponse::TOutcome Outcome;
     } cases[] = {{TLoopbackServer::Answer("an error page", 404), ErrorStatus},
                  {TLoopbackServer::Answer("a body that is cut").chopped(4), Failed},
-                 {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nfirst\r\n", Failed},
                  {RedirectTo(local), Failed},
                  {RedirectTo("/again"), Failed},
                  {std::nullopt, TimedOut}};

@@ -22,6 +22,7 @@ QNetworkRequest NetworkRequest(const THttpRequest& fRequest)
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setHeader(QNetworkRequest::UserAgentHeader,
                       fRequest.Agent.isEmpty() ? QFileInfo(ExePath()).fileName() : fRequest.Agent);
+    request.setRawHeader("Accept-Encoding", "identity"); // so that the announced length can be checked
     for (const auto& [name, value] : fRequest.Headers)
         request.setRawHeader(name, value);
     return request;
@@ -58,6 +59,7 @@ THttpResponse HttpFetch(const THttpRequest& fRequest)
 
     THttpResponse response;
     std::optional<THttpResponse::TOutcome> givenUp;
+    qint64 received = 0;
     QEventLoop loop;
     QTimer silence;
     const auto giveUp = [&](THttpResponse::TOutcome fOutcome) {
@@ -69,6 +71,7 @@ THttpResponse HttpFetch(const THttpRequest& fRequest)
     QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] {
         silence.start();
         const QByteArray piece = reply->readAll();
+        received += piece.size();
         const bool streamed = fRequest.CB_Body && IsSuccess(StatusOf(*reply));
         if (streamed ? !fRequest.CB_Body(piece) : response.Body.append(piece).size() > MaxBodyInMemory)
             giveUp(Failed);
@@ -78,9 +81,12 @@ THttpResponse HttpFetch(const THttpRequest& fRequest)
 
     response.Status = StatusOf(*reply);
     response.ContentType = reply->header(QNetworkRequest::ContentTypeHeader).toString();
+    // Qt does not always notice a cut when the connection closes before the headers were read.
+    const bool isWhole = reply->isFinished() && reply->error() == QNetworkReply::NoError &&
+                         received >= reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
     if (givenUp)
         response.Outcome = *givenUp;
-    else if (IsSuccess(response.Status) && reply->isFinished() && reply->error() == QNetworkReply::NoError)
+    else if (IsSuccess(response.Status) && isWhole)
         response.Outcome = Success;
     else
         response.Outcome = response.Status >= 400 ? ErrorStatus : Failed;

@@ -219,7 +219,8 @@ private:
         Insert(fWork.Place, "REFCOMPOSITIONS",
                {QVariant(), fComposer.NDX, JoinCodedComposition(fWork.Parts), numbers.value(numbers.size() - 1),
                 storedOpus, int(withoutOpus), fWork.Part('R'), fWork.Part('T'), only(words, oInstruments, true),
-                words.join('~'), only(SearchWords(fWork.Part('K')), fCommonWords, false), only(words, oTerms, true)});
+                only(words, oInstruments, false), only(SearchWords(fWork.Part('K')), fCommonWords, false),
+                only(words, oTerms, true)});
     }
 
     void AddPerformers()

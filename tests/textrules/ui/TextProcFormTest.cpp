@@ -1,0 +1,119 @@
+#include "support/UTestSupport.h"
+#include "textrules/ui/UTextProcForm.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace quorlin::test {
+namespace {
+
+using testing::ElementsAre;
+
+TAudioDataList Tracks()
+{
+    TAudioDataList tracks;
+    for (const auto& [composition, number, title] :
+         {std::tuple{"Trio", "10", "Finale (live)"}, {"Sonata", "1", "Largo"}, {"Trio", "9", "Adagio (live)"}}) {
+        TAudioDataWrite& track = tracks.emplace_back();
+        track[etComposition] = composition;
+        track[etTrackNumber] = number;
+        track[etTitle] = title;
+    }
+    return tracks;
+}
+
+/// The control of that name that is in sight.
+template <typename TWidget>
+TWidget& Shown(const QWidget& fForm, const char* fName)
+{
+    const auto all = fForm.findChildren<TWidget*>(fName);
+    const auto found = std::ranges::find_if(all, &QWidget::isVisible);
+    if (found == all.end())
+        throw std::runtime_error(std::string("not in sight: ") + fName);
+    return **found;
+}
+
+QStringList Titles(const TTextProcForm& fForm)
+{
+    return {fForm.AudioList[0][etTitle], fForm.AudioList[1][etTitle], fForm.AudioList[2][etTitle]};
+}
+
+TEST(TextProcForm, SavesWhatThePreviewShowsAndRemembersTheRule)
+{
+    {
+        TTextProcForm form(nullptr, Tracks(), {}, {}, Scratch());
+        form.show();
+        auto& kinds = Shown<QTreeWidget>(form, "RuleKinds");
+        kinds.setCurrentItem(kinds.topLevelItem(0)->child(1));
+        Shown<QComboBox>(form, "RGCutPaste").setCurrentIndex(1);
+        Shown<QComboBox>(form, "CBDelimitor").setCurrentText("(*)");
+        EXPECT_EQ(Shown<QTableView>(form, "Preview").model()->index(0, 2).data().toString(), "Finale");
+
+        QTest::keyClick(&Shown<QLineEdit>(form, "EdReplace"), Qt::Key_Return);
+        ASSERT_TRUE(form.isVisible());
+        form.findChild<QTabWidget*>()->currentWidget()->findChild<QAction*>("Butsave")->trigger();
+        form.reject();
+        EXPECT_FALSE(form.AudioList[0].IsModified());
+    }
+    TTextProcForm form(nullptr, Tracks(), {}, {}, Scratch());
+    form.show();
+    form.findChild<QTabWidget*>()->setCurrentIndex(2);
+    form.accept();
+    EXPECT_THAT(Titles(form), ElementsAre("Finale", "Largo", "Adagio"));
+}
+
+TEST(TextProcForm, NumbersTheMovementsOfEachCompositionInTheirOrder)
+{
+    TTextProcForm form(nullptr, Tracks(), {}, {}, Scratch());
+    form.show();
+    form.findChild<QTabWidget*>()->setCurrentIndex(3);
+    Shown<QComboBox>(form, "CBBefore").setCurrentText("");
+    form.accept();
+    EXPECT_THAT(Titles(form), ElementsAre("II. Finale (live)", "I. Largo", "I. Adagio (live)"));
+}
+
+TEST(TextProcForm, EveryKindOfRuleGivesOptionsThatTheEngineKnows)
+{
+    const TMessageRecorder messages;
+    TTextProcForm form(nullptr, Tracks(), {}, {}, Scratch());
+    form.show();
+    for (const int page : {0, 1}) {
+        form.findChild<QTabWidget*>()->setCurrentIndex(page);
+        auto& kinds = Shown<QTreeWidget>(form, "RuleKinds");
+        QAction* save = form.findChild<QTabWidget*>()->currentWidget()->findChild<QAction*>("Butsave");
+        for (QTreeWidgetItemIterator kind(&kinds, QTreeWidgetItemIterator::NoChildren); *kind; ++kind) {
+            kinds.setCurrentItem(*kind);
+            save->trigger();
+        }
+        for (int function = 0; page == 0 && function < 7; ++function) {
+            Shown<QComboBox>(form, "RGAction").setCurrentIndex(function);
+            save->trigger();
+        }
+    }
+    form.reject();
+
+    TActionlist store;
+    store.Open(Scratch());
+    QStringList options;
+    for (const TRule& rule : store.LoadWorkingList())
+        options << rule.Params;
+    const QString transfer = "!*estrCopy||espReplace||0||False||||False||False";
+    EXPECT_THAT(
+        options,
+        ElementsAre("estrSearchText||||espNormal||False||False||estrReplace||||0!*",
+                    "estrSearchSeparated|| ||espBegin||1||estrReplace||!*",
+                    "esrtSearchPosition||espBegin||1||1||estrReplace||!*", "esrtaddtext||||espBegin||0!*",
+                    "estrclipboard||espReplace||0!*", "estraddspace||-||espAfter!*", "estrDeleteSpace||-||espAfter!*",
+                    "estrFirstLast||False|| & !*", "estrLastFirst||False|| & !*", "estrNumeric2Roman||. !*",
+                    "estrRoman2Numeric||||. !*", "estrTransNotes||FR||EN!*", "estrNumMovement||||R||||. ||1!*",
+                    "estrPad||1||0!*", "estrCopy" + transfer, "estrSearchText||||espNormal||False||False" + transfer,
+                    "estrSearchSeparated|| ||espBegin||1" + transfer, "esrtSearchPosition||espBegin||1||1" + transfer));
+}
+
+} // namespace
+} // namespace quorlin::test
