@@ -97,10 +97,12 @@ bool TFTSLite::InsertReplaceFTSTable(const QString& fDumpQuery, bool fEmptyFirst
 
     // One transaction: an index that a crash left half full would pass for complete, while an empty one is refilled.
     TTransaction transaction = LiteDM().Transaction();
+    if (!LiteDM().Connection().InTransaction())
+        return false; // another program is writing, and every row would wait for it anew
     TStatement titles = oFIBDBobj.OpenQuery(fDumpQuery);
     bool complete = true;
     for (int row = 1; titles.Next(); ++row) {
-        complete &= Store(titles.Int(0), DumpedText(titles));
+        complete &= Store(titles.Int(0), DumpedText(titles.Row()));
         if (row % RowsPerReport == 0 || row == 1)
             Report(QString::number(row));
         PumpEvents();
@@ -111,11 +113,10 @@ bool TFTSLite::InsertReplaceFTSTable(const QString& fDumpQuery, bool fEmptyFirst
     return true;
 }
 
-QString TFTSLite::DumpedText(const TStatement& fRow)
+QString TFTSLite::DumpedText(const QVariantList& fRow)
 {
-    const QVariantList values = fRow.Row();
     QStringList texts;
-    for (const QVariant& value : values.mid(1))
+    for (const QVariant& value : fRow.mid(1))
         texts << value.toString();
     return texts.join(' ');
 }

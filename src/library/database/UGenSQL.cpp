@@ -24,6 +24,15 @@ QString Literal(const QVariant& fValue, TFieldType fType)
     }
 }
 
+/// Only "*" is a wildcard for the user; the engine's own are text.
+QString LikePattern(QString fPattern)
+{
+    const bool needsEscape = fPattern.contains('%') || fPattern.contains('_');
+    if (needsEscape)
+        fPattern.replace('!', "!!").replace('%', "!%").replace('_', "!_");
+    return QuotedStr(fPattern.replace('*', '%')) + (needsEscape ? " ESCAPE '!'" : "");
+}
+
 } // namespace
 
 QString QuotedStr(const QString& fText)
@@ -80,23 +89,32 @@ QVariant NullIfBlank(const QString& fText)
 
 QString SQLInList(const QString& fField, const QList<int>& fKeys)
 {
-    constexpr qsizetype MaxListLength = 1500; // Firebird's limit
-    QStringList lists;
-    for (qsizetype first = 0; first < fKeys.size(); first += MaxListLength) {
-        const auto begin = fKeys.begin() + first;
-        const TIntegerList chunk(begin, begin + std::min(MaxListLength, fKeys.size() - first));
-        lists << fField + " IN (" + chunk.StringValue() + ')';
+    constexpr qsizetype maxListLength = 1500; // Firebird's limit
+    TIntegerList keys(fKeys.begin(), fKeys.end());
+    if (keys.size() <= maxListLength)
+        return keys.isEmpty() ? "(1 = 0)" : '(' + fField + " IN (" + keys.StringValue() + "))";
+
+    // Compiling IN lists of 100,000 keys takes the engine minutes. A key is found faster in a text, behind its range.
+    constexpr qsizetype chunkLength = 500;
+    std::ranges::sort(keys);
+    QStringList chunks;
+    for (qsizetype first = 0; first < keys.size(); first += chunkLength) {
+        const TIntegerList chunk(keys.begin() + first, keys.begin() + std::min(first + chunkLength, keys.size()));
+        chunks << QString("%1 BETWEEN %2 AND %3 AND POSITION(',' || %1 || ',', ',%4,') > 0")
+                      .arg(fField)
+                      .arg(chunk.first())
+                      .arg(chunk.last())
+                      .arg(chunk.StringValue());
     }
-    return lists.isEmpty() ? "(1 = 0)" : '(' + lists.join(" OR ") + ')';
+    return '(' + chunks.join(" OR ") + ')';
 }
 
 QString SearchTextToLikePattern(const QString& fText)
 {
     if (fText.trimmed().isEmpty())
         return {};
-    QString pattern = fText.startsWith('>') ? fText.mid(1) : '%' + fText;
-    pattern = pattern.endsWith('<') ? pattern.chopped(1) : pattern + '%';
-    return QuotedStr(pattern.replace('*', '%'));
+    const QString pattern = fText.startsWith('>') ? fText.mid(1) : '*' + fText;
+    return LikePattern(pattern.endsWith('<') ? pattern.chopped(1) : pattern + '*');
 }
 
 QString SearchCondition(const QString& fText, QChar fCaseMode)
@@ -107,7 +125,7 @@ QString SearchCondition(const QString& fText, QChar fCaseMode)
         return " starting " + QuotedStr(text);
     if (text.endsWith('*'))
         text.chop(1);
-    return " like " + QuotedStr('%' + text.replace('*', '%') + '%');
+    return " like " + LikePattern('*' + text + '*');
 }
 
 QString BuildPickListSelect(const QString& fSearch, const QString& fTable, const QString& fColumn, bool fDistinct,
