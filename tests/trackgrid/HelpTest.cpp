@@ -1,5 +1,6 @@
 // The shipped help pages, against the links that lead into them.
 #include "support/UDialogDriver.h"
+#include "support/UTestSupport.h"
 
 #include "foundation/UFirstStart.h"
 #include "foundation/UMyXMLClass.h"
