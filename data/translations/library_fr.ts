@@ -43,4 +43,18 @@
         <translation>Copie des données de %1 : fin %2</translation>
     </message>
 </context>
+<context>
+    <name>quorlin::TInstrumentsDBTreeForm</name>
+    <message>
+        <source>Double-click an instrument, or tick several.</source>
+        <translation>Double-cliquez sur un instrument, ou cochez-en plusieurs.</translation>
+    </message>
+</context>
+<context>
+    <name>quorlin::TTreePickForm</name>
+    <message>
+        <source>This list is empty in the current flavor.</source>
+        <translation>Cette liste est vide dans le profil actuel.</translation>
+    </message>
+</context>
 </TS>

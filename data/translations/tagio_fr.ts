@@ -115,6 +115,134 @@
     </message>
 </context>
 <context>
+    <name>quorlin::TCustomLabelsForm</name>
+    <message>
+        <source>Edit custom tags (captions and identifiers)</source>
+        <translation>Modifier les tags personnalisés (libellés et identifiants)</translation>
+    </message>
+    <message>
+        <source>Field mapping</source>
+        <translation>Correspondance des champs</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>Libellé</translation>
+    </message>
+    <message>
+        <source>Plural</source>
+        <translation>Pluriel</translation>
+    </message>
+    <message>
+        <source>Multi</source>
+        <translation>Multi</translation>
+    </message>
+    <message>
+        <source>Composition map</source>
+        <translation>Éléments de la composition</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>C&amp;ancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Change all 3 values at once</source>
+        <translation>Changer les 3 valeurs à la fois</translation>
+    </message>
+    <message>
+        <source>In FLAC files, store each value as a tag of its own</source>
+        <translation>Dans les fichiers FLAC, enregistrer chaque valeur dans un tag distinct</translation>
+    </message>
+    <message>
+        <source>Choose the parts of a composition that fill this field</source>
+        <translation>Choisir les éléments de la composition qui remplissent ce champ</translation>
+    </message>
+    <message>
+        <source>Clear the composition map</source>
+        <translation>Effacer les éléments de la composition</translation>
+    </message>
+    <message>
+        <source>Define new tag for %1</source>
+        <translation>Définir un nouveau tag pour %1</translation>
+    </message>
+    <message>
+        <source>Assign identifier</source>
+        <translation>Identifiant à attribuer</translation>
+    </message>
+    <message>
+        <source>The custom tags cannot be saved in %1</source>
+        <translation>Les tags personnalisés ne peuvent pas être enregistrés dans %1</translation>
+    </message>
+</context>
+<context>
+    <name>quorlin::TCustomLabelsLibForm</name>
+    <message>
+        <source>Use the custom tags of a library</source>
+        <translation>Utiliser les tags personnalisés d&apos;une bibliothèque</translation>
+    </message>
+    <message>
+        <source>Use no library</source>
+        <translation>N&apos;utiliser aucune bibliothèque</translation>
+    </message>
+</context>
+<context>
+    <name>quorlin::TTagMappingForm</name>
+    <message>
+        <source>Tag mapping</source>
+        <translation>Correspondance des tags</translation>
+    </message>
+    <message>
+        <source>The tag mapping cannot be saved in %1</source>
+        <translation>La correspondance des tags ne peut pas être enregistrée dans %1</translation>
+    </message>
+</context>
+<context>
+    <name>quorlin::TTagMappingFrame</name>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Desc.</source>
+        <translation>Desc.</translation>
+    </message>
+    <message>
+        <source>Stands between several values that are stored in one tag</source>
+        <translation>Sépare plusieurs valeurs enregistrées dans un même tag</translation>
+    </message>
+    <message>
+        <source>Standard (modify at your own risk)</source>
+        <translation>Standard (à modifier à vos risques)</translation>
+    </message>
+    <message>
+        <source>Quorlin Custom</source>
+        <translation>Propres à Quorlin</translation>
+    </message>
+    <message>
+        <source>Commonly used but no consensus</source>
+        <translation>Courants, mais sans consensus</translation>
+    </message>
+    <message>
+        <source>Commonly used</source>
+        <translation>Courants</translation>
+    </message>
+    <message>
+        <source>Line separator</source>
+        <translation>Séparateur de lignes</translation>
+    </message>
+    <message>
+        <source>To declare a tag as &quot;MULTI-KEY&quot;, set a check on its name</source>
+        <translation>Pour déclarer un tag « MULTI-KEY », cochez son nom</translation>
+    </message>
+    <message>
+        <source>To declare a tag as &quot;CUSTOM&quot;, set a check on its name</source>
+        <translation>Pour déclarer un tag « CUSTOM », cochez son nom</translation>
+    </message>
+</context>
+<context>
     <name>quorlin::TTagger</name>
     <message>
         <source>This file could not be processed:</source>

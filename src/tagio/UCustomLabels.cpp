@@ -41,7 +41,7 @@ void FillIfBlank(QString& fText, const QString& fDefault)
 bool SaveWithLabels(TIniFile& fFile, const QString& fSection)
 {
     CustomTables().FillDefaults();
-    WriteCustomLabelsSection(fFile, fSection, CustomTables());
+    WriteCustomLabelsSection(fFile, LabelsSectionOf(fSection), CustomTables());
     return fFile.UpdateFile();
 }
 
@@ -69,6 +69,16 @@ void ResetCustomLabelCaptions()
     CustomTables().CustomLabels = {};
     CustomTables().CustomPluralLabels = {};
     CustomTables().FillDefaults();
+}
+
+QString ProgramLibrary(TLabelsProgram fProgram)
+{
+    return TIniFile(CustomLabelsFileName()).ReadString(LibrariesSection, ProgramKey(fProgram));
+}
+
+QString LabelsSectionOf(const QString& fLibrary)
+{
+    return fLibrary.isEmpty() ? NoLibrarySection : fLibrary;
 }
 
 TCustomTables ReadCustomLabelsSection(const TIniFile& fFile, const QString& fSection)
@@ -111,13 +121,13 @@ bool LoadCustomLabels(const QString& fSection)
     ResetCustomLabelCaptions();
     if (!QFileInfo::exists(CustomLabelsFileName()))
         return false;
-    CustomTables() = ReadCustomLabelsSection(TIniFile(CustomLabelsFileName()), fSection);
+    CustomTables() = ReadCustomLabelsSection(TIniFile(CustomLabelsFileName()), LabelsSectionOf(fSection));
     return true;
 }
 
 std::optional<QString> LoadProgramCustomLabels(TLabelsProgram fProgram)
 {
-    const QString library = TIniFile(CustomLabelsFileName()).ReadString(LibrariesSection, ProgramKey(fProgram));
+    const QString library = ProgramLibrary(fProgram);
     return LoadCustomLabels(library) ? std::optional(library) : std::nullopt;
 }
 

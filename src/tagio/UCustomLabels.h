@@ -45,6 +45,9 @@ enum class TLabelsProgram { Tagger, Ripper };
 /// The section that stands for no library.
 inline const QString NoLibrarySection = QStringLiteral("NONE");
 
+/// The library whose labels the program uses.
+QString ProgramLibrary(TLabelsProgram fProgram);
+QString LabelsSectionOf(const QString& fLibrary);
 TCustomTables ReadCustomLabelsSection(const TIniFile& fFile, const QString& fSection);
 void WriteCustomLabelsSection(TIniFile& fFile, const QString& fSection, TCustomTables fTables);
 

@@ -1,0 +1,215 @@
+#include "foundation/UFirstStart.h"
+#include "foundation/UQuorlinSettingsClass.h"
+#include "reference/ui/UAudioDataItemsCheckForm.h"
+#include "reference/ui/UTextTableClass.h"
+#include "reference/ui/format/UCleanCompoSettingForm.h"
+#include "reference/ui/format/UCompositioMappingForm.h"
+#include "reference/ui/picks/UCleaningReports.h"
+#include "reference/ui/picks/UQCleanRootForm.h"
+#include "support/UDialogDriver.h"
+#include "support/UTestSupport.h"
+#include "tagio/ui/UTagMappingForm.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace quorlin::test {
+namespace {
+
+void Click(QWidget& fWindow, const QStringList& fButtons)
+{
+    for (const QString& name : fButtons)
+        Child(fWindow, name).click();
+}
+
+TEST(PickWindow, GivesEachTrackItsOwnChoice)
+{
+    const TCleanQuestion question{
+        ecsAlbumArtist, "<b", {{{"A & B"}, {"violin", "viola"}}, {{"C"}, {"oboe", "horn"}}}, {{1}, {2}, {3}}};
+    const TCB_CleanPick pick = TQCleanRootForm::Picker(nullptr);
+    InNextDialog([](QDialog& fForm) {
+        auto& grid = Child<TGroupingGrid>(fForm, "Grid");
+        grid.SetSort({{0, Qt::DescendingOrder}});
+        grid.SelectRows({0});
+        Click(fForm, {"Candidate0", "ButtSelected"});
+        grid.SelectRows({2});
+        Click(fForm, {"Candidate1Role1", "ButtSelected", "ButtYes"});
+    });
+    const TCleanAnswer answer = pick(question);
+    ASSERT_EQ(answer.Choices.size(), 3);
+    EXPECT_EQ(answer.Choices[0].Text + '|' + answer.Choices[1].Text + '|' + answer.Choices[2].Text,
+              "A & B [violin]||C [horn]");
+
+    using enum TCleanAnswer::TAction;
+    for (const auto& [button, action] : {std::pair{"ButtAll", Proceed}, {"ButtCancel", Skip}, {"ButtLoop", Stop}}) {
+        InNextDialog([&](QDialog& fForm) { Click(fForm, {"Candidate1", button}); });
+        const TCleanAnswer given = pick(question);
+        EXPECT_EQ(given.Action, action);
+        EXPECT_EQ(given.Choices.value(1).Text, action == Proceed ? "C [oboe]" : "");
+    }
+}
+
+TEST(CleaningReport, GoesToTheClipboardUnlessItIsEmpty)
+{
+    TQCleanStatusCollector collector;
+    QApplication::clipboard()->setText("mine");
+    TCleanerMissingItemsForm::ShowReport(nullptr, collector);
+    EXPECT_EQ(QApplication::clipboard()->text(), "mine");
+
+    collector.SetDataToUser(ecsComposer, "Nobody", emcNotFound);
+    collector.SetDataToUser(ecsComposer, "Nobody", emcSkipped);
+    InNextDialog([](QDialog&) {});
+    TCleanerMissingItemsForm::ShowReport(nullptr, collector);
+    EXPECT_EQ(QApplication::clipboard()->text(), "Composer: Nobody (Not found)\n");
+}
+
+TEST(FormatEditor, AFormatAndAPresetSurviveARestart)
+{
+    PrepareDataFolder();
+    const QString settings = ProgramDataFolder() + "QuorlinTag.xml";
+    const auto sampleOf = [](QWidget& fForm) {
+        Child<QComboBox>(fForm, "CBSample").setCurrentIndex(3);
+        return Child<QLineEdit>(fForm, "LbTest").text();
+    };
+    QString chosen;
+    {
+        TCleanCompoSettingForm form(nullptr, settings);
+        EXPECT_TRUE(sampleOf(form).contains('&'));
+        Click(form, {"CKInstrument", "RGNickname3", "RGAAFormat1"});
+        for (const char* grid : {"GridMinor", "GridOpus", "GridCatalog"})
+            Child<QTreeWidget>(form, grid).setCurrentItem(Child<QTreeWidget>(form, grid).topLevelItem(3));
+        QTest::keyClick(&Child<QWidget>(form, "LLOrder"), Qt::Key_Down, Qt::ControlModifier);
+        chosen = sampleOf(form);
+        EXPECT_TRUE(chosen.startsWith("Quintet") && chosen.contains("Piano and Strings") && chosen.contains("[Trout]"))
+            << qPrintable(chosen);
+        InNextDialog([](QDialog& fSave) {
+            Child<QComboBox>(fSave, "CBDEsc").setEditText(" It's mine ");
+            fSave.accept();
+        });
+        Click(form, {"buttSaveusr", "ButtYes"});
+    }
+
+    TCleanCompoSettingForm form(nullptr, settings);
+    EXPECT_EQ(sampleOf(form), chosen);
+    EXPECT_EQ(form.AlbumArtist() + Child<QLineEdit>(form, "EdName").text(), "FLIt's mine");
+    Click(form, {"CKInstrument"});
+    InNextDialog([](QDialog& fList) { fList.accept(); });
+    Click(form, {"ButtPick"});
+    EXPECT_EQ(sampleOf(form), chosen);
+
+    const TMessageRecorder messages;
+    InNextDialog([](QDialog& fList) {
+        Click(fList, {"ButtDelete", "ButtDelete"});
+        fList.accept();
+        EXPECT_TRUE(fList.isVisible()) << "there is nothing left to pick";
+    });
+    Click(form, {"ButtPick"});
+    EXPECT_EQ(messages.Texts.size(), 1);
+}
+
+TEST(FormatEditor, SaysSoWhenNothingCanBeSaved)
+{
+    const TMessageRecorder messages;
+    TCleanCompoSettingForm form(nullptr, Scratch("missing.xml"), Scratch("actions.db3"));
+    form.show();
+    InNextDialog([](QDialog& fSave) {
+        Child<QComboBox>(fSave, "CBDEsc").setEditText("Name");
+        const TFullDisk disk(0);
+        fSave.accept();
+    });
+    Click(form, {"buttSaveusr", "ButtYes"});
+    EXPECT_THAT(messages.Kinds, testing::ElementsAre(TMessageKind::Error, TMessageKind::Error));
+    EXPECT_TRUE(form.isVisible());
+}
+
+TEST(MappingForm, ShowsACodeAndRefusesOneThatWouldReadDifferently)
+{
+    const TMessageRecorder messages;
+    TCompositionMappingForm form(nullptr, {});
+    form.show();
+    for (const auto& [code, preview] : {std::pair{"KO", "NickName or Opus"}, {"[ / ]CO", "Catalog / Opus"}}) {
+        form.SetMap(code);
+        EXPECT_EQ(form.Map(), code);
+        EXPECT_EQ(Child<QLabel>(form, "LbTest").text(), preview);
+    }
+    for (const char* delimiter : {"]N", ""}) {
+        Child<QComboBox>(form, "CBDelim").setEditText(delimiter);
+        form.accept();
+    }
+    Click(form, {"BtClear", "ButtYes"});
+    EXPECT_TRUE(form.isVisible() && messages.Texts.size() == 3);
+    QTest::keyClick(&Child<QWidget>(form, "LLOrder"), Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_EQ(form.Map(), "C") << "what is moved is ticked";
+}
+
+TEST(FieldChoices, KeepFieldsOfEqualCaptionApartAndRememberTicks)
+{
+    CustomTables().CustomLabels[4] = "Album";
+    InNextDialog([](QDialog& fForm) { fForm.accept(); });
+    EXPECT_TRUE(TAudioDataItemsCheckForm::AllChoices(nullptr, {etcust5, etYear}) == TSetEnumTags({etcust5, etYear}));
+    CustomTables() = {};
+
+    qint64 checks = 0;
+    InNextDialog([](QDialog& fForm) {
+        fForm.accept();
+        EXPECT_TRUE(fForm.isVisible());
+        Child<TCheckListBox>(fForm, "Chk").SetChecked(2, true);
+    });
+    EXPECT_FALSE(TAudioDataItemsCheckForm::CleanRefDataChoices(nullptr, checks));
+    EXPECT_EQ(checks, 4);
+}
+
+TEST(TagMapEditor, StoresOnlyWhatWasChanged)
+{
+    InNextDialog([](QDialog& fForm) { fForm.accept(); });
+    EXPECT_FALSE(TTagMappingForm(nullptr).EditTagMaps() || QFileInfo::exists(CustomLabelsFileName()));
+
+    InNextDialog([](QDialog& fForm) {
+        Click(Child<QWidget>(fForm, "TagMappingFLACFrame"), {"LbAlbumArtists"});
+        auto& number = Child<QComboBox>(Child<QWidget>(fForm, "TagMappingMP3Frame"), "EDTrackNumber");
+        number.setCurrentIndex(number.findText("TBPM"));
+        fForm.accept();
+    });
+    EXPECT_TRUE(TTagMappingForm(nullptr).EditTagMaps());
+
+    TTagMaps expected = TagMaps() = {};
+    expected.FlacTagMap.Keys[etAlbumArtists] = "MULTI+ALBUMARTISTS";
+    expected.Mp3TagMap.Keys[etTrackNumber] = expected.Mp3TagMap.Keys[etTrackCount] = "TBPM";
+    LoadTagMaps();
+    EXPECT_TRUE(std::exchange(TagMaps(), {}) == expected);
+}
+
+TEST(LabelEditor, AnotherLibrarysKeysCountOnlyOnceSaved)
+{
+    CustomTables().VorbisCustomNames[0] = "MINE";
+    ASSERT_TRUE(SaveProgramLibraryAndLabels(TLabelsProgram::Ripper, "/m/QUORLINA.FDB"));
+    const auto edit = [](const std::function<void(QDialog&)>& fSteps) {
+        InNextDialog(fSteps);
+        return TCustomLabelsLibForm::EditLabels(nullptr, TLabelsProgram::Ripper, CompositionMapEditor());
+    };
+
+    EXPECT_FALSE(edit([](QDialog& fForm) { Child<QAction>(fForm, "acNoLibrary").trigger(); }));
+    EXPECT_EQ(CustomTables().VorbisCustomNames[0], "MINE");
+
+    const TLabelsEdit captionOnly = edit([](QDialog& fForm) {
+        Child<QLineEdit>(fForm, "EDCustomSing2").selectAll();
+        QTest::keyClicks(&Child<QLineEdit>(fForm, "EDCustomSing2"), "Concert hall");
+        fForm.accept();
+    });
+    EXPECT_TRUE(captionOnly.Saved && !captionOnly.TagChanged && CustomTables().CustomPluralLabels[1] == "Concert hall");
+
+    EXPECT_TRUE(edit([](QDialog& fForm) {
+                    Child<QAction>(fForm, "acNoLibrary").trigger();
+                    fForm.accept();
+                }).TagChanged);
+    EXPECT_EQ(ProgramLibrary(TLabelsProgram::Ripper), "NONE");
+    EXPECT_TRUE(CustomTables() == TCustomTables());
+}
+
+} // namespace
+} // namespace quorlin::test
