@@ -2,9 +2,13 @@
 
 #include "platform/desktop/ULongOperationClass.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QScrollBar>
+#include <QSlider>
+#include <QTabBar>
 #include <QToolButton>
 
 namespace quorlin {
@@ -13,8 +17,16 @@ namespace {
 
 constexpr const char* IdleDepthProperty = "quorlinIdleDepth";
 
-bool StartsWork(QEvent::Type fType)
+bool StartsWork(const QObject& fReceiver, const QEvent& fEvent)
 {
+    // A list selects the row under a held button, even when it never saw the press.
+    if (fEvent.type() == QEvent::MouseMove)
+        return static_cast<const QMouseEvent&>(fEvent).buttons() != Qt::NoButton;
+    // Where the wheel changes a value, it is as good as a command.
+    if (fEvent.type() == QEvent::Wheel) {
+        return qobject_cast<const QComboBox*>(&fReceiver) || qobject_cast<const QAbstractSpinBox*>(&fReceiver) ||
+               qobject_cast<const QSlider*>(&fReceiver) || qobject_cast<const QTabBar*>(&fReceiver);
+    }
     // Releases pass: the press before them may be what started the operation.
     constexpr QEvent::Type types[] = {QEvent::MouseButtonPress,
                                       QEvent::MouseButtonDblClick,
@@ -25,7 +37,7 @@ bool StartsWork(QEvent::Type fType)
                                       QEvent::DragMove,
                                       QEvent::Drop,
                                       QEvent::Close};
-    return std::ranges::find(types, fType) != std::end(types);
+    return std::ranges::find(types, fEvent.type()) != std::end(types);
 }
 
 bool MustWait(const QObject& fReceiver, QEvent::Type fType)
@@ -48,10 +60,7 @@ public:
 
     bool eventFilter(QObject* fReceiver, QEvent* fEvent) override
     {
-        const QEvent::Type type = fEvent->type();
-        // The wheel changes the value of a combo box, which is as good as a command.
-        const bool isInput = StartsWork(type) || (type == QEvent::Wheel && qobject_cast<QComboBox*>(fReceiver));
-        if (!isInput || !TLongOperation::IsRunning() || !MustWait(*fReceiver, type))
+        if (!StartsWork(*fReceiver, *fEvent) || !TLongOperation::IsRunning() || !MustWait(*fReceiver, fEvent->type()))
             return false;
         fEvent->ignore();
         return true;

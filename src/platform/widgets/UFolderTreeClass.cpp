@@ -18,6 +18,8 @@ public:
     using QFileSystemModel::QFileSystemModel;
 
     int columnCount(const QModelIndex&) const override { return 1; }
+    /// A drag that slips into a file manager must not move the folder.
+    Qt::DropActions supportedDragActions() const override { return Qt::CopyAction; }
 
     QVariant data(const QModelIndex& fIndex, int fRole) const override
     {

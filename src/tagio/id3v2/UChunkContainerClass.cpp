@@ -57,6 +57,8 @@ void TChunkContainer::WalkChunks(QIODevice& fStream)
 {
     for (qint64 offset = oStart + FirstChunkOffset; offset + TChunk::HeaderSize <= oFileEnd;) {
         const QByteArray header = ReadAt(fStream, offset, TChunk::HeaderSize);
+        if (header.size() < TChunk::HeaderSize)
+            return; // another read would wipe out the file's error, which loading and saving look at
         const QByteArray id = header.left(4);
         TChunk chunk{offset + TChunk::HeaderSize, SizeFrom(header.mid(4))};
         if (id == "data" && chunk.Size == Max32BitSize)

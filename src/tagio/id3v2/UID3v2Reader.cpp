@@ -16,11 +16,19 @@ namespace {
 struct TTagBytes
 {
     QIODevice& Stream;
+    /// Set for good when the stream gives less than it holds. A file forgets its error at the next read.
+    bool& ReadFailed;
     qint64 Position = 0;
     qint64 End = 0;
 
     qint64 Left() const { return End - Position; }
-    QByteArray Peek(qint64 fCount) const { return ReadAt(Stream, Position, std::min(fCount, Left())); }
+    QByteArray Peek(qint64 fCount) const
+    {
+        const qint64 count = std::min(fCount, Left());
+        const QByteArray bytes = ReadAt(Stream, Position, count);
+        ReadFailed = ReadFailed || bytes.size() < count;
+        return bytes;
+    }
     void Skip(qint64 fCount) { Position += std::clamp<qint64>(fCount, 0, Left()); }
     QByteArray Take(qint64 fCount)
     {
@@ -37,13 +45,20 @@ struct TFrameFormat
     bool SynchsafeSizes = false;
     bool BodiesUnsynchronised = false;
     TPictureLoading Pictures = TPictureLoading::Whole;
+
+    qint64 SizeFrom(QByteArrayView fField) const
+    {
+        return SynchsafeSizes ? FromSynchsafe(fField) : FromBigEndian(fField);
+    }
 };
 
 struct TFrameList
 {
     QList<TID3v2Frame> Frames;
-    /// Every size fitted, and nothing but padding follows the frames.
-    bool IsSound = true;
+    bool SizesFit = true;
+    bool OnlyPaddingFollows = true;
+
+    bool IsSound() const { return SizesFit && OnlyPaddingFollows; }
 };
 
 /// As in version 2.2. Some taggers kept those names in later versions, filled up with a zero or a blank.
@@ -52,10 +67,21 @@ bool IsShortID(const QByteArray& fBytes)
     return TFrameID(fBytes.left(3) + 'X').IsValid() && (fBytes.size() == 3 || fBytes[3] == '\0' || fBytes[3] == ' ');
 }
 
-std::optional<TFrameID> ReadFrameID(TTagBytes& fBytes, int fVersion)
+/// True when the size field ahead leads exactly to another frame.
+bool LeadsToFrame(TTagBytes fBytes, const TFrameFormat& fFormat)
 {
-    const QByteArray bytes = fBytes.Take(fVersion == 2 ? 3 : 4);
+    constexpr qint64 flagsSize = 2;
+    fBytes.Skip(fFormat.SizeFrom(fBytes.Take(4)) + flagsSize);
+    return TFrameID(fBytes.Peek(4)).IsValid();
+}
+
+std::optional<TFrameID> ReadFrameID(TTagBytes& fBytes, const TFrameFormat& fFormat)
+{
+    const QByteArray bytes = fBytes.Take(fFormat.Version == 2 ? 3 : 4);
     if (TFrameID(bytes).IsValid() || IsShortID(bytes))
+        return TFrameID(bytes);
+    // A frame with an illegal name is never saved, but it must not take those behind it along.
+    if (fFormat.Version > 2 && !IsAllZero(bytes) && LeadsToFrame(fBytes, fFormat))
         return TFrameID(bytes);
     // A second try passes over a few stray bytes between two frames.
     const TFrameID second(fBytes.Take(4));
@@ -102,18 +128,17 @@ TFrameList ReadFrames(TTagBytes fBytes, const TFrameFormat& fFormat)
 {
     TFrameList list;
     TTagBytes padding = fBytes;
-    while (const auto id = ReadFrameID(fBytes, fFormat.Version)) {
-        const QByteArray sizeField = fBytes.Take(fFormat.Version == 2 ? 3 : 4);
-        const qint64 size = fFormat.SynchsafeSizes ? FromSynchsafe(sizeField) : FromBigEndian(sizeField);
+    while (const auto id = ReadFrameID(fBytes, fFormat)) {
+        const qint64 size = fFormat.SizeFrom(fBytes.Take(fFormat.Version == 2 ? 3 : 4));
         const quint16 flags = fFormat.Version == 2 ? 0 : FromBigEndian(fBytes.Take(2));
-        list.IsSound = list.IsSound && size <= fBytes.Left();
+        list.SizesFit = list.SizesFit && size <= fBytes.Left();
 
         const qint64 start = fBytes.Position;
         fBytes.Skip(size);
-        list.Frames += ReadFrame(*id, flags, {fBytes.Stream, start, fBytes.Position}, fFormat);
+        list.Frames += ReadFrame(*id, flags, {fBytes.Stream, fBytes.ReadFailed, start, fBytes.Position}, fFormat);
         padding.Position = fBytes.Position;
     }
-    list.IsSound = list.IsSound && IsAllZero(padding.Take(padding.Left()));
+    list.OnlyPaddingFollows = IsAllZero(padding.Take(padding.Left()));
     return list;
 }
 
@@ -151,25 +176,27 @@ QList<TID3v2Frame> ReadTagBody(TID3v2Tag& fTag, const TTagBytes& fStored, TPictu
         QBuffer decoded;
         decoded.setData(Resynchronise(fStored.Peek(fStored.Left())));
         decoded.open(QIODevice::ReadOnly);
-        standard = read({decoded, 0, decoded.size()}, false, false);
+        standard = read({decoded, fStored.ReadFailed, 0, decoded.size()}, false, false);
     }
-    if (standard.IsSound)
+    if (standard.IsSound())
         return standard.Frames;
     const TFrameList mistaken = read(fStored, false, fTag.Unsynchronised);
-    return mistaken.IsSound && mistaken.Frames.size() >= standard.Frames.size() ? mistaken.Frames : standard.Frames;
+    // Leftovers in the padding leave both readings unsound; then the one that finds more frames is right.
+    const qsizetype gain = mistaken.Frames.size() - standard.Frames.size();
+    return (gain > 0 && mistaken.SizesFit) || (gain == 0 && mistaken.IsSound()) ? mistaken.Frames : standard.Frames;
 }
 
 /// From the tag's first byte to the end of its chunk or of the stream.
-std::optional<TTagBytes> LocateTag(QIODevice& fStream)
+std::optional<TTagBytes> LocateTag(QIODevice& fStream, bool& fReadFailed)
 {
     const qint64 start = fStream.pos();
     const auto container = TChunkContainer::Examine(fStream, start);
     if (!container)
-        return TTagBytes{fStream, start, fStream.size()};
+        return TTagBytes{fStream, fReadFailed, start, fStream.size()};
     const auto chunk = container->TagChunk();
     if (!chunk)
         return std::nullopt;
-    return TTagBytes{fStream, chunk->DataOffset, std::min(chunk->DataEnd(), fStream.size())};
+    return TTagBytes{fStream, fReadFailed, chunk->DataOffset, std::min(chunk->DataEnd(), fStream.size())};
 }
 
 } // namespace
@@ -181,7 +208,7 @@ TID3v2Result TID3v2Tag::LoadFromFile(const QString& fFileName, TPictureLoading f
     if (!OpenExisting(file, QIODevice::ReadOnly))
         return TID3v2Result::CannotOpen;
     const TID3v2Result result = LoadFromStream(file, fPictures);
-    // A tag of which the drive gave only a part must not pass for the whole, or a save would drop the rest.
+    // A tag that the drive's error hid must not pass for none, or a save would replace it.
     if (file.error() == QFileDevice::ReadError) {
         Clear();
         return TID3v2Result::Failed;
@@ -195,10 +222,11 @@ TID3v2Result TID3v2Tag::LoadFromStream(QIODevice& fStream, TPictureLoading fPict
 {
     Clear();
     oLacksPictureData = fPictures == TPictureLoading::HeadsOnly;
-    auto bytes = LocateTag(fStream);
+    bool readFailed = false;
+    auto bytes = LocateTag(fStream, readFailed);
     const auto header = bytes ? THeader::Parse(bytes->Take(THeader::Length)) : std::nullopt;
     if (!header)
-        return TID3v2Result::NoTag;
+        return readFailed ? TID3v2Result::Failed : TID3v2Result::NoTag;
     MajorVersion = header->MajorVersion;
     MinorVersion = header->MinorVersion;
     if (!header->IsSupported())
@@ -215,6 +243,11 @@ TID3v2Result TID3v2Tag::LoadFromStream(QIODevice& fStream, TPictureLoading fPict
     }
     bytes->End = std::min(bytes->End, bytes->Position + Size - THeader::Length);
     Frames = ReadTagBody(*this, *bytes, fPictures);
+    // A tag of which the drive gave only a part must not pass for the whole, or a save would drop the rest.
+    if (readFailed) {
+        Clear();
+        return TID3v2Result::Failed;
+    }
     Loaded = true;
     return TID3v2Result::Success;
 }

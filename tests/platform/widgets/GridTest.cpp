@@ -1,6 +1,8 @@
 #include "support/UTestSupport.h"
 
 #include "platform/dataset/USQLiteConnectionClass.h"
+#include "platform/desktop/ULongOperationClass.h"
+#include "platform/widgets/UBusyGuard.h"
 #include "platform/widgets/UDatasetModelClass.h"
 #include "platform/widgets/grid/UGroupingGridClass.h"
 
@@ -113,6 +115,28 @@ TEST_F(Grid, TheSelectionKeepsItsOrderThroughEveryChange)
     EXPECT_THAT(View.SelectedRows(), ElementsAre(2));
     Model.clear();
     EXPECT_THAT(View.SelectedRows(), IsEmpty());
+}
+
+TEST_F(Grid, RowsThatAnEditMovesToAnotherGroupStaySelected)
+{
+    View.GroupBy({Composer});
+    View.SelectRows({5, 1});
+    Model.item(5)->setText("Bach, Johann Sebastian");
+    Model.item(1)->setText("Mozart");
+    EXPECT_THAT(View.RowsInViewOrder(), ElementsAre(5, 3, 0, 1, 2, 4));
+    EXPECT_THAT(View.SelectedRows(), ElementsAre(5, 1));
+}
+
+TEST_F(Grid, AMouseDragDuringALongOperationSelectsNothing)
+{
+    HoldOffWhileBusy(View);
+    Click(0);
+    const TLongOperation busy;
+    const QPointF place(80, View.rowViewportPosition(3) + 5);
+    QMouseEvent drag(QEvent::MouseMove, place, place, Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(View.viewport(), &drag);
+    EXPECT_THAT(View.SelectedRows(), ElementsAre(0));
+    EXPECT_EQ(View.CurrentRow(), 0);
 }
 
 TEST_F(Grid, ARangeCountsFromTheTopWhicheverWayItWasMade)

@@ -1,5 +1,7 @@
 #include "tagio/id3v2/UID3v2Fixtures.h"
 
+#include <QBuffer>
+
 using namespace quorlin;
 using namespace quorlin::test;
 using enum TID3v2Result;
@@ -137,6 +139,8 @@ TEST(ID3v2Frames, MalformedAndUnusualTagsAreReadAndSurviveASave)
         {"2.3 unsynchronised by body", Tag(3, Frame3("APIC", Unsynchronise(PictureWithFalseSyncs)) + artist, 0x80)},
         {"2.4 unsynchronised", Tag(4, Frame4("APIC", Unsynchronise(PictureWithFalseSyncs), 0x02) + artist)},
         {"2.4 with plain sizes", Tag(4, longText + picture + artist + QByteArray(50, 0))},
+        {"2.4 with plain sizes and leftovers", Tag(4, longText + picture + artist + QByteArray(50, 0) + "old")},
+        {"illegal name", Tag(3, Frame3("MP3e", "private") + picture + artist)},
         {"2.3 extended", Tag(3, Bytes("\0\0\0\6\0\0\0\0\0\0") + picture + artist, 0x40)},
         {"2.4 extended", Tag(4, Bytes("\0\0\0\6\1\0") + picture + artist, 0x40)},
         {"extended in name only", Tag(3, picture + artist, 0x40)},
@@ -164,6 +168,21 @@ TEST(ID3v2Frames, MalformedAndUnusualTagsAreReadAndSurviveASave)
         EXPECT_EQ(FileBytes(path).mid(tag.Size), MpegAudio);
         EXPECT_EQ(AskMutagen(path, "t['TPE1']"), "Bach");
     }
+}
+
+TEST(ID3v2Frames, ABadSectorInsideAFrameFailsTheLoad)
+{
+    struct TDamagedDrive : QBuffer
+    {
+        qint64 readData(char* fData, qint64 fCount) override
+        {
+            constexpr qint64 badByte = 500;
+            return pos() <= badByte && badByte < pos() + fCount ? -1 : QBuffer::readData(fData, fCount);
+        }
+    } drive;
+    drive.setData(Tag(3, Frame3("APIC", QByteArray(1000, 'x')) + Frame3("TPE1", Artist)));
+    drive.open(QIODevice::ReadOnly);
+    EXPECT_EQ(TID3v2Tag().LoadFromStream(drive), Failed);
 }
 
 TEST(ID3v2Frames, ForeignFramesAreSavedAsTheyWere)

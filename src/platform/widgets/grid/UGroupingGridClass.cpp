@@ -138,7 +138,7 @@ void TGroupingGrid::ArrangeIfDue()
         Arrange();
 }
 
-void TGroupingGrid::Arrange()
+void TGroupingGrid::Arrange(bool fGroupsAnew)
 {
     QElapsedTimer clock;
     clock.start();
@@ -149,9 +149,25 @@ void TGroupingGrid::Arrange()
     if (CB_Sort)
         own.Sort.clear();
     oLines->SetRows(SourceModel() ? ArrangeRows(*SourceModel(), own) : TArrangedRows(), own.GroupColumns);
+    if (!fGroupsAnew && !own.GroupColumns.isEmpty())
+        OpenGroupsOfSelection();
     ShowChosenColumns();
     RestorePlace();
     oArrangeMilliseconds = clock.elapsed();
+}
+
+/// An edit may move selected rows into a closed group, where the next command would miss them.
+void TGroupingGrid::OpenGroupsOfSelection()
+{
+    QList<int> hidden;
+    for (const QPersistentModelIndex& row : std::as_const(oPlace->Selected)) {
+        if (row.isValid() && oLines->LineOfRow(row.row()) < 0)
+            hidden.append(row.row());
+    }
+    if (hidden.isEmpty())
+        return;
+    oLines->ExpandAround(hidden);
+    oLines->ListLines();
 }
 
 void TGroupingGrid::KeepPlace()
@@ -275,13 +291,14 @@ void TGroupingGrid::SetArrangement(TGridArrangement fArrangement)
 {
     fArrangement.DropColumnsFrom(SourceModel() ? SourceModel()->columnCount() : 0);
     fArrangement.Filters.removeIf([](QMap<int, TGridFilter>::iterator fFilter) { return fFilter->IsEmpty(); });
-    if (fArrangement.GroupColumns != oArrangement.GroupColumns)
+    const bool groupsAnew = fArrangement.GroupColumns != oArrangement.GroupColumns;
+    if (groupsAnew)
         oLines->SetAllExpanded(false);
     const bool sortsAnew = fArrangement.Sort != oArrangement.Sort;
     oArrangement = std::move(fArrangement);
     if (sortsAnew && CB_Sort)
         CB_Sort(oArrangement.Sort);
-    Arrange();
+    Arrange(groupsAnew);
 }
 
 void TGroupingGrid::SetSort(const QList<TGridSortKey>& fKeys)

@@ -128,7 +128,8 @@ private:
     void SourceDataChanged(const QModelIndex& fFirst, const QModelIndex& fLast);
     void ArrangeSoon();
     void ArrangeIfDue();
-    void Arrange();
+    void Arrange(bool fGroupsAnew = false);
+    void OpenGroupsOfSelection();
     void KeepPlace();
     void RestorePlace();
     void ChangeLines(const std::function<void()>& fChange);
