@@ -871,6 +871,10 @@ Les fichiers sont ignorés</translation>
         <source>The list of folders to scan is empty</source>
         <translation>La liste des dossiers à analyser est vide</translation>
     </message>
+    <message>
+        <source>Click the button on the right to remove one line</source>
+        <translation>Cliquez sur le bouton de droite pour retirer la ligne</translation>
+    </message>
 </context>
 <context>
     <name>quorlin::TShellPickForm</name>

@@ -75,7 +75,9 @@ void TLoopInteruptionForm::reject()
 void TLoopInteruptionForm::Init(QWidget* fOwner, const QString& fCaption, std::function<void()> fOnCancel)
 {
     if (!instance) {
-        instance = new TLoopInteruptionForm(fOwner);
+        // Below a modal dialog, Cancel could not be clicked.
+        QWidget* modal = QApplication::activeModalWidget();
+        instance = new TLoopInteruptionForm(modal ? modal : fOwner);
         toStop = false;
     }
     instance->oDoSomething = std::move(fOnCancel);

@@ -126,7 +126,7 @@ void TScanFilesForLibraryForm::LoadChoices()
         oFormats->AddLine(format, chosen.contains(format, Qt::CaseInsensitive));
     for (const QString& folder : settings.GetUserScanPaths())
         AppendRow(folder);
-    oFolders->setCurrentItem(oFolders->topLevelItem(0));
+    oFolders->setCurrentItem(oFolders->topLevelItem(0), 0, QItemSelectionModel::NoUpdate);
 }
 
 void TScanFilesForLibraryForm::SetDefaultPath(const QString& fFolder)
@@ -157,8 +157,8 @@ void TScanFilesForLibraryForm::AppendRow(const QString& fFolder)
     auto* row = new QTreeWidgetItem(oFolders, {WithoutTrailingSlash(fFolder)});
     row->setIcon(0, ThemeIcon("folder"));
     row->setIcon(1, ThemeIcon("edit-delete-remove"));
-    row->setToolTip(1, tr("Remove directory from list"));
-    oFolders->setCurrentItem(row);
+    row->setToolTip(1, tr("Click the button on the right to remove one line"));
+    oFolders->scrollToItem(row);
 }
 
 void TScanFilesForLibraryForm::AddtoPathToTheScanList(const QString& fFolder)

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "albums/UAbstractSearchClass.h"
+
+namespace quorlin {
+
+/// What the frames show for a kind of source.
+struct TServiceLook
+{
+    // The list of albums
+    bool Genre;
+    bool Year;
+    bool Browse;
+    bool SaveCovers;
+    // The album
+    bool Cover;
+    bool Creators;
+    bool OriginalYear;
+    bool DiscNumbers;
+    bool TrackArtist;
+    bool Editable;
+    const char* IdLabel;
+};
+
+inline const TServiceLook& LookOf(TenumServices fKind)
+{
+    // clang-format off
+    static constexpr TServiceLook looks[] = {
+        // Genre Year   Browse Save   Cover  Creators Original Discs  Artist Edit
+        {false,  false, true,  true,  true,  true,    true,    false, false, true,  "ASIN"},  // esAmazon
+        {true,   true,  false, false, false, false,   false,   false, true,  true,  "CD Id"}, // esFreeDB
+        {true,   true,  false, false, false, false,   false,   true,  true,  true,  "CD Id"}, // esItunes
+        {false,  false, false, true,  true,  false,   false,   true,  true,  false, "CD Id"}, // esQuorlin
+        {true,   false, false, true,  true,  true,    false,   false, true,  true,  "ASIN"},  // esGD3
+    };
+    // clang-format on
+    return looks[fKind];
+}
+
+} // namespace quorlin
