@@ -100,7 +100,7 @@ bool TFTSLite::InsertReplaceFTSTable(const QString& fDumpQuery, bool fEmptyFirst
     TStatement titles = oFIBDBobj.OpenQuery(fDumpQuery);
     bool complete = true;
     for (int row = 1; titles.Next(); ++row) {
-        complete &= Store(titles.Int(0), DumpedText(titles));
+        complete &= Store(titles.Int(0), DumpedText(titles.Row()));
         if (row % RowsPerReport == 0 || row == 1)
             Report(QString::number(row));
         PumpEvents();
@@ -111,11 +111,10 @@ bool TFTSLite::InsertReplaceFTSTable(const QString& fDumpQuery, bool fEmptyFirst
     return true;
 }
 
-QString TFTSLite::DumpedText(const TStatement& fRow)
+QString TFTSLite::DumpedText(const QVariantList& fRow)
 {
-    const QVariantList values = fRow.Row();
     QStringList texts;
-    for (const QVariant& value : values.mid(1))
+    for (const QVariant& value : fRow.mid(1))
         texts << value.toString();
     return texts.join(' ');
 }

@@ -35,8 +35,8 @@ public:
     /// punctuation has no meaning.
     QList<int> Search(const QString& fWords);
 
-    /// The text of a dump query's current row.
-    static QString DumpedText(const TStatement& fRow);
+    /// The text of a dump query's row.
+    static QString DumpedText(const QVariantList& fRow);
     /// For a library file that was replaced: its keys no longer mean what the index says.
     static bool EmptyIndexOf(const QString& fLibraryFile);
 

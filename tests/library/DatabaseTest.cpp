@@ -1,28 +1,17 @@
+#include "ULibraryFixture.h"
+
 #include "foundation/UEncryptedIniClass.h"
-#include "foundation/UFirstStart.h"
-#include "foundation/UMySysutils.h"
 #include "library/UDMLibrary.h"
 #include "library/UFTSLiteClass.h"
 #include "library/UFavoritesClass.h"
 #include "library/ULibraryTemplate.h"
 #include "library/database/UDMAbsReferenceData.h"
 #include "library/database/UGenSQL.h"
-#include "support/UTestLibrary.h"
 
 using namespace quorlin;
 using namespace quorlin::test;
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-namespace {
-
-void PutProgramSettings()
-{
-    PrepareDataFolder();
-    ASSERT_TRUE(CopyFileTo(ProgramDataFolder() + "QuorlinLib.xml", TXMLIO::XMLSettingsFileName(), false));
-}
-
-} // namespace
 
 TEST(SqlPieces, SearchTextsBecomeQuotedPatterns)
 {

@@ -81,33 +81,72 @@ TStatement TDBObjectRoot::OpenQuery(const QString& fSql, const QVariantList& fVa
     return rows;
 }
 
+std::shared_ptr<void> TDBObjectRoot::KeepStatements()
+{
+    std::shared_ptr<TStatements> statements = oKeptStatements.lock();
+    if (!statements)
+        oKeptStatements = statements = std::make_shared<TStatements>();
+    return statements;
+}
+
+bool TDBObjectRoot::Run(const QString& fSql, const QVariantList& fValues, const std::function<void(TStatement&)>& fRead)
+{
+    const std::shared_ptr<TStatements> kept = oKeptStatements.lock();
+    TStatement once;
+    TStatement& statement = kept ? (*kept)[fSql] : once;
+    if (!statement.IsPrepared())
+        statement = CreateQuery(fSql);
+    if (statement.Execute(fValues) && fRead)
+        fRead(statement);
+    statement.CloseCursor();
+    return !statement.Failed();
+}
+
 QList<QVariantList> TDBObjectRoot::SelectRows(const QString& fSql, const QVariantList& fValues)
 {
-    QList<QVariantList> result;
-    for (TStatement rows = OpenQuery(fSql, fValues); rows.Next();)
-        result.append(rows.Row());
-    return result;
+    QList<QVariantList> rows;
+    Run(fSql, fValues, [&](TStatement& fRows) {
+        while (fRows.Next())
+            rows.append(fRows.Row());
+    });
+    return rows;
 }
 
 QVariant TDBObjectRoot::SelectValue(const QString& fSql, const QVariantList& fValues)
 {
-    TStatement rows = OpenQuery(fSql, fValues);
-    return rows.Next() ? rows.Value(0) : QVariant();
+    QVariant value;
+    Run(fSql, fValues, [&](TStatement& fRows) { value = fRows.Next() ? fRows.Value(0) : QVariant(); });
+    return value;
 }
 
 QStringList TDBObjectRoot::SelectTexts(const QString& fSql, const QVariantList& fValues)
 {
     QStringList texts;
-    for (TStatement rows = OpenQuery(fSql, fValues); rows.Next();)
-        texts << rows.Text(0);
+    for (const QVariantList& row : SelectRows(fSql, fValues))
+        texts << row[0].toString();
     return texts;
+}
+
+QList<int> TDBObjectRoot::SelectKeys(const QString& fSql, const QVariantList& fValues)
+{
+    QList<int> keys;
+    for (const QVariantList& row : SelectRows(fSql, fValues))
+        keys << row[0].toInt();
+    return keys;
+}
+
+bool TDBObjectRoot::HasRows(const QString& fSql, const QVariantList& fValues)
+{
+    bool found = false;
+    Run(fSql, fValues, [&](TStatement& fRows) { found = fRows.Next(); });
+    return found;
 }
 
 bool TDBObjectRoot::EXECQuery(const QString& fSql, const QVariantList& fValues, bool fCommit)
 {
     if (!fCommit)
         Connection().Begin();
-    const bool executed = Connection().Execute(fSql, fValues);
+    const bool executed = Run(fSql, fValues, {});
     return (!fCommit || CommitQuery()) && executed;
 }
 

@@ -66,7 +66,8 @@ public:
     QVariant SelectValue(const QString& fSql, const QVariantList& fValues = {});
     /// The first field of every row.
     QStringList SelectTexts(const QString& fSql, const QVariantList& fValues = {});
-    bool HasRows(const QString& fSql, const QVariantList& fValues = {}) { return OpenQuery(fSql, fValues).Next(); }
+    QList<int> SelectKeys(const QString& fSql, const QVariantList& fValues = {});
+    bool HasRows(const QString& fSql, const QVariantList& fValues = {});
     int RecordsCount(const QString& fTable) { return SelectValue("select count(*) from " + fTable).toInt(); }
 
     // Writing
@@ -77,6 +78,10 @@ public:
     bool EXECQuery(const QString& fSql, const QVariantList& fValues = {}, bool fCommit = true);
     bool CommitQuery() { return Connection().Commit(); }
     TTransaction Transaction() { return TTransaction(Connection()); }
+
+    /// While the result lives, the statements of EXECQuery and the Select operations stay prepared for their next use.
+    /// Not for good, because a prepared statement keeps every program from altering its tables and indexes.
+    [[nodiscard]] std::shared_ptr<void> KeepStatements();
 
     // The catalogue. Names of tables, fields and indexes are the program's own, never the user's.
 
@@ -97,7 +102,12 @@ protected:
     virtual bool OpenConnection() = 0;
 
 private:
+    using TStatements = std::map<QString, TStatement>;
+
+    bool Run(const QString& fSql, const QVariantList& fValues, const std::function<void(TStatement&)>& fRead);
+
     QString oConnectedFile;
+    std::weak_ptr<TStatements> oKeptStatements;
 };
 
 } // namespace quorlin

@@ -80,14 +80,24 @@ QVariant NullIfBlank(const QString& fText)
 
 QString SQLInList(const QString& fField, const QList<int>& fKeys)
 {
-    constexpr qsizetype MaxListLength = 1500; // Firebird's limit
-    QStringList lists;
-    for (qsizetype first = 0; first < fKeys.size(); first += MaxListLength) {
-        const auto begin = fKeys.begin() + first;
-        const TIntegerList chunk(begin, begin + std::min(MaxListLength, fKeys.size() - first));
-        lists << fField + " IN (" + chunk.StringValue() + ')';
+    constexpr qsizetype maxListLength = 1500; // Firebird's limit
+    TIntegerList keys(fKeys.begin(), fKeys.end());
+    if (keys.size() <= maxListLength)
+        return keys.isEmpty() ? "(1 = 0)" : '(' + fField + " IN (" + keys.StringValue() + "))";
+
+    // Compiling IN lists of 100,000 keys takes the engine minutes. A key is found faster in a text, behind its range.
+    constexpr qsizetype chunkLength = 500;
+    std::ranges::sort(keys);
+    QStringList chunks;
+    for (qsizetype first = 0; first < keys.size(); first += chunkLength) {
+        const TIntegerList chunk(keys.begin() + first, keys.begin() + std::min(first + chunkLength, keys.size()));
+        chunks << QString("%1 BETWEEN %2 AND %3 AND POSITION(',' || %1 || ',', ',%4,') > 0")
+                      .arg(fField)
+                      .arg(chunk.first())
+                      .arg(chunk.last())
+                      .arg(chunk.StringValue());
     }
-    return lists.isEmpty() ? "(1 = 0)" : '(' + lists.join(" OR ") + ')';
+    return '(' + chunks.join(" OR ") + ')';
 }
 
 QString SearchTextToLikePattern(const QString& fText)

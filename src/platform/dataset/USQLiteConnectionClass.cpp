@@ -97,6 +97,12 @@ public:
         return outcome;
     }
 
+    void CloseCursor() override
+    {
+        sqlite3_reset(oStatement);
+        oAhead = TFetch::End;
+    }
+
     QVariant Value(int fField) override
     {
         switch (sqlite3_column_type(oStatement, fField)) {

@@ -75,6 +75,14 @@ bool TStatement::Next()
     return driver->OnRow;
 }
 
+void TStatement::CloseCursor()
+{
+    if (const auto driver = oDriver.lock()) {
+        driver->OnRow = false;
+        driver->CloseCursor();
+    }
+}
+
 bool TStatement::Failed() const
 {
     const auto driver = oDriver.lock();

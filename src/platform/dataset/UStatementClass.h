@@ -45,6 +45,8 @@ public:
 
     /// Moves to the next row, at first to the first one. False at the end, and on a failure.
     bool Next();
+    /// Gives up the remaining rows.
+    void CloseCursor();
     /// Whether the last execution, or the reading of its rows, failed.
     bool Failed() const;
 

@@ -21,6 +21,7 @@ public:
     /// Runs the statement with Parameters. Failures are reported to the connection.
     virtual bool Execute() = 0;
     virtual TFetch Fetch() = 0;
+    virtual void CloseCursor() = 0;
     virtual QVariant Value(int fField) = 0;
     virtual int RowsAffected() = 0;
 

@@ -88,6 +88,14 @@ void TFirebirdConnection::WriterCursorClosed()
         EndTransaction(true);
 }
 
+void TFirebirdConnection::ReleaseReadTables()
+{
+    // A transaction keeps every table that it has read from being dropped.
+    TFirebirdStatus status;
+    if (oReaderCursors == 0 && isc_commit_transaction(status, &oReader) == 0)
+        StartTransaction(status, oDatabase, oReader, false);
+}
+
 void TFirebirdConnection::Detach()
 {
     TFirebirdStatus ignored;

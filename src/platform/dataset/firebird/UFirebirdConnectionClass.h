@@ -36,11 +36,13 @@ private:
     bool EndTransaction(bool fCommit) override;
     void Detach() override;
     void WriterCursorClosed();
+    void ReleaseReadTables();
 
     // The client library's handles
     unsigned oDatabase = 0;
     unsigned oReader = 0; // a read-only transaction that lasts as long as the connection
     unsigned oWriter = 0;
+    int oReaderCursors = 0;
     int oWriterCursors = 0;
     std::optional<TDatabaseClaim> oClaim;
 };

@@ -150,6 +150,7 @@ bool TFirebirdStatement::Prepare(const QString& fSql, TFirebirdStatus& fStatus)
     if (isc_dsql_sql_info(fStatus, &oHandle, 1, &question, sizeof answer, answer) != 0)
         return false;
     oIsSelect = answer[3] == isc_info_sql_stmt_select;
+    oChangesStructure = answer[3] == isc_info_sql_stmt_ddl;
 
     for (int index = 0; index < oOutput.Count(); ++index) {
         XSQLVAR& variable = oOutput.Variable(index);
@@ -166,6 +167,8 @@ bool TFirebirdStatement::Prepare(const QString& fSql, TFirebirdStatus& fStatus)
 bool TFirebirdStatement::Execute()
 {
     CloseCursor();
+    if (oChangesStructure)
+        oOwner.ReleaseReadTables();
     if (oOwner.InTransaction())
         return Run(oOwner.oWriter);
     if (oIsSelect)
@@ -185,7 +188,7 @@ bool TFirebirdStatement::Run(isc_tr_handle& fTransaction)
         return Connection.Fail(status.Text());
     if (oIsSelect) {
         oCursorTransaction = &fTransaction;
-        oOwner.oWriterCursors += oCursorTransaction == &oOwner.oWriter;
+        ++(oCursorTransaction == &oOwner.oWriter ? oOwner.oWriterCursors : oOwner.oReaderCursors);
     }
     return true;
 }
@@ -295,6 +298,8 @@ void TFirebirdStatement::CloseCursor()
     isc_dsql_free_statement(TFirebirdStatus(), &oHandle, DSQL_close);
     if (transaction == &oOwner.oWriter)
         oOwner.WriterCursorClosed();
+    else
+        --oOwner.oReaderCursors;
 }
 
 QVariant TFirebirdStatement::Value(int fField)

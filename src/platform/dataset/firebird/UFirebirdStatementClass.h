@@ -19,6 +19,7 @@ public:
     bool Prepare(const QString& fSql, TFirebirdStatus& fStatus);
     bool Execute() override;
     TFetch Fetch() override;
+    void CloseCursor() final;
     QVariant Value(int fField) override;
     int RowsAffected() override;
 
@@ -42,7 +43,6 @@ private:
     std::optional<ISC_QUAD> WriteBlob(const QByteArray& fBytes, isc_tr_handle& fTransaction);
     std::optional<QByteArray> ReadBlob(ISC_QUAD fId);
     bool LoadBlobs();
-    void CloseCursor();
 
     TFirebirdConnection& oOwner;
     isc_stmt_handle oHandle = 0;
@@ -52,6 +52,7 @@ private:
     QList<bool> oSlotIsBlob;
     QHash<int, QByteArray> oBlobs; // of the current row
     bool oIsSelect = false;
+    bool oChangesStructure = false;
     isc_tr_handle* oCursorTransaction = nullptr; // set while a cursor is open
 };
 

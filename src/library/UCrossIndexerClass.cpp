@@ -1,0 +1,195 @@
+#include "library/UCrossIndexerClass.h"
+
+#include "foundation/UDMTrans.h"
+#include "foundation/UDMTransQuorlin.h"
+#include "platform/desktop/ULongOperationClass.h"
+#include "tagio/UCustomLabels.h"
+
+#include <QElapsedTimer>
+
+namespace quorlin {
+
+namespace {
+
+constexpr TEnumTags StepOrder[] = {etComposer, etArtist,       etAlbum,      etComposition, etEpoque,
+                                   etGenre,    etGrouping,     ettech,       etcust1,       etcust2,
+                                   etcust3,    etAlbumArtists, etInstruments};
+
+QString PluralCaption(TEnumTags fTag)
+{
+    switch (fTag) {
+    case etComposer:
+        return TDMTransQuorlin::strgscomposers();
+    case etArtist:
+        return TDMTransQuorlin::strgsArtists();
+    case etAlbum:
+        return TDMTransQuorlin::strgsAlbums();
+    case etComposition:
+        return TDMTransQuorlin::strgscompositions();
+    case etEpoque:
+        return TDMTransQuorlin::strgsPeriods();
+    case etGenre:
+        return TDMTransQuorlin::strgsgenres();
+    default:
+        return IsCustomTag(fTag) ? CustomTables().CustomPluralLabels[CustomIndex(fTag)] : TagCaption(fTag);
+    }
+}
+
+} // namespace
+
+bool TCrossIndexer::ReCrossIndexTables(TSetEnumTags fTags)
+{
+    const TLongOperation operation;
+    for (const TEnumTags tag : StepOrder) {
+        if (fTags.Contains(tag))
+            oColumns.push_back({tag});
+    }
+    const size_t wanted = oColumns.size();
+    const auto statements = oDBobj.KeepStatements();
+    TTransaction transaction = oDBobj.Transaction();
+    if (oLibrary.IsStopped() || !ReadTitles())
+        return false;
+
+    size_t written = 0;
+    for (; written < wanted && !oLibrary.IsStopped(); ++written) {
+        if (!WriteTable(oColumns[written]))
+            return false;
+    }
+    oColumns.resize(written);
+    const QString titles = tr("Titles");
+    if (!LoggedStep(tr("Update") + ' ' + titles, tr("Query Update") + ' ' + titles,
+                    [&] { return WriteKeys() && transaction.Commit(); }))
+        return false;
+
+    return std::ranges::all_of(oColumns,
+                               [this](const TColumn& fColumn) {
+                                   return oLibrary.TableForTag(fColumn.Tag)->FinishRebuild(fColumn.NameCount);
+                               }) &&
+           written == wanted;
+}
+
+bool TCrossIndexer::ReadTitles()
+{
+    QString sql = "SELECT NDX";
+    for (const TColumn& column : oColumns)
+        sql += ", " + TitleColumn(column.Tag) + ", " +
+               (KeyedKinds.Contains(column.Tag) ? TitleKeyColumn(column.Tag) : "0");
+    TStatement rows = oDBobj.OpenQuery(sql + " FROM TITLES");
+    for (; rows.Next(); PumpEvents()) {
+        oTitleKeys.push_back(rows.Int(0));
+        int field = 0;
+        for (TColumn& column : oColumns) {
+            const QString text = rows.Text(++field);
+            auto known = column.Texts.constFind(text);
+            if (known == column.Texts.cend())
+                known = column.Texts.insert(text, int(column.Texts.size()));
+            column.TextOf.push_back(*known);
+            const QVariant key = rows.Value(++field);
+            column.OldKeyOf.push_back(key.isNull() ? NoKey : key.toInt());
+        }
+    }
+    return !rows.Failed();
+}
+
+bool TCrossIndexer::LoggedStep(const QString& fStep, const QString& fQuery, const std::function<bool()>& fWork)
+{
+    oLibrary.ReportLog(fStep, tr("Start"), 3);
+    QElapsedTimer timer;
+    timer.start();
+    if (!fWork()) {
+        oLibrary.ReportLog(fStep, TDMTrans::strgsFailure(), 4);
+        return false;
+    }
+    oLibrary.ReportLog(
+        fQuery, TDMTrans::strgsSaved() + " (" + QString::number(double(timer.elapsed()) / 1000, 'f', 2) + ')', 4);
+    oLibrary.ReportLog(fStep, TDMTrans::strgsDone(), 5);
+    return true;
+}
+
+bool TCrossIndexer::WriteTable(TColumn& fColumn)
+{
+    const QString caption = ' ' + PluralCaption(fColumn.Tag);
+    oLibrary.ReportProgress(tr("Writing") + caption);
+    if (KeyedKinds.Contains(fColumn.Tag))
+        return LoggedStep(tr("Insert table") + caption, tr("Query Insert") + caption,
+                          [&] { return WriteNames(fColumn); });
+
+    oLibrary.ReportLog(tr("Indexing") + caption, tr("Start"), 0);
+    const bool written = WriteNames(fColumn) && WriteLinks(fColumn);
+    oLibrary.ReportLog(tr("Indexing") + caption, written ? TDMTrans::strgsDone() : TDMTrans::strgsFailure(), 5);
+    return written;
+}
+
+bool TCrossIndexer::WriteNames(TColumn& fColumn)
+{
+    TDBLookup& table = *oLibrary.TableForTag(fColumn.Tag);
+    std::map<QString, QList<int>> textsOfName;
+    fColumn.KeysOfText.resize(size_t(fColumn.Texts.size()));
+    bool needsLabel = false;
+    for (const auto& [text, number] : fColumn.Texts.asKeyValueRange()) {
+        for (const QString& name : table.NamesIn(text))
+            textsOfName[name] << number;
+        if (text.trimmed().isEmpty() && oLibrary.UsesNoDataLabel()) {
+            fColumn.KeysOfText[size_t(number)] = {0};
+            needsLabel = true;
+        }
+    }
+
+    QStringList names;
+    for (const auto& [name, numbers] : textsOfName) {
+        names << name;
+        for (const int number : numbers)
+            fColumn.KeysOfText[size_t(number)] << int(names.size());
+    }
+    fColumn.NameCount = int(names.size());
+    return table.Rebuild(names) && (!needsLabel || table.AddEmptyLabel(TDMTrans::strgsUnAssigned()));
+}
+
+bool TCrossIndexer::WriteLinks(const TColumn& fColumn)
+{
+    TDBLinkedLookup& table = oLibrary.LinkedTable(fColumn.Tag);
+    if (!table.Links.ClearWithIOFeedBack())
+        return false;
+    for (size_t title = 0; title < oTitleKeys.size(); ++title) {
+        for (const int key : fColumn.KeysOfText[size_t(fColumn.TextOf[title])]) {
+            if (!table.Link(key, oTitleKeys[title]))
+                return false;
+        }
+        PumpEvents();
+    }
+    return true;
+}
+
+bool TCrossIndexer::WriteKeys()
+{
+    QList<const TColumn*> keyed;
+    QStringList assignments;
+    for (const TColumn& column : oColumns) {
+        if (KeyedKinds.Contains(column.Tag)) {
+            keyed << &column;
+            assignments << TitleKeyColumn(column.Tag) + " = ?";
+        }
+    }
+    if (keyed.isEmpty())
+        return true;
+
+    constexpr size_t titlesPerReport = 1000;
+    TStatement update = oDBobj.CreateQuery("UPDATE TITLES SET " + assignments.join(", ") + " WHERE NDX = ?");
+    for (size_t title = 0; title < oTitleKeys.size(); ++title) {
+        QVariantList values;
+        bool changed = false;
+        for (const TColumn* column : std::as_const(keyed)) {
+            const int key = column->KeysOfText[size_t(column->TextOf[title])].value(0, NoKey);
+            changed |= key != column->OldKeyOf[title];
+            values << (key == NoKey ? QVariant() : key);
+        }
+        if (changed && !update.Execute(values << oTitleKeys[title]))
+            return false;
+        if (title % titlesPerReport == 0)
+            oLibrary.ReportProgress(QString("[%1/%2] ").arg(title + 1).arg(oTitleKeys.size()) + tr("Titles"));
+        PumpEvents();
+    }
+    return true;
+}
+
+} // namespace quorlin

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "library/ULibManagerCoreClass.h"
+
+namespace quorlin {
+
+/// Rebuilds lookup tables from TITLES. One pass reads the values of all kinds, and one writes back the keys that
+/// changed. It is one transaction, so keys and tables never disagree.
+class TCrossIndexer
+{
+    Q_DECLARE_TR_FUNCTIONS(quorlin::TCrossIndexer)
+
+public:
+    explicit TCrossIndexer(TLibCoreManager& fLibrary) : oLibrary(fLibrary), oDBobj(fLibrary.DBObj()) {}
+
+    bool ReCrossIndexTables(TSetEnumTags fTags);
+
+private:
+    static constexpr int NoKey = -1;
+
+    /// One field of all titles.
+    struct TColumn
+    {
+        TEnumTags Tag;
+        QHash<QString, int> Texts; // each distinct one, numbered
+        std::vector<int> TextOf;   // for each title, its text's number
+        std::vector<int> OldKeyOf; // for each title of a keyed kind
+        std::vector<QList<int>> KeysOfText;
+        int NameCount = 0;
+    };
+
+    bool ReadTitles();
+    bool WriteTable(TColumn& fColumn);
+    bool WriteNames(TColumn& fColumn);
+    bool WriteLinks(const TColumn& fColumn);
+    bool WriteKeys();
+    bool LoggedStep(const QString& fStep, const QString& fQuery, const std::function<bool()>& fWork);
+
+    TLibCoreManager& oLibrary;
+    TDBFirebirdIBDAC& oDBobj;
+    std::vector<int> oTitleKeys;
+    std::vector<TColumn> oColumns;
+};
+
+} // namespace quorlin

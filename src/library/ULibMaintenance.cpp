@@ -1,0 +1,153 @@
+// The manager's operations on the library as a whole.
+#include "library/ULibManagerCoreClass.h"
+
+#include "foundation/UDMTrans.h"
+#include "foundation/UDMTransQuorlin.h"
+#include "foundation/UMessageService.h"
+#include "foundation/UMySysutils.h"
+#include "library/UCrossIndexerClass.h"
+#include "platform/desktop/ULongOperationClass.h"
+
+#include <QScopeGuard>
+#include <QScopedValueRollback>
+
+namespace quorlin {
+
+namespace {
+
+/// A row of REVISIONS.
+const QString UnfinishedScanMark = QStringLiteral("unfinished scan");
+
+QString EventName(const char* fPrefix, const QString& fLibrary)
+{
+    return fPrefix + FileNameWithoutExt(fLibrary).toUpper();
+}
+
+} // namespace
+
+bool TLibCoreManager::ReCrossIndexLibrary(TSetEnumTags fTags)
+{
+    return Connected() && TCrossIndexer(*this).ReCrossIndexTables(fTags.IsEmpty() ? LookupKinds : fTags & LookupKinds);
+}
+
+bool TLibCoreManager::MarkScanBegun()
+{
+    return oDBobj.EXECQuery("UPDATE OR INSERT INTO REVISIONS (VNAME) VALUES (?)", {UnfinishedScanMark});
+}
+
+bool TLibCoreManager::FinishInterruptedScan()
+{
+    if (!oDBobj.TableExist("REVISIONS") ||
+        !oDBobj.HasRows("SELECT 1 FROM REVISIONS WHERE VNAME = ?", {UnfinishedScanMark}))
+        return Connected();
+    const TLongOperation operation;
+    ReportProgressTitle(tr("Importing other tables"));
+    // The keys go in first: without indexes to maintain, that is several times faster.
+    const bool indexed = ReCrossIndexLibrary();
+    return oTitles.ActiveIndexes(true) && indexed && SynchFTS() &&
+           oDBobj.EXECQuery("DELETE FROM REVISIONS WHERE VNAME = ?", {UnfinishedScanMark});
+}
+
+bool TLibCoreManager::ClearDataBase()
+{
+    if (!Connected())
+        return false;
+    const TLongOperation operation;
+    if (!EmptyFTS() || !oTitles.ClearWithIOFeedBack())
+        return false;
+    bool complete = true;
+    for (const TEnumTags tag : LookupKinds) {
+        complete &= oLookups[tag]->ClearWithIOFeedBack();
+        if (LinkedKinds.Contains(tag))
+            complete &= LinkedTable(tag).Links.ClearWithIOFeedBack();
+        PumpEvents();
+    }
+    return complete;
+}
+
+bool TLibCoreManager::CompactDB()
+{
+    if (IsStopped() || !Connected())
+        return false;
+    const TLongOperation operation;
+    const QString library = oDBobj.DBFileName;
+    oDBobj.DisConnect();
+    const auto reconnect = qScopeGuard([this] {
+        ReportProgressTitle(tr("Status panel"));
+        ReportProgress(tr("No process pending"));
+        oDBobj.Connect();
+    });
+    ReportProgressTitle(tr("Compacting library"));
+
+    const TDatabaseClaim claim(library, TDatabaseClaim::TKind::Exclusive);
+    if (claim.IsRefused())
+        return oDBobj.Connection().Fail(tr("The library cannot be compacted while another program has it open"));
+
+    const QString backup = InternetCacheFolder() + ChangeFileExt(ExtractFileName(library), ".FBK");
+    QDir().mkpath(InternetCacheFolder());
+    QFile::remove(backup);
+    const QScopedValueRollback progress(oDBobj.CB_Progress, CallBack_Progress);
+    if (!oDBobj.BackUpTo(library, backup, true) || IsStopped())
+        return false;
+    if (!oDBobj.BackUpFrom(backup, library, false)) {
+        ReportProgress(tr("Could not restore the library"));
+        return false;
+    }
+    ReportProgress(tr("Library compacting: completed!"));
+    QFile::remove(backup);
+    return true;
+}
+
+void TLibCoreManager::CheckMissingMetadata(TSetEnumTags fTags)
+{
+    const TLongOperation operation;
+    for (const TEnumTags tag : fTags) {
+        if (IsStopped() || !Connected())
+            return;
+        ReportProgress(TagCaption(tag));
+        ReportProgressTitle(tr("Check for missing metadata on fields"));
+        if (oLookups[tag])
+            oLookups[tag]->CheckMissingMetadata();
+    }
+}
+
+QString TLibCoreManager::CheckForDuplicateCodes()
+{
+    QStringList blocks;
+    for (const auto& [tag, names] : {std::pair(etGenre, Genres().CheckDuplicateCodes()),
+                                     std::pair(etInstruments, Instruments().CheckDuplicateCodes())}) {
+        if (!names.isEmpty())
+            blocks << TagCaption(tag) + '\r' + names;
+    }
+    const QString findings = blocks.join('\r');
+    if (!findings.isEmpty())
+        ShowInformationBox(TDMTransQuorlin::strgsMess_109() + "\n\n" + QString(findings).replace('\r', '\n'));
+    return findings;
+}
+
+void TLibCoreManager::RedoSbuffer()
+{
+    if (!Connected() || !oDBobj.PrimaryKeyFieldsName("SBUFFER").isEmpty())
+        return;
+    if (oDBobj.ListIdexes("SBUFFER").contains("SBUFFER_IDX1"))
+        oDBobj.EXECQuery("DROP INDEX SBUFFER_IDX1");
+    oDBobj.EmptyTable("SBUFFER");
+    oDBobj.EXECQuery("ALTER TABLE SBUFFER ADD CONSTRAINT PK_SBUFFER PRIMARY KEY (TITLESNDX)");
+}
+
+QString TLibCoreManager::EventNames() const
+{
+    return EventName("O@", oDBobj.DBFileName) + ';' + EventName("C@", oDBobj.DBFileName);
+}
+
+void TLibCoreManager::SendEventOpen()
+{
+    oDBobj.GenerateEvent(EventName("O@", oDBobj.DBFileName));
+}
+
+void TLibCoreManager::SendEventClose(const QString& fLibrary)
+{
+    oDBobj.GenerateEvent(EventName("C@", fLibrary));
+}
+
+} // namespace quorlin

@@ -1,0 +1,292 @@
+#include "library/ULibManagerClass.h"
+
+#include "foundation/UDMTrans.h"
+#include "foundation/UFileScannerClass.h"
+#include "foundation/UMessageService.h"
+#include "foundation/UMySysutils.h"
+#include "foundation/UXMLClassicClass.h"
+#include "library/ULibRefreshClass.h"
+#include "library/ULibraryTemplate.h"
+#include "library/database/UGenSQL.h"
+#include "platform/desktop/UReplacingFileClass.h"
+#include "tagio/UCoverDiscovery.h"
+
+#include <QScopedValueRollback>
+
+namespace quorlin {
+
+namespace {
+
+constexpr int CoversPerCommit = 2000;
+
+bool CopyProgramFile(const QString& fSource, const QString& fTarget)
+{
+    if (!CopyFileTo(fSource, fTarget, false))
+        return false;
+    if (QFileInfo(fSource).isExecutable()) // best effort: FAT knows no permissions
+        QFile::setPermissions(fTarget, QFile::permissions(fSource) | QFile::WriteOwner);
+    return true;
+}
+
+} // namespace
+
+bool WriteScanHandOff(const QString& fFolders, const QString& fLibrary)
+{
+    TXMLIO settings;
+    if (!settings.SetFilename(ProgramDataFolder() + "QuorlinLib.xml"))
+        return false;
+    settings.CoreSetValue("iosettings//libscan//ext", TXMLClassic::AllAudioFormats().join(';'));
+    settings.CoreSetValue("database//filename", fLibrary);
+    return settings.CoreSetValue("iosettings//libscan//path", fFolders) && settings.SaveFile();
+}
+
+TLibManager::TLibManager(TDBFirebirdIBDAC& fDBobj) : TLibCoreManager(fDBobj)
+{
+    oTagger.ShowProgressCallBack = [this](const QString& fText) { ReportProgress(fText); };
+    oTagger.ShowProgressCallBackTitle = [this](const QString& fText) { ReportProgressTitle(fText); };
+}
+
+TTagger& TLibManager::Tagger()
+{
+    oTagger.AppName = oDBobj.AppName;
+    oTagger.ToStopPtr = ToStopPtr;
+    return oTagger;
+}
+
+bool TLibManager::ScanFiles(bool fComplete, bool fEmptyTitles, bool fWITH_IO)
+{
+    SendEventClose();
+    if (IsStopped() || !Connected())
+        return false;
+    const TLongOperation operation;
+    DbObjectsCloseAll();
+    const bool begun = MarkScanBegun();
+    const bool imported = begun && (!fComplete || ImportAllTitles(fEmptyTitles));
+    // After rows that failed, the others are still made usable.
+    if (!begun || IsStopped() || !FinishInterruptedScan()) {
+        Titles().ActiveIndexes(true);
+        ShowInformationBox(tr("Scanning interrupted\nThe library is useless"));
+        return false;
+    }
+    ReportProgress({});
+    SendEventOpen();
+    if (!imported)
+        ShowErrorBox(tr("Some files could not be added to the library") + '\n' + TDMTrans::strgsLookProblog());
+    else if (fWITH_IO)
+        ShowInformationBox(TDMTrans::strgsDone() + '!');
+    return imported;
+}
+
+bool TLibManager::ImportAllTitles(bool fEmptyTitles)
+{
+    ReportProgressTitle(tr("Importing Titles"));
+    ReportProgress(TDMTrans::strgsPatience() + ' ' + tr("Reading files"));
+    {
+        // Only a gain in speed, which is refused while another program reads the titles.
+        const QScopedValueRollback<TMethod1String> quiet(oDBobj.Connection().CB_Error, [](const QString&) {});
+        Titles().ActiveIndexes(false);
+    }
+    if (IsStopped())
+        return false;
+    if (fEmptyTitles && !(ClearDataBase() && Covers().ClearWithIOFeedBack()))
+        return false;
+
+    const QScopedValueRollback<TCB_IntStrTAudioDataRead> receiver(
+        oTagger.DisplayTagDataCallBack, [this](const QString& fPath, const TAudioDataRead& fData) {
+            Titles().CB_InsertaRecord(fPath, fData);
+            if (IsStopped())
+                oTagger.InteruptScan();
+        });
+    // The tagger reports unreadable files when its batch ends; by then the import must hold no locks.
+    const TTagger::TBatch batch(Tagger());
+    const auto statements = oDBobj.KeepStatements();
+    const bool read = Titles().ImportDataStart() && oTagger.ReadAllFilesFromXML(etrReadCover);
+    oTagger.Files.clear();
+    return Titles().ImportDataFinish() && read;
+}
+
+bool TLibManager::ScanFiles2()
+{
+    TLibRefresh refresh(*this, Tagger(), oDBobj.DBFileName);
+    refresh.ShowProgressCallBack = CallBack_Progress;
+    refresh.ShowProgressCallBackTitle = CallBack_ProgressTitle;
+    if (!refresh.IsConnected()) {
+        ShowErrorBox(tr("Cannot connect to library") + '\n' + oDBobj.DBFileName);
+        return false;
+    }
+    const TTagger::TBatch batch(oTagger);
+    refresh.ProcessInitiate();
+    const bool finished = oTagger.ReadAllFilesFromXML([&](const QString& fPath) { refresh.ProcessFile(fPath); });
+    return refresh.ProcessStop() && finished;
+}
+
+bool TLibManager::DeletefromTitleschosenFolders2(bool fWithDeleteStray)
+{
+    const TLongOperation operation;
+    if (IsStopped() || !FinishInterruptedScan() || !ConnectFTSDB_Build())
+        return false;
+    const auto statements = oDBobj.KeepStatements();
+    QList<int> keys;
+    for (const QString& folder : ReadScanPaths(oDBobj.AppName)) {
+        ReportProgress(TDMTrans::strgsdelete() + ' ' + folder);
+        for (const TStoredTitle& title : Titles().TitlesInFolder(folder))
+            keys << title.NDX;
+        PumpEvents();
+    }
+    return !IsStopped() && RemoveTitles(keys) && DeleteStray(fWithDeleteStray ? LookupKinds : LinkedKinds);
+}
+
+bool TLibManager::UpdateCovers(bool fPortable)
+{
+    ReportProgressTitle(tr("Updating album covers"));
+    if (!Connected() || IsStopped())
+        return false;
+    const TTagger::TBatch batch(Tagger());
+    const TTitlePaths paths = Titles().Paths();
+    TTransaction transaction = oDBobj.Transaction();
+    bool complete = true;
+    int counter = 0;
+    for (const QVariantList& title : oDBobj.SelectRows(TDBTitles::SQLSelectCovers())) {
+        if (IsStopped())
+            break;
+        complete &= UpdateCover(title, paths, fPortable);
+        if (++counter % CoversPerCommit == 0)
+            complete &= transaction.Checkpoint();
+        PumpEvents();
+    }
+    return transaction.Commit() && !IsStopped() && (!fPortable || Titles().PortablePicturesFinal()) && complete;
+}
+
+bool TLibManager::UpdateCover(const QVariantList& fTitle, const TTitlePaths& fPaths, bool fPortable)
+{
+    const QString folder = fTitle[1].toString();
+    const QString name = fTitle[2].toString();
+    const QString picture = fTitle[3].toString();
+    const QString audioFile = fPaths.FilePath(folder, name);
+    ReportProgress(picture);
+    ReportProgress(audioFile);
+    const std::optional<QString> replacement = ResolveCoverFile({.IsPortable = fPortable,
+                                                                 .DriveLetter = fPaths.Drive(),
+                                                                 .AudioDir = WithTrailingSlash(folder),
+                                                                 .AudioName = name,
+                                                                 .CoverDir = ExtractFilePath(picture),
+                                                                 .CoverName = ExtractFileName(picture)});
+    if (!replacement)
+        return true;
+    const bool tagged = oTagger.SaveCoverFile(audioFile, *replacement);
+    const QString column = TitleColumn(etPictureFileName);
+    if (const int size = Titles().ColumnSize(column); TruncateText(size, *replacement) != *replacement) {
+        ReportError({audioFile, TDBTitles::TruncationMessage(column, *replacement, size), *replacement});
+        return false;
+    }
+    return Titles().UpdatePictureFilemame(fTitle[0].toInt(), *replacement) && tagged;
+}
+
+bool TLibManager::EmbedCovers()
+{
+    if (!Connected())
+        return false;
+    ReportProgressTitle(tr("Embedding album covers"));
+    const TTagger::TBatch batch(Tagger());
+    const TTitlePaths paths = Titles().Paths();
+    for (const QVariantList& title : oDBobj.SelectRows(TDBTitles::SQLSelectCovers())) {
+        if (IsStopped())
+            return false;
+        const QString audioFile = paths.FilePath(title[1].toString(), title[2].toString());
+        ReportProgress(audioFile);
+        oTagger.EmbedCover(audioFile, paths.Resolve(title[3].toString()), false);
+        PumpEvents();
+    }
+    return batch.Succeeded();
+}
+
+bool TLibManager::MetadataFromLibToFiles(const QStringList& fFilesToProcess)
+{
+    ClearErrStream();
+    if (!Connected())
+        return false;
+    const TTagger::TBatch batch(Tagger());
+    const bool finished = Titles().ListAndTagLibFiles(fFilesToProcess, [this](int fKey, const TAudioDataWrite& fTitle) {
+        const QString status = !QFile::exists(fTitle.FilePath)  ? TDMTrans::strgsFileNotfound()
+                               : WriteTitleToFile(fKey, fTitle) ? TDMTrans::strgsSaved()
+                                                                : TDMTrans::strgsFailure();
+        AddToStream(status, fTitle.FilePath);
+        ReportProgress('(' + QString::number(fKey) + ") " + fTitle.FilePath + " > " + status);
+    });
+    return finished && batch.Succeeded();
+}
+
+bool TLibManager::WriteTitleToFile(int fKey, const TAudioDataWrite& fTitle)
+{
+    TAudioDataWrite record;
+    if (!oTagger.ReadAFile(fTitle.FilePath, record))
+        return false;
+    // Where the library holds just a cut form of what the file says, the file knows better.
+    for (const TEnumTags tag : AllTags) {
+        if (Titles().StoredValue(tag, record[tag]) != fTitle[tag])
+            record.Modify(tag, fTitle[tag]);
+    }
+    return (!record.IsModified() || oTagger.SaveFile(fTitle.FilePath, record)) &&
+           Titles().UpDateDATEMODIFIED(fKey, FileAgeDate(fTitle.FilePath));
+}
+
+bool TLibManager::ChangePathToRelative(const QString& fSource, const QString& fTarget)
+{
+    return Connected() && Titles().ChangePathToRelative(fSource, fTarget);
+}
+
+bool TLibManager::MakePathsPortable(const QString& fDrive)
+{
+    return Connected() && Titles().ChangePathPrefix(WithTrailingSlash(fDrive) + "Music", "../Music");
+}
+
+bool TLibManager::CopyLibFromTemplate(const QString& fNewDbName)
+{
+    FTS().LiteDM().DisConnect();
+    return CopyLibraryTemplate(fNewDbName, oDBobj.AppName);
+}
+
+bool TLibManager::Export(const QString& fFilename, bool (TDBTitles::*fDump)(const TMethod1String&) const)
+{
+    if (!Connected())
+        return false;
+    const TLongOperation operation;
+    ReportProgressTitle(tr("Exporting library to") + ' ' + fFilename);
+    TReplacingFile file(fFilename);
+    if (!(Titles().*fDump)([&](const QString& fLine) { file.Write((fLine + '\n').toUtf8()); }) || !file.Commit()) {
+        ShowErrorBox(tr("Cannot write %1").arg(fFilename) + "\n\n" +
+                     (file.Ok() ? oDBobj.Connection().LastError() : file.Error()));
+        return false;
+    }
+    ReportProgress(TDMTrans::strgsDone());
+    return true;
+}
+
+bool TLibManager::InstallPortable(const QString& fDriveDestination, const QString& fSourceFolder)
+{
+    const TLongOperation operation;
+    const QString source = WithTrailingSlash(fSourceFolder);
+    const QString drive = WithTrailingSlash(fDriveDestination);
+    const QString launcher = "RunQuorlinPlay";
+    TFileScannerIOUtils scanner;
+    scanner.RootFoldersList = {fSourceFolder};
+    scanner.FilesExtentionsList = {"*"};
+    scanner.CB_Display = CallBack_Progress;
+    scanner.Searchfiles(true);
+
+    QList<std::pair<QString, QString>> copies;
+    for (const QString& file : scanner.List())
+        copies.emplace_back(file, drive + ProductName + '/' + file.mid(source.size()));
+    if (scanner.List().contains(source + launcher))
+        copies.emplace_back(source + launcher, drive + launcher);
+    for (const auto& [from, to] : std::as_const(copies)) {
+        if (!CopyProgramFile(from, to)) {
+            ShowInformationBox(tr("Cannot copy file from\n%1\nto\n%2").arg(from, to));
+            return false;
+        }
+        PumpEvents();
+    }
+    return !copies.isEmpty() && scanner.LeftOut().isEmpty();
+}
+
+} // namespace quorlin

@@ -1,0 +1,223 @@
+#include "library/ULibManagerCoreClass.h"
+
+#include "foundation/UDMTrans.h"
+#include "foundation/UMyText.h"
+#include "foundation/UMyXMLClass.h"
+#include "platform/desktop/ULongOperationClass.h"
+#include "tagio/UTagMaps.h"
+
+namespace quorlin {
+
+namespace {
+
+const QString LibrarySetting = QStringLiteral("database//filename");
+
+std::unique_ptr<TDBLookup> CreateLookup(TDBFirebirdIBDAC& fDBobj, const TLibraryFeedback& fFeedback, TEnumTags fTag)
+{
+    switch (fTag) {
+    case etAlbumArtists:
+        return std::make_unique<TAlbumArtists>(fDBobj, fFeedback);
+    case etGenre:
+        return std::make_unique<TDBGenres>(fDBobj, fFeedback);
+    case etInstruments:
+        return std::make_unique<TDBInstruments>(fDBobj, fFeedback);
+    case etEpoque:
+        return std::make_unique<TDBPeriods>(fDBobj, fFeedback);
+    default:
+        return std::make_unique<TDBLookup>(fDBobj, fFeedback, fTag);
+    }
+}
+
+} // namespace
+
+TLibCoreManager::TLibCoreManager(TDBFirebirdIBDAC& fDBobj)
+    : oDBobj(fDBobj), oCovers(fDBobj, *this), oTitles(fDBobj, *this, oCovers)
+{
+    for (const TEnumTags tag : LookupKinds)
+        oLookups[tag] = CreateLookup(fDBobj, *this, tag);
+    oTitles.CB_AlbumArtistsChanged = [this](int fKey, const QString& fText) {
+        return AlbumArtists().RefreshColumn(fText, {fKey}) && UpDateFTSRecord(fKey);
+    };
+    CreateFTS(oOwnFTSModule);
+    LoadTagMaps();
+}
+
+TLibCoreManager::~TLibCoreManager()
+{
+    SetCallBack_Error({});
+    if (oFilteringMode)
+        SetFilteringMode(false);
+}
+
+void TLibCoreManager::SetCallBack_Error(std::function<void(const TErrorEntry&)> fCallback)
+{
+    CallBack_ErrLog = std::move(fCallback);
+    if (!std::exchange(oReceivesFailures, bool(CallBack_ErrLog)) && !oReceivesFailures)
+        return;
+    TMethod1String forward;
+    if (oReceivesFailures)
+        forward = [this](const QString& fReason) { ReportError({{}, tr("Database error"), fReason}); };
+    oDBobj.Connection().CB_Error = oFTS->LiteDM().Connection().CB_Error = forward;
+}
+
+void TLibCoreManager::DbObjectsSQLAll()
+{
+    oOTHERConditions = false;
+    if (!Connected())
+        return;
+    for (const TEnumTags tag : LookupKinds)
+        oLookups[tag]->SelectAll();
+    oTitles.SelectAll();
+}
+
+void TLibCoreManager::DbObjectsCloseAll()
+{
+    if (!Connected())
+        return;
+    ReportProgress(TDMTrans::strgsBegin() + ' ' + TDMTrans::strgsClosingtables());
+    for (const TEnumTags tag : LookupKinds)
+        oLookups[tag]->Close();
+    oTitles.Close();
+    ReportProgress(tr("End") + ' ' + TDMTrans::strgsClosingtables());
+}
+
+bool TLibCoreManager::ConnectToLib(const QString& fLibrary)
+{
+    const QString previous = std::exchange(oDBobj.DBFileName, fLibrary);
+    if (!oDBobj.Connect()) {
+        oDBobj.DBFileName = previous;
+        return false;
+    }
+    oFilteringMode = false;
+    SaveLastFDBToXMLSettingFile();
+    ConnectFTSDB_Build();
+    return true;
+}
+
+bool TLibCoreManager::SaveLastFDBToXMLSettingFile()
+{
+    return WriteXMLSettingValue(LibrarySetting, LastConnectedDB(), oDBobj.AppName);
+}
+
+bool TLibCoreManager::UpdatePlayerXML(const QString& fProgram, const QString& fLibrary)
+{
+    TXMLIO settings;
+    return settings.SetFilename(ProgramDataFolder() + fProgram + ".xml") &&
+           settings.CoreSetValue(LibrarySetting, fLibrary) && settings.SaveFile();
+}
+
+bool TLibCoreManager::UpDateFTSRecord(int fKey)
+{
+    // Built first, or one entry would make an empty index look complete.
+    if (!ConnectFTSDB_Build())
+        return false;
+    const QString text = oTitles.FTSText(fKey);
+    return text.isEmpty() || oFTS->InsertReplace(fKey, text);
+}
+
+bool TLibCoreManager::EmptyFTS()
+{
+    oFTS->LiteDM().DisConnect();
+    return TFTSLite::EmptyIndexOf(oDBobj.DBFileName);
+}
+
+void TLibCoreManager::SetFilteringMode(bool fOn)
+{
+    oFilteringMode = fOn;
+    if (Connected())
+        oDBobj.EmptyTable("SBUFFER");
+}
+
+bool TLibCoreManager::SetSearchParametersNew2(const QString& fSearch)
+{
+    SetFilteringMode(true);
+    if (!ConnectFTSDB_Build())
+        return false;
+    TTransaction transaction = oDBobj.Transaction();
+    TStatement insert = oDBobj.CreateQuery("INSERT INTO SBUFFER (TITLESNDX) VALUES (?)");
+    return std::ranges::all_of(oFTS->Search(fSearch), [&](int fKey) { return insert.Execute({fKey}); }) &&
+           transaction.Commit();
+}
+
+std::optional<QMap<TEnumTags, QVariant>> TLibCoreManager::LookupKeysFor(TSetEnumTags fTags, const TTagValues& fValues)
+{
+    QMap<TEnumTags, QVariant> keys;
+    for (const TEnumTags tag : fTags& KeyedKinds) {
+        TDBLookup& table = *oLookups[tag];
+        const QString name = table.NamesIn(oTitles.StoredValue(tag, fValues[tag])).value(0);
+        if (name.isEmpty()) {
+            keys[tag] = UsesNoDataLabel() ? 0 : QVariant();
+            continue;
+        }
+        int key = table.IndexOf(name);
+        if (key < 0 && (key = table.Insert(name)) < 0)
+            return std::nullopt;
+        keys[tag] = key;
+    }
+    return keys;
+}
+
+bool TLibCoreManager::RefreshSelectablesPartial(const QList<int>& fKeys, TSetEnumTags fTags,
+                                                const TAudioDataRead& fNewValues)
+{
+    TTransaction transaction = oDBobj.Transaction();
+    for (const TEnumTags tag : fTags& LookupKinds) {
+        ReportProgress(TagCaption(tag));
+        if (LinkedKinds.Contains(tag) &&
+            !LinkedTable(tag).RefreshColumn(oTitles.StoredValue(tag, fNewValues[tag]), fKeys))
+            return false;
+    }
+    const auto lookupKeys = LookupKeysFor(fTags, fNewValues.TagValues);
+    return lookupKeys && oTitles.ChangeKeys(*lookupKeys, fKeys) && transaction.Commit();
+}
+
+bool TLibCoreManager::DeleteStray(TSetEnumTags fTags)
+{
+    bool complete = true;
+    for (const TEnumTags tag : fTags& LookupKinds) {
+        ReportProgress(TagCaption(tag));
+        complete &= oLookups[tag]->DeleteStray();
+        PumpEvents();
+    }
+    return complete;
+}
+
+bool TLibCoreManager::UnassignedLabel(TSetEnumTags fTags)
+{
+    const int failures = oDBobj.Connection().FailureCount();
+    for (const TEnumTags tag : UsesNoDataLabel() ? fTags& LookupKinds : TSetEnumTags()) {
+        ReportProgress(TagCaption(tag));
+        if (oLookups[tag]->HaveEmpty())
+            oLookups[tag]->AddEmptyLabel(TDMTrans::strgsUnAssigned());
+        PumpEvents();
+    }
+    return oDBobj.Connection().FailureCount() == failures;
+}
+
+void TLibCoreManager::RefreshSelectablePanels(TSetEnumTags fTags)
+{
+    for (const TEnumTags tag : fTags& LookupKinds)
+        oLookups[tag]->MasterDataset().Refresh();
+}
+
+bool TLibCoreManager::RefreshSelectables(const QList<int>& fKeys, TSetEnumTags fTags, const TAudioDataRead& fNewValues)
+{
+    const TLongOperation operation;
+    const bool complete =
+        RefreshSelectablesPartial(fKeys, fTags, fNewValues) && DeleteStray(fTags) && UnassignedLabel(fTags);
+    oTitles.MasterDataset().Refresh();
+    RefreshSelectablePanels(fTags);
+    return complete;
+}
+
+bool TLibCoreManager::RemoveTitles(const QList<int>& fKeys)
+{
+    return fKeys.isEmpty() || (oFTS->ConnectFTSDB() && oTitles.DeleteRecords(fKeys) && oFTS->Delete(fKeys));
+}
+
+void TLibCoreManager::AddToStream(const QString& fStatus, const QString& fItem)
+{
+    oErrorXMLStream += fStatus + ": " + fItem + CRLF;
+}
+
+} // namespace quorlin

@@ -1,0 +1,151 @@
+#pragma once
+
+#include "library/UFTSLiteClass.h"
+#include "library/tables/UHierarchyDBClasses.h"
+#include "library/tables/UTitlesDBClass.h"
+
+namespace quorlin {
+
+/// The library as a whole: its tables, its full-text index, and what keeps them in step. Callbacks and the stop flag
+/// are those of TLibraryFeedback. Operations give False when they failed or were stopped; the reason for a failure
+/// goes to the error callback.
+class TLibCoreManager : public TLibraryFeedback
+{
+    Q_DECLARE_TR_FUNCTIONS(quorlin::TLibCoreManager)
+
+public:
+    explicit TLibCoreManager(TDBFirebirdIBDAC& fDBobj);
+    virtual ~TLibCoreManager();
+    Q_DISABLE_COPY_MOVE(TLibCoreManager)
+
+    /// Set by a synchronisation that found folders to add or refresh.
+    bool NeedToRefresh = false;
+
+    /// Also receives the statements that fail, with an empty file.
+    void SetCallBack_Error(std::function<void(const TErrorEntry&)> fCallback);
+    void SetCallBack_Log(std::function<void(const TLogEntry&)> fCallback) { CallBack_Log = std::move(fCallback); }
+
+    // Tables
+
+    TDBFirebirdIBDAC& DBObj() { return oDBobj; }
+    TDBTitles& Titles() { return oTitles; }
+    TDBCovers& Covers() { return oCovers; }
+    TDBArtists& Artists() { return *oLookups[etArtist]; }
+    TDBAlbums& Albums() { return *oLookups[etAlbum]; }
+    TDBComposers& Composers() { return *oLookups[etComposer]; }
+    TDBCompositions& Compositions() { return *oLookups[etComposition]; }
+    TDBGroupings& Groupings() { return *oLookups[etGrouping]; }
+    TDBTechs& Techs() { return *oLookups[ettech]; }
+    TDBCusts1& Custs1() { return *oLookups[etcust1]; }
+    TDBCusts2& Custs2() { return *oLookups[etcust2]; }
+    TDBCusts3& Custs3() { return *oLookups[etcust3]; }
+    TDBPeriods& Periods() { return static_cast<TDBPeriods&>(*oLookups[etEpoque]); }
+    TDBGenres& Genres() { return static_cast<TDBGenres&>(*oLookups[etGenre]); }
+    TDBInstruments& Instruments() { return static_cast<TDBInstruments&>(*oLookups[etInstruments]); }
+    TAlbumArtists& AlbumArtists() { return static_cast<TAlbumArtists&>(*oLookups[etAlbumArtists]); }
+    /// None for a field that is no lookup kind.
+    TDBLookup* TableForTag(TEnumTags fTag) { return oLookups[fTag].get(); }
+    TDBLinkedLookup& LinkedTable(TEnumTags fLinkedKind)
+    {
+        return static_cast<TDBLinkedLookup&>(*oLookups[fLinkedKind]);
+    }
+
+    /// Gives every master dataset the query of all its rows, without opening it.
+    void DbObjectsSQLAll();
+    void DbObjectsCloseAll();
+
+    // Connection
+
+    bool Connected() { return oDBobj.Connected(); }
+    QString LastConnectedDB() const { return oDBobj.DBFileName; }
+    /// Also stores the file in the program's settings, and opens its index. A failure is shown to the user.
+    bool ConnectToLib(const QString& fLibrary);
+    bool SaveLastFDBToXMLSettingFile();
+    /// Makes the library the current one of another program, such as "QuorlinPlay".
+    static bool UpdatePlayerXML(const QString& fProgram, const QString& fLibrary);
+
+    // Full-text index and quick search
+
+    /// Uses the caller's module, which must outlive the manager, in place of the manager's own.
+    void CreateFTS(TDevartLiteDataModule& fModule) { oFTS.emplace(oDBobj, fModule); }
+    TFTSLite& FTS() { return *oFTS; }
+    bool ConnectFTSDB_Build() { return oFTS->ConnectFTSDB_Build(TDBTitles::SqlDumpToFTS()); }
+    bool SynchFTS() { return oFTS->InsertReplaceFTSTable(TDBTitles::SqlDumpToFTS(), true, true); }
+    bool UpDateFTSRecord(int fKey);
+
+    /// Whether the search buffer restricts the titles. Setting it, to either value, empties the buffer.
+    bool FilteringMode() const { return oFilteringMode; }
+    void SetFilteringMode(bool fOn);
+    /// Fills the search buffer with the titles that have all these words.
+    bool SetSearchParametersNew2(const QString& fSearch);
+
+    // Keeping the lookup tables in step with titles that changed
+
+    /// The next four in turn.
+    bool RefreshSelectables(const QList<int>& fKeys, TSetEnumTags fTags, const TAudioDataRead& fNewValues);
+    bool RefreshSelectablesPartial(const QList<int>& fKeys, TSetEnumTags fTags, const TAudioDataRead& fNewValues);
+    bool DeleteStray(TSetEnumTags fTags);
+    bool UnassignedLabel(TSetEnumTags fTags);
+    void RefreshSelectablePanels(TSetEnumTags fTags);
+    /// The keys of these values among the keyed kinds, with rows for new ones; nothing on failure.
+    std::optional<QMap<TEnumTags, QVariant>> LookupKeysFor(TSetEnumTags fTags, const TTagValues& fValues);
+    /// With their links and their entries in the index. Stray lookup rows are left for DeleteStray.
+    bool RemoveTitles(const QList<int>& fKeys);
+
+    // Maintenance
+
+    /// Rebuilds the tables of these kinds from TITLES; all for the empty set. A stop ends it before the next table.
+    bool ReCrossIndexLibrary(TSetEnumTags fTags = {});
+    /// Builds the indexes, lookup tables and full-text index that a stopped or killed scan left unbuilt.
+    bool FinishInterruptedScan();
+    /// Keeps the covers, screen settings and saved views.
+    bool ClearDataBase();
+    /// Refused while another program has the library open. The file is replaced only by a complete copy.
+    bool CompactDB();
+    void CheckMissingMetadata(TSetEnumTags fTags);
+    QStringList CheckForDuplicates() { return oTitles.CheckDuplicates(); }
+    /// Shows its findings too.
+    QString CheckForDuplicateCodes();
+    /// Compares the library with the scan folders of the settings. Removes the titles whose files are known to be
+    /// gone, and stores the folders with new or changed files as the next scan's.
+    bool SynchLib();
+    /// Gives the search buffer of an older library its primary key.
+    void RedoSbuffer();
+
+    /// What the last synchronisation or recovery of tags did, one line for each file or folder.
+    const QString& StreamText() const { return oErrorXMLStream; }
+    void ClearErrStream() { oErrorXMLStream.clear(); }
+
+    // Events, for programs outside the suite
+
+    QString EventNames() const;
+    void SendEventOpen();
+    void SendEventClose() { SendEventClose(oDBobj.DBFileName); }
+    void SendEventClose(const QString& fLibrary);
+    void SendEventToPlayerLoadLib() { oDBobj.GenerateEvent("LOADLIB"); }
+
+protected:
+    void AddToStream(const QString& fStatus, const QString& fItem);
+    /// The mark stays in the library until FinishInterruptedScan has run to its end.
+    bool MarkScanBegun();
+    bool EmptyFTS();
+
+    TDBFirebirdIBDAC& oDBobj;
+    /// For the browsing descendants: a condition besides those of the panels is in force.
+    bool oOTHERConditions = false;
+
+private:
+    bool RemoveMissingTitles(const QList<TFileRec>& fTitles, const std::function<bool(const QString&)>& fIsGone);
+    bool HandOverFolders(const std::map<QString, double>& fOnDisk, const QList<TFileRec>& fTitles);
+
+    TDBCovers oCovers;
+    TDBTitles oTitles;
+    std::array<std::unique_ptr<TDBLookup>, TagCount> oLookups;
+    TSQLiteDM oOwnFTSModule;
+    std::optional<TFTSLite> oFTS;
+    QString oErrorXMLStream;
+    bool oFilteringMode = false;
+    bool oReceivesFailures = false;
+};
+
+} // namespace quorlin

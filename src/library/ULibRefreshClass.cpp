@@ -1,0 +1,155 @@
+#include "library/ULibRefreshClass.h"
+
+#include "foundation/UMessageService.h"
+#include "foundation/UMySysutils.h"
+
+namespace quorlin {
+
+namespace {
+
+/// Other programs wait for a batch's locks meanwhile.
+constexpr std::chrono::seconds BatchTime{2};
+
+} // namespace
+
+TLibRefresh::TRun::TRun(TLibRefresh& fRefresh)
+    : Statements(fRefresh.oLibMan.DBObj().KeepStatements()),
+      Covers(fRefresh.oLibMan.Covers(), std::bind_front(&TLibRefresh::Update, &fRefresh)),
+      Library(fRefresh.oLibMan.DBObj().Connection()), NextCommit(BatchTime)
+{}
+
+TLibRefresh::TLibRefresh(TLibCoreManager& fManager, TTagger& fTagger, QString fLibrary)
+    : oLibMan(fManager), oTagger(fTagger), oLibname(std::move(fLibrary))
+{}
+
+void TLibRefresh::SetTotal(qsizetype fFiles)
+{
+    oStrTotal = '/' + QString::number(fFiles);
+    oCC = 1;
+}
+
+void TLibRefresh::ProcessInitiate()
+{
+    ProcessStop();
+    oLentProgress = !oLibMan.CallBack_Progress;
+    if (oLentProgress)
+        oLibMan.CallBack_Progress = ShowProgressCallBackTitle;
+    oLibMan.FinishInterruptedScan();
+    oFTSConnected = oLibMan.ConnectFTSDB_Build();
+    TagChangedOverall = {};
+    oRun.emplace(*this);
+}
+
+void TLibRefresh::ProcessFile(const QString& fPath)
+{
+    if (oStopLoop || fPath.isEmpty() || !oRun)
+        return;
+    if (ShowProgressCallBack)
+        ShowProgressCallBack('[' + QString::number(oCC) + oStrTotal + "] " + fPath);
+    if (ShowProgressCallBackTitle)
+        ShowProgressCallBackTitle(fPath);
+    ++oCC;
+
+    if (TAudioDataRead track; oTagger.ReadAFile(fPath, track, etrReadCover))
+        oRun->Covers.Push(std::move(track));
+    if (oRun->NextCommit.hasExpired())
+        CommitBatch();
+    PumpEvents();
+}
+
+void TLibRefresh::Update(const TAudioDataRead& fTrack, const QString& fMD5)
+{
+    TDBTitles& titles = oLibMan.Titles();
+    std::optional<TStoredTitle> title = titles.StoredForm(fTrack.FilePath, fTrack, fMD5);
+    if (!title) {
+        oFailures << fTrack.FilePath;
+        return;
+    }
+    if (oRun->Folder != title->Folder) {
+        TConnection& connection = titles.DBObj().Connection();
+        const int failures = connection.FailureCount();
+        const QList<TStoredTitle> found = titles.TitlesInFolder(title->Folder);
+        if (connection.FailureCount() != failures) // or the file would be taken for a new one
+            return NoteFailure(fTrack.FilePath, connection.LastError());
+        oRun->Folder = title->Folder;
+        oRun->TitlesOfFolder.clear();
+        for (const TStoredTitle& known : found)
+            oRun->TitlesOfFolder.insert(known.Name, known);
+    }
+
+    const QList<TStoredTitle> stored = oRun->TitlesOfFolder.values(title->Name);
+    if (stored.size() > 1) {
+        oLibMan.ReportProgress(tr("%1 has duplicate entries").arg(fTrack.FilePath));
+        return;
+    }
+    if (!stored.isEmpty() && stored[0].HasSameContent(*title))
+        return;
+
+    const TSetEnumTags changed = stored.isEmpty() ? LookupKinds : title->TagsDifferingFrom(stored[0]) & LookupKinds;
+    title->NDX = stored.isEmpty() ? titles.GetNextNDXNumber() : stored[0].NDX;
+    if (!stored.isEmpty())
+        title->Folder = stored[0].Folder; // which may be its portable form
+    if (title->NDX < 0 || !Write(*title, changed))
+        return NoteFailure(fTrack.FilePath, titles.DBObj().Connection().LastError());
+    oRun->TitlesOfFolder.replace(title->Name, *title);
+    oRun->KeysToIndex << title->NDX;
+    TagChangedOverall |= changed;
+}
+
+bool TLibRefresh::Write(const TStoredTitle& fTitle, TSetEnumTags fChanged)
+{
+    TTransaction transaction = oLibMan.DBObj().Transaction();
+    const auto keys = oLibMan.LookupKeysFor(fChanged, fTitle.Values);
+    const auto relink = [&](TEnumTags fTag) {
+        return oLibMan.LinkedTable(fTag).RefreshColumn(fTitle.Values[fTag], {fTitle.NDX});
+    };
+    return keys && oLibMan.Titles().Store(fTitle, *keys) && std::ranges::all_of(fChanged & LinkedKinds, relink) &&
+           transaction.Commit();
+}
+
+void TLibRefresh::CommitBatch()
+{
+    const QList<int> keys = std::exchange(oRun->KeysToIndex, {});
+    oRun->Folder.clear();
+    if (!oRun->Library.Checkpoint()) {
+        NoteFailure(oLibname, oLibMan.DBObj().Connection().LastError());
+        KillProcess(); // the covers that were lost with the batch would pass for stored
+    } else if (oFTSConnected && !keys.isEmpty()) {
+        TFTSLite& index = oLibMan.FTS();
+        TTransaction transaction = index.LiteDM().Transaction();
+        const auto store = [&](int fKey) { return index.InsertReplace(fKey, oLibMan.Titles().FTSText(fKey)); };
+        if (!std::ranges::all_of(keys, store) || !transaction.Commit())
+            NoteFailure(index.FTSFileName(), index.LiteDM().Connection().LastError());
+    }
+    oRun->NextCommit.setRemainingTime(BatchTime);
+}
+
+void TLibRefresh::NoteFailure(const QString& fPath, const QString& fReason)
+{
+    oFailures << fPath;
+    oLibMan.ReportError({fPath, tr("The library could not be updated"), fReason});
+}
+
+bool TLibRefresh::ProcessStop()
+{
+    if (!oRun)
+        return true;
+    const TLongOperation operation;
+    oRun->Covers.Drain();
+    CommitBatch();
+    oRun.reset();
+    if (!oLibMan.DeleteStray(TagChangedOverall) || !oLibMan.UnassignedLabel(TagChangedOverall))
+        NoteFailure(oLibname, oLibMan.DBObj().Connection().LastError());
+    if (oLentProgress)
+        oLibMan.CallBack_Progress = {};
+
+    constexpr int listedFailures = 15;
+    const QStringList failures = std::exchange(oFailures, {});
+    if (!failures.isEmpty() && !oLibMan.CallBack_ErrLog) {
+        ShowErrorBox(tr("The library could not be updated") + "\n\n" + failures.mid(0, listedFailures).join('\n') +
+                     (failures.size() > listedFailures ? "\n…" : ""));
+    }
+    return failures.isEmpty();
+}
+
+} // namespace quorlin

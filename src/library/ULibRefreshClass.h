@@ -1,0 +1,72 @@
+#pragma once
+
+#include "library/ULibManagerCoreClass.h"
+#include "tagio/UTaggerClass.h"
+
+#include <QDeadlineTimer>
+
+namespace quorlin {
+
+/// Brings the library up to date for some files, in the caller's loop: IsConnected, ProcessInitiate, ProcessFile for
+/// each file, ProcessStop. A file that has not changed writes nothing. Changes are committed in batches, the last by
+/// ProcessStop.
+class TLibRefresh
+{
+    Q_DECLARE_TR_FUNCTIONS(quorlin::TLibRefresh)
+
+public:
+    TLibRefresh(TLibCoreManager& fManager, TTagger& fTagger, QString fLibrary);
+    ~TLibRefresh() { ProcessStop(); }
+    Q_DISABLE_COPY_MOVE(TLibRefresh)
+
+    TMethod1String ShowProgressCallBack;
+    TMethod1String ShowProgressCallBackTitle;
+
+    /// Connects to the library unless it is the connected one.
+    bool IsConnected() { return oLibMan.DBObj().ConnectTo(oLibname); }
+    /// For the progress line.
+    void SetTotal(qsizetype fFiles);
+
+    void ProcessInitiate();
+    /// A file that cannot be read is skipped.
+    void ProcessFile(const QString& fPath);
+    /// False when a file could not be stored. Those files go to the manager's error callback, or else into a box.
+    bool ProcessStop();
+    /// Later files are skipped; those before are kept.
+    void KillProcess() { oStopLoop = true; }
+
+private:
+    /// What lives from ProcessInitiate to ProcessStop.
+    struct TRun
+    {
+        explicit TRun(TLibRefresh& fRefresh);
+
+        TLongOperation Operation;
+        std::shared_ptr<void> Statements;
+        TCoverQueue Covers;
+        TTransaction Library;
+        QList<int> KeysToIndex; // of the titles written since the last commit
+        QDeadlineTimer NextCommit;
+        QString Folder;
+        QMultiHash<QString, TStoredTitle> TitlesOfFolder;
+    };
+
+    void Update(const TAudioDataRead& fTrack, const QString& fMD5);
+    bool Write(const TStoredTitle& fTitle, TSetEnumTags fChanged);
+    void CommitBatch();
+    void NoteFailure(const QString& fPath, const QString& fReason);
+
+    TLibCoreManager& oLibMan;
+    TTagger& oTagger;
+    QString oLibname;
+    std::optional<TRun> oRun;
+    TSetEnumTags TagChangedOverall;
+    QStringList oFailures;
+    QString oStrTotal;
+    int oCC = 0;
+    bool oStopLoop = false;
+    bool oFTSConnected = false;
+    bool oLentProgress = false;
+};
+
+} // namespace quorlin

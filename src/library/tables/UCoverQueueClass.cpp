@@ -1,0 +1,105 @@
+#include "library/tables/UCoverQueueClass.h"
+
+#include "foundation/UMySysutils.h"
+#include "platform/desktop/UFileSystem.h"
+
+#include <QThreadPool>
+
+namespace quorlin {
+
+namespace {
+
+constexpr size_t MaxWaiting = 48;
+
+QByteArray NamedPicture(const TAudioDataRead& fTrack)
+{
+    const QString file = fTrack[etPictureFileName].trimmed();
+    const bool isPicture = GraphicClassOfExt(FileExtension(file)) != TGraphicClass::None;
+    return isPicture ? ReadWholeFile(file).value_or(QByteArray()) : QByteArray();
+}
+
+QByteArray ReadFolderPicture(const TAudioDataRead& fTrack)
+{
+    const std::optional<QString> file = FindCoverPicture(ExtractFilePath(fTrack.FilePath), fTrack[etAlbum]);
+    return file ? ReadWholeFile(*file).value_or(QByteArray()) : QByteArray();
+}
+
+} // namespace
+
+TPictureStream TCoverQueue::FittedCoverOf(const TAudioDataRead& fTrack)
+{
+    TPictureStream cover = FitPictureStream(fTrack.CoverInMem, LibraryCoverSide);
+    for (const auto source : {NamedPicture, ReadFolderPicture}) {
+        if (cover.IsEmpty())
+            cover = FitPictureStream(source(fTrack), LibraryCoverSide);
+    }
+    return cover;
+}
+
+const QByteArray& TCoverQueue::FolderPicture(const TAudioDataRead& fTrack)
+{
+    const std::pair album(ExtractFilePath(fTrack.FilePath), fTrack[etAlbum]);
+    if (std::exchange(oLastAlbum, album) != album)
+        oLastFolderPicture = ReadFolderPicture(fTrack);
+    return oLastFolderPicture;
+}
+
+TCoverQueue::TJob* TCoverQueue::JobFor(const QByteArray& fPicture)
+{
+    if (fPicture.isEmpty())
+        return nullptr;
+    if (fPicture == oLastPicture)
+        return oLastJob;
+    const auto [entry, isNew] = oJobs.try_emplace(StreamMD5Hex(fPicture));
+    if (isNew) {
+        const auto result = std::make_shared<std::promise<TPictureStream>>();
+        entry->second.Fitted = result->get_future();
+        // Not the global pool: Qt's own scaling waits for helpers from that one.
+        static QThreadPool pool;
+        pool.start([result, fPicture] { result->set_value(FitPictureStream(fPicture, LibraryCoverSide)); });
+    }
+    oLastPicture = fPicture;
+    return oLastJob = &entry->second;
+}
+
+QString TCoverQueue::Finish(TJob* fJob)
+{
+    if (fJob && fJob->Fitted.valid()) {
+        const TPictureStream cover = fJob->Fitted.get();
+        if (const QString digest = StreamMD5Hex(cover.Bytes); !cover.IsEmpty() && oCovers.StoreCoverOnce(digest, cover))
+            fJob->MD5 = digest;
+    }
+    return fJob ? fJob->MD5 : NoCoverMD5;
+}
+
+void TCoverQueue::Push(TAudioDataRead fTrack)
+{
+    TJob* job = JobFor(std::exchange(fTrack.CoverInMem, {}));
+    if (!job)
+        job = JobFor(NamedPicture(fTrack));
+    if (!job)
+        job = JobFor(FolderPicture(fTrack));
+    oWaiting.push_back({std::move(fTrack), job});
+    if (oWaiting.size() > MaxWaiting)
+        HandOnFirst();
+}
+
+void TCoverQueue::HandOnFirst()
+{
+    const auto [track, job] = std::move(oWaiting.front());
+    oWaiting.pop_front();
+    QString digest = Finish(job);
+    if (job && digest == NoCoverMD5) // the first source was damaged
+        digest = Finish(JobFor(NamedPicture(track)));
+    if (job && digest == NoCoverMD5)
+        digest = Finish(JobFor(FolderPicture(track)));
+    oReceiver(track, digest);
+}
+
+void TCoverQueue::Drain()
+{
+    while (!oWaiting.empty())
+        HandOnFirst();
+}
+
+} // namespace quorlin

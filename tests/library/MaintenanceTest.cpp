@@ -1,0 +1,168 @@
+#include "ULibraryFixture.h"
+
+#include "library/upgrade/UAppUpgraderClass.h"
+
+#include <QThread>
+
+#include <csignal>
+
+using namespace quorlin;
+using namespace quorlin::test;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using Maintenance = TLibraryFixture;
+
+TEST_F(Maintenance, CompactionReplacesTheLibraryOnlyWithAWholeOne)
+{
+    Track("1.flac", {{etTitle, "Requiem"}});
+    ASSERT_TRUE(Scan());
+    const QString backup = InternetCacheFolder() + "Ma musique.FBK";
+    const auto identity = FileIdentity(file);
+    {
+        TDBFirebirdIBDAC player;
+        ASSERT_TRUE(player.ConnectTo(file));
+        EXPECT_FALSE(library.CompactDB());
+    }
+    library.CallBack_Progress = [&](const QString& fLine) {
+        if (fLine.contains("closing file, committing"))
+            PutFile(backup, "damaged");
+    };
+    EXPECT_FALSE(library.CompactDB());
+    EXPECT_EQ(TakeErrors().size(), 2);
+    EXPECT_EQ(FileIdentity(file), identity);
+
+    library.CallBack_Progress = {};
+    ASSERT_TRUE(library.CompactDB());
+    EXPECT_NE(FileIdentity(file), identity);
+    EXPECT_THAT(Rows("SELECT TITLE FROM TITLES"), ElementsAre("Requiem"));
+    EXPECT_FALSE(QFile::exists(backup));
+    EXPECT_THAT(FolderEntries(Scratch("lib")), ElementsAre("Ma musique.db3", "Ma musique.fdb"));
+}
+
+// Run by the next test, as a process of its own: the engine does not survive a fork.
+TEST(Victim, DISABLED_DiesAtALineOfProgress)
+{
+    TDBFirebirdIBDAC db;
+    TLibManager library(db);
+    ASSERT_TRUE(db.ConnectTo(qEnvironmentVariable("VICTIM_LIBRARY")));
+    library.CallBack_Progress = [](const QString& fLine) {
+        if (fLine.contains(qEnvironmentVariable("VICTIM_LINE")))
+            std::raise(SIGKILL);
+    };
+    library.CompactDB();
+}
+
+TEST_F(Maintenance, AKilledCompactionLeavesTheLibraryWhole)
+{
+    Track("1.flac", {{etTitle, "Requiem"}});
+    ASSERT_TRUE(Scan());
+    for (const char* line : {"writing data for table", "restoring data for table", "going home"}) {
+        db.DisConnect();
+        const TProcessResult result =
+            RunProcess("env", {"VICTIM_LIBRARY=" + file, QString("VICTIM_LINE=") + line, "TMPDIR=" + Scratch(),
+                               ExePath(), "--gtest_also_run_disabled_tests", "--gtest_filter=Victim.*"});
+        EXPECT_EQ(result.Outcome, TProcessResult::TOutcome::Crashed) << line;
+        ASSERT_TRUE(db.Connect());
+        EXPECT_THAT(Rows("SELECT TITLE FROM TITLES"), ElementsAre("Requiem"));
+    }
+    EXPECT_TRUE(library.CompactDB());
+}
+
+TEST_F(Maintenance, TagsComeBackFromTheLibraryAndAFailureIsOne)
+{
+    const QString comment = QString(2500, 'c');
+    const QStringList files{Track("1.flac", {{etTitle, "Right"}, {etComments, comment}}),
+                            Track("2.mp3", {{etTitle, "Right"}}), Track("3.flac")};
+    ASSERT_TRUE(Scan());
+    TakeErrors();
+    QThread::msleep(20);
+    Track("1.flac", {{etTitle, "Wrong"}, {etAlbum, "Wrong"}, {etComments, comment}});
+    QFile::setPermissions(Track("2.mp3", {{etTitle, "Wrong"}}), QFile::ReadOwner);
+    QFile::remove(files[2]);
+    EXPECT_EQ(library.Titles().FillMissingOrNewerFiles().size(), 3);
+
+    EXPECT_FALSE(library.MetadataFromLibToFiles(files));
+    EXPECT_EQ(library.StreamText(),
+              "Saved: " + files[0] + "\r\nFailure: " + files[1] + "\r\nFile not found: " + files[2] + "\r\n");
+    EXPECT_EQ(MutagenTags(files[0]), (TWitnessTags{{"TITLE", {"Right"}}, {"COMMENT", {comment}}}));
+    EXPECT_EQ(library.Titles().FillMissingOrNewerFiles().size(), 2);
+}
+
+TEST_F(Maintenance, MovedCoversAreFoundKeptOnAStopAndEmbedded)
+{
+    const QByteArray picture = MakePicture(Qt::green);
+    const QString cover = PutFile(music + "/front.jpg", picture);
+    const QString first = Track("1.flac", {{etPictureFileName, "/gone/front.jpg"}});
+    Track("2.flac", {{etPictureFileName, "/gone/front.jpg"}});
+    ASSERT_TRUE(Scan());
+    library.CallBack_Progress = [&](const QString& fLine) { stop = stop || fLine == first; };
+    EXPECT_FALSE(library.UpdateCovers(false));
+    EXPECT_THAT(Isql(file, "SELECT PICTUREFILENAME FROM TITLES ORDER BY NDX"), ElementsAre(cover, "/gone/front.jpg"));
+    EXPECT_EQ(ReadRecord(first)[etPictureFileName], cover);
+
+    library.CallBack_Progress = {};
+    stop = false;
+    ASSERT_TRUE(library.UpdateCovers(false) && library.EmbedCovers());
+    EXPECT_THAT(MutagenTags(music + "/2.flac")["pictures"], ElementsAre(PictureKey(picture)));
+}
+
+TEST_F(Maintenance, PortableInstallationFailsAsAWhole)
+{
+    const QString source = Scratch("Portable");
+    QDir().mkpath(source);
+    EXPECT_FALSE(library.InstallPortable(Scratch("usb"), source));
+    QFile::setPermissions(PutFile(source + "/RunQuorlinPlay", "#!"), QFile::ReadOwner | QFile::ExeOwner);
+    PutFile(source + "/Data/a.xml", "a");
+    ASSERT_TRUE(library.InstallPortable(Scratch("usb"), source));
+    EXPECT_TRUE(QFileInfo(Scratch("usb/RunQuorlinPlay")).isExecutable());
+    EXPECT_EQ(FileBytes(Scratch("usb/Quorlin/Data/a.xml")), "a");
+
+    PutFile(Scratch("bad/Quorlin/Data"));
+    EXPECT_FALSE(library.InstallPortable(Scratch("bad"), source));
+    EXPECT_FALSE(QFile::exists(Scratch("bad/RunQuorlinPlay")));
+}
+
+TEST_F(Maintenance, UpgradeRunsTheStepsThatAVersionNeeds)
+{
+    const QString old = Track("old.mp3");
+    MutagenWrite(old, {{"TXXX:Rating", {"3"}},
+                       {"TXXX:trackcount", {"12"}},
+                       {"TXXX:cdnumber", {"2"}},
+                       {"TXXX:epoque", {"Baroque"}},
+                       {"TRCK", {"7"}},
+                       {"TPOS", {"1/4"}},
+                       {"TCON", {"< Opera"}},
+                       {"TIT1", {"Kept"}}});
+    const QByteArray modern = FileBytes(Track("new.mp3", {{etRating, "5"}, {etGrouping, "Kept"}}));
+    ASSERT_TRUE(Scan());
+    TAppUpgrader upgrader(db);
+    QStringList folders;
+    upgrader.CBRefreshFolders = [&](const QStringList& fFolders) { folders << fFolders; };
+
+    for (const auto& [before, after] : {std::pair("6.0.00", "6.0.00"), {"3.3.01", "5.1.00"}, {"3.3.00", "5.1.00"}}) {
+        db.EXECQuery("UPDATE REVISIONS SET REVVAL = ?", {before});
+        EXPECT_TRUE(upgrader.DoMe({}));
+        EXPECT_EQ(upgrader.GetLibVersion(), after);
+    }
+    db.EXECQuery("DROP TABLE REVISIONS");
+    EXPECT_EQ(upgrader.GetLibVersion(), "0.0.00");
+    EXPECT_FALSE(upgrader.DoMe({})); // nothing moves it to the new structure
+    EXPECT_EQ(upgrader.GetLibVersion(), "3.1.01");
+    EXPECT_THAT(folders, ElementsAre(music));
+
+    const TAudioDataWrite record = ReadRecord(old);
+    EXPECT_THAT((QStringList{record[etRating], record[etEpoque], record[etGenre], record[etGrouping]}),
+                ElementsAre("3", "Baroque", "Opera", "Kept"));
+    EXPECT_THAT(MutagenTags(old)["TRCK"] + MutagenTags(old)["TPOS"], ElementsAre("07/12", "02/04"));
+    EXPECT_EQ(FileBytes(music + "/new.mp3"), modern);
+}
+
+TEST_F(Maintenance, AnOldSearchBufferGetsItsKey)
+{
+    for (const char* sql : {"DROP TABLE SBUFFER", "CREATE TABLE SBUFFER (TITLESNDX INTEGER NOT NULL)",
+                            "CREATE INDEX SBUFFER_IDX1 ON SBUFFER (TITLESNDX)"})
+        ASSERT_TRUE(db.EXECQuery(sql));
+    library.RedoSbuffer();
+    EXPECT_EQ(db.PrimaryKeyFieldsName("SBUFFER"), "TITLESNDX");
+}

@@ -1,0 +1,299 @@
+#include "ULibraryFixture.h"
+
+#include "library/ULibRefreshClass.h"
+
+#include <QRandomGenerator>
+
+using namespace quorlin;
+using namespace quorlin::test;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+class Scanning : public TLibraryFixture
+{
+protected:
+    bool Synchronise()
+    {
+        ChooseFolders({music});
+        return library.SynchLib() && (!library.NeedToRefresh || library.ScanFiles2());
+    }
+
+    /// All that a user can see of the library, without keys, "R" codes and dates.
+    QStringList Content()
+    {
+        QStringList lines;
+        const auto add = [&](const QString& fLabel, const QString& fSql) {
+            for (const QString& row : Rows(fSql))
+                lines << fLabel + ": " + row;
+        };
+        QString columns = "FILEDIR, FILENAME, MD5";
+        for (const TEnumTags tag : AllTags)
+            columns += ", " + TitleColumn(tag);
+        add("title", "SELECT " + columns + " FROM TITLES");
+        for (const TEnumTags tag : LookupKinds) {
+            const TDBLookup& table = *library.TableForTag(tag);
+            const QString tree = tag == etGenre || tag == etInstruments
+                                     ? ", IIF(CODE STARTING 'R', '', CODE), PARENTCODE, " + table.IndexOfField + "IO"
+                                     : "";
+            add(table.TableName, "SELECT " + table.IndexOfField + tree + " FROM " + table.TableName);
+            const QString from = KeyedKinds.Contains(tag) ? "TITLES L" : table.IndexOfField + "_TITLES L";
+            add(table.TableName + " link",
+                QString("SELECT T.FILEDIR, T.FILENAME, A.%1, SIGN(L.%1NDX) FROM %2 LEFT JOIN TITLES T ON T.NDX = L.%3"
+                        " LEFT JOIN %4 A ON A.NDX = L.%1NDX")
+                    .arg(table.IndexOfField, from, KeyedKinds.Contains(tag) ? "NDX" : "TITLENDX", table.TableName));
+        }
+        for (const char* word : {"bach", "dvorak", "viol", "doe", "opera", "flac", "concerto"}) {
+            library.SetSearchParametersNew2(word);
+            add(word, "SELECT FILEDIR, FILENAME FROM SBUFFER LEFT JOIN TITLES ON NDX = TITLESNDX");
+        }
+        lines.sort();
+        return lines;
+    }
+
+    void StopAfter(int fReports)
+    {
+        library.CallBack_Progress = [this, fReports](const QString&) mutable { stop = stop || --fReports < 0; };
+    }
+};
+
+class AnyHistory : public Scanning, public testing::WithParamInterface<int>
+{
+protected:
+    TFieldValues RandomValues()
+    {
+        static const QList<std::pair<TEnumTags, QStringList>> choices{
+            {etComposer, {"", "Bach", "bach", "Dvořák", "O'Neil", QString(300, 'x') + "1", "( Unassigned )"}},
+            {etAlbum, {"", "One", "Two"}},
+            {etcust2, {"", "", "Mine"}},
+            {etTrackNumber, {"", "03", "4"}},
+            {etEpoque, {"", "(03) Baroque", "Modern"}},
+            {etGenre,
+             {"", "Jazz", "(02) Vocal", "(02) Sung", "(02.01) Vocal>Opera", "(02.01.03) Vocal>Opera>Seria",
+              "(02.01) Vocal", "(05.01) Concerto>Grosso"}},
+            {etAlbumArtists, {"", "Jane Doe", "Jane Doe\r\nChoir\r\nJane Doe", "Choir\r\n \r\nJo Doe [piano]"}},
+            {etInstruments,
+             {"", "Violin;Piano", "(01.02) Strings>Viola\r\nViolin", "(01) Strings", "(01.02.01) Strings>Viola>Pomposa",
+              "/"}}};
+        TFieldValues values;
+        for (const auto& [tag, texts] : choices)
+            values.emplace_back(tag, texts[random.bounded(texts.size())]);
+        return values;
+    }
+
+    void ChangeFiles()
+    {
+        for (int change = 0; change < 6; ++change) {
+            const QString name = QString("Album %1%2/%3.%4")
+                                     .arg(random.bounded(2))
+                                     .arg(random.bounded(2) ? " " : "")
+                                     .arg(random.bounded(2))
+                                     .arg(random.bounded(3) ? "flac" : "aiff");
+            if (random.bounded(4) == 0)
+                QFile::remove(music + '/' + name);
+            else
+                Track(name, RandomValues(), random.bounded(2) ? MakePicture(Qt::red) : QByteArray());
+        }
+        if (random.bounded(4) == 0)
+            QDir(music + "/Album 1").removeRecursively();
+    }
+
+    QRandomGenerator random{quint32(GetParam())};
+};
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Seeds, AnyHistory, testing::Range(0, 6));
+
+TEST_P(AnyHistory, EndsAsAScanFromScratchDoes)
+{
+    useLabel = GetParam() % 2 == 0;
+    PutFile(music + "/not empty.txt");
+    const std::function<void()> runs[] = {
+        [&] { library.ScanFiles2(); }, [&] { Scan(); }, [&] { Synchronise(); }, [&] { library.ReCrossIndexLibrary(); },
+        [&] { ChooseFolders({music + "/Album 0"}), library.DeletefromTitleschosenFolders(); }};
+    for (int round = 0; round < 5; ++round) {
+        ChangeFiles();
+        ChooseFolders({music});
+        StopAfter(random.bounded(30));
+        runs[random.bounded(5)]();
+        library.CallBack_Progress = {};
+        stop = false;
+        TakeErrors(); // truncations
+        ChangeFiles();
+        ASSERT_TRUE(Synchronise());
+        EXPECT_THAT(TakeErrors().filter("Database"), IsEmpty());
+        const QStringList incremental = Content();
+
+        ChooseFolders({music});
+        ASSERT_TRUE(library.CopyLibFromTemplate(Scratch("fresh.fdb")) && library.ConnectToLib(Scratch("fresh.fdb")));
+        ASSERT_TRUE(Scan());
+        EXPECT_THAT(TakeErrors().filter("Database"), IsEmpty());
+        ASSERT_THAT(incremental, testing::ContainerEq(Content())) << "round " << round;
+        ASSERT_TRUE(library.ConnectToLib(file));
+    }
+}
+
+TEST_F(Scanning, StoresEveryFormatSharesCoversAndASecondRefreshWritesNothing)
+{
+    QStringList expected;
+    for (const QString& extension : AudioExtensions) {
+        Track("A/1." + extension, {{etTitle, "L'écho; 100%"}, {etTrackNumber, "03"}, {etComposer, "Dvořák"}},
+              MakePicture(Qt::red, 600));
+        expected << "1." + extension + "|L'écho; 100%|3|Dvořák|<null>";
+    }
+    Track("B/1.flac", {{etTitle, QString(600, u'é')}});
+    PutFile(music + "/B/cover.jpg", MakePicture(Qt::blue));
+    Track("C/1.flac");
+    PutFile(music + "/C/broken.flac", "not audio");
+    QFile::remove(ProgramDataFolder() + "NoCover128.png");
+    ASSERT_TRUE(Scan());
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("Field TITLE truncation (length 600 of max. allowed 500) " + QString(600, u'é')));
+    EXPECT_TRUE(messages.Texts.value(0).contains("broken.flac"));
+
+    expected.sort();
+    EXPECT_EQ(
+        Isql(file,
+             "SELECT FILENAME, TITLE, TRACKNUMBER, COMPOSER, ALBUM FROM TITLES WHERE FILEDIR LIKE '%/A' ORDER BY 1"),
+        expected);
+    EXPECT_THAT(Rows("SELECT COUNT(*) FROM COVERS"), ElementsAre("3"));
+    EXPECT_EQ(
+        library.Covers().AssignCoverToPicture(Rows("SELECT MD5 FROM TITLES WHERE FILEDIR LIKE '%/B'").value(0)).width(),
+        256);
+    EXPECT_FALSE(library.Covers().AssignCoverToPicture(NoCoverMD5).isNull());
+    EXPECT_THAT(Rows("SELECT RDB$INDEX_NAME FROM RDB$INDICES WHERE RDB$INDEX_INACTIVE = 1"), IsEmpty());
+
+    const QString versions = "SELECT RDB$RECORD_VERSION FROM TITLES UNION ALL SELECT RDB$RECORD_VERSION FROM COVERS"
+                             " UNION ALL SELECT RDB$RECORD_VERSION FROM COMPOSERS";
+    const QStringList before = Rows(versions);
+    const QByteArray index = FileBytes(library.FTS().FTSFileName());
+    ASSERT_TRUE(library.ScanFiles2());
+    EXPECT_EQ(Rows(versions), before);
+    EXPECT_EQ(FileBytes(library.FTS().FTSFileName()), index);
+}
+
+TEST_F(Scanning, AnOverLongPathIsReportedAndSkipped)
+{
+    Track((QString(250, 'd') + '/').repeated(4) + "1.flac");
+    Track("1.flac");
+    Scan();
+    EXPECT_FALSE(library.ScanFiles2());
+    EXPECT_EQ(TakeErrors().filter("path is too long").size(), 2);
+    EXPECT_EQ(library.Titles().CountRecords(), 1);
+}
+
+TEST_F(Scanning, RefreshCountsSkipsDuplicatesAndKeepsWhatCameBeforeAKill)
+{
+    const QString twice = Track("twice.flac", {{etTitle, "Old"}});
+    ASSERT_TRUE(Scan() && library.ScanFiles(true, false, true));
+    EXPECT_THAT(library.CheckForDuplicates(), ElementsAre(twice + " (X 2)"));
+    Track("twice.flac", {{etTitle, "New"}});
+
+    TTagger tagger;
+    TLibRefresh refresh(library, tagger, file);
+    QStringList lines;
+    refresh.ShowProgressCallBack = [&](const QString& fLine) { lines << fLine; };
+    ASSERT_TRUE(refresh.IsConnected());
+    refresh.SetTotal(3);
+    refresh.ProcessInitiate();
+    refresh.ProcessFile(twice);
+    refresh.ProcessFile(Track("a.mp3", {{etTitle, "A"}}));
+    refresh.KillProcess();
+    refresh.ProcessFile(Track("b.mp3", {{etTitle, "B"}}));
+    EXPECT_TRUE(refresh.ProcessStop());
+    EXPECT_THAT(lines, ElementsAre("[1/3] " + twice, "[2/3] " + music + "/a.mp3"));
+    EXPECT_THAT(Isql(file, "SELECT TITLE FROM TITLES ORDER BY 1"), ElementsAre("A", "Old", "Old"));
+}
+
+TEST_F(Scanning, SynchronisingRemovesOnlyWhatIsKnownToBeGone)
+{
+    for (const char* name : {"A/1.flac", "A/2.aiff", "Locked/1.flac"})
+        Track(name, {{etComposer, name}});
+    const QString drive = Scratch("drive");
+    MakeAudioFile(drive + "/Linked/1.flac");
+    MakeAudioFile(drive + "/Outside/1.flac");
+    QFile::link(drive + "/Linked", music + "/Link");
+    ChooseFolders({music, drive + "/Outside"});
+    ASSERT_TRUE(Scan());
+    ASSERT_EQ(library.Titles().CountRecords(), 5);
+
+    const auto expectRefusal = [&] {
+        messages.Texts.clear();
+        EXPECT_FALSE(Synchronise());
+        EXPECT_TRUE(messages.Texts.value(0).startsWith("One of the music root folder\n" + music));
+    };
+    ASSERT_TRUE(QDir().rename(music, Scratch("away")));
+    expectRefusal();
+    QDir().mkdir(music); // a mount point without its drive
+    expectRefusal();
+    ASSERT_TRUE(QDir().rmdir(music) && QDir().rename(Scratch("away"), music));
+    QFile::setPermissions(music, {});
+    expectRefusal();
+    QFile::setPermissions(music, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QFile::setPermissions(music + "/Locked", {});
+    QDir(drive).removeRecursively();
+    QFile::rename(music + "/A/1.flac", music + "/A/3.flac");
+    ASSERT_TRUE(library.SynchLib());
+    TakeErrors();
+    EXPECT_EQ(library.Titles().CountRecords(), 4);
+    EXPECT_THAT(ReadScanPaths(), ElementsAre(music + "/A"));
+    EXPECT_THAT(Rows("SELECT COMPOSER FROM COMPOSERS WHERE NDX > 0 ORDER BY 1"),
+                ElementsAre("A/2.aiff", "Locked/1.flac"));
+    EXPECT_THAT(
+        FileBytes(ProgramDataFolder() + "SynchLib.log").toStdString(),
+        HasSubstr(("Removed from library: " + music + "/A/1.flac\r\nFolder refreshed in library: " + music + "/A\r\n")
+                      .toStdString()));
+}
+
+TEST_F(Scanning, APortableLibraryFindsItsFiles)
+{
+    const QString track = Track("A/1.flac", {{etTitle, "Old"}});
+    ASSERT_TRUE(Scan());
+    ASSERT_TRUE(library.Titles().ChangePathPrefix(MountPointOf(file), ".."));
+    const QStringList folder = Rows("SELECT FILEDIR FROM TITLES");
+    ASSERT_TRUE(folder.value(0).startsWith("../"));
+
+    ASSERT_TRUE(library.SynchLib());
+    EXPECT_FALSE(library.NeedToRefresh);
+    Track("A/1.flac", {{etTitle, "New"}});
+    ASSERT_TRUE(library.ScanFiles2());
+    EXPECT_THAT(Rows("SELECT FILEDIR, TITLE FROM TITLES"), ElementsAre(folder[0] + "|New"));
+    EXPECT_EQ(library.Titles().DeleteRecord(music + "/A").value_or(QList<int>()).size(), 1);
+}
+
+TEST_F(Scanning, ClearingOrReplacingALibraryEmptiesItsIndex)
+{
+    Track("1.flac", {{etTitle, "Requiem"}});
+    ASSERT_TRUE(Scan() && library.ClearDataBase() && library.ConnectFTSDB_Build());
+    EXPECT_THAT(library.FTS().Search("requiem"), IsEmpty());
+    ASSERT_TRUE(library.ScanFiles2());
+    EXPECT_THAT(library.FTS().Search("requiem"), ElementsAre(1));
+
+    EXPECT_FALSE(library.ConnectToLib(Scratch("none.fdb")));
+    EXPECT_EQ(ReadXMLSettingValue("database//filename"), file);
+    ASSERT_TRUE(library.CopyLibFromTemplate(file) && library.ConnectToLib(file));
+    EXPECT_THAT(library.FTS().Search("requiem"), IsEmpty());
+}
+
+TEST_F(Scanning, AFullScanTellsOtherProgramsAndWorksWhileOneReads)
+{
+    Track("1.flac", {{etAlbum, "A"}});
+    Track("2.flac", {{etAlbum, "A"}});
+    ASSERT_TRUE(Scan());
+    TDBFirebirdIBDAC player;
+    ASSERT_TRUE(player.ConnectTo(file));
+    const auto titles = player.CreateDataset();
+    ASSERT_TRUE(player.PrepareDataset(*titles, "SELECT * FROM TITLES WHERE ALBUMNDX = 1", true));
+    const auto alerter = player.CreateEventAlerter();
+    QSet<QString> events;
+    player.SetEventProc(
+        *alerter, [&](const QString& fName, int) { events << fName; }, library.EventNames());
+
+    ASSERT_TRUE(Scan());
+    EXPECT_TRUE(WaitUntil([&] { return events == QSet<QString>{"C@MA MUSIQUE", "O@MA MUSIQUE"}; }));
+    EXPECT_EQ(player.RecordsCount("TITLES WHERE ALBUMNDX = 1"), 2);
+}

@@ -1,0 +1,204 @@
+#include "ULibraryFixture.h"
+
+#include "library/UIOKeeperClass.h"
+#include "library/database/UGenSQL.h"
+#include "library/tables/UComposerClass.h"
+
+#include <numeric>
+
+using namespace quorlin;
+using namespace quorlin::test;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+/// Titles without files.
+class Tables : public TLibraryFixture
+{
+protected:
+    void Fill(const QList<TFieldValues>& fTracks, const QString& fFolder = "/m")
+    {
+        ASSERT_TRUE(titles.ImportDataStart());
+        for (int index = 0; index < fTracks.size(); ++index)
+            titles.CB_InsertaRecord(fFolder + QString("/%1.flac").arg(index + 1), MakeRecord(fTracks[index]));
+        ASSERT_TRUE(titles.ImportDataFinish() && library.ReCrossIndexLibrary());
+    }
+
+    TDBTitles& titles = library.Titles();
+};
+
+} // namespace
+
+TEST_F(Tables, CodesGiveTreesAndSelections)
+{
+    Fill({{{etGenre, "(02.01.03) Baroque>Concerto>Concerto grosso"},
+           {etInstruments, "(03.02) Keyboards>Piano;Violin"},
+           {etEpoque, "(05) Romantic"}},
+          {{etGenre, "Jazz"}, {etInstruments, "(03) Keyboards"}, {etEpoque, "Late"}},
+          {}});
+    EXPECT_THAT(Rows(library.Genres().SelectAllSQL()),
+                ElementsAre("0|( Unassigned )|00.00|00|( Unassigned )", "3|(02.01) Baroque|02.01|00|Baroque",
+                            "1|(02.01.03) Baroque>Concerto>Concerto grosso|02.01.03|02.01|Concerto grosso",
+                            "2|Jazz|R002|00|Jazz"));
+    EXPECT_THAT(Rows(library.Periods().SelectAllSQL()), ElementsAre("0|( Unassigned )", "1|Romantic", "2|Late"));
+
+    db.ResetGenerator("GEN_INSTRUMENTS_ID", 29);
+    ASSERT_TRUE(library.Instruments().RefreshColumn("Harp", {3}));
+    db.ResetGenerator("GEN_INSTRUMENTS_ID", 1029);
+    ASSERT_TRUE(library.Instruments().RefreshColumn("Lute, (03) Keyboards", {2}));
+    const std::tuple<TEnumTags, QString, QStringList> cases[] = {
+        {etGenre, "02", {"/m/1.flac"}},
+        {etGenre, "02.01.03", {"/m/1.flac"}},
+        {etGenre, "R002", {"/m/2.flac"}},
+        {etGenre, "", {}},
+        {etGenre, "Rx", {}},
+        {etInstruments, "03", {"/m/1.flac", "/m/2.flac"}},
+        {etInstruments, "R030", {"/m/3.flac"}},
+        {etInstruments, "R1030", {"/m/2.flac"}},
+        {etInstruments, "R103", {}},
+        {etAlbumArtists, "0", {"/m/1.flac", "/m/2.flac", "/m/3.flac"}}};
+    for (const auto& [tag, code, files] : cases)
+        EXPECT_EQ(library.TableForTag(tag)->FindFilesFromCode(code), files) << code.toStdString();
+
+    EXPECT_EQ(library.CheckForDuplicateCodes(), "");
+    ASSERT_TRUE(library.Instruments().RefreshColumn("(03) Keys", {3}));
+    EXPECT_EQ(library.CheckForDuplicateCodes(), "Instruments\r(03) Keyboards\r(03) Keys\r");
+}
+
+TEST_F(Tables, EveryPanelFollowsEveryOthersSelection)
+{
+    QList<TFieldValues> tracks(3);
+    for (const TEnumTags tag : LookupKinds) {
+        tracks[0].emplace_back(tag, "Zèle");
+        tracks[1].emplace_back(tag, "été");
+    }
+    tracks[0].emplace_back(etRating, "4");
+    Fill(tracks);
+    EXPECT_THAT(Rows(library.Albums().SelectPanelSQL({})), ElementsAre("0|( Unassigned )", "2|été", "1|Zèle"));
+
+    for (const TEnumTags selected : LookupKinds) {
+        const TDBLookup& source = *library.TableForTag(selected);
+        const TTitlesCondition condition =
+            source.TitlesWhereSQL(selected == etGenre || selected == etInstruments ? "R002" : "2", "été");
+        const QString conditions = (condition.UseTableJoin ? source.TitlesTableJoint() : "") + "\r\nWHERE\r\n" +
+                                   condition.SQL + " AND " + titles.PrepareSQLFromSearchFavorites("NULL");
+        for (const TEnumTags tag : LookupKinds) {
+            const QStringList rows = Rows(library.TableForTag(tag)->SelectPanelSQL(conditions));
+            EXPECT_TRUE(rows.size() == 1 && rows[0].contains("été")) << selected << ' ' << tag;
+        }
+    }
+    // Without a selection, a condition continues the join.
+    EXPECT_THAT(Rows(library.AlbumArtists().SelectPanelSQL(" AND " + titles.PrepareSQLFromSearchFavorites("No0"))),
+                ElementsAre("Zèle|1"));
+}
+
+TEST_F(Tables, SearchesAndLongKeyLists)
+{
+    QList<TFieldValues> tracks;
+    for (int track = 0; track < 3100; ++track)
+        tracks.append({{etAlbum, QString::number(9999 - track / 2)}, {etTrackNumber, QString::number(2 - track % 2)}});
+    tracks[7] << std::pair(etTitle, "L'ÉTÉ") << std::pair(etYear, "1725");
+    Fill(tracks);
+    QList<int> keys(100'000);
+    std::iota(keys.begin(), keys.end(), 1);
+    EXPECT_EQ(titles.Multi(keys)->RecordCount(), 3100);
+    EXPECT_EQ(titles.FindFilesFromCode(keys, etAlbum).size(), 3100);
+    EXPECT_THAT(titles.FindDirectoriesFromCode(keys, etGenre), IsEmpty());
+    EXPECT_TRUE(titles.Multi({})->IsEmpty());
+    const auto albums = titles.MultiCompositionsOrAlbums(etAlbum, {2, 1});
+    EXPECT_THAT(DatasetColumnToStrings(*albums), ElementsAre("3100", "3099", "3098", "3097"));
+    EXPECT_EQ(titles.FindFirstFileForAlbumOrCompo(etAlbum, 1), "/m/3099.flac");
+
+    for (const char* text : {" l'été ", "172"}) {
+        titles.SetSearchParameters(text, {"TITLE", "Year"});
+        titles.PrepareSQLFromSearch();
+        ASSERT_TRUE(titles.Select(titles.SQLFromSearch.join('\n')));
+        EXPECT_EQ(titles.MasterDataset().RecordCount(), 1);
+        EXPECT_EQ(titles.FocusedFileName(), "/m/8.flac");
+    }
+    ASSERT_TRUE(library.SetSearchParametersNew2("9999") && titles.Select(titles.PrepareSQLFromSearch2()));
+    titles.CorrectSort(titles.MasterDataset(), etAlbum);
+    ASSERT_TRUE(titles.MasterDataset().Open());
+    EXPECT_THAT(DatasetColumnToStrings(titles.MasterDataset()), ElementsAre("2", "1"));
+
+    db.EXECQuery("UPDATE TITLES SET DATECREATED = DATEADD(NDX DAY TO TIMESTAMP '2000-01-01 12:00')");
+    titles.RequeryLastEntries(5);
+    EXPECT_EQ(Rows(titles.SQLFromSearch.join('\n')).size(), 5);
+}
+
+TEST_F(Tables, EditingManyTitlesRekeysThemAndDropsStrays)
+{
+    Fill({{{etComposer, "A"}, {etAlbum, "X"}}, {{etComposer, "B"}, {etAlbum, "X"}}});
+    const TAudioDataWrite edited = MakeRecord({{etComposer, "C"}});
+    ASSERT_TRUE(titles.EditARecord(1, "/m/1.flac", edited));
+    ASSERT_TRUE(library.RefreshSelectables({1}, {etComposer, etAlbum, etTitle}, edited));
+    EXPECT_THAT(Rows("SELECT * FROM COMPOSERS ORDER BY 1"), ElementsAre("2|B", "3|C"));
+    EXPECT_THAT(Rows("SELECT * FROM ALBUMS ORDER BY 1"), ElementsAre("0|( Unassigned )", "1|X"));
+    EXPECT_THAT(Rows("SELECT COMPOSERNDX, ALBUMNDX FROM TITLES ORDER BY NDX"), ElementsAre("3|0", "2|1"));
+    library.CheckMissingMetadata({etAlbum, etTitle});
+    EXPECT_THAT(TakeErrors(), ElementsAre("Field Album is empty NULL"));
+}
+
+TEST_F(Tables, OnlyABareNameGetsItsRole)
+{
+    Fill({{{etAlbumArtists, "Choir\r\nJane Doe"}},
+          {{etAlbumArtists, "Jane Doerr"}},
+          {{etAlbumArtists, "Jane Doe [piano]"}}});
+    const TNonCleanArtist artist = titles.AllFilesWithNonCleanArtist("Jane Doe [soprano]");
+    EXPECT_THAT(artist.Files, ElementsAre("/m/1.flac"));
+    ASSERT_TRUE(titles.SQLUpdateAlbumArtist(artist.Fullname, "Jane Doe [soprano]"));
+    EXPECT_THAT(Rows("SELECT ALBUMARTIST FROM TITLES ORDER BY NDX"),
+                ElementsAre("Choir\r\nJane Doe [soprano]", "Jane Doerr", "Jane Doe [piano]"));
+    EXPECT_THAT(Rows("SELECT ALBUMARTIST FROM ALBUMARTISTS ORDER BY 1"),
+                ElementsAre("Choir", "Jane Doe [piano]", "Jane Doe [soprano]", "Jane Doerr"));
+    EXPECT_THAT(library.FTS().Search("soprano"), ElementsAre(1));
+}
+
+TEST_F(Tables, PortablePathsChangeOnlyAtTheirBeginning)
+{
+    for (const char* folder : {"/usb/Music", "/usb/Music/usb/Music/A", "/usb/Musical", "/home/usb/Music"})
+        Fill({{{etPictureFileName, QString(folder) + "/c.jpg"}}}, folder);
+    titles.PortableDriveLetter = "/usb";
+    ASSERT_TRUE(library.MakePathsPortable("/usb") && titles.PortablePicturesFinal());
+    ASSERT_TRUE(library.ChangePathToRelative("usb", "stick"));
+    EXPECT_THAT(Rows("SELECT FILEDIR, PICTUREFILENAME FROM TITLES ORDER BY NDX"),
+                ElementsAre("../Music|../Music/c.jpg", "../Music/usb/Music/A|../Music/usb/Music/A/c.jpg",
+                            "/stick/Musical|../Musical/c.jpg", "/home/stick/Music|/home/usb/Music/c.jpg"));
+}
+
+TEST_F(Tables, ExportKeepsItsColumns)
+{
+    Fill({{{etTitle, "a\tb"}, {etArtist, "c\nd"}, {etAlbum, "É"}, {etInstruments, "e\r\nf"}}});
+    ASSERT_TRUE(library.DumpDBToText(Scratch("all.txt")) && library.DumpDBAlbumsToText(Scratch("albums.txt")));
+    const QStringList lines = QString::fromUtf8(FileBytes(Scratch("all.txt"))).split('\n');
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[0].count('\t'), 32);
+    EXPECT_EQ(lines[1].count('\t'), 32);
+    EXPECT_TRUE(lines[1].startsWith("1\ta b\t0\tc;d\tÉ\t") && lines[1].endsWith("\t/m/1.flac"));
+    EXPECT_EQ(FileBytes(Scratch("albums.txt")), "É\n");
+    EXPECT_FALSE(library.DumpDBToText(Scratch("no/folder.txt")));
+}
+
+TEST_F(Tables, ScreenSettingsKeepTheRootPathWithoutALayout)
+{
+    TIOKeeperClass keeper(db);
+    EXPECT_EQ(keeper.LoadColumnsSettings().Settings.LinesClassical, "YY@etComposer;etComposition@etTitle");
+    ASSERT_TRUE(TIOKeeperClass::SetRootPath(db, "/é & <b>|/c"));
+    EXPECT_EQ(TIOKeeperClass::GetRootPath(db), "/é & <b>|/c");
+    EXPECT_FALSE(keeper.LoadColumnsSettings().HasLayout);
+
+    ASSERT_TRUE(TIOKeeperClass::Reset(db));
+    EXPECT_EQ(keeper.LoadGridSetting(), "");
+    ASSERT_TRUE(keeper.SaveGridSetting(QByteArray(3, 0)) && keeper.SaveColumnsSettings({.panelorder = "etAlbum"}));
+    EXPECT_EQ(keeper.LoadGridSetting(), QByteArray(3, 0));
+    EXPECT_TRUE(keeper.LoadColumnsSettings().HasLayout);
+    ASSERT_TRUE(TIOKeeperClass::ClearData(db));
+    EXPECT_FALSE(keeper.LoadColumnsSettings().HasLayout);
+}
+
+TEST(Composer, DisplayShowsWhatIsKnown)
+{
+    EXPECT_EQ((TComposer{1, "Doe", "Jane", 1702, true, 1761}.Display()), "Doe, Jane (c1702-1761)");
+    EXPECT_EQ((TComposer{1, "", "Jane", 0, false, 1761}.Display()), "Jane (?-1761)");
+}
