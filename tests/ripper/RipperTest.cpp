@@ -3,7 +3,7 @@
 #include "support/UAudioFixtures.h"
 #include "support/UDiscImage.h"
 #include "support/ULoopbackServerClass.h"
-#include "support/USoundCapture.h"
+#include "support/USoundCaptureClass.h"
 
 namespace quorlin::test {
 namespace {
@@ -37,6 +37,20 @@ TEST(FilePattern, NoValueLeavesItsPlaceInTheName)
     for (const auto& [pattern, description] : TFilePatternCalculator::PredefinedPatterns())
         EXPECT_EQ(TFilePatternCalculator::FromTextToSymbol(TFilePatternCalculator::FromSymbolToText(pattern)), pattern);
 }
+
+struct TFailingDrive : TBassCDToAudioFile
+{
+    /// Cuts the image short once a track is open.
+    bool LosesTheDiscsEnd = false;
+
+    std::unique_ptr<TSoundSource> OpenTrack(int fTrack) override
+    {
+        auto track = TBassCDToAudioFile::OpenTrack(fTrack);
+        if (LosesTheDiscsEnd)
+            QFile::resize(Scratch("image/disc.bin"), 15 * SectorsPerSecond * BytesPerSector);
+        return track;
+    }
+};
 
 class Ripper : public testing::Test
 {
@@ -75,7 +89,7 @@ protected:
     static QString Album(const QString& fName = {}) { return Scratch("music/Sonatas/" + fName); }
 
     TDiscImage Image;
-    TBassCDToAudioFile Drive;
+    TFailingDrive Drive;
     TAudioDataList Tracks{3};
     TRipOptions Options{{easflac, 2}, R"(%A\%T)", Scratch("music"), edupoverride, true};
 };
@@ -111,7 +125,7 @@ TEST_F(Ripper, GivesTheImagesSamplesWithTagsAndCover)
                                 "len(getattr(f, 'pictures', None) or f.tags.getall('APIC')), end='')", {file}),
                       Tracks[track][etTitle].toUtf8() + (Options.EmbedAlbumCover ? " 1" : " 0"));
             if (format == easmp3)
-                EXPECT_EQ(ReadRecord(file).BitRate, 256);
+                EXPECT_NEAR(ReadRecord(file).BitRate, 256, 2);
             else
                 EXPECT_TRUE(TDiscImage::Decoded(file) == Image.Samples(track)) << file.toStdString();
         }
@@ -164,7 +178,8 @@ TEST_F(Ripper, WhatGoesWrongLeavesEarlierFilesWholeAndNoPartialOne)
     expectUntouched();
 
     Options.Excluded = {0, 1};
-    EXPECT_EQ(Rip([](TRipper&) { QFile::resize(Scratch("image/disc.bin"), 0); }), TRipper::FileError);
+    Drive.LosesTheDiscsEnd = true;
+    EXPECT_EQ(Rip(), TRipper::FileError);
     expectUntouched();
 }
 

@@ -36,9 +36,9 @@ QGroupBox* Titled(const QString& fTitle, QWidget* fContent, const char* fName)
 
 } // namespace
 
-TRipFilesFrame::TRipFilesFrame(TBassCDToAudioFile& fBassCD, TQuorlinSettingsRipper& fSettings)
+TRipFilesFrame::TRipFilesFrame(TBassCDToAudioFile& fBassCD, TQuorlinSettingsRipper& fSettings, TDM& fDM)
     : oBassCD(fBassCD), oSettings(fSettings), oTracks(new TRipTracksModel(this)), oGrid(new TGroupingGrid),
-      oOptions(new TRipOptionsFrame(fSettings.Rip)), oLibrary(new TRipLibraryFrame(fSettings.LastLib)),
+      oOptions(new TRipOptionsFrame(fSettings.Rip)), oLibrary(new TRipLibraryFrame(fDM, fSettings.LastLib)),
       LogGrid(new QTreeWidget), LFilesRipped(new QListWidget), CDSpeed(new QLabel)
 {
     auto* pages = new QTabWidget;

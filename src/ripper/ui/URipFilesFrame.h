@@ -11,6 +11,7 @@ class QTreeWidget;
 
 namespace quorlin {
 
+class TDM;
 class TGroupingGrid;
 class TRipLibraryFrame;
 class TRipOptionsFrame;
@@ -22,7 +23,7 @@ class TRipFilesFrame : public QWidget
     Q_OBJECT
 
 public:
-    TRipFilesFrame(TBassCDToAudioFile& fBassCD, TQuorlinSettingsRipper& fSettings);
+    TRipFilesFrame(TBassCDToAudioFile& fBassCD, TQuorlinSettingsRipper& fSettings, TDM& fDM);
 
     std::function<void()> CB_EjectCD;
 

@@ -14,8 +14,8 @@
 
 namespace quorlin {
 
-TRipLibraryFrame::TRipLibraryFrame(const QString& fLibraryFile)
-    : EdLibrary(new QLineEdit(fLibraryFile)), RGLibraryActions(new QButtonGroup(this))
+TRipLibraryFrame::TRipLibraryFrame(TDM& fDM, const QString& fLibraryFile)
+    : oDM(fDM), EdLibrary(new QLineEdit(fLibraryFile)), RGLibraryActions(new QButtonGroup(this))
 {
     EdLibrary->setObjectName("EdLibrary");
     EdLibrary->setAccessibleName(tr("Library"));
@@ -79,18 +79,16 @@ void TRipLibraryFrame::UseLibrary(const QString& fFile)
     RGLibraryActions->button(AddAutomatically)->setChecked(true);
 }
 
-TDM* TRipLibraryFrame::ConnectedLibrary()
+QString TRipLibraryFrame::RequireLibraryFile() const
 {
-    if (LibraryFile().isEmpty()) {
+    if (LibraryFile().isEmpty())
         ShowErrorBox(tr("Please select a library or create one"));
-        return nullptr;
-    }
-    return oDM.DBConnection(LibraryFile()) ? &oDM : nullptr;
+    return LibraryFile();
 }
 
 void TRipLibraryFrame::Upload(const QStringList& fFolders)
 {
-    if (!ConnectedLibrary())
+    if (RequireLibraryFile().isEmpty())
         return;
     if (fFolders.isEmpty())
         ShowErrorBox(tr("There are no track to upload"));

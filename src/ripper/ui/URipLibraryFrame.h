@@ -15,13 +15,13 @@ class TRipLibraryFrame : public QWidget
     Q_OBJECT
 
 public:
-    explicit TRipLibraryFrame(const QString& fLibraryFile);
+    TRipLibraryFrame(TDM& fDM, const QString& fLibraryFile);
 
     QString LibraryFile() const;
+    /// The same, but the user is told when there is none.
+    QString RequireLibraryFile() const;
     void SelectLibrary();
     void CreateLibrary();
-    /// Connected to the chosen library; none after a failure, which is shown.
-    TDM* ConnectedLibrary();
 
     /// Adds the audio files in and below the folders.
     void Upload(const QStringList& fFolders);
@@ -34,7 +34,7 @@ private:
     QWidget* CreateActions();
     void UseLibrary(const QString& fFile);
 
-    TDM oDM;
+    TDM& oDM;
     QLineEdit* EdLibrary;
     QButtonGroup* RGLibraryActions;
 };
