@@ -126,6 +126,9 @@ bool TDM::FillFromTemplate(const QString& fFile, const QList<QVariantList>& fScr
     if (!copied || !LibDBobj.Connect())
         return false;
 
+    if (fScreenSettings.isEmpty())
+        return true; // the template's defaults stay
+
     const auto now = [] { return QTime::currentTime().toString(); };
     fReport(tr("Copy data for %1: Begin %2").arg("IOSETTINGS", now()));
     TTransaction transaction = LibDBobj.Transaction();

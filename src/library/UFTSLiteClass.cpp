@@ -97,6 +97,8 @@ bool TFTSLite::InsertReplaceFTSTable(const QString& fDumpQuery, bool fEmptyFirst
 
     // One transaction: an index that a crash left half full would pass for complete, while an empty one is refilled.
     TTransaction transaction = LiteDM().Transaction();
+    if (!LiteDM().Connection().InTransaction())
+        return false; // another program is writing, and every row would wait for it anew
     TStatement titles = oFIBDBobj.OpenQuery(fDumpQuery);
     bool complete = true;
     for (int row = 1; titles.Next(); ++row) {

@@ -85,7 +85,7 @@ void TAudioDataRead::FormatNumberAndCount(const QString& fNumber, const QString&
     TagValues[fCountTag] = QString::number(count);
 }
 
-void TAudioDataRead::WriteXMLToStream(QByteArray& fStream, int fIndex) const
+void TAudioDataRead::WriteXMLToStream(QByteArray& fStream, int fIndex, bool fRatingAsStored) const
 {
     static const QByteArrayList names = ListEnumTags(false).join(' ').toLatin1().split(' ');
 
@@ -94,8 +94,10 @@ void TAudioDataRead::WriteXMLToStream(QByteArray& fStream, int fIndex) const
         AppendElement(fStream, "id", QString::number(fIndex));
     AppendElement(fStream, "Filename", ExtractFileName(FilePath));
     AppendElement(fStream, "FileDir", ExtractFilePath(FilePath));
-    for (const TEnumTags tag : AllTags)
-        AppendElement(fStream, names[tag], tag == etRating ? RatingInStars(TagValues[tag]) : TagValues[tag]);
+    for (const TEnumTags tag : AllTags) {
+        const bool inStars = tag == etRating && !fRatingAsStored;
+        AppendElement(fStream, names[tag], inStars ? RatingInStars(TagValues[tag]) : TagValues[tag]);
+    }
     fStream.append("</track>\r\n");
 }
 

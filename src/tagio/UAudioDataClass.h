@@ -75,7 +75,8 @@ public:
     void FormatNumberAndCount(const QString& fNumber, const QString& fCount, TEnumTags fNumberTag, TEnumTags fCountTag);
 
     /// Appends one track of a track list (see TXMLAudio), in UTF-8; with an "id" unless the index is -1.
-    void WriteXMLToStream(QByteArray& fStream, int fIndex = -1) const;
+    /// The rating is put on the scale of 0 to 5, unless it is wanted as stored, to be written back.
+    void WriteXMLToStream(QByteArray& fStream, int fIndex = -1, bool fRatingAsStored = false) const;
     /// A dump for diagnostics.
     QString Display() const;
 

@@ -34,7 +34,7 @@ bool ReadsTheSame(TEnumTags fTag, const QString& fValue, const QString& fInFile)
         return true;
     if (NumberTags.Contains(fTag))
         return fValue.isEmpty() && fInFile == u"0";
-    // An undo copy holds a rating of 80 as 4.
+    // An exported track list holds a rating of 80 as 4.
     return fTag == etRating && !fValue.isEmpty() && fValue == RatingInStars(fInFile);
 }
 

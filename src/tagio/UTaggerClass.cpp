@@ -123,7 +123,7 @@ bool TTagger::ReadAFile(const QString& fPath, TAudioDataRead& fRecord, TenumTagg
     if (fRecord.Failed)
         return NoteFailure(fPath, file->LastError());
     if (fOptions.testFlag(etrBackup))
-        fRecord.WriteXMLToStream(oUndoStrm);
+        fRecord.WriteXMLToStream(oUndoStrm, -1, true);
     return true;
 }
 

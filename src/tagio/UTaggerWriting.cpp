@@ -40,6 +40,7 @@ bool TTagger::SaveChangedFields(const QString& fPath, TAudioDataWrite fRecord)
 bool TTagger::SaveFirstFile()
 {
     const bool saved = SaveChangedFields(Files.value(0), AudioData);
+    AudioData.RemoveCover = false; // it would survive the next read, and cost that file its cover
     return ReadFirstFile(etrReadCover) && saved;
 }
 
@@ -48,8 +49,7 @@ bool TTagger::SaveAllToFiles(const TAudioDataList& fList)
     const TBatch batch(*this);
     const QStringList files = Files.mid(0, fList.size());
     const bool finished = ForEachFile(files, TProgress::Position, [&](const QString& fPath, qsizetype fIndex) {
-        AudioData.Assign(fList[fIndex]);
-        SaveChangedFields(fPath, AudioData);
+        SaveChangedFields(fPath, fList[fIndex]); // not through AudioData, where its cover requests would linger
         return true;
     });
     return finished && batch.Succeeded() && files.size() == fList.size();

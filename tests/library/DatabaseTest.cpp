@@ -81,7 +81,8 @@ TEST(Library, BadFilesAreRefusedAndLaterDamageIsAFailure)
     db.Connection().CB_Error = [&](const QString& fReason) { errors << fReason; };
     EXPECT_FALSE(db.PrepareDataset(*db.CreateDataset(), "SELECT * FROM ALBUMS", true));
     EXPECT_EQ(errors.size(), 1);
-    EXPECT_FALSE(db.BackUpTo(db.DBFileName, Scratch("damaged.fbk"), true));
+    EXPECT_FALSE(db.BackUpTo(db.DBFileName, PutFile(Scratch("damaged.fbk"), "last good"), true));
+    EXPECT_TRUE(FileBytes(Scratch("damaged.fbk")) == "last good");
 }
 
 TEST(Library, BackupRestoresAndABadOneReplacesNothing)
@@ -102,6 +103,19 @@ TEST(Library, BackupRestoresAndABadOneReplacesNothing)
     ASSERT_TRUE(db.BackUpFrom(backup, file, false));
     EXPECT_THAT(Isql(file, "SELECT ALBUM FROM ALBUMS"), ElementsAre("Été"));
     EXPECT_THAT(FolderEntries(Scratch("é è")), ElementsAre("a.fbk", "a.fdb"));
+}
+
+TEST(Library, AnEventWithALongNameArrives)
+{
+    TDBFirebirdIBDAC db;
+    ASSERT_TRUE(db.ConnectTo(PutEmptyLibrary()));
+    const QString name(90, u'É');
+    const auto alerter = db.CreateEventAlerter();
+    int count = 0;
+    db.SetEventProc(
+        *alerter, [&](const QString&, int fCount) { count += fCount; }, "STOP;" + name);
+    ASSERT_TRUE(db.GenerateEvent(name));
+    EXPECT_TRUE(WaitUntil([&] { return count == 1; }));
 }
 
 TEST(Library, ConnectionIniPlainEncryptedAndMissing)
@@ -158,6 +172,11 @@ TEST(DataModule, PickListsIgnoreCaseAndAccents)
     EXPECT_EQ(module.PickFromLibOther(etArtist, "").size(), 3);
     EXPECT_THAT(module.PickFromLibOther(etcust5, ""), ElementsAre("Émile O'Neil", "emma", "Zelenka"));
     EXPECT_THAT(module.PickFromLibOther(etTitle, ""), IsEmpty());
+
+    module.LibDBobj.EXECQuery("INSERT INTO ARTISTS (ARTIST) VALUES ('100% Bach!')");
+    EXPECT_THAT(module.PickFromLibOther(etArtist, "%*!"), ElementsAre("100% Bach!"));
+    EXPECT_THAT(module.PickFromLibOther(etArtist, "%*"), ElementsAre("100% Bach!"));
+    EXPECT_THAT(module.PickFromLibOther(etArtist, "e_m*"), IsEmpty());
 }
 
 TEST(DataModule, UpgradeKeepsScreenSettingsAndNeverLosesTheOldLibrary)
@@ -192,6 +211,9 @@ TEST(DataModule, UpgradeKeepsScreenSettingsAndNeverLosesTheOldLibrary)
               (QVariantList{"é", QByteArray("\0\xFF", 2)}));
     EXPECT_THAT(FolderEntries(Scratch("lib")), ElementsAre("a.fdb", "~a.fdb"));
     EXPECT_EQ(FileBytes(leftover), "only copy");
+
+    ASSERT_TRUE(db.EmptyTable("IOSETTINGS") && module.BatchMoveToNewDBStructure({}));
+    EXPECT_EQ(db.RecordsCount("IOSETTINGS"), 1);
 }
 
 TEST(SQLiteModules, CreateOnlyWhenAskedAndRestartKeys)

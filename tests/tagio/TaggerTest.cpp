@@ -58,6 +58,34 @@ TEST_F(Tagger, TheUndoCopyRestoresTheFiles)
     EXPECT_EQ(MutagenTags(oGood[0]).keys(), QStringList({"ALBUM", "TITLE"}));
 }
 
+TEST_F(Tagger, UndoKeepsRatingsOfOtherScales)
+{
+    oTagger.Files = {MakeAudioFile(Scratch("a.flac"), {{etRating, "255"}}),
+                     MakeAudioFile(Scratch("b.flac"), {{etRating, "80"}})};
+    for (const TEnumTags tag : {etTitle, etRating}) {
+        ASSERT_TRUE(oTagger.BatchUpdateTag(tag, "1"));
+        TXMLAudio undo;
+        ASSERT_TRUE(undo.LoadFromStream(oTagger.UndoStrm()) && oTagger.SaveAllToFiles(undo.Tracks()));
+        EXPECT_THAT(FieldOfEach(oTagger.Files, etRating), ElementsAre("255", "80"));
+    }
+}
+
+TEST_F(Tagger, RemovingOneFilesCoverDoesNotCostTheNextFileItsOwn)
+{
+    for (const bool asList : {false, true}) {
+        oTagger.Files = {MakeAudioFile(Scratch("a.flac"), {}, MakePicture(Qt::red))};
+        ASSERT_TRUE(oTagger.ReadFirstFile());
+        TAudioDataList list{oTagger.AudioData};
+        (asList ? list[0] : oTagger.AudioData).RemoveCover = true;
+        ASSERT_TRUE(asList ? oTagger.SaveAllToFiles(list) : oTagger.SaveFirstFile());
+        EXPECT_FALSE(ReadRecord(oTagger.Files[0]).IsCoverEmbedded);
+
+        oTagger.Files = {MakeAudioFile(Scratch("b.flac"), {}, MakePicture(Qt::blue))};
+        ASSERT_TRUE(oTagger.ReadFirstFile() && oTagger.SaveFirstFile());
+        EXPECT_TRUE(ReadRecord(oTagger.Files[0]).IsCoverEmbedded);
+    }
+}
+
 TEST_F(Tagger, ReadsThatPairRecordsWithFilesFailAsAWhole)
 {
     oTagger.Files = oGood;
@@ -120,6 +148,16 @@ TEST_F(Tagger, ComputesTheDiscIdentifierFromDurations)
     EXPECT_EQ(oTagger.TOC(), "150 7650 22725");
     oTagger.Files.append(oBroken);
     EXPECT_EQ(oTagger.TOC(), "");
+}
+
+TEST_F(Tagger, ExportsNumberedTracksAndFindsLinks)
+{
+    oTagger.Files = {oGood[0],
+                     MakeAudioFile(Scratch("a.flac"), {{etRating, "80"}, {etComments, "a\r\nsee http://b.org/c d"}})};
+    QByteArray stream;
+    ASSERT_TRUE(oTagger.SaveMetaDataToXML(stream));
+    EXPECT_TRUE(stream.contains("<id>2</id>") && stream.contains("<Rating>4</Rating>"));
+    EXPECT_THAT(oTagger.GetLinks(Scratch("a.flac")), ElementsAre("http://b.org/c"));
 }
 
 TEST_F(Tagger, ListsRawTagsOfOneTaggingModel)

@@ -7,6 +7,16 @@
 
 namespace quorlin {
 
+namespace {
+
+/// As much of a name as the library's procedure takes. Listeners must wait for the same.
+QString PostedName(const QString& fName)
+{
+    return TruncateText(70, fName);
+}
+
+} // namespace
+
 TFirebirdLogin TDBFirebirdIBDAC::Login() const
 {
     return {UserName.isEmpty() ? TFirebirdLogin().User : UserName, Password, UseUnicode};
@@ -87,26 +97,32 @@ bool TDBFirebirdIBDAC::OnOffTrigger(const QString& fTrigger, bool fActive)
 
 bool TDBFirebirdIBDAC::GenerateEvent(const QString& fName)
 {
-    constexpr int MaxEventLength = 70;
-    return Connected() &&
-           oDB.TryPrepare("EXECUTE PROCEDURE GENERATE_EVENT(?)").Execute({TruncateText(MaxEventLength, fName)});
+    return Connected() && oDB.TryPrepare("EXECUTE PROCEDURE GENERATE_EVENT(?)").Execute({PostedName(fName)});
 }
 
 void TDBFirebirdIBDAC::SetEventProc(TEventAlerter& fAlerter, TMyAlertEvent fHandler, const QString& fNames)
 {
     fAlerter.CB_Event = std::move(fHandler);
-    fAlerter.SetEventNames(SplitToStrings(fNames, ";", true, false));
+    QStringList names = SplitToStrings(fNames, ";", true, false);
+    std::ranges::transform(names, names.begin(), PostedName);
+    fAlerter.SetEventNames(names);
 }
 
 void TDBFirebirdIBDAC::AddEventName(TEventAlerter& fAlerter, const QString& fName, bool fClearList)
 {
-    fAlerter.SetEventNames((fClearList ? QStringList() : fAlerter.EventNames()) + QStringList{fName});
+    fAlerter.SetEventNames((fClearList ? QStringList() : fAlerter.EventNames()) + QStringList{PostedName(fName)});
 }
 
 bool TDBFirebirdIBDAC::BackUpTo(const QString& fDatabase, const QString& fBackup, bool fWithGarbageCollection)
 {
-    const TServiceOutcome outcome = BackUpDatabase(fDatabase, fBackup, fWithGarbageCollection, Login(), CB_Progress);
-    return outcome.Succeeded || oDB.Fail(outcome.Error);
+    TReplacingFile target(fBackup); // a backup that fails must not cost the last good one
+    if (!target.Ok())
+        return oDB.Fail(target.Error());
+    const TServiceOutcome outcome =
+        BackUpDatabase(fDatabase, target.TemporaryPath(), fWithGarbageCollection, Login(), CB_Progress);
+    if (!outcome.Succeeded)
+        return oDB.Fail(outcome.Error);
+    return target.Commit() || oDB.Fail(target.Error());
 }
 
 bool TDBFirebirdIBDAC::BackUpFrom(const QString& fBackup, const QString& fDatabase, bool fCreateNew)

@@ -24,6 +24,15 @@ QString Literal(const QVariant& fValue, TFieldType fType)
     }
 }
 
+/// Only "*" is a wildcard for the user; the engine's own are text.
+QString LikePattern(QString fPattern)
+{
+    const bool needsEscape = fPattern.contains('%') || fPattern.contains('_');
+    if (needsEscape)
+        fPattern.replace('!', "!!").replace('%', "!%").replace('_', "!_");
+    return QuotedStr(fPattern.replace('*', '%')) + (needsEscape ? " ESCAPE '!'" : "");
+}
+
 } // namespace
 
 QString QuotedStr(const QString& fText)
@@ -104,9 +113,8 @@ QString SearchTextToLikePattern(const QString& fText)
 {
     if (fText.trimmed().isEmpty())
         return {};
-    QString pattern = fText.startsWith('>') ? fText.mid(1) : '%' + fText;
-    pattern = pattern.endsWith('<') ? pattern.chopped(1) : pattern + '%';
-    return QuotedStr(pattern.replace('*', '%'));
+    const QString pattern = fText.startsWith('>') ? fText.mid(1) : '*' + fText;
+    return LikePattern(pattern.endsWith('<') ? pattern.chopped(1) : pattern + '*');
 }
 
 QString SearchCondition(const QString& fText, QChar fCaseMode)
@@ -117,7 +125,7 @@ QString SearchCondition(const QString& fText, QChar fCaseMode)
         return " starting " + QuotedStr(text);
     if (text.endsWith('*'))
         text.chop(1);
-    return " like " + QuotedStr('%' + text.replace('*', '%') + '%');
+    return " like " + LikePattern('*' + text + '*');
 }
 
 QString BuildPickListSelect(const QString& fSearch, const QString& fTable, const QString& fColumn, bool fDistinct,

@@ -37,7 +37,7 @@ QString SQLInList(const QString& fField, const QList<int>& fKeys);
 
 // Searching
 
-/// A quoted LIKE pattern: ">" anchors the text at the start, "<" at the end, and "*" stands for anything.
+/// All that follows LIKE: ">" anchors the text at the start, "<" at the end, and "*" stands for anything.
 QString SearchTextToLikePattern(const QString& fText);
 /// "Starts with the text", or with a "*" in it "contains the text". Case mode 'L' or 'U' changes the text's case.
 QString SearchCondition(const QString& fText, QChar fCaseMode = {});
