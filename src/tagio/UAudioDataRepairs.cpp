@@ -5,6 +5,7 @@
 #include "foundation/UMySysutils.h"
 #include "foundation/UMyText.h"
 #include "tagio/UCoverDiscovery.h"
+#include "tagio/UPerformerNames.h"
 #include "tagio/UTagMaps.h"
 
 #include <QFileInfo>
@@ -51,7 +52,8 @@ std::optional<QString> TwoDigitTrackNumber(QString fText)
     return std::nullopt;
 }
 
-/// Those who have a role are people, and go by their family name; an ensemble keeps its whole name.
+} // namespace
+
 QString PerformerNames(const QString& fAlbumArtists, bool fLastNameFirst)
 {
     QStringList names = SplitToList(ToEditorLineBreaks(fAlbumArtists), "\n");
@@ -64,8 +66,6 @@ QString PerformerNames(const QString& fAlbumArtists, bool fLastNameFirst)
     const QString text = names.join(", ").trimmed();
     return text.endsWith(',') ? text.chopped(1) : text;
 }
-
-} // namespace
 
 QString ConvertEachValue(TEnumTags fTag, const QString& fText, const std::function<QString(const QString&)>& fConvert)
 {

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "tagio/UAudioDataClass.h"
+
+#include <QWidget>
+
+class QTextBrowser;
+
+namespace quorlin {
+
+class TCoverView;
+
+/// The cover and the fields of one track, to be read only.
+class TRecordPanel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    TRecordPanel();
+
+    /// Null empties the panel.
+    void ShowTrack(const TAudioDataRead* fTrack);
+
+private:
+    void ShowFields(const TAudioDataRead& fTrack);
+    void ShowCover(const TAudioDataRead& fTrack);
+
+    TCoverView* oCover;
+    QTextBrowser* oFields;
+    // The last picture from the web, which the other tracks of its album name too
+    QString oDownloadedFrom;
+    QImage oDownloaded;
+};
+
+} // namespace quorlin
