@@ -121,9 +121,9 @@ void TMainRipperForm::FormActivate()
     TTaggingMainForm::FormActivate();
     TagFilesFrame1->LoadCD();
     if (IsProcessRunning(TRole::Player) && PlayerOutputNotDirectSound()) {
-        ShowInformationBox(tr("The Quorlin Player is running, and with output set in ASIO or WASAPI\n"
-                              "You cannot rip a CD, and have at the same time, the Quorlin Player in ASIO or WASAPI mode\n"
-                              "Please close the player or set the output to Direct Sound"));
+        ShowInformationBox(tr("The Quorlin Player is running, and with output set to ALSA or JACK\n"
+"It may keep the sound device to itself, so that the tracks of a CD cannot be played\n"
+"Please close the player or set its output to the default device"));
     }
 }
 
