@@ -77,7 +77,7 @@ TAudioFilesManager::Perform_Action(const std::function<void(int, const TCopyResu
     const TLongOperation operation;
     const QStringList inputs = InputListConvertedToAbsolute;
     const QStringList outputs = OutputList.mid(0, inputs.size());
-    TCopyRun run(*this, inputs, CB_ConvertProgress);
+    TCopyRun run(*this, inputs + oMovedFiles, CB_ConvertProgress);
     const QScopedValueRollback running(oRun, &run);
     ErrorFileList.clear();
 
@@ -86,6 +86,8 @@ TAudioFilesManager::Perform_Action(const std::function<void(int, const TCopyResu
         if (run.IsStopped())
             break;
         const TCopyResult result = run.PerformCopy(inputs[index], outputs[index]);
+        if (ActionToPerform == efamove && result.Status == TCopyResult::TStatus::Done)
+            oMovedFiles += result.Target;
         if (fCB_Progress)
             fCB_Progress(index, result);
         if (result.Status != TCopyResult::TStatus::Failed)

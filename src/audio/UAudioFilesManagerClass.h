@@ -92,6 +92,8 @@ private:
     void ShowErrorLog() const;
 
     TCopyRun* oRun = nullptr; // during Perform_Action
+    /// Where earlier runs have moved inputs. These are the only copies, so a run that takes up the rest spares them.
+    QStringList oMovedFiles;
 };
 
 } // namespace quorlin

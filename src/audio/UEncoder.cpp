@@ -46,13 +46,14 @@ QByteArray WaveHeader(TSoundFormat fFormat, qint64 fDataSize)
     return "RIFF" + ToLittleEndian(form.size() + fDataSize + fDataSize % 2, 4) + form;
 }
 
+/// The rate goes in Hz: lame takes a figure for kHz only up to 192.
 QStringList LameArguments(TSoundFormat fFormat, int fQuality, const QString& fOutput)
 {
     QStringList arguments = {LameQualitySwitch(static_cast<TenumMP3Quality>(fQuality)), "--quiet"};
     arguments << "-r"
               << "--signed"
               << "--little-endian"
-              << "-s" << QString::number(fFormat.SampleRate / 1000.0) << "--bitwidth"
+              << "-s" << QString::number(fFormat.SampleRate) << "--bitwidth"
               << QString::number(8 * BytesPerSample(fFormat));
     if (fFormat.Channels == 1)
         arguments << "-m"

@@ -9,8 +9,6 @@ namespace quorlin {
 
 namespace {
 
-const QString ValueJoiner = QStringLiteral(" & ");
-
 /// Splits the line into values again, but not inside a value that the track held as one: "Choir & Orchestra".
 QString OnePerLine(const QString& fLine, const TTagValues& fOriginal)
 {

@@ -198,8 +198,11 @@ QString TTextFormator::DoReverseNames(const QString& fInput) const
                                              : TRefDB::ReverseComa(name, withRoles);
         return names.isEmpty() ? fValue : names.join(delimiter);
     };
-    // Whatever the delimiter, two composers never become one name.
-    return ConvertEachValue(oTag, fInput, reverseAll);
+    // Whatever the delimiter, two composers or two album artists never become one name.
+    QStringList values = OnePerLineTags.Contains(oTag) ? fInput.split(ValueJoiner) : QStringList{fInput};
+    for (QString& value : values)
+        value = ConvertEachValue(oTag, value, reverseAll);
+    return values.join(ValueJoiner);
 }
 
 QString TTextFormator::ConvertChosen(const QString& fInput, const QRegularExpression& fPattern,

@@ -6,6 +6,9 @@
 
 namespace quorlin {
 
+/// Stands between the album artists or the instruments of a track while rules work on them.
+inline const QString ValueJoiner = QStringLiteral(" & ");
+
 /// Which of a text's numbers or numerals are to be converted.
 struct TGroupChoice
 {

@@ -99,6 +99,14 @@ TEST(CopyJob, NoMixOfActionAndRuleLosesAFile)
     }
 }
 
+TEST(CopyJob, AMoveThatIsTakenUpAgainSparesWhatItHasMoved)
+{
+    TAudioFilesManager job = Job({Track("a/x.flac"), Track("b/x.flac")}, Scratch("out"), efamove);
+    ASSERT_EQ(job.Perform_Action([&job](int, const TCopyResult&) { job.StopAction(); }), TOutcome::Stopped);
+    EXPECT_EQ(job.Perform_Action(), TOutcome::Completed);
+    EXPECT_EQ(Titles("out").join(' '), "x.flac=a/x.flac x_01.flac=b/x.flac");
+}
+
 TEST(CopyJob, ConvertedFilesCarryTagsAndCover)
 {
     const QByteArray cover = MakePicture(Qt::red, 40, TGraphicClass::Png);

@@ -48,6 +48,7 @@ TEST(Converter, GivesTheChosenRateWhateverTheSource)
         {{"-ac", "2"}, empFix320, "44100,2,320000"},
         {{"-ac", "1", "-sample_fmt", "s16"}, empFix256, "44100,1,256000"},
         {{"-ac", "6", "-ar", "96000"}, empFix320, "48000,2,320000"},
+        {{"-ac", "2", "-ar", "352800"}, empFix320, "48000,2,320000"},
     };
     TBassConverter converter;
     for (const auto& [options, quality, expected] : cases) {

@@ -107,6 +107,18 @@ TEST(TextRules, AListKeepsValuesWholeAndCountsEachTrack)
     EXPECT_EQ(tracks[0].ToModify, TSetEnumTags{etTitle});
 }
 
+TEST(TextRules, AlbumArtistsAreReversedOneByOneWhateverTheDelimiter)
+{
+    for (const QString delimiter : {" & ", ";", R"(\n)"}) {
+        TAudioDataList tracks(1);
+        tracks[0][etAlbumArtists] = "Georg Solti\r\nChoir & Orchestra\r\nLeontyne Price";
+        TRuleRun run(tracks);
+        run.SetRules({TRule::OnOneTag(etAlbumArtists, "estrLastFirst||False||" + delimiter)});
+        run.Save();
+        EXPECT_EQ(tracks[0][etAlbumArtists], "Solti, Georg\r\nChoir & Orchestra\r\nPrice, Leontyne");
+    }
+}
+
 TEST(TextRules, AreStoredAndReadBackWhateverTheyHold)
 {
     const QStringList values{"estrSearchText", "a||b!*", "|", "100%7C", "\uE000x", "it's"};

@@ -88,7 +88,6 @@ void TTextProcPage::AddPreview(QTableView* fView)
 
 void TTextProcPage::Enter()
 {
-    oPreview->SetRules({}, {});
     ShowColumns();
     QHeaderView& header = *oView->horizontalHeader();
     for (int column = 0; column < header.count(); ++column) {

@@ -2,11 +2,14 @@
 #include "textrules/ui/UTextProcForm.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace quorlin::test {
@@ -65,6 +68,47 @@ TEST(TextProcForm, SavesWhatThePreviewShowsAndRemembersTheRule)
     form.findChild<QTabWidget*>()->setCurrentIndex(2);
     form.accept();
     EXPECT_THAT(Titles(form), ElementsAre("Finale", "Largo", "Adagio"));
+}
+
+TEST(TextProcForm, TheCatalogPresetFindsNumbersOfAnyLength)
+{
+    TAudioDataList tracks = Tracks();
+    tracks[0][etTitle] = "Cantata BWV 1";
+    tracks[1][etTitle] = "Partita BWV 1006a";
+    TTextProcForm form(nullptr, tracks, {}, {}, Scratch());
+    form.show();
+    auto& presets = Shown<QComboBox>(form, "RGRegEX");
+    for (int press = 0; press < 4; ++press)
+        QTest::keyClick(&presets, Qt::Key_Down);
+    form.accept();
+    EXPECT_THAT(Titles(form), ElementsAre("Cantata", "Partita", "Adagio (live)"));
+}
+
+TEST(TextProcForm, AChoiceForAllTracksOutlastsALookAtAnotherField)
+{
+    TActionlist store;
+    ASSERT_TRUE(store.Open(Scratch()) && store.SaveWorkingList({TRule::OnOneTag(etTitle, "estrNumeric2Roman||")}));
+    TAudioDataList tracks = Tracks();
+    tracks[0][etTitle] = "Act 2";
+    TTextProcForm form(nullptr, tracks, {}, {}, Scratch());
+    form.show();
+
+    int questions = 0;
+    QTimer user;
+    user.callOnTimeout([&] {
+        if (auto* question = form.findChild<QDialog*>("PickGroupForm"); question && question->isVisible()) {
+            ++questions;
+            question->findChild<QListWidget*>()->item(0)->setCheckState(Qt::Checked);
+            question->findChild<QCheckBox*>()->setChecked(true);
+            question->accept();
+        }
+    });
+    user.start(5);
+    form.findChild<QTabWidget*>()->setCurrentIndex(2);
+    Shown<QComboBox>(form, "ListField").setCurrentIndex(0);
+    form.accept();
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(form.AudioList[0][etTitle], "Act II");
 }
 
 TEST(TextProcForm, NumbersTheMovementsOfEachCompositionInTheirOrder)
