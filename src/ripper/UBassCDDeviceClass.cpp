@@ -31,7 +31,11 @@ TCDTrack Describe(int fPosition, const TDiscTrack& fTrack)
         return {fPosition, number, title + " (data)"};
     const qint64 bytes = qint64(fTrack.Sectors) * BytesPerSector;
     const QTime time = SecondsToTime(fTrack.Sectors / SectorsPerSecond).time();
-    return {fPosition, number, title, bytes, QString::number(double(bytes) / (1024 * 1024), 'f', 2),
+    return {fPosition,
+            number,
+            title,
+            bytes,
+            QString::number(double(bytes) / (1024 * 1024), 'f', 2),
             time.toString(time.hour() > 0 ? "HH:mm:ss" : "mm:ss")};
 }
 
@@ -159,7 +163,8 @@ TBassCDToAudioFile::TConversion TBassCDToAudioFile::ConvertAndEncode2(int fTrack
     if (CB_Log && fEncoding.Format != easwav)
         CB_Log(tr("Encoding") + ' ' + fOutputFile);
     TReplacingFile target(fOutputFile);
-    const TEncodeResult result = EncodeSound(*source, fEncoding, target, [this](int fPercent) { return ReportProgress(fPercent); });
+    const TEncodeResult result =
+        EncodeSound(*source, fEncoding, target, [this](int fPercent) { return ReportProgress(fPercent); });
     if (result.Stopped)
         return Cancelled;
     if (result.Succeeded() && (fMayReplace ? target.Commit() : target.CommitAsNew()))

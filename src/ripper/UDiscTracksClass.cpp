@@ -115,7 +115,8 @@ void TDiscTracks::SetCover(const QString& fAddress)
 {
     if (fAddress.isEmpty())
         return ShowErrorBox(tr("Sorry! There is no album cover"));
-    oStore.ChangeRows(oStore.Table.AllRows(), [&](int, TAudioDataWrite& fRecord) { fRecord.Modify(etPictureFileName, fAddress); });
+    oStore.ChangeRows(oStore.Table.AllRows(),
+                      [&](int, TAudioDataWrite& fRecord) { fRecord.Modify(etPictureFileName, fAddress); });
 }
 
 QString TDiscTracks::GetAllISRC() const

@@ -25,22 +25,24 @@ void TQuorlinSettingsRipper::ReadXMLValues()
     if (format && format != easwma)
         Rip.Encoding.Format = *format;
     Rip.Encoding.Quality = choice("rip//formatdet", QualityChoices(Rip.Encoding.Format).size(), 0);
-    Rip.ActionForCopy = static_cast<TenumDuplicateAction>(choice("calcfiles//copymode", edupskip + 1, Rip.ActionForCopy));
+    Rip.ActionForCopy =
+        static_cast<TenumDuplicateAction>(choice("calcfiles//copymode", edupskip + 1, Rip.ActionForCopy));
     ReadBooleanNode("rip//embedcover", Rip.EmbedAlbumCover);
 }
 
 void TQuorlinSettingsRipper::WriteXMLValues()
 {
-    const std::pair<const char*, QString> values[] = {{"lib", LastLib},
-                                                      {"iosettings//fontsize", QString::number(FontSize)},
-                                                      {"messages//ripdisk", BoolToXMLString(MSGRipToDisk)},
-                                                      {"messages//composet", BoolToXMLString(MSGCompoSetting)},
-                                                      {"calcfiles//pattern", Rip.FilePattern},
-                                                      {"calcfiles//dir", Rip.TargetDirectory},
-                                                      {"calcfiles//copymode", QString::number(Rip.ActionForCopy)},
-                                                      {"rip//format", EnumValueName(AudioSourceNames, Rip.Encoding.Format)},
-                                                      {"rip//formatdet", QString::number(Rip.Encoding.Quality)},
-                                                      {"rip//embedcover", BoolToXMLString(Rip.EmbedAlbumCover)}};
+    const std::pair<const char*, QString> values[] = {
+        {"lib", LastLib},
+        {"iosettings//fontsize", QString::number(FontSize)},
+        {"messages//ripdisk", BoolToXMLString(MSGRipToDisk)},
+        {"messages//composet", BoolToXMLString(MSGCompoSetting)},
+        {"calcfiles//pattern", Rip.FilePattern},
+        {"calcfiles//dir", Rip.TargetDirectory},
+        {"calcfiles//copymode", QString::number(Rip.ActionForCopy)},
+        {"rip//format", EnumValueName(AudioSourceNames, Rip.Encoding.Format)},
+        {"rip//formatdet", QString::number(Rip.Encoding.Quality)},
+        {"rip//embedcover", BoolToXMLString(Rip.EmbedAlbumCover)}};
     for (const auto& [path, value] : values)
         XML().SetOrCreateWithParents(path, value);
     TQuorlinSettings::WriteXMLValues();

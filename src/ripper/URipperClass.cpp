@@ -74,7 +74,8 @@ bool TRipper::NameTrack(int fPosition)
         return true;
     }
     const auto name = TFilePatternCalculator::Evaluate(oOptions.FilePattern, track.Tags.TagValues);
-    track.File = WithTrailingSlash(oOptions.TargetDirectory) + name.RelativePath + AudioSourceExtension(oOptions.Encoding.Format);
+    track.File = WithTrailingSlash(oOptions.TargetDirectory) + name.RelativePath +
+                 AudioSourceExtension(oOptions.Encoding.Format);
     for (const TEnumTags tag : name.Missing)
         CB_Log(fPosition + 1, FormatText(TDMTransQuorlin::IDS_45(), {TagCaption(tag), track.Tags[etTitle]}));
     if (name.HasEmptyStep && name.Missing.isEmpty())
@@ -167,9 +168,11 @@ void TRipper::RipTrack(int fPosition)
     using enum TBassCDToAudioFile::TConversion;
     TPlannedTrack& track = oTracks[fPosition];
     AddStatus(TMyStatusInfo::Success, fPosition, tr("Ripping begin"));
-    const auto result = oBassCD.ConvertAndEncode2(fPosition, track.File, oOptions.Encoding, oOptions.ActionForCopy == edupoverride);
-    const QString texts[] = {tr("Ripping done"),          tr("Undefined error") + ": <>",      tr("Cannot create directory: <>"),
-                             tr("Stream creation error"), tr("Encoding start error") + ": <>", TDMTrans::strgsSkipped()};
+    const auto result =
+        oBassCD.ConvertAndEncode2(fPosition, track.File, oOptions.Encoding, oOptions.ActionForCopy == edupoverride);
+    const QString texts[] = {
+        tr("Ripping done"),          tr("Undefined error") + ": <>",      tr("Cannot create directory: <>"),
+        tr("Stream creation error"), tr("Encoding start error") + ": <>", TDMTrans::strgsSkipped()};
     AddStatus(result == Cancelled ? TMyStatusInfo::Success : result, fPosition, texts[result],
               result == NoFolder ? ExtractFilePath(track.File) : oBassCD.ErrorString());
     track.State = result == Converted ? TPlannedTrack::Completed : TPlannedTrack::Skipped;
@@ -288,9 +291,10 @@ QString TRipper::ErrorText() const
     case TrackCountMismatch:
         return tr("Track count mismatch");
     case MissingData:
-        return tr("The file pattern you have chosen includes certain data that is currently missing from the meta-tags.") + '\n' +
-               tr("You can either change the file pattern or go back to the \"Tagging\" tab and add the missing information.") + '\n' +
-               tr("The log panel below shows you what information is missing. ");
+        return tr("The file pattern you have chosen includes certain data that is currently missing from the meta-tags.") +
+               '\n' +
+               tr("You can either change the file pattern or go back to the \"Tagging\" tab and add the missing information.") +
+               '\n' + tr("The log panel below shows you what information is missing. ");
     case NoTitleInPattern:
         return tr("Field \"Track name or title\" is missing from your compute file pattern");
     case DriveNotReady:
@@ -302,7 +306,8 @@ QString TRipper::ErrorText() const
     case FormatNotSupported:
         return tr("Audio format not supported");
     case FilesExist:
-        return TDMTrans::strgsWarning().toUpper() + "! " + tr("Just a reminder") + '\n' + tr("The following output files already exist") + details;
+        return TDMTrans::strgsWarning().toUpper() + "! " + tr("Just a reminder") + '\n' +
+               tr("The following output files already exist") + details;
     case DuplicateNames:
         return tr("The file pattern you choosed leads to duplicate files") + '\n' + tr("Here is the list") + details;
     case TagFileUnreadable:

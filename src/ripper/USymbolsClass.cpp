@@ -58,7 +58,8 @@ QString ValueForName(TEnumTags fTag, QString fValue)
 /// FAT and network drives forbid more than Linux does.
 QString AsOneName(const QString& fText)
 {
-    const QString name = RegexReplace(R"(\s{2,})", RegexReplace(R"([\\/:*?"<>|;\x00-\x1F\x7F])", fText, "_"), " ").trimmed();
+    const QString name =
+        RegexReplace(R"(\s{2,})", RegexReplace(R"([\\/:*?"<>|;\x00-\x1F\x7F])", fText, "_"), " ").trimmed();
     return name == "." || name == ".." ? QString(name.size(), '_') : name;
 }
 
@@ -78,8 +79,9 @@ QList<TFilePatternCalculator::TPredefinedPattern> TFilePatternCalculator::Predef
 QStringList TFilePatternCalculator::LCaptions()
 {
     using T = TDMTransQuorlin;
-    return {tr("Track number"), tr("CD number"), tr("Title or name"), T::strgsArtist(), T::strgsAlbum(), T::strgsComposer(),
-            T::strgsComposition(), CapitalizeFirst(T::strgsperformers()), T::strgsyear()};
+    return {tr("Track number"), tr("CD number"),    tr("Title or name"),   T::strgsArtist(),
+            T::strgsAlbum(),    T::strgsComposer(), T::strgsComposition(), CapitalizeFirst(T::strgsperformers()),
+            T::strgsyear()};
 }
 
 QString TFilePatternCalculator::FromSymbolToText(const QString& fPattern)

@@ -31,7 +31,8 @@ QString TDiscIdentity::Id() const
 
 QString TDiscIdentity::Query() const
 {
-    return Offsets.isEmpty() ? QString() : Id() + ' ' + Joined(QList{static_cast<int>(Offsets.size())} << Offsets << Seconds);
+    return Offsets.isEmpty() ? QString()
+                             : Id() + ' ' + Joined(QList{static_cast<int>(Offsets.size())} << Offsets << Seconds);
 }
 
 QString TDiscIdentity::TOC() const

@@ -121,9 +121,11 @@ TEST_F(Ripper, GivesTheImagesSamplesWithTagsAndCover)
         ASSERT_EQ(Rip(), TRipper::NoError);
         for (int track = 0; track < 3; ++track) {
             const QString file = Album(Tracks[track][etTitle] + AudioSourceExtension(format));
-            EXPECT_EQ(RunPython("import sys, mutagen; f = mutagen.File(sys.argv[1]); print((f.get('title') or f['TIT2'])[0],"
-                                "len(getattr(f, 'pictures', None) or f.tags.getall('APIC')), end='')", {file}),
-                      Tracks[track][etTitle].toUtf8() + (Options.EmbedAlbumCover ? " 1" : " 0"));
+            EXPECT_EQ(
+                RunPython("import sys, mutagen; f = mutagen.File(sys.argv[1]); print((f.get('title') or f['TIT2'])[0],"
+                          "len(getattr(f, 'pictures', None) or f.tags.getall('APIC')), end='')",
+                          {file}),
+                Tracks[track][etTitle].toUtf8() + (Options.EmbedAlbumCover ? " 1" : " 0"));
             if (format == easmp3)
                 EXPECT_NEAR(ReadRecord(file).BitRate, 256, 2);
             else
@@ -145,7 +147,8 @@ TEST_F(Ripper, FollowsTheRuleForFilesThatExist)
     EXPECT_EQ(Rip(), TRipper::NoError);
     Options.ActionForCopy = edupskip;
     EXPECT_EQ(Rip(), TRipper::NoError);
-    EXPECT_THAT(FolderEntries(Album()), ElementsAre("Pièce 1.flac", "Pièce 1.wav", "Pièce 1_01.flac", "Pièce 1_02.flac"));
+    EXPECT_THAT(FolderEntries(Album()),
+                ElementsAre("Pièce 1.flac", "Pièce 1.wav", "Pièce 1_01.flac", "Pièce 1_02.flac"));
     EXPECT_EQ(FileBytes(Album("Pièce 1.flac")), "earlier");
 
     Options.ActionForCopy = edupoverride;
@@ -202,7 +205,8 @@ TEST_F(Ripper, RefusesWhatCannotBeNamedAndNeverRipsData)
 
 TEST(RipperSettings, PersistInABareFileAndIgnoreChoicesThatDoNotExist)
 {
-    PutFile(TXMLIO::XMLSettingsFileName(), "<root><flavors/><rip><format>easwma</format><formatdet>7</formatdet></rip></root>");
+    PutFile(TXMLIO::XMLSettingsFileName(),
+            "<root><flavors/><rip><format>easwma</format><formatdet>7</formatdet></rip></root>");
     TQuorlinSettingsRipper written;
     written.ReadXml();
     EXPECT_TRUE(written.Rip.Encoding.Format == easflac && written.Rip.Encoding.Quality == 0);
@@ -213,7 +217,8 @@ TEST(RipperSettings, PersistInABareFileAndIgnoreChoicesThatDoNotExist)
     TQuorlinSettingsRipper read;
     read.ReadXml();
     EXPECT_EQ(read.Rip.FilePattern + read.Rip.TargetDirectory, R"(%C\%T/music)");
-    EXPECT_TRUE(read.Rip.Encoding.Format == easmp3 && read.Rip.Encoding.Quality == 2 && read.Rip.ActionForCopy == edupskip);
+    EXPECT_TRUE(read.Rip.Encoding.Format == easmp3 && read.Rip.Encoding.Quality == 2 &&
+                read.Rip.ActionForCopy == edupskip);
     EXPECT_FALSE(read.Rip.EmbedAlbumCover || read.MSGRipToDisk || read.MSGTrackSortOrder);
 }
 

@@ -20,7 +20,8 @@ public:
         const QByteArray cue = "FILE \"disc.bin\" BINARY\n"
                                "  TRACK 01 AUDIO\n    TITLE \"Allegro\"\n    ISRC FRZ039800212\n    INDEX 01 00:00:00\n"
                                "  TRACK 02 AUDIO\n    TITLE \"Adagio\"\n    INDEX 01 00:04:00\n"
-                               "  TRACK 03 " + QByteArray(fLastIsData ? "MODE1/2352" : "AUDIO") + "\n    INDEX 01 00:10:00\n";
+                               "  TRACK 03 " +
+                               QByteArray(fLastIsData ? "MODE1/2352" : "AUDIO") + "\n    INDEX 01 00:10:00\n";
         qputenv("QUORLIN_CD_IMAGES", QFile::encodeName(PutFile(Scratch("image/disc.cue"), cue)));
     }
     ~TDiscImage() { qunsetenv("QUORLIN_CD_IMAGES"); }

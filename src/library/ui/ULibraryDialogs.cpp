@@ -46,8 +46,9 @@ QString SelectLibraryFile(QWidget* fOwner, const QString& fCurrent)
 
 QString CreateLibraryFile(QWidget* fOwner, TDBFirebirdIBDAC& fDBobj)
 {
-    QString file = QFileDialog::getSaveFileName(fOwner, TLibraryDialogs::tr("Create a Quorlin library"), MyMusicFolder(),
-                                                LibraryFilter(), nullptr, QFileDialog::DontConfirmOverwrite);
+    QString file =
+        QFileDialog::getSaveFileName(fOwner, TLibraryDialogs::tr("Create a Quorlin library"), MyMusicFolder(),
+                                     LibraryFilter(), nullptr, QFileDialog::DontConfirmOverwrite);
     if (file.isEmpty())
         return {};
     if (!file.endsWith(".fdb", Qt::CaseInsensitive))

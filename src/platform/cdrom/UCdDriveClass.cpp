@@ -131,7 +131,9 @@ int TCdDrive::MaxSpeed() const
     if (oIsImage || !table.open(QIODevice::ReadOnly))
         return 0;
     const QStringList lines = QString::fromLatin1(table.readAll()).split('\n');
-    const auto row = [&](const char* fName) { return lines.filter(fName).value(0).section(':', 1).simplified().split(' '); };
+    const auto row = [&](const char* fName) {
+        return lines.filter(fName).value(0).section(':', 1).simplified().split(' ');
+    };
     return row("drive speed:").value(row("drive name:").indexOf(QFileInfo(oPath).fileName())).toInt();
 }
 
@@ -166,7 +168,8 @@ bool TCdDrive::SetDoorOpen(bool fOpen)
 
 bool TCdDrive::HasDisc() const
 {
-    return oIsImage ? !oImageIsEjected && QFile::exists(oPath) : Control(CDROM_DRIVE_STATUS, CDSL_CURRENT) == CDS_DISC_OK;
+    return oIsImage ? !oImageIsEjected && QFile::exists(oPath)
+                    : Control(CDROM_DRIVE_STATUS, CDSL_CURRENT) == CDS_DISC_OK;
 }
 
 bool TCdDrive::Lock()
@@ -197,8 +200,9 @@ TDiscContents TCdDrive::ReadContents() const
             end -= SessionGapSectors;
         if (start < 0 || end < start)
             return {};
-        contents.Tracks.append({start, end - start, isAudio(number),
-                                QString::fromUtf8(text ? cdtext_get_const(text, CDTEXT_FIELD_TITLE, number) : nullptr)});
+        contents.Tracks.append(
+            {start, end - start, isAudio(number),
+             QString::fromUtf8(text ? cdtext_get_const(text, CDTEXT_FIELD_TITLE, number) : nullptr)});
     }
     return contents;
 }

@@ -29,7 +29,8 @@ TFilePaternForm::TFilePaternForm(QWidget* fOwner, const QString& fPattern)
     symbols->setObjectName("EDSymbol");
     symbols->setReadOnly(true);
     EdSelection->setObjectName("EdSelection");
-    EdSelection->setToolTip(tr("Double-click on a line to select ") + '\n' + tr("or Drag and drop from the list below"));
+    EdSelection->setToolTip(tr("Double-click on a line to select ") + '\n' +
+                            tr("or Drag and drop from the list below"));
     EdSelection->installEventFilter(this);
     connect(EdSelection, &QLineEdit::textChanged, this, [this, symbols] { symbols->setText(GetSymbol()); });
     EdSelection->setText(TPatterns::FromSymbolToText(fPattern));
@@ -61,10 +62,12 @@ QWidget* TFilePaternForm::CreateAvailablePage()
     grid->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     grid->setRootIsDecorated(false);
     grid->setDragDropMode(QAbstractItemView::DragOnly);
-    grid->setToolTip(tr("Double-click on a line to select ") + '\n' + tr("or drag and drop it into the field \"Pattern\""));
+    grid->setToolTip(tr("Double-click on a line to select ") + '\n' +
+                     tr("or drag and drop it into the field \"Pattern\""));
     for (const auto& [pattern, description] : TPatterns::PredefinedPatterns())
         new QTreeWidgetItem(grid, {pattern, TPatterns::FromSymbolToText(pattern), description});
-    connect(grid, &QTreeWidget::itemSelectionChanged, this, [this, grid] { EdSelection->setText(grid->currentItem()->text(ColCaption)); });
+    connect(grid, &QTreeWidget::itemSelectionChanged, this,
+            [this, grid] { EdSelection->setText(grid->currentItem()->text(ColCaption)); });
     connect(grid, &QTreeWidget::itemDoubleClicked, this, [this](const QTreeWidgetItem* fRow) {
         EdSelection->setText(fRow->text(ColCaption));
         accept();
@@ -80,7 +83,8 @@ QWidget* TFilePaternForm::CreateList(const char* fName, const QString& fCaption,
     list->addItems(fItems);
     list->setCurrentRow(0);
     list->setDragDropMode(QAbstractItemView::DragOnly);
-    connect(list, &QListWidget::itemDoubleClicked, this, [this](const QListWidgetItem* fItem) { EdSelection->setText(EdSelection->text() + fItem->text()); });
+    connect(list, &QListWidget::itemDoubleClicked, this,
+            [this](const QListWidgetItem* fItem) { EdSelection->setText(EdSelection->text() + fItem->text()); });
     auto* group = new QGroupBox(fCaption);
     (new QVBoxLayout(group))->addWidget(list);
     return group;
@@ -88,9 +92,10 @@ QWidget* TFilePaternForm::CreateList(const char* fName, const QString& fCaption,
 
 QWidget* TFilePaternForm::CreateCustomPage()
 {
-    auto* advice = new QLabel(tr("For advanced users ONLY:") + '\n' + tr("Drag and drop from the lists") + ' ' +
-                              tr("\"Items\" or \"Delimiters\" onto the field \"Pattern\"") + ' ' +
-                              tr("or double-click a line inside the lists") + ' ' + tr("to add a text at the end of the field"));
+    auto* advice =
+        new QLabel(tr("For advanced users ONLY:") + '\n' + tr("Drag and drop from the lists") + ' ' +
+                   tr("\"Items\" or \"Delimiters\" onto the field \"Pattern\"") + ' ' +
+                   tr("or double-click a line inside the lists") + ' ' + tr("to add a text at the end of the field"));
     advice->setWordWrap(true);
     auto* clear = new QPushButton(tr("Clear selected text in the pattern"));
     clear->setObjectName("buttclearPattern");
@@ -120,8 +125,9 @@ bool TFilePaternForm::eventFilter(QObject* fWatched, QEvent* fEvent)
     drag->accept();
     if (fEvent->type() == QEvent::Drop) {
         const QModelIndex dragged = view->currentIndex();
-        EdSelection->setText(qobject_cast<const QTreeWidget*>(view) ? dragged.siblingAtColumn(ColCaption).data().toString()
-                                                                    : EdSelection->text() + dragged.data().toString());
+        EdSelection->setText(qobject_cast<const QTreeWidget*>(view)
+                                 ? dragged.siblingAtColumn(ColCaption).data().toString()
+                                 : EdSelection->text() + dragged.data().toString());
     }
     return true;
 }

@@ -54,7 +54,8 @@ TMainRipperForm::TMainRipperForm(std::unique_ptr<TBassCDToAudioFile> fBassCD)
     ConnectSource(oAmazon.Source, oAmazon.Frame, &TMainRipperForm::SearchAmazon);
     ConnectSource(oItunes.Source, oItunes.Frame, &TMainRipperForm::PasteTrackList);
     oFreeDB.Source.CB_CDDeviceQuery = [this] { return oBassCD->GetFreeDBCDID(true); };
-    oGD3.Frame.TracksFrame->CB_GetURL = oAmazon.Frame.TracksFrame->CB_GetURL = std::bind_front(&TDiscTracks::SetCover, &TagFilesFrame1->Disc);
+    oGD3.Frame.TracksFrame->CB_GetURL = oAmazon.Frame.TracksFrame->CB_GetURL =
+        std::bind_front(&TDiscTracks::SetCover, &TagFilesFrame1->Disc);
 
     RipFilesFrame1->CB_EjectCD = [this] { TagFilesFrame1->LoadOrEject(); };
     connect(TagFilesFrame1, &TTagFilesFrame::DiscChanged, this, &TMainRipperForm::LookUpDisc);
@@ -68,9 +69,11 @@ void TMainRipperForm::BuildMenus()
     file->addMenu(Flavors.ChooseMenu);
     file->addActions({Flavors.acRegisterFlavors, Flavors.acUnregisterFlavors});
     file->addSeparator();
-    file->addActions({TagFilesFrame1->acLoadEject, TagFilesFrame1->AcPlay, TagFilesFrame1->acSave, Grid->Edit.acExplore});
+    file->addActions(
+        {TagFilesFrame1->acLoadEject, TagFilesFrame1->AcPlay, TagFilesFrame1->acSave, Grid->Edit.acExplore});
     file->addAction(AddCommand(this, {"mmListISRC", tr("List the ISRC codes")}, [this] {
-        ShowInformationBox(TagFilesFrame1->Disc.GridHasData() ? TagFilesFrame1->Disc.GetAllISRC() : tr("No CD tracks Loaded"));
+        ShowInformationBox(TagFilesFrame1->Disc.GridHasData() ? TagFilesFrame1->Disc.GetAllISRC()
+                                                              : tr("No CD tracks Loaded"));
     }));
     file->addSeparator();
     file->addAction(ExitCommand());
@@ -99,9 +102,12 @@ void TMainRipperForm::BuildMenus()
 void TMainRipperForm::BuildLibraryMenu()
 {
     TRipLibraryFrame& library = RipFilesFrame1->Library();
-    menuBar()->addMenu(tr("&Library"))->addActions(
-        {AddCommand(this, {"mmSetLib", tr("Set target library"), "document-open"}, [&library] { library.SelectLibrary(); }),
-         AddCommand(this, {"mmCreatenew", tr("Create a new one"), "document-new"}, [&library] { library.CreateLibrary(); })});
+    menuBar()
+        ->addMenu(tr("&Library"))
+        ->addActions({AddCommand(this, {"mmSetLib", tr("Set target library"), "document-open"},
+                                 [&library] { library.SelectLibrary(); }),
+                      AddCommand(this, {"mmCreatenew", tr("Create a new one"), "document-new"},
+                                 [&library] { library.CreateLibrary(); })});
 }
 
 void TMainRipperForm::FillToolBar()
@@ -122,15 +128,16 @@ void TMainRipperForm::FormActivate()
     TagFilesFrame1->LoadCD();
     if (IsProcessRunning(TRole::Player) && PlayerOutputNotDirectSound()) {
         ShowInformationBox(tr("The Quorlin Player is running, and with output set to ALSA or JACK\n"
-"It may keep the sound device to itself, so that the tracks of a CD cannot be played\n"
-"Please close the player or set its output to the default device"));
+                              "It may keep the sound device to itself, so that the tracks of a CD cannot be played\n"
+                              "Please close the player or set its output to the default device"));
     }
 }
 
 bool TMainRipperForm::FormClose()
 {
     const TDiscTracks& disc = TagFilesFrame1->Disc;
-    if (disc.GridHasData() && !disc.SaveCDTagData() && AskQuestion(tr("The tags of this disc are not saved. Close anyway?")) != mrYes)
+    if (disc.GridHasData() && !disc.SaveCDTagData() &&
+        AskQuestion(tr("The tags of this disc are not saved. Close anyway?")) != mrYes)
         return false;
     TagFilesFrame1->StopPlay();
     RipFilesFrame1->SaveIOSettings();
@@ -163,7 +170,8 @@ void TMainRipperForm::ShowDiscToRip()
         RipFilesFrame1->ShowDisc({}, {});
 }
 
-void TMainRipperForm::ConnectSource(TAbstractSearch& fSource, TDisplayCDWEBSearchFrame& fFrame, void (TMainRipperForm::*fGetData)())
+void TMainRipperForm::ConnectSource(TAbstractSearch& fSource, TDisplayCDWEBSearchFrame& fFrame,
+                                    void (TMainRipperForm::*fGetData)())
 {
     connect(&fFrame, &TDisplayCDWEBSearchFrame::GetDataClicked, this, fGetData);
     fSource.CB_ReceiveTracksInfo = [this, kind = fSource.EnumService](const QByteArray& fTracks, TSetEnumTags fTagSet) {

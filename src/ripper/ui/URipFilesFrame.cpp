@@ -66,9 +66,12 @@ QToolBar* TRipFilesFrame::CreateToolBar()
     bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     bar->addAction(AddCommand(this, {"ButtFinish", tr("Rip CD"), "tools-rip-audio-cd"}, [this] { RipCD(); }));
     bar->addSeparator();
-    bar->addAction(AddCommand(this, {"ButtExclude", tr("Ex/Include selected track"), "checkbox"}, [this] { InvertSelected(); }));
-    bar->addAction(AddCommand(this, {"ButtExploreTracks", tr("New tracks created"), "system-file-manager"}, [this] { ExploreTracks(); }));
-    bar->addAction(AddCommand(this, {"ButtAddTolib", tr("Save tracks to library"), "document-import"}, [this] { oLibrary->Upload(RippedFolders()); }));
+    bar->addAction(
+        AddCommand(this, {"ButtExclude", tr("Ex/Include selected track"), "checkbox"}, [this] { InvertSelected(); }));
+    bar->addAction(AddCommand(this, {"ButtExploreTracks", tr("New tracks created"), "system-file-manager"},
+                              [this] { ExploreTracks(); }));
+    bar->addAction(AddCommand(this, {"ButtAddTolib", tr("Save tracks to library"), "document-import"},
+                              [this] { oLibrary->Upload(RippedFolders()); }));
     CDSpeed->setObjectName("CDSpeed");
     CDSpeed->setToolTip(tr("Max Speed"));
     CDSpeed->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -87,7 +90,8 @@ QWidget* TRipFilesFrame::CreateGrid()
     oGrid->addActions({AddCommand(this, {"Excludecurrent1", tr("Ex/Include selected")}, [this] { InvertSelected(); }),
                        AddCommand(this, {"Excludeall1", tr("Exclude all")}, [this] { IncludeAll(false); }),
                        AddCommand(this, {"Clearallexclude1", tr("Include all")}, [this] { IncludeAll(true); })});
-    connect(oGrid, &TGroupingGrid::RowActivated, this, [this](int fRow) { oTracks->SetIncluded(fRow, oTracks->Excluded().contains(fRow)); });
+    connect(oGrid, &TGroupingGrid::RowActivated, this,
+            [this](int fRow) { oTracks->SetIncluded(fRow, oTracks->Excluded().contains(fRow)); });
     return oGrid;
 }
 
@@ -159,7 +163,8 @@ void TRipFilesFrame::RipCD()
     }
     // The choice of tracks holds for the disc in the grid alone.
     if (oBassCD.GetFreeDBCDID(false) != oTracks->DiscId()) {
-        ShowErrorBox(tr("The disc in the drive is not the one in the grid. Load its tracks in the \"Tagging\" tab first."));
+        ShowErrorBox(
+            tr("The disc in the drive is not the one in the grid. Load its tracks in the \"Tagging\" tab first."));
         return;
     }
     if (oSettings.MSGRipToDisk && !ConfirmRipToDisk())
@@ -210,7 +215,8 @@ bool TRipFilesFrame::ConfirmFileNames()
     question.Add(tr("In the <B><I>Action Log</I></B> panel, look at the file names and paths.") + "<br>");
     question.Add(tr("These are going to be created after ripping the selected CD tracks.") + "<br><br>");
     question.Add(tr("If it is to your satisfaction, click \"Yes\" to start ripping.") + "<br>");
-    question.AddPost(tr("Otherwise, click \"Cancel\" and change your <I><B>music folder</B></I> or your <I><B>file pattern</B></I>"));
+    question.AddPost(tr(
+        "Otherwise, click \"Cancel\" and change your <I><B>music folder</B></I> or your <I><B>file pattern</B></I>"));
     return question.ShowModal() == mrYes;
 }
 

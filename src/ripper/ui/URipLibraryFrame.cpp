@@ -25,9 +25,10 @@ TRipLibraryFrame::TRipLibraryFrame(TDM& fDM, const QString& fLibraryFile)
         RGLibraryActions->button(AskQuestionFirst)->setChecked(true);
     };
     auto* buttons = new QHBoxLayout;
-    for (QAction* command : {AddCommand(this, {"ButtSelectLib", tr("Select existing"), "document-open"}, [this] { SelectLibrary(); }),
-                             AddCommand(this, {"Buttcreate", tr("Create new"), "document-new"}, [this] { CreateLibrary(); }),
-                             AddCommand(this, {"ButtErase", tr("Clear lib. name"), "edit-clear"}, erase)})
+    for (QAction* command :
+         {AddCommand(this, {"ButtSelectLib", tr("Select existing"), "document-open"}, [this] { SelectLibrary(); }),
+          AddCommand(this, {"Buttcreate", tr("Create new"), "document-new"}, [this] { CreateLibrary(); }),
+          AddCommand(this, {"ButtErase", tr("Clear lib. name"), "edit-clear"}, erase)})
         buttons->addWidget(CommandButton(command));
     buttons->addStretch();
 
@@ -93,7 +94,8 @@ void TRipLibraryFrame::Upload(const QStringList& fFolders)
     if (fFolders.isEmpty())
         ShowErrorBox(tr("There are no track to upload"));
     else
-        AddFilesToLibrary(this, oDM.LibDBobj, LibraryFile(), TFileScanner::ListAllFiles(fFolders, {"flac", "mp3", "wav"}));
+        AddFilesToLibrary(this, oDM.LibDBobj, LibraryFile(),
+                          TFileScanner::ListAllFiles(fFolders, {"flac", "mp3", "wav"}));
 }
 
 void TRipLibraryFrame::AfterRipping(const QStringList& fFolders)

@@ -36,7 +36,8 @@ TWidget* Named(TWidget* fWidget, const char* fName, const QString& fAccessibleNa
 } // namespace
 
 TRipOptionsFrame::TRipOptionsFrame(const TRipOptions& fOptions)
-    : oPattern(fOptions.FilePattern), EDBase(Named(new QLineEdit(fOptions.TargetDirectory), "EDBase", tr("Music folder"))),
+    : oPattern(fOptions.FilePattern),
+      EDBase(Named(new QLineEdit(fOptions.TargetDirectory), "EDBase", tr("Music folder"))),
       EDcalcNameString(Named(new QLineEdit, "EDcalcNameString", tr("Pattern:"))),
       CBCompilation(Named(new QCheckBox(tr("Is it a compilation?")), "CBCompilation")),
       CBFilesCheck(Named(new QCheckBox(tr("Check file names before ripping ?")), "CBFilesCheck")),
@@ -74,22 +75,31 @@ QWidget* TRipOptionsFrame::CreateFolderRow()
         if (const QString folder = TShellPickForm::PickDirectory(this, EDBase->text()); !folder.isEmpty())
             EDBase->setText(folder);
     };
-    QAction* explore = AddCommand(this, {"ButtExplore", tr("Explore music folder"), "system-file-manager"}, [this] { ExploreFolder(); });
-    return InARow({EDBase, CommandButton(AddCommand(this, {"ButtPickDir", tr("Pick music folder"), "document-open-folder"}, pick), Qt::ToolButtonIconOnly),
-                   CommandButton(explore, Qt::ToolButtonIconOnly)});
+    QAction* explore = AddCommand(this, {"ButtExplore", tr("Explore music folder"), "system-file-manager"},
+                                  [this] { ExploreFolder(); });
+    return InARow(
+        {EDBase,
+         CommandButton(AddCommand(this, {"ButtPickDir", tr("Pick music folder"), "document-open-folder"}, pick),
+                       Qt::ToolButtonIconOnly),
+         CommandButton(explore, Qt::ToolButtonIconOnly)});
 }
 
 QWidget* TRipOptionsFrame::CreatePatternRow()
 {
     EDcalcNameString->setReadOnly(true);
-    QAction* change = AddCommand(this, {"ButtFilePattern", tr("Change file pattern"), "document-edit"}, [this] { ChangePattern(); });
+    QAction* change =
+        AddCommand(this, {"ButtFilePattern", tr("Change file pattern"), "document-edit"}, [this] { ChangePattern(); });
     return InARow({EDcalcNameString, CommandButton(change)});
 }
 
 TRipOptions TRipOptionsFrame::Options() const
 {
-    return {{static_cast<TenumAudioSource>(LAudioFormats->currentIndex()), std::max(LAudioFormatDetails->currentIndex(), 0)},
-            oPattern, EDBase->text(), static_cast<TenumDuplicateAction>(RGDuplicate->currentIndex()), CBEmbed->isChecked()};
+    return {{static_cast<TenumAudioSource>(LAudioFormats->currentIndex()),
+             std::max(LAudioFormatDetails->currentIndex(), 0)},
+            oPattern,
+            EDBase->text(),
+            static_cast<TenumDuplicateAction>(RGDuplicate->currentIndex()),
+            CBEmbed->isChecked()};
 }
 
 TRipOptions TRipOptionsFrame::OptionsForThisDisc() const

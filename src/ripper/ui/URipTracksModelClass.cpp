@@ -7,7 +7,8 @@ namespace quorlin {
 namespace {
 
 enum TColumn { IncludeColumn, PositionColumn, TimeColumn, SizeColumn, FirstTagColumn };
-constexpr std::array TagColumns{etCDNumber, etTrackNumber, etTitle, etAlbum, etArtist, etComposition, etComposer, etAlbumArtists, etYear, etTrackCount};
+constexpr std::array TagColumns{etCDNumber,    etTrackNumber, etTitle,        etAlbum, etArtist,
+                                etComposition, etComposer,    etAlbumArtists, etYear,  etTrackCount};
 
 } // namespace
 

@@ -10,7 +10,8 @@
 namespace quorlin {
 
 TRippingStatusForm::TRippingStatusForm(QWidget* fOwner, TRipper& fRipper, TBassCDToAudioFile& fBassCD)
-    : QDialog(fOwner), oRipper(fRipper), oBassCD(fBassCD), LStatus(new QListWidget), LbPercentDone(new QLabel), pbar(new QProgressBar)
+    : QDialog(fOwner), oRipper(fRipper), oBassCD(fBassCD), LStatus(new QListWidget), LbPercentDone(new QLabel),
+      pbar(new QProgressBar)
 {
     setObjectName("RippingStatusForm");
     setWindowTitle(tr("Ripping") + "...");

@@ -16,8 +16,11 @@ namespace quorlin {
 TTagFilesFrame::TTagFilesFrame(TBassCDDevice& fBassCD, TTrackGridFrame& fGrid, QWidget* fWorkspace)
     : Disc(*fGrid.Store, fBassCD), ToolBar(new QToolBar), oBassCD(fBassCD), oGrid(fGrid)
 {
-    acLoadEject = AddCommand(this, {"ButtLoadEject", tr("Load/Eject"), "media-eject", tr("Load/Eject CD drive")}, [this] { LoadOrEject(); });
-    acRetrieve = AddCommand(this, {"acRetrieve", tr("Load tracks"), "media-optical-audio", tr("Both from the CD and saved metadata")}, [this] { LoadCD(); });
+    acLoadEject = AddCommand(this, {"ButtLoadEject", tr("Load/Eject"), "media-eject", tr("Load/Eject CD drive")},
+                             [this] { LoadOrEject(); });
+    acRetrieve = AddCommand(
+        this, {"acRetrieve", tr("Load tracks"), "media-optical-audio", tr("Both from the CD and saved metadata")},
+        [this] { LoadCD(); });
     acSave = AddCommand(this, {"acSave", tr("Save grid"), "document-save", {}, QKeySequence::Save}, [this] {
         Disc.SaveCDTagData();
         oGrid.SaveIOSettings();

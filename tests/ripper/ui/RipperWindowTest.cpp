@@ -1,14 +1,14 @@
 #include "albums/UDiscFiles.h"
-#include "foundation/UDataFolder.h"
+#include "foundation/UFirstStart.h"
 #include "foundation/UMyXMLClass.h"
-#include "ripper/ui/UMainRipperForm.h"
 #include "ripper/UQuorlinSettingsRipperClass.h"
-#include "tagio/UXMLAudioClass.h"
+#include "ripper/ui/UMainRipperForm.h"
 #include "ripper/ui/UTagFilesFrame.h"
 #include "support/UDialogDriver.h"
 #include "support/UDiscImage.h"
 #include "support/ULoopbackServerClass.h"
 #include "support/UTestLibrary.h"
+#include "tagio/UXMLAudioClass.h"
 
 #include <QLineEdit>
 #include <QTabWidget>
@@ -28,7 +28,7 @@ protected:
         ASSERT_THAT(PrepareDataFolder(), IsEmpty());
         PutFile(TXMLIO::XMLSettingsFileName(), FileBytes(ProgramSettingsFile(TProgram::Ripper)));
         TQuorlinSettingsRipper settings;
-        settings.ReadXML();
+        settings.ReadXml();
         settings.MSGRipToDisk = settings.MSGTrackSortOrder = false;
         settings.Rip.TargetDirectory = Scratch("music");
         settings.Rip.FilePattern = "%A/%T";
@@ -51,7 +51,8 @@ protected:
 
     void Set(TEnumTags fTag, const QStringList& fValues) const
     {
-        Grid().Store->ChangeRows(Grid().Table.AllRows(), [&](int fRow, TAudioDataWrite& fRecord) { fRecord.Modify(fTag, fValues[fRow]); });
+        Grid().Store->ChangeRows(Grid().Table.AllRows(),
+                                 [&](int fRow, TAudioDataWrite& fRecord) { fRecord.Modify(fTag, fValues[fRow]); });
     }
 
     QStringList Column(TEnumTags fTag) const
@@ -70,11 +71,13 @@ protected:
 TEST_F(RipperWindow, AnAlbumFromTheServerIsRippedIntoTheLibrary)
 {
     TLoopbackServer server([](const TServedRequest& fRequest) {
-        return TLoopbackServer::Answer(fRequest.Target.contains("cddb+query+0b001403+3+150+450+900+22&")
-                                           ? "200 classical 0b001403 Gilels / Sonatas\r\n"
-                                           : "210 ok\nDTITLE=Gilels / Sonatas\nTTITLE0=Un\nTTITLE1=Deux\nTTITLE2=Trois\n.\n");
+        return TLoopbackServer::Answer(
+            fRequest.Target.contains("cddb+query+0b001403+3+150+450+900+22&")
+                ? "200 classical 0b001403 Gilels / Sonatas\r\n"
+                : "210 ok\nDTITLE=Gilels / Sonatas\nTTITLE0=Un\nTTITLE1=Deux\nTTITLE2=Trois\n.\n");
     });
-    ASSERT_TRUE(WriteXMLSettingValue("services//cddb//server", server.Url()) && WriteXMLSettingValue("services//cddb//email", "a@b.org"));
+    ASSERT_TRUE(WriteXMLSettingValue("services//cddb//server", server.Url()) &&
+                WriteXMLSettingValue("services//cddb//email", "a@b.org"));
     Start();
     EXPECT_THAT(Column(etTitle), ElementsAre("Allegro", "Adagio", "Track03"));
     Click("ButtLoadEject");
