@@ -150,6 +150,22 @@ TEST_F(Tagger, ComputesTheDiscIdentifierFromDurations)
     EXPECT_EQ(oTagger.TOC(), "");
 }
 
+TEST_F(Tagger, ExportsTheFilesThatReadUnderTheirPositions)
+{
+    oTagger.Files = {oGood[0], oBroken, oGood[1]};
+    QByteArray xml;
+    EXPECT_FALSE(oTagger.SaveMetaDataToXML(xml));
+    EXPECT_TRUE(xml.count("<track>") == 2 && xml.contains("<id>3</id>") && !xml.contains("Err."));
+}
+
+TEST_F(Tagger, KnowsTheDurationOfAnRf64File)
+{
+    RunWitness("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "sine=d=2", "-rf64", "always", Scratch("big.wav")});
+    ASSERT_TRUE(oTagger.SetRating(Scratch("big.wav"), "3"));
+    const TAudioDataWrite record = ReadRecord(Scratch("big.wav"));
+    EXPECT_EQ(record.StrDuration + record.ChannelMode + record[etRating], "00:02Mono3");
+}
+
 TEST_F(Tagger, ExportsNumberedTracksAndFindsLinks)
 {
     oTagger.Files = {oGood[0],

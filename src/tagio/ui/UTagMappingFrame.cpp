@@ -46,7 +46,8 @@ QStringList Suggestions(TKind fKind, TEnumTags fTag)
                      {etCDNumber, {"CDNUMBER", "DISCNUMBER"}},
                      {etCDCount, {"CDCOUNT", "DISCTOTAL"}}});
     }
-    return keys[fTag];
+    const TTagMaps defaults;
+    return keys.value(fTag, {(fKind == TKind::Wma ? defaults.WmaTagMap : defaults.FlacTagMap).Keys[fTag]});
 }
 
 /// Each line of the file has a frame's identifier and its English and French descriptions, between tabs.
@@ -131,7 +132,8 @@ void TTagMappingFrame::AddRow(QFormLayout& fLayout, TEnumTags fTag)
     key->setEditable(true);
     key->setInsertPolicy(QComboBox::NoInsert);
     key->setCompleter(nullptr);
-    key->setMinimumContentsLength(oKind == TKind::Wma ? 22 : 14);
+    key->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    key->setMinimumContentsLength(oKind == TKind::Wma ? 26 : 16);
     key->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     key->setEnabled(isEditable);
     if (oKind == TKind::ID3v2)

@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -110,6 +111,31 @@ TEST_F(TrackWindows, WhatIsNotEditedComesBackExactly)
     });
     EXPECT_TRUE(saved.TagValues == track.TagValues && !saved.RemoveCover);
     EXPECT_EQ(One.CleanSearches(), TCleanSearchesStatus());
+}
+
+TEST_F(TrackWindows, ARatingIsChosenFromItsList)
+{
+    auto& list = Child<QComboBox>(Many, "EDRating");
+    const TAudioDataWrite saved = Edit(Many, MakeRecord({{etRating, "3"}}), [&] {
+        EXPECT_TRUE(list.currentText().startsWith("★★★ "));
+        QTest::keyClick(&list, Qt::Key_Down);
+    });
+    EXPECT_TRUE(saved.ToModify == TSetEnumTags{etRating} && saved[etRating] == "4");
+}
+
+TEST_F(TrackWindows, ThePlayersWindowDeletesACoverAndWantsAWholeYear)
+{
+    TEditOneFilesInfoForm form(nullptr, TEditorKind::Player);
+    const QString path = MakeAudioFile(Scratch("a.flac"), {}, MakePicture(Qt::red));
+    const TAudioDataWrite saved = Edit(form, ReadRecord(path), [&] {
+        Child(form, "ButDelCov").click();
+        QTest::keyClicks(&Child<QLineEdit>(form, "EDYear"), "1x9");
+        form.accept();
+        EXPECT_TRUE(form.isVisible());
+        QTest::keyClicks(&Child<QLineEdit>(form, "EDYear"), "845");
+    });
+    ASSERT_TRUE(TTagger().SaveChangedFields(path, saved));
+    EXPECT_TRUE(!ReadRecord(path).IsCoverEmbedded && ReadRecord(path)[etYear] == "1984");
 }
 
 TEST_F(TrackWindows, PicksFillAndTickTheirFields)

@@ -4,7 +4,6 @@
 #include "foundation/UMessageService.h"
 #include "foundation/UMyText.h"
 
-#include <QFormLayout>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QSplitter>
@@ -23,11 +22,13 @@ TSaveQCleansettingsForm::TSaveQCleansettingsForm(QWidget* fOwner, TQcleanUsrSett
     oNotes->setObjectName("EdNotes");
     oNotes->setTabChangesFocus(true);
 
-    auto* form = new QFormLayout;
-    form->setRowWrapPolicy(QFormLayout::WrapAllRows);
-    form->addRow(tr("Name of the settings to be saved"), oName);
-    form->addRow(tr("Notes"), oNotes);
-    Body().addLayout(form, 1);
+    const std::pair<QString, QWidget*> rows[] = {{tr("Name of the settings to be saved"), oName},
+                                                 {tr("Notes"), oNotes}};
+    for (const auto& [caption, control] : rows) {
+        control->setAccessibleName(caption);
+        Body().addWidget(new QLabel(caption));
+        Body().addWidget(control);
+    }
     AddProceedAndCancel();
     oName->setFocus();
     resize(560, 380);

@@ -12,6 +12,7 @@ TEditManyFilesInfoForm::TEditManyFilesInfoForm(QWidget* fOwner, TEditorKind fKin
     for (const TEnumTags tag : AllTags - TSetEnumTags{etTrackNumber})
         Field(tag).AddCheckBox();
     Field(etTrackNumber).setEnabled(false);
+    Field(etTrackNumber).setContentsMargins(findChild<QCheckBox*>("chkYear")->sizeHint().width() + 2, 0, 0, 0);
     for (const char* ofOneFile : {"GBFacts", "LBDuration", "EDDuration"})
         findChild<QWidget*>(ofOneFile)->hide();
     ArrangeTabOrder();

@@ -103,8 +103,10 @@ void TEditOneFilesInfoForm::AddBottomButtons()
         connect(AddButton(fName, fCaption, mrNone), &QPushButton::clicked, this, fHandler);
     };
     addButton("ButtPaste", tr("&Paste"), [this] {
-        for (const TEnumTags tag : ReadDataFromClipboard())
+        const TSetEnumTags filled = ReadDataFromClipboard();
+        for (const TEnumTags tag : filled)
             Field(tag).SetTicked(true);
+        PickWasChanged = PickWasChanged || filled.Contains(etPictureFileName);
     });
     addButton("ButtQclean", "Quorlin Clean", [this] {
         if (CB_ChangeQuorlinClean_Setting)

@@ -43,7 +43,7 @@ QWidget* TFieldEdit::MakeEditor()
     if (oTag == etRating) {
         auto* list = new QComboBox;
         for (int stars = -1; stars <= HighestRating; ++stars)
-            list->addItem({}, stars < 0 ? QString("") : QString::number(stars));
+            list->addItem(QString(), stars < 0 ? QString("") : QString::number(stars));
         OnLanguageChange(list, [list] {
             for (int item = 0; item < RatingItems; ++item) {
                 const QString rating = list->itemData(item).toString();

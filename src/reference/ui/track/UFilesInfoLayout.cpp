@@ -53,6 +53,7 @@ void TFilesInfoForm::AddNumbers(QGridLayout& fGrid, int fRow, int fColumn, TEnum
 {
     fGrid.addWidget(MakeField(fNumber, fCaption), fRow, fColumn);
     auto* row = new QHBoxLayout;
+    row->setSpacing(8);
     row->addWidget(oFields[fNumber], 1);
     row->addWidget(MakeField(fCount, tr("of")));
     row->addWidget(oFields[fCount], 1);
@@ -153,9 +154,9 @@ QWidget* TFilesInfoForm::MakeFacts()
     add("EDAudioType", tr("Audio format"), &TAudioFacts::AudioType);
     add("EDFileSize", tr("File size (Kb)"),
         [](auto& fFacts) { return QLocale().toString(fFacts.FileSizeInKB, 'f', 2); });
-    add("EDSampleRate", tr("Sample rate"), [](auto& fFacts) { return QString::number(fFacts.SampleRate); });
+    add("EDSampleRate", tr("Sample rate"), [](auto& fFacts) { return QString::number(fFacts.SampleRate) + " Hz"; });
     add("EDFileDate", tr("File date"), [](auto& fFacts) { return DateText(fFacts.FileDate); });
-    add("EDBitRate", tr("Bit rate"), [](auto& fFacts) { return QString::number(fFacts.BitRate); });
+    add("EDBitRate", tr("Bit rate"), [](auto& fFacts) { return QString::number(fFacts.BitRate) + " kbit/s"; });
     add("EDcreated", tr("Date created"), [](auto& fFacts) { return DateText(fFacts.DateCreated); });
     add("EDChannelMode", tr("Mono/stereo"), &TAudioFacts::ChannelMode);
     add("EDLastAccess", tr("Last accessed"), &TAudioFacts::DateLastAccessed);
