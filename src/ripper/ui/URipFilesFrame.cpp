@@ -254,6 +254,7 @@ bool TRipFilesFrame::RipAndTag(TRipper& fRipper)
 void TRipFilesFrame::Log(int fTrackNumber, const QString& fText)
 {
     new QTreeWidgetItem(LogGrid, {fTrackNumber > 0 ? QString::number(fTrackNumber) : QString(), fText});
+    LogGrid->viewport()->update();
 }
 
 } // namespace quorlin

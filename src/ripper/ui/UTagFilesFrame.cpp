@@ -19,7 +19,7 @@ TTagFilesFrame::TTagFilesFrame(TBassCDDevice& fBassCD, TTrackGridFrame& fGrid, Q
     acLoadEject = AddCommand(this, {"ButtLoadEject", tr("Load/Eject"), "media-eject", tr("Load/Eject CD drive")},
                              [this] { LoadOrEject(); });
     acRetrieve = AddCommand(
-        this, {"acRetrieve", tr("Load tracks"), "media-optical-audio", tr("Both from the CD and saved metadata")},
+        this, {"acRetrieve", tr("Load tracks"), "view-refresh", tr("Both from the CD and saved metadata")},
         [this] { LoadCD(); });
     acSave = AddCommand(this, {"acSave", tr("Save grid"), "document-save", {}, QKeySequence::Save}, [this] {
         Disc.SaveCDTagData();
@@ -63,6 +63,8 @@ void TTagFilesFrame::LoadCD()
     StopPlay();
     const auto hourglass = ShowHourglass();
     Disc.LoadCD();
+    if (Disc.GridHasData())
+        oGrid.GridView->SetCurrentRow(0);
 }
 
 void TTagFilesFrame::LoadOrEject()
