@@ -18,9 +18,9 @@ TTagFilesFrame::TTagFilesFrame(TBassCDDevice& fBassCD, TTrackGridFrame& fGrid, Q
 {
     acLoadEject = AddCommand(this, {"ButtLoadEject", tr("Load/Eject"), "media-eject", tr("Load/Eject CD drive")},
                              [this] { LoadOrEject(); });
-    acRetrieve = AddCommand(
-        this, {"acRetrieve", tr("Load tracks"), "view-refresh", tr("Both from the CD and saved metadata")},
-        [this] { LoadCD(); });
+    acRetrieve =
+        AddCommand(this, {"acRetrieve", tr("Load tracks"), "view-refresh", tr("Both from the CD and saved metadata")},
+                   [this] { LoadCD(); });
     acSave = AddCommand(this, {"acSave", tr("Save grid"), "document-save", {}, QKeySequence::Save}, [this] {
         Disc.SaveCDTagData();
         oGrid.SaveIOSettings();
