@@ -64,7 +64,6 @@ bool TLibManager::ScanFiles(bool fComplete, bool fEmptyTitles, bool fWITH_IO)
     const bool imported = begun && (!fComplete || ImportAllTitles(fEmptyTitles));
     // After rows that failed, the others are still made usable.
     if (!begun || IsStopped() || !FinishScan()) {
-        Titles().ActiveIndexes(true);
         ShowInformationBox(tr("Scanning interrupted\nThe library is useless"));
         return false;
     }
@@ -81,13 +80,7 @@ bool TLibManager::ImportAllTitles(bool fEmptyTitles)
 {
     ReportProgressTitle(tr("Importing Titles"));
     ReportProgress(TDMTrans::strgsPatience() + ' ' + tr("Reading files"));
-    {
-        // Only a gain in speed, which is refused while another program reads the titles.
-        const QScopedValueRollback<TMethod1String> quiet(oDBobj.Connection().CB_Error, [](const QString&) {});
-        Titles().ActiveIndexes(false);
-    }
-    if (IsStopped())
-        return false;
+    // The indexes stay on: building 28 of them afterwards, each in a pass of its own, takes longer than upkeep.
     if (fEmptyTitles && !(ClearDataBase() && Covers().ClearWithIOFeedBack()))
         return false;
 

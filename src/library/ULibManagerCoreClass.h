@@ -98,7 +98,7 @@ public:
 
     /// Rebuilds the tables of these kinds from TITLES; all for the empty set. A stop ends it before the next table.
     bool ReCrossIndexLibrary(TSetEnumTags fTags = {});
-    /// Builds the indexes, lookup tables and full-text index that a stopped or killed scan left unbuilt.
+    /// Builds the lookup tables and full-text index that a stopped or killed scan left unbuilt.
     bool FinishInterruptedScan();
     /// Keeps the covers, screen settings and saved views.
     bool ClearDataBase();
