@@ -129,6 +129,8 @@ protected:
     /// The mark stays in the library until FinishInterruptedScan has run to its end.
     bool MarkScanBegun();
     bool EmptyFTS();
+    /// False, after a message, when a scan folder that has titles is missing, unreadable or unmounted.
+    bool CheckTitlesCanBeReadAgain();
 
     TDBFirebirdIBDAC& oDBobj;
     /// For the browsing descendants: a condition besides those of the panels is in force.
