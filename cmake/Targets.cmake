@@ -6,6 +6,7 @@ include(GoogleTest)
 # The build tree is laid out like an installation: programs find their data at ../share/quorlin.
 set(QUORLIN_BIN_DIR ${PROJECT_BINARY_DIR}/bin)
 set(QUORLIN_SHARE_DIR ${PROJECT_BINARY_DIR}/share/quorlin)
+install(DIRECTORY ${QUORLIN_SHARE_DIR} DESTINATION share)
 
 add_custom_target(shipped_data ALL)
 add_custom_target(programs DEPENDS shipped_data)
@@ -39,7 +40,8 @@ function(quorlin_library name)
     endif()
 endfunction()
 
-# quorlin_program(name LINKS ...): one of the suite's programs, from the folder's Main.cpp.
+# quorlin_program(name LINKS ...): one of the suite's programs, from the folder's Main.cpp. It is installed with
+# the desktop entry and the icon of its name.
 function(quorlin_program name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LINKS")
     add_executable(${name} Main.cpp)
@@ -47,6 +49,9 @@ function(quorlin_program name)
     target_link_libraries(${name} PRIVATE ${arg_LINKS})
     target_precompile_headers(${name} REUSE_FROM pch_widgets)
     add_dependencies(programs ${name})
+    install(TARGETS ${name} DESTINATION bin)
+    install(FILES ${PROJECT_SOURCE_DIR}/data/desktop/${name}.desktop DESTINATION share/applications)
+    install(FILES ${PROJECT_SOURCE_DIR}/data/icons/${name}.svg DESTINATION share/icons/hicolor/scalable/apps)
 endfunction()
 
 # quorlin_tests(name [WIDGETS] LINKS ...): a GoogleTest program. Only with WIDGETS may it open windows.

@@ -99,7 +99,7 @@ bool StartTaggerRefresh()
 
 QString HelpFileName(TProgram fProgram)
 {
-    return ExeFolder() + "Help/" + ProgramInfo(fProgram).HelpName + TDMTrans::strgsLNG() + ".html";
+    return ShippedDataFolder() + "Help/" + ProgramInfo(fProgram).HelpName + TDMTrans::strgsLNG() + ".html";
 }
 
 void OpenHelp(TProgram fProgram, int fContext)
