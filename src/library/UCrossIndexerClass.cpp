@@ -63,7 +63,7 @@ bool TCrossIndexer::ReCrossIndexTables(TSetEnumTags fTags)
 
     return std::ranges::all_of(oColumns,
                                [this](const TColumn& fColumn) {
-                                   return oLibrary.TableForTag(fColumn.Tag)->FinishRebuild(fColumn.NameCount);
+                                   return oLibrary.TableForTag(fColumn.Tag)->FinishRebuild(fColumn.LastKey);
                                }) &&
            written == wanted;
 }
@@ -135,14 +135,22 @@ bool TCrossIndexer::WriteNames(TColumn& fColumn)
         }
     }
 
-    QStringList names;
-    for (const auto& [name, numbers] : textsOfName) {
-        names << name;
-        for (const int number : numbers)
-            fColumn.KeysOfText[size_t(number)] << int(names.size());
+    QHash<QString, int> keptKeys;
+    if (oKeys == TKeys::Kept && KeyedKinds.Contains(fColumn.Tag)) {
+        const QString sql = "SELECT NDX, " + table.IndexOfField + " FROM " + table.TableName + " WHERE NDX > 0";
+        for (TStatement rows = oDBobj.OpenQuery(sql); rows.Next();) {
+            keptKeys[rows.Text(1)] = rows.Int(0);
+            fColumn.LastKey = std::max(fColumn.LastKey, rows.Int(0));
+        }
     }
-    fColumn.NameCount = int(names.size());
-    return table.Rebuild(names) && (!needsLabel || table.AddEmptyLabel(TDMTrans::strgsUnAssigned()));
+    QMap<int, QString> rows;
+    for (const auto& [name, numbers] : textsOfName) {
+        const int key = keptKeys.contains(name) ? keptKeys.value(name) : ++fColumn.LastKey;
+        rows[key] = name;
+        for (const int number : numbers)
+            fColumn.KeysOfText[size_t(number)] << key;
+    }
+    return table.Rebuild(rows) && (!needsLabel || table.AddEmptyLabel(TDMTrans::strgsUnAssigned()));
 }
 
 bool TCrossIndexer::WriteLinks(const TColumn& fColumn)

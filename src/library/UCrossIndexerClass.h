@@ -11,7 +11,11 @@ class TCrossIndexer
     Q_DECLARE_TR_FUNCTIONS(quorlin::TCrossIndexer)
 
 public:
-    explicit TCrossIndexer(TLibCoreManager& fLibrary) : oLibrary(fLibrary), oDBobj(fLibrary.DBObj()) {}
+    /// Renumbered keys follow the order of the names. Kept ones spare rewriting the titles that hold them.
+    enum class TKeys { Renumbered, Kept };
+
+    TCrossIndexer(TLibCoreManager& fLibrary, TKeys fKeys) : oLibrary(fLibrary), oDBobj(fLibrary.DBObj()), oKeys(fKeys)
+    {}
 
     bool ReCrossIndexTables(TSetEnumTags fTags);
 
@@ -26,7 +30,7 @@ private:
         std::vector<int> TextOf;   // for each title, its text's number
         std::vector<int> OldKeyOf; // for each title of a keyed kind
         std::vector<QList<int>> KeysOfText;
-        int NameCount = 0;
+        int LastKey = 0;
     };
 
     bool ReadTitles();
@@ -38,6 +42,7 @@ private:
 
     TLibCoreManager& oLibrary;
     TDBFirebirdIBDAC& oDBobj;
+    TKeys oKeys;
     std::vector<int> oTitleKeys;
     std::vector<TColumn> oColumns;
 };

@@ -27,7 +27,8 @@ QString EventName(const char* fPrefix, const QString& fLibrary)
 
 bool TLibCoreManager::ReCrossIndexLibrary(TSetEnumTags fTags)
 {
-    return Connected() && TCrossIndexer(*this).ReCrossIndexTables(fTags.IsEmpty() ? LookupKinds : fTags & LookupKinds);
+    return Connected() && TCrossIndexer(*this, TCrossIndexer::TKeys::Renumbered)
+                              .ReCrossIndexTables(fTags.IsEmpty() ? LookupKinds : fTags & LookupKinds);
 }
 
 bool TLibCoreManager::MarkScanBegun()
@@ -37,13 +38,17 @@ bool TLibCoreManager::MarkScanBegun()
 
 bool TLibCoreManager::FinishInterruptedScan()
 {
-    if (!oDBobj.TableExist("REVISIONS") ||
-        !oDBobj.HasRows("SELECT 1 FROM REVISIONS WHERE VNAME = ?", {UnfinishedScanMark}))
-        return Connected();
+    const bool isMarked = oDBobj.TableExist("REVISIONS") &&
+                          oDBobj.HasRows("SELECT 1 FROM REVISIONS WHERE VNAME = ?", {UnfinishedScanMark});
+    return isMarked ? FinishScan() : Connected();
+}
+
+bool TLibCoreManager::FinishScan()
+{
     const TLongOperation operation;
     ReportProgressTitle(tr("Importing other tables"));
     // The keys go in first: without indexes to maintain, that is several times faster.
-    const bool indexed = ReCrossIndexLibrary();
+    const bool indexed = TCrossIndexer(*this, TCrossIndexer::TKeys::Kept).ReCrossIndexTables(LookupKinds);
     return oTitles.ActiveIndexes(true) && indexed && SynchFTS() &&
            oDBobj.EXECQuery("DELETE FROM REVISIONS WHERE VNAME = ?", {UnfinishedScanMark});
 }

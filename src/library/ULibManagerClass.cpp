@@ -65,7 +65,7 @@ bool TLibManager::ScanFiles(bool fComplete, bool fEmptyTitles, bool fWITH_IO)
     const bool begun = MarkScanBegun();
     const bool imported = begun && (!fComplete || ImportAllTitles(fEmptyTitles));
     // After rows that failed, the others are still made usable.
-    if (!begun || IsStopped() || !FinishInterruptedScan()) {
+    if (!begun || IsStopped() || !FinishScan()) {
         Titles().ActiveIndexes(true);
         ShowInformationBox(tr("Scanning interrupted\nThe library is useless"));
         return false;
@@ -113,7 +113,8 @@ bool TLibManager::ImportAllTitles(bool fEmptyTitles)
     // The tagger reports unreadable files when its batch ends; by then the import must hold no locks.
     const TTagger::TBatch batch(Tagger());
     const auto statements = oDBobj.KeepStatements();
-    const bool read = Titles().ImportDataStart() && oTagger.ReadAllFilesFromXML(etrReadCover);
+    const bool read = Titles().ImportDataStart(std::bind_front(&TLibCoreManager::LookupKeyFor, this)) &&
+                      oTagger.ReadAllFilesFromXML(etrReadCover);
     oTagger.Files.clear();
     return Titles().ImportDataFinish() && Titles().DeleteRecords(replacedKeys) && read;
 }

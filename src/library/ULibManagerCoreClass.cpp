@@ -139,20 +139,24 @@ bool TLibCoreManager::SetSearchParametersNew2(const QString& fSearch)
            transaction.Commit();
 }
 
+std::optional<QVariant> TLibCoreManager::LookupKeyFor(TEnumTags fKeyedKind, const QString& fValue)
+{
+    TDBLookup& table = *oLookups[fKeyedKind];
+    const QString name = table.NamesIn(oTitles.StoredValue(fKeyedKind, fValue)).value(0);
+    if (name.isEmpty())
+        return UsesNoDataLabel() ? 0 : QVariant();
+    const int key = table.KeyFor(name);
+    return key < 0 ? std::nullopt : std::optional<QVariant>(key);
+}
+
 std::optional<QMap<TEnumTags, QVariant>> TLibCoreManager::LookupKeysFor(TSetEnumTags fTags, const TTagValues& fValues)
 {
     QMap<TEnumTags, QVariant> keys;
     for (const TEnumTags tag : fTags& KeyedKinds) {
-        TDBLookup& table = *oLookups[tag];
-        const QString name = table.NamesIn(oTitles.StoredValue(tag, fValues[tag])).value(0);
-        if (name.isEmpty()) {
-            keys[tag] = UsesNoDataLabel() ? 0 : QVariant();
-            continue;
-        }
-        int key = table.IndexOf(name);
-        if (key < 0 && (key = table.Insert(name)) < 0)
+        const std::optional<QVariant> key = LookupKeyFor(tag, fValues[tag]);
+        if (!key)
             return std::nullopt;
-        keys[tag] = key;
+        keys[tag] = *key;
     }
     return keys;
 }

@@ -87,7 +87,9 @@ public:
     bool DeleteStray(TSetEnumTags fTags);
     bool UnassignedLabel(TSetEnumTags fTags);
     void RefreshSelectablePanels(TSetEnumTags fTags);
-    /// The keys of these values among the keyed kinds, with rows for new ones; nothing on failure.
+    /// The key that a title with this value holds, with a row for a new value; nothing on failure.
+    std::optional<QVariant> LookupKeyFor(TEnumTags fKeyedKind, const QString& fValue);
+    /// That for each keyed kind of the set.
     std::optional<QMap<TEnumTags, QVariant>> LookupKeysFor(TSetEnumTags fTags, const TTagValues& fValues);
     /// With their links and their entries in the index. Stray lookup rows are left for DeleteStray.
     bool RemoveTitles(const QList<int>& fKeys);
@@ -126,8 +128,9 @@ public:
 
 protected:
     void AddToStream(const QString& fStatus, const QString& fItem);
-    /// The mark stays in the library until FinishInterruptedScan has run to its end.
+    /// The mark stays in the library until FinishScan has run to its end.
     bool MarkScanBegun();
+    bool FinishScan();
     bool EmptyFTS();
     /// False, after a message, when a scan folder that has titles is missing, unreadable or unmounted.
     bool CheckTitlesCanBeReadAgain();

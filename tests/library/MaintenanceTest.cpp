@@ -24,15 +24,13 @@ TEST_F(Maintenance, CompactionReplacesTheLibraryOnlyWithAWholeOne)
         ASSERT_TRUE(player.ConnectTo(file));
         EXPECT_FALSE(library.CompactDB());
     }
-    library.CallBack_Progress = [&](const QString& fLine) {
-        if (fLine.contains("closing file, committing"))
-            PutFile(backup, "damaged");
-    };
+    QFile::setPermissions(Scratch("lib"), QFile::ReadOwner | QFile::ExeOwner); // no room for the new file
     EXPECT_FALSE(library.CompactDB());
     EXPECT_EQ(TakeErrors().size(), 2);
     EXPECT_EQ(FileIdentity(file), identity);
+    EXPECT_TRUE(QFile::exists(backup));
 
-    library.CallBack_Progress = {};
+    QFile::setPermissions(Scratch("lib"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     ASSERT_TRUE(library.CompactDB());
     EXPECT_NE(FileIdentity(file), identity);
     EXPECT_THAT(Rows("SELECT TITLE FROM TITLES"), ElementsAre("Requiem"));

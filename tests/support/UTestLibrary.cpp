@@ -1,6 +1,5 @@
 #include "support/UTestLibrary.h"
 
-#include "foundation/UMySysutils.h"
 #include "platform/dataset/firebird/UFirebirdSetup.h"
 #include "platform/desktop/UFolders.h"
 
@@ -10,8 +9,12 @@ namespace quorlin::test {
 
 QString PutEmptyLibrary(const QString& fPath)
 {
-    EXPECT_TRUE(CopyFileTo(ShippedDataFolder() + "userdata/QuorlinTemplate.fdb", fPath, false));
-    return fPath;
+    // No test cuts the power, so none needs to wait for each page to reach the disk.
+    constexpr qsizetype headerFlags = 42;
+    constexpr char forcedWrites = 0x02;
+    QByteArray bytes = FileBytes(ShippedDataFolder() + "userdata/QuorlinTemplate.fdb");
+    bytes[headerFlags] = char(bytes.at(headerFlags) & ~forcedWrites);
+    return PutFile(fPath, bytes);
 }
 
 QStringList Isql(const QString& fLibrary, const QString& fSql)

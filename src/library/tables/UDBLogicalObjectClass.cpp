@@ -42,9 +42,13 @@ bool TCustomAudioDBObjects::ClearWithIOFeedBack()
     return cleared;
 }
 
-bool TCustomAudioDBObjects::SwitchIndexes(const QStringList& fIndexes, bool fOn)
+bool TCustomAudioDBObjects::ActiveIndexes(bool fOn)
 {
-    for (const QString& index : fIndexes) {
+    // An index is built during the commit, so each gets its own and events are pumped in between.
+    std::optional<TTransaction> together;
+    if (!fOn)
+        together.emplace(oDBObj.Connection());
+    for (const QString& index : oDBObj.ListIdexes(TableName)) {
         if (oDBObj.IsIndexActive(index) == fOn)
             continue;
         if (!oDBObj.ActivateIndex(index, fOn))
@@ -53,7 +57,7 @@ bool TCustomAudioDBObjects::SwitchIndexes(const QStringList& fIndexes, bool fOn)
                             fOn ? TDMTrans::strgsActivating() : TDMTrans::strgsDesactivating(), fOn ? 0 : 1);
         PumpEvents();
     }
-    return true;
+    return !together || together->Commit();
 }
 
 } // namespace quorlin

@@ -52,11 +52,9 @@ public:
     bool ClearWithIOFeedBack();
     int GetNextNDXNumber() { return oDBObj.GetNextGenaratorValue(GeneratorNdxName); }
     /// Switches the indexes that are not yet in that state, and ends at the first that refuses.
-    bool ActiveIndexes(bool fOn) { return SwitchIndexes(oDBObj.ListIdexes(TableName), fOn); }
+    bool ActiveIndexes(bool fOn);
 
 protected:
-    bool SwitchIndexes(const QStringList& fIndexes, bool fOn);
-
     const TLibraryFeedback& oFeedback;
 };
 

@@ -99,11 +99,18 @@ QString TCodeTree::CheckDuplicateCodes() const
     return names.isEmpty() ? QString() : names.join('\r') + '\r';
 }
 
+QString TCodeTree::OrderSQL() const
+{
+    return " ORDER BY IIF(A.CODE STARTING WITH 'R', 'R', A.CODE), A." + oTable.IndexOfField + "IO" + DictionaryOrder;
+}
+
 QString TCodeTree::PanelRowsSQL(const QString& fKeys) const
 {
-    return QString("SELECT DISTINCT A.NDX, A.CODE, A.PARENTCODE, A.%1IO FROM %2 LEFT JOIN %3 C ON C.NDX = S.NDX"
-                   " LEFT JOIN %3 A ON A.NDX = C.NDX OR A.CODE = C.PARENTCODE ORDER BY 1")
-        .arg(oTable.IndexOfField, fKeys, oTable.TableName);
+    const QString withParents = QString("SELECT DISTINCT B.NDX FROM %1 LEFT JOIN %2 C ON C.NDX = S.NDX"
+                                        " LEFT JOIN %2 B ON B.NDX = C.NDX OR B.CODE = C.PARENTCODE")
+                                    .arg(fKeys, oTable.TableName);
+    return "SELECT A.NDX, A.CODE, A.PARENTCODE, A." + oTable.IndexOfField + "IO FROM (" + withParents +
+           ") W LEFT JOIN " + oTable.TableName + " A ON A.NDX = W.NDX" + OrderSQL();
 }
 
 TTitlesCondition TDBGenres::TitlesWhereSQL(const QVariant& fKey, const QVariant&) const

@@ -21,7 +21,8 @@ public:
     /// The names of the rows that share a code, each followed by CR.
     QString CheckDuplicateCodes() const;
 
-    QString SelectAllSQL() const { return "SELECT * FROM " + oTable.TableName + " ORDER BY CODE"; }
+    /// Both give the rows in the order of their codes, then the uncoded ones by name.
+    QString SelectAllSQL() const { return "SELECT * FROM " + oTable.TableName + " A" + OrderSQL(); }
     QString PanelRowsSQL(const QString& fKeys) const;
 
 private:
@@ -35,6 +36,7 @@ private:
     };
 
     static TRow RowFor(int fKey, const QString& fName);
+    QString OrderSQL() const;
     bool Store(const TRow& fRow) const;
     bool Arrange(bool fDeleteStrays) const;
 

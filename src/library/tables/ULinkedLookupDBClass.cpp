@@ -57,8 +57,7 @@ bool TDBLinkedLookup::RefreshColumn(const QString& fNewValue, const QList<int>& 
     }
 
     for (const QString& name : fTitleKeys.isEmpty() ? QStringList() : NamesIn(fNewValue)) {
-        const int known = IndexOf(name);
-        const int key = known < 0 ? Insert(name) : known;
+        const int key = KeyFor(name);
         if (key < 0 || !std::ranges::all_of(fTitleKeys, [&](int fTitle) { return Link(key, fTitle); }))
             return false;
         formerKeys.remove(key);

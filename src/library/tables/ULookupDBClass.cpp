@@ -113,24 +113,30 @@ int TDBLookup::Insert(const QString& fName)
     return key > 0 && InsertRow(key, fName) && RowsAdded() ? key : -1;
 }
 
-bool TDBLookup::Rebuild(const QStringList& fNames)
+int TDBLookup::KeyFor(const QString& fName)
+{
+    const int known = IndexOf(fName);
+    return known < 0 ? Insert(fName) : known;
+}
+
+bool TDBLookup::Rebuild(const QMap<int, QString>& fRows)
 {
     // A generator knows no rollback, so until the commit it must stay ahead of both the old keys and the new.
-    if (!oDBObj.ResetGenerator(GeneratorNdxName, std::max(GetNextNDXNumber(), int(fNames.size()))) ||
+    if (!oDBObj.ResetGenerator(GeneratorNdxName, std::max(GetNextNDXNumber(), fRows.isEmpty() ? 0 : fRows.lastKey())) ||
         !oDBObj.EmptyTable(TableName))
         return false;
     oFeedback.ReportLog(TDMTrans::strgsEmpty() + ' ' + TableName, TDMTrans::strgsDone(), 2);
-    for (int index = 0; index < fNames.size(); ++index) {
-        if (!InsertRow(index + 1, fNames[index]))
+    for (const auto& [key, name] : fRows.asKeyValueRange()) {
+        if (!InsertRow(key, name))
             return false;
         PumpEvents();
     }
     return true;
 }
 
-bool TDBLookup::FinishRebuild(int fNameCount)
+bool TDBLookup::FinishRebuild(int fLastKey)
 {
-    return oDBObj.ResetGenerator(GeneratorNdxName, fNameCount) && RowsAdded();
+    return oDBObj.ResetGenerator(GeneratorNdxName, fLastKey) && RowsAdded();
 }
 
 QString TDBLookup::IsUsedSQL(const QString& fAlias) const

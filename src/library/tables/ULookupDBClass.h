@@ -54,9 +54,11 @@ public:
     int IndexOf(const QString& fName) const;
     /// Gives the new key; -1 on failure.
     int Insert(const QString& fName);
-    /// Replaces all rows by these, keyed from 1 in this order. The caller commits, then calls FinishRebuild.
-    bool Rebuild(const QStringList& fNames);
-    bool FinishRebuild(int fNameCount);
+    /// Of the row that is there, or else of a new one.
+    int KeyFor(const QString& fName);
+    /// Replaces all rows by these. The caller commits, then calls FinishRebuild.
+    bool Rebuild(const QMap<int, QString>& fRows);
+    bool FinishRebuild(int fLastKey);
     /// Deletes the rows that no title uses.
     virtual bool DeleteStray();
     /// Gives key 0 to the titles without a value, and says whether there are any.

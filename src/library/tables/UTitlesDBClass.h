@@ -87,8 +87,11 @@ public:
     bool ListAndTagLibFiles(const QStringList& fFiles,
                             const std::function<void(int, const TAudioDataWrite&)>& fCallback);
 
-    /// The bulk import, committed every 1,000 rows. It sets no lookup keys, and reports each value that it has to cut.
-    bool ImportDataStart();
+    /// Gives the key for a value of a keyed kind; nothing on failure.
+    using TKeyFinder = std::function<std::optional<QVariant>(TEnumTags, const QString&)>;
+    /// The bulk import, committed every 1,000 rows. It reports each value that it has to cut. With a finder the rows
+    /// get their lookup keys at once, which spares writing them all a second time.
+    bool ImportDataStart(TKeyFinder fKeyFinder = {});
     void CB_InsertaRecord(const QString& fFilename, const TAudioDataRead& fData);
     /// False when a row could not be written.
     bool ImportDataFinish();

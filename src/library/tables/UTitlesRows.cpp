@@ -42,10 +42,13 @@ QVariantList RowOf(const TStoredTitle& fTitle)
     return row;
 }
 
-QString InsertSQl(bool fWithUpdate, const QStringList& fColumns)
+QString InsertSQl(bool fWithUpdate, TSetEnumTags fWithKeysOf)
 {
-    return (fWithUpdate ? "UPDATE OR INSERT INTO TITLES (" : "INSERT INTO TITLES (") + fColumns.join(", ") +
-           ") VALUES (" + QStringList(fColumns.size(), "?").join(", ") + ')';
+    QStringList columns = StoredColumns();
+    for (const TEnumTags tag : fWithKeysOf)
+        columns << TitleKeyColumn(tag);
+    return (fWithUpdate ? "UPDATE OR INSERT INTO TITLES (" : "INSERT INTO TITLES (") + columns.join(", ") +
+           ") VALUES (" + QStringList(columns.size(), "?").join(", ") + ')';
 }
 
 bool Fits(int fSize, const QString& fText)
@@ -136,10 +139,10 @@ std::optional<TStoredTitle> TDBTitles::StoredForm(const QString& fFilename, cons
 
 bool TDBTitles::Store(const TStoredTitle& fTitle, const QMap<TEnumTags, QVariant>& fLookupKeys)
 {
-    QStringList columns = StoredColumns();
+    TSetEnumTags kinds;
     for (const TEnumTags tag : fLookupKeys.keys())
-        columns << TitleKeyColumn(tag);
-    return oDBObj.EXECQuery(InsertSQl(true, columns), RowOf(fTitle) + fLookupKeys.values());
+        kinds.Include(tag);
+    return oDBObj.EXECQuery(InsertSQl(true, kinds), RowOf(fTitle) + fLookupKeys.values());
 }
 
 QString TDBTitles::ComputeResize_ComputeMD5(const TAudioDataRead& fData)
@@ -213,24 +216,37 @@ bool TDBTitles::ListAndTagLibFiles(const QStringList& fFiles,
 
 struct TDBTitles::TImport
 {
-    explicit TImport(TDBTitles& fTitles)
-        : Transaction(fTitles.oDBObj.Connection()),
-          Insert(fTitles.oDBObj.CreateQuery(InsertSQl(false, StoredColumns()))),
-          Covers(fTitles.oCovers, std::bind_front(&TDBTitles::Import, &fTitles))
+    TImport(TDBTitles& fTitles, TKeyFinder fKeyFinder)
+        : Transaction(fTitles.oDBObj.Connection()), Insert(fTitles.oDBObj.CreateQuery(InsertSQl(false, KeyedKinds))),
+          Covers(fTitles.oCovers, std::bind_front(&TDBTitles::Import, &fTitles)), KeyFinder(std::move(fKeyFinder))
     {}
+
+    QVariantList LookupKeysOf(const TStoredTitle& fTitle)
+    {
+        QVariantList keys;
+        for (const TEnumTags tag : KeyedKinds) {
+            const QString& value = fTitle.Values[tag];
+            if (KeyFinder && !Keys[tag].contains(value))
+                Keys[tag][value] = KeyFinder(tag, value).value_or(QVariant());
+            keys << Keys[tag].value(value);
+        }
+        return keys;
+    }
 
     TTransaction Transaction;
     TStatement Insert;
     TCoverQueue Covers;
+    TKeyFinder KeyFinder;
+    std::array<QHash<QString, QVariant>, TagCount> Keys;
     int Rows = 0;
     bool Complete = true;
 };
 
-bool TDBTitles::ImportDataStart()
+bool TDBTitles::ImportDataStart(TKeyFinder fKeyFinder)
 {
     oImport.reset();
     oCovers._InsertNoCoverPicture();
-    oImport = std::make_shared<TImport>(*this);
+    oImport = std::make_shared<TImport>(*this, std::move(fKeyFinder));
     return oImport->Insert.IsPrepared();
 }
 
@@ -249,7 +265,7 @@ void TDBTitles::Import(const TAudioDataRead& fData, const QString& fMD5)
     if (!title)
         return;
     ReportTruncations(fData);
-    if (!oImport->Insert.Execute(RowOf(*title))) {
+    if (!oImport->Insert.Execute(RowOf(*title) + oImport->LookupKeysOf(*title))) {
         oImport->Complete = false;
         oFeedback.ReportError(
             {fData.FilePath, tr("The file could not be added to the library"), oDBObj.Connection().LastError()});

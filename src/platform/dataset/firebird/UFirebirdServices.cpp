@@ -13,6 +13,7 @@ namespace quorlin {
 namespace {
 
 constexpr int PageSize = 16384;
+constexpr int BackupBlockSize = 512;
 
 QByteArray Action(int fAction, const QString& fDatabase, const QString& fBackup, quint32 fOptions)
 {
@@ -81,6 +82,9 @@ TServiceOutcome BackUpDatabase(const QString& fDatabase, const QString& fBackup,
 TServiceOutcome RestoreDatabase(const QString& fBackup, const QString& fDatabase, const TFirebirdLogin& fLogin,
                                 const TServiceOutput& fOutput)
 {
+    // At the early end of a backup the engine would wait for someone to type the name of its next volume.
+    if (QFileInfo(fBackup).size() % BackupBlockSize != 0)
+        return {false, TFirebirdConnection::tr("The backup is incomplete")};
     return RunService(Action(isc_action_svc_restore, fDatabase, fBackup, isc_spb_res_create) +
                           char(isc_spb_res_page_size) + LittleEndian32(PageSize),
                       "finishing, closing, and going home", fLogin, fOutput);

@@ -18,7 +18,7 @@ namespace {
 constexpr char Configuration[] = "ServerMode = Classic\n"
                                  "Providers = Engine12\n"
                                  "DefaultDbCachePages = 2048\n"
-                                 "TempCacheLimit = 32M\n"
+                                 "TempCacheLimit = 96M\n"
                                  "LockMemSize = 8M\n";
 
 /// The engine converts file names by the environment's locale, and fails on accents unless that is UTF-8.
