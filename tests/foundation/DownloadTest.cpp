@@ -23,6 +23,7 @@ TEST(Download, OnlyAWholeSuccessfulAnswerReplacesTheFile)
         THttpResponse::TOutcome Outcome;
     } cases[] = {{TLoopbackServer::Answer("an error page", 404), ErrorStatus},
                  {TLoopbackServer::Answer("a body that is cut").chopped(4), Failed},
+                 {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nfirst\r\n9\r\nsec", Failed},
                  {RedirectTo(local), Failed},
                  {RedirectTo("/again"), Failed},
                  {std::nullopt, TimedOut}};
@@ -45,6 +46,18 @@ TEST(Download, OnlyAWholeSuccessfulAnswerReplacesTheFile)
     EXPECT_TRUE(DownloadUrlToFile(file, server.Url()));
     EXPECT_EQ(FileBytes(file), large);
     EXPECT_THAT(FolderEntries(Scratch("target")), testing::ElementsAre("file"));
+}
+
+// Whether a cut goes unnoticed depends on timing, so one try proves little.
+TEST(Download, AChunkedBodyNeedsItsLastChunk)
+{
+    QByteArray answer = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nfirst\r\n";
+    const TLoopbackServer server([&](const TServedRequest&) { return answer; });
+    const QString url = server.Url().replace("127.0.0.1", "localhost");
+    for (int attempt = 0; attempt < 200; ++attempt)
+        ASSERT_EQ(HttpFetch({url}).Outcome, Failed);
+    answer += "0\r\n\r\n";
+    EXPECT_EQ(HttpGetText("agent", url), "first");
 }
 
 TEST(Download, TextIsDecodedByItsCharset)

@@ -61,6 +61,35 @@ QToolButton* CommandButton(QAction* fAction, Qt::ToolButtonStyle fStyle)
     return button;
 }
 
+QMenu* CreateMenu(QWidget* fOwner, const TCommand& fCommand)
+{
+    auto* menu = new QMenu(fCommand.Caption, fOwner);
+    menu->setObjectName(fCommand.Name);
+    menu->setIcon(ThemeIcon(fCommand.Icon));
+    return menu;
+}
+
+QMenu* AddSubMenu(QMenu* fParent, const TCommand& fCommand)
+{
+    QMenu* menu = CreateMenu(fParent, fCommand);
+    fParent->addMenu(menu);
+    return menu;
+}
+
+QAction* AddMenuItem(QMenu* fMenu, const TCommand& fCommand, std::function<void()> fHandler)
+{
+    QAction* item = AddCommand(fMenu, fCommand, std::move(fHandler));
+    fMenu->addAction(item);
+    return item;
+}
+
+QToolButton* MenuButton(QMenu* fMenu)
+{
+    QToolButton* button = CommandButton(fMenu->menuAction(), Qt::ToolButtonIconOnly);
+    button->setPopupMode(QToolButton::InstantPopup);
+    return button;
+}
+
 QString LiteralCaption(const QString& fText)
 {
     return fText.contains('&') ? QString(fText).replace('&', "&&") : fText;

@@ -31,6 +31,14 @@ QAction* AddCommand(QWidget* fOwner, const TCommand& fCommand, std::function<voi
 /// A flat button for a command, outside a tool bar.
 QToolButton* CommandButton(QAction* fAction, Qt::ToolButtonStyle fStyle = Qt::ToolButtonTextBesideIcon);
 
+/// An empty menu with the command's name, caption and icon.
+QMenu* CreateMenu(QWidget* fOwner, const TCommand& fCommand);
+QMenu* AddSubMenu(QMenu* fParent, const TCommand& fCommand);
+/// AddCommand for an item that belongs to its menu.
+QAction* AddMenuItem(QMenu* fMenu, const TCommand& fCommand, std::function<void()> fHandler);
+/// A flat button that shows the menu's icon, and opens the menu.
+QToolButton* MenuButton(QMenu* fMenu);
+
 /// A text as the caption of a menu item or a button, where "&" would mark a key.
 QString LiteralCaption(const QString& fText);
 

@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QNetworkAccessManager>
+#include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QTimer>
 
@@ -14,6 +15,23 @@ namespace quorlin {
 namespace {
 
 constexpr qsizetype MaxBodyInMemory = 128 * 1024 * 1024;
+
+/// The system's proxies. Told that there is none, Qt reads plain HTTP through an unbuffered socket, where it can miss
+/// that the connection closed and take a cut body for a whole one. A socket that is left to find out for itself that
+/// there is no proxy is buffered, as those for https always are.
+class TBufferingProxies : public QNetworkProxyFactory
+{
+public:
+    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& fQuery) override
+    {
+        QList<QNetworkProxy> proxies = proxyForQuery(fQuery);
+        for (QNetworkProxy& proxy : proxies) {
+            if (proxy.type() == QNetworkProxy::NoProxy && fQuery.url().scheme() == "http")
+                proxy = QNetworkProxy(QNetworkProxy::DefaultProxy);
+        }
+        return proxies;
+    }
+};
 
 QNetworkRequest NetworkRequest(const THttpRequest& fRequest)
 {
@@ -53,7 +71,8 @@ THttpResponse HttpFetch(const THttpRequest& fRequest)
         return {.Outcome = BadAddress};
 
     const TLongOperation operation;
-    QNetworkAccessManager manager; // owns the reply
+    QNetworkAccessManager manager; // owns the reply and the factory
+    manager.setProxyFactory(new TBufferingProxies);
     const QNetworkRequest request = NetworkRequest(fRequest);
     QNetworkReply* reply = fRequest.PostBody ? manager.post(request, *fRequest.PostBody) : manager.get(request);
 
@@ -81,7 +100,7 @@ THttpResponse HttpFetch(const THttpRequest& fRequest)
 
     response.Status = StatusOf(*reply);
     response.ContentType = reply->header(QNetworkRequest::ContentTypeHeader).toString();
-    // Qt does not always notice a cut when the connection closes before the headers were read.
+    // Behind a proxy too, a body that is shorter than announced must not pass.
     const bool isWhole = reply->isFinished() && reply->error() == QNetworkReply::NoError &&
                          received >= reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
     if (givenUp)

@@ -61,7 +61,8 @@ QString TGridLinesModel::GroupCaption(const TGridGroup& fGroup) const
 {
     const QString column = headerData(oGroupColumns[fGroup.Level], Qt::Horizontal, Qt::DisplayRole).toString();
     const QString value = GroupText(fGroup, fGroup.Level).simplified();
-    const QString caption = tr("%1: %2").arg(column, value.isEmpty() ? tr("(empty)") : value);
+    const QString shown = value.isEmpty() ? tr("(empty)") : value;
+    const QString caption = column.isEmpty() ? shown : tr("%1: %2").arg(column, shown);
     return ShowCounts ? caption + "  (" + QLocale().toString(fGroup.Count) + ')' : caption;
 }
 
