@@ -55,10 +55,12 @@ TTagger& TLibManager::Tagger()
 
 bool TLibManager::ScanFiles(bool fComplete, bool fEmptyTitles, bool fWITH_IO)
 {
+    const TLongOperation operation;
+    if (fComplete && fEmptyTitles && Connected() && !CheckTitlesCanBeReadAgain())
+        return false;
     SendEventClose();
     if (IsStopped() || !Connected())
         return false;
-    const TLongOperation operation;
     DbObjectsCloseAll();
     const bool begun = MarkScanBegun();
     const bool imported = begun && (!fComplete || ImportAllTitles(fEmptyTitles));
@@ -84,9 +86,20 @@ bool TLibManager::ImportAllTitles(bool fEmptyTitles)
     if (fEmptyTitles && !(ClearDataBase() && Covers().ClearWithIOFeedBack()))
         return false;
 
+    // Deleting a folder spares its sub-folders while the scan enters them, so it can meet files that have a title.
+    const std::optional<QList<TFileRec>> titles = Titles().ListLibFiles();
+    if (!titles)
+        return false;
+    QMultiHash<QString, int> keysOfFile;
+    for (const TFileRec& title : *titles)
+        keysOfFile.insert(title.Path, title.Ndx);
+    QList<int> replacedKeys;
+
     const QScopedValueRollback<TCB_IntStrTAudioDataRead> receiver(
-        oTagger.DisplayTagDataCallBack, [this](const QString& fPath, const TAudioDataRead& fData) {
+        oTagger.DisplayTagDataCallBack, [&](const QString& fPath, const TAudioDataRead& fData) {
             Titles().CB_InsertaRecord(fPath, fData);
+            if (!fData.Failed)
+                replacedKeys << keysOfFile.values(fPath);
             if (IsStopped())
                 oTagger.InteruptScan();
         });
@@ -96,7 +109,7 @@ bool TLibManager::ImportAllTitles(bool fEmptyTitles)
     const bool read = Titles().ImportDataStart(std::bind_front(&TLibCoreManager::LookupKeyFor, this)) &&
                       oTagger.ReadAllFilesFromXML(etrReadCover);
     oTagger.Files.clear();
-    return Titles().ImportDataFinish() && read;
+    return Titles().ImportDataFinish() && Titles().DeleteRecords(replacedKeys) && read;
 }
 
 bool TLibManager::ScanFiles2()

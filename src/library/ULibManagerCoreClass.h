@@ -132,6 +132,8 @@ protected:
     bool MarkScanBegun();
     bool FinishScan();
     bool EmptyFTS();
+    /// False, after a message, when a scan folder that has titles is missing, unreadable or unmounted.
+    bool CheckTitlesCanBeReadAgain();
 
     TDBFirebirdIBDAC& oDBobj;
     /// For the browsing descendants: a condition besides those of the panels is in force.

@@ -169,6 +169,16 @@ TEST_F(Cleaner, AsksAboutAPerformerOnlyWhenNameOrRoleIsOpen)
     }
 }
 
+TEST_F(Cleaner, ALineOfSeveralPerformersIsNeverReplacedUnasked)
+{
+    CannedAnswer = R"(<root><performers><performer key="1" name="C B*B, C" role="flute"/></performers></root>)";
+    const QString duo = "C B [flute]; D E [harp]";
+    Clean({{{etAlbumArtists, duo}}, {{etAlbumArtists, "C B [flute] [piccolo]"}}});
+    EXPECT_EQ(Questions.size(), 1);
+    EXPECT_EQ(Run.AudioList[0][etAlbumArtists], duo);
+    EXPECT_EQ(Run.AudioList[1][etAlbumArtists], "B, C [flute]");
+}
+
 TEST_F(Cleaner, ABlankCompositionIsFilledFromATitleThatIsAlreadyClean)
 {
     Clean({{{etComposer, Beethoven}, {etTitle, "Symphony op. 67"}}});

@@ -24,6 +24,13 @@ bool MayHoldSeveralComposers(const QString& fText)
            std::ranges::any_of(separators, [&](const QString& fSeparator) { return fText.contains(fSeparator); });
 }
 
+/// The lookup reads a line up to its first role, so a name behind that would be wiped too.
+bool MayHoldSeveralPerformers(const QString& fLine)
+{
+    static const QRegularExpression textBehindRole(R"(\]\s*[^\s\[])");
+    return fLine.contains(textBehindRole);
+}
+
 QString WithLineReplaced(const QString& fField, const QString& fOld, const QString& fNew)
 {
     QStringList lines = FieldLines(fField);
@@ -184,7 +191,7 @@ void TTagCleaner2::PerformerAnswer(const TValue& fValue, const TElements& fEleme
 
     if (nothingToChoose || (isSingle && claimsRoles && rolesAreKnown))
         SetStatuses(fValue, ecstFound);
-    else if (isSingle && !claimsRoles && first.Roles.size() <= 1)
+    else if (isSingle && !claimsRoles && first.Roles.size() <= 1 && !MayHoldSeveralPerformers(fValue.Text))
         ApplyToAll(fValue, {TPerformerText{first.Text, first.Roles}.Text()});
     else
         Ask(fValue, candidates);

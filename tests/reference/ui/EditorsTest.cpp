@@ -38,7 +38,8 @@ TEST(PickWindow, GivesEachTrackItsOwnChoice)
         grid.SelectRows({0});
         Click(fForm, {"Candidate0", "ButtSelected"});
         grid.SelectRows({2});
-        Click(fForm, {"Candidate1Role1", "ButtSelected", "ButtYes"});
+        Click(fForm, {"Candidate1Role1", "ButtSelected"});
+        QTest::keyClick(&fForm, Qt::Key_Return);
     });
     const TCleanAnswer answer = pick(question);
     ASSERT_EQ(answer.Choices.size(), 3);

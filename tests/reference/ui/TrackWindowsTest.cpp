@@ -203,6 +203,13 @@ TEST_F(TrackWindows, OnlyAPictureThatDecodesChangesTheCover)
     saved = Edit(Many, {}, [&] { Drop(Many, picture); });
     EXPECT_TRUE(saved.Embeddable() && saved[etPictureFileName] == picture);
 
+    One.GetData(MakeRecord({{etPictureFileName, picture}}));
+    One.WriteDataToClipboard({etPictureFileName});
+    Edit(Many, {}, [&] {
+        Child(Many, "ButtPaste").click();
+        EXPECT_FALSE(Many.Image1->IsEmpty());
+    });
+
     const TLoopbackServer server([](auto&) { return TLoopbackServer::Answer(MakePicture(Qt::green)); });
     QApplication::clipboard()->setText(server.Url());
     saved = Edit(Many, {}, [&] { Child(Many, "ButURLPic").click(); });

@@ -89,8 +89,11 @@ QWidget* TQCleanRootForm::MakeCandidates()
         Assign(rows);
         accept();
     });
-    addButton("ButtSelected", tr("Choice to be applied to selected tracks only"),
-              [this] { Assign(oGrid->SelectedRows()); });
+    addButton("ButtSelected", tr("Choice to be applied to selected tracks only"), [this] {
+        Assign(oGrid->SelectedRows());
+        // From here on Enter must keep these choices, not put one candidate over them all.
+        findChild<QPushButton*>("ButtYes")->setDefault(true);
+    });
     buttons->addStretch();
 
     auto* byAlbum = new QCheckBox(tr("Group by album"));

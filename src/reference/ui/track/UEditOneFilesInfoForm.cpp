@@ -106,7 +106,11 @@ void TEditOneFilesInfoForm::AddBottomButtons()
         const TSetEnumTags filled = ReadDataFromClipboard();
         for (const TEnumTags tag : filled)
             Field(tag).SetTicked(true);
-        PickWasChanged = PickWasChanged || filled.Contains(etPictureFileName);
+        if (filled.Contains(etPictureFileName)) { // show the picture that "Save" would put in the old one's place
+            PickWasChanged = true;
+            Image1->Clear();
+            LoadCoverPicture();
+        }
     });
     addButton("ButtQclean", "Quorlin Clean", [this] {
         if (CB_ChangeQuorlinClean_Setting)
