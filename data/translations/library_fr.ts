@@ -299,6 +299,33 @@ vers
     </message>
 </context>
 <context>
+    <name>quorlin::TLibraryDialogs</name>
+    <message>
+        <source>Quorlin libraries</source>
+        <translation>Bibliothèques Quorlin</translation>
+    </message>
+    <message>
+        <source>Exists, do you want to overwrite it?</source>
+        <translation>existe, voulez-vous l&apos;écraser ?</translation>
+    </message>
+    <message>
+        <source>is used by another program, I cannot overwrite it</source>
+        <translation>est utilisé par un autre programme et ne peut pas être écrasé</translation>
+    </message>
+    <message>
+        <source>Select a Quorlin library</source>
+        <translation>Choisir une bibliothèque Quorlin</translation>
+    </message>
+    <message>
+        <source>Create a Quorlin library</source>
+        <translation>Créer une bibliothèque Quorlin</translation>
+    </message>
+    <message>
+        <source>The library could not be created:</source>
+        <translation>La bibliothèque n&apos;a pas pu être créée :</translation>
+    </message>
+</context>
+<context>
     <name>quorlin::TTreePickForm</name>
     <message>
         <source>This list is empty in the current flavor.</source>

@@ -47,9 +47,8 @@ bool TLibCoreManager::FinishScan()
 {
     const TLongOperation operation;
     ReportProgressTitle(tr("Importing other tables"));
-    // The keys go in first: without indexes to maintain, that is several times faster.
-    const bool indexed = TCrossIndexer(*this, TCrossIndexer::TKeys::Kept).ReCrossIndexTables(LookupKinds);
-    return oTitles.ActiveIndexes(true) && indexed && SynchFTS() &&
+    return oTitles.ActiveIndexes(true) &&
+           TCrossIndexer(*this, TCrossIndexer::TKeys::Kept).ReCrossIndexTables(LookupKinds) && SynchFTS() &&
            oDBobj.EXECQuery("DELETE FROM REVISIONS WHERE VNAME = ?", {UnfinishedScanMark});
 }
 

@@ -55,16 +55,17 @@ TTagger& TLibManager::Tagger()
 
 bool TLibManager::ScanFiles(bool fComplete, bool fEmptyTitles, bool fWITH_IO)
 {
+    const TLongOperation operation;
+    if (fComplete && fEmptyTitles && Connected() && !CheckTitlesCanBeReadAgain())
+        return false;
     SendEventClose();
     if (IsStopped() || !Connected())
         return false;
-    const TLongOperation operation;
     DbObjectsCloseAll();
     const bool begun = MarkScanBegun();
     const bool imported = begun && (!fComplete || ImportAllTitles(fEmptyTitles));
     // After rows that failed, the others are still made usable.
     if (!begun || IsStopped() || !FinishScan()) {
-        Titles().ActiveIndexes(true);
         ShowInformationBox(tr("Scanning interrupted\nThe library is useless"));
         return false;
     }
@@ -81,19 +82,24 @@ bool TLibManager::ImportAllTitles(bool fEmptyTitles)
 {
     ReportProgressTitle(tr("Importing Titles"));
     ReportProgress(TDMTrans::strgsPatience() + ' ' + tr("Reading files"));
-    {
-        // Only a gain in speed, which is refused while another program reads the titles.
-        const QScopedValueRollback<TMethod1String> quiet(oDBobj.Connection().CB_Error, [](const QString&) {});
-        Titles().ActiveIndexes(false);
-    }
-    if (IsStopped())
-        return false;
+    // The indexes stay on: building 28 of them afterwards, each in a pass of its own, takes longer than upkeep.
     if (fEmptyTitles && !(ClearDataBase() && Covers().ClearWithIOFeedBack()))
         return false;
 
+    // Deleting a folder spares its sub-folders while the scan enters them, so it can meet files that have a title.
+    const std::optional<QList<TFileRec>> titles = Titles().ListLibFiles();
+    if (!titles)
+        return false;
+    QMultiHash<QString, int> keysOfFile;
+    for (const TFileRec& title : *titles)
+        keysOfFile.insert(title.Path, title.Ndx);
+    QList<int> replacedKeys;
+
     const QScopedValueRollback<TCB_IntStrTAudioDataRead> receiver(
-        oTagger.DisplayTagDataCallBack, [this](const QString& fPath, const TAudioDataRead& fData) {
+        oTagger.DisplayTagDataCallBack, [&](const QString& fPath, const TAudioDataRead& fData) {
             Titles().CB_InsertaRecord(fPath, fData);
+            if (!fData.Failed)
+                replacedKeys << keysOfFile.values(fPath);
             if (IsStopped())
                 oTagger.InteruptScan();
         });
@@ -103,7 +109,7 @@ bool TLibManager::ImportAllTitles(bool fEmptyTitles)
     const bool read = Titles().ImportDataStart(std::bind_front(&TLibCoreManager::LookupKeyFor, this)) &&
                       oTagger.ReadAllFilesFromXML(etrReadCover);
     oTagger.Files.clear();
-    return Titles().ImportDataFinish() && read;
+    return Titles().ImportDataFinish() && Titles().DeleteRecords(replacedKeys) && read;
 }
 
 bool TLibManager::ScanFiles2()

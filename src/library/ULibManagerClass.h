@@ -22,8 +22,9 @@ public:
     void SetCallBack_Progress(TMethod1String fCallback) { CallBack_Progress = std::move(fCallback); }
     void SetCallBack_ProgressTitle(TMethod1String fCallback) { CallBack_ProgressTitle = std::move(fCallback); }
 
-    /// With fComplete, imports every file without looking for its title. Then rebuilds the lookup tables and the
-    /// full-text index. With fWITH_IO a box tells of the success; one always tells of a stop or a failure.
+    /// With fComplete, imports every file anew, in place of any title that it has. Then rebuilds the lookup tables and
+    /// the full-text index. With fWITH_IO a box tells of the success; one always tells of a stop or a failure.
+    /// Emptying is refused while the drive of a scan folder that has titles is away.
     bool ScanFiles(bool fComplete, bool fEmptyTitles, bool fWITH_IO);
     /// Adds the new files and rewrites the titles of the changed ones.
     bool ScanFiles2();

@@ -98,7 +98,7 @@ public:
 
     /// Rebuilds the tables of these kinds from TITLES; all for the empty set. A stop ends it before the next table.
     bool ReCrossIndexLibrary(TSetEnumTags fTags = {});
-    /// Builds the indexes, lookup tables and full-text index that a stopped or killed scan left unbuilt.
+    /// Builds the lookup tables and full-text index that a stopped or killed scan left unbuilt.
     bool FinishInterruptedScan();
     /// Keeps the covers, screen settings and saved views.
     bool ClearDataBase();
@@ -132,6 +132,8 @@ protected:
     bool MarkScanBegun();
     bool FinishScan();
     bool EmptyFTS();
+    /// False, after a message, when a scan folder that has titles is missing, unreadable or unmounted.
+    bool CheckTitlesCanBeReadAgain();
 
     TDBFirebirdIBDAC& oDBobj;
     /// For the browsing descendants: a condition besides those of the panels is in force.

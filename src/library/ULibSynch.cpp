@@ -26,13 +26,33 @@ bool HasEntries(const TFolderListing& fListing)
              fListing.Unusable.isEmpty() && fListing.UnusableFolders.isEmpty());
 }
 
-/// An empty root that has titles is taken for the mount point of a drive that is away.
-bool IsRootAvailable(const QString& fRoot, const QList<TFileRec>& fTitles)
+bool HasTitles(const QString& fRoot, const QList<TFileRec>& fTitles)
+{
+    return std::ranges::any_of(fTitles, [&](const TFileRec& fTitle) { return IsInside(fTitle.Path, fRoot); });
+}
+
+/// Tells the user when it is not. An empty root that has titles is taken for the mount point of a drive that is away.
+bool CheckRootAvailable(const QString& fRoot, const QList<TFileRec>& fTitles)
 {
     const std::optional<TFolderListing> listing = ListFolder(fRoot);
-    return listing && (HasEntries(*listing) || std::ranges::none_of(fTitles, [&](const TFileRec& fTitle) {
-                           return IsInside(fTitle.Path, fRoot);
-                       }));
+    if (listing && (HasEntries(*listing) || !HasTitles(fRoot, fTitles)))
+        return true;
+    ShowErrorBox(
+        TLibCoreManager::tr("One of the music root folder\n%1\nDoes not exist (network down, disconnected drive?)\n"
+                            "We cannot proceed")
+            .arg(fRoot));
+    return false;
+}
+
+/// The two usual ways in which another drive appears below a root: through a link, or mounted there.
+bool MayStandForADrive(const QString& fFolder)
+{
+    const QFileInfo folder(fFolder);
+    const QString mounts = QString::fromUtf8(ReadWholeFile("/etc/fstab").value_or(QByteArray()));
+    return folder.isSymLink() || std::ranges::any_of(mounts.split('\n'), [&](const QString& fLine) {
+               const QString mountPoint = fLine.simplified().section(' ', 1, 1).replace("\\040", " ");
+               return mountPoint.startsWith('/') && WithoutTrailingSlash(mountPoint) == folder.canonicalFilePath();
+           });
 }
 
 /// Whether a folder could be read and was seen to lack the file, or a folder on the way to it. Outside the roots, of
@@ -49,7 +69,7 @@ bool IsKnownAbsent(const QString& fPath, const QStringList& fRoots)
             const QString name = ExtractFileName(path);
             const bool isListed =
                 (listing->Files + listing->Folders + listing->LinkedFolders + listing->Unusable).contains(name);
-            return !isListed && (isInRoot || HasEntries(*listing));
+            return !isListed && (HasEntries(*listing) || (isInRoot && !MayStandForADrive(folder)));
         }
         if (!isInRoot ||
             std::ranges::any_of(fRoots, [&](const QString& fRoot) { return WithoutTrailingSlash(fRoot) == folder; }))
@@ -68,6 +88,15 @@ QString StorableFolder(QString fFolder)
 }
 
 } // namespace
+
+bool TLibCoreManager::CheckTitlesCanBeReadAgain()
+{
+    // A library that cannot be listed is past saving, and a scan from scratch is its cure.
+    const QList<TFileRec> titles = oTitles.ListLibFiles().value_or(QList<TFileRec>());
+    return std::ranges::all_of(ReadScanPaths(oDBobj.AppName), [&](const QString& fRoot) {
+        return !HasTitles(fRoot, titles) || CheckRootAvailable(fRoot, titles);
+    });
+}
 
 bool TLibCoreManager::SynchLib()
 {
@@ -98,12 +127,8 @@ bool TLibCoreManager::SynchLib()
     std::map<QString, double> onDisk;
     const auto scanDisk = [&] {
         for (const QString& root : std::as_const(scanner.RootFoldersList)) {
-            if (IsRootAvailable(root, *titles))
-                continue;
-            ShowErrorBox(tr("One of the music root folder\n%1\nDoes not exist (network down, disconnected drive?)\n"
-                            "We cannot proceed")
-                             .arg(root));
-            return false;
+            if (!CheckRootAvailable(root, *titles))
+                return false;
         }
         scanner.FilesExtentionsList = TXMLClassic::ExpandAudioFormats(TXMLClassic::AllAudioFormats());
         scanner.Actions = escprocess;

@@ -4,5 +4,5 @@
 int main(int argc, char** argv)
 {
     using namespace quorlin;
-    return RunProgram(argc, argv, TProgram::Ripper, [] { return std::make_unique<TMainRipperForm>(); });
+    return RunProgram(argc, argv, TProgram::Ripper, TMainRipperForm::Create);
 }

@@ -6,6 +6,7 @@
 #include "foundation/UMessageService.h"
 #include "foundation/UMyText.h"
 #include "foundation/UXMLClassicClass.h"
+#include "tagio/UDiscIdentity.h"
 #include "tagio/UXMLAudioClass.h"
 
 #include <QFileInfo>
@@ -24,13 +25,13 @@ QString Counted(const QString& fCount, const QString& fPath)
     return '(' + fCount + ") " + fPath;
 }
 
-/// Each followed by a blank.
-QString TrackFrames(const QList<int>& fOffsets)
+/// From the second at which each track begins, and at which the last one ends.
+TDiscIdentity DiscOf(QList<int> fSeconds)
 {
-    QString text;
-    for (const int offset : fOffsets.first(fOffsets.size() - 1))
-        text += QString::number(offset * FramesPerSecond) + ' ';
-    return text;
+    TDiscIdentity disc{{}, fSeconds.isEmpty() ? 0 : fSeconds.takeLast()};
+    for (const int start : std::as_const(fSeconds))
+        disc.Offsets.append(start * FramesPerSecond);
+    return disc;
 }
 
 } // namespace
@@ -277,23 +278,12 @@ QList<int> TTagger::DiscOffsets()
 
 QString TTagger::TOC()
 {
-    const QList<int> offsets = DiscOffsets();
-    return offsets.isEmpty() ? QString() : TrackFrames(offsets) + QString::number(offsets.last() * FramesPerSecond);
+    return DiscOf(DiscOffsets()).TOC();
 }
 
 QString TTagger::FreeDBID()
 {
-    const QList<int> offsets = DiscOffsets();
-    if (offsets.isEmpty())
-        return {};
-    const auto tracks = static_cast<quint32>(offsets.size() - 1);
-    quint32 digitSum = 0;
-    for (int offset : offsets.first(tracks)) {
-        for (; offset > 0; offset /= 10)
-            digitSum += offset % 10;
-    }
-    const quint32 identifier = (digitSum % 255 << 24) + (quint32(offsets.last() - LeadInSeconds) << 8) + tracks;
-    return QString::asprintf("%08X %u ", identifier, tracks) + TrackFrames(offsets) + QString::number(offsets.last());
+    return DiscOf(DiscOffsets()).Query().toUpper();
 }
 
 void TTagger::BackUpStart()

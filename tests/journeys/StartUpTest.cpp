@@ -1,4 +1,5 @@
 // The real programs, each from an empty home folder.
+#include "support/UDiscImage.h"
 #include "support/ULoopbackServerClass.h"
 #include "support/UTestSupport.h"
 
@@ -40,6 +41,7 @@ TEST(StartUp, ASecondPlayerLeavesTheFirstAloneAndAKilledOneLeavesNothingBehind)
 
 TEST(StartUp, EveryProgramOpensFromNothingWithoutTheNetwork)
 {
+    const TDiscImage disc;
     TLoopbackServer proxy([](const TServedRequest&) { return TLoopbackServer::Answer({}, 502); });
     for (const TProgram program : {TProgram::Player, TProgram::Ripper, TProgram::Tagger, TProgram::LibManager}) {
         QDir(ProgramDataFolder()).removeRecursively();

@@ -188,7 +188,7 @@ TEST_F(Scanning, AnOverLongPathIsReportedAndSkipped)
 TEST_F(Scanning, RefreshCountsSkipsDuplicatesAndKeepsWhatCameBeforeAKill)
 {
     const QString twice = Track("twice.flac", {{etTitle, "Old"}});
-    ASSERT_TRUE(Scan() && library.ScanFiles(true, false, true));
+    ASSERT_TRUE(Scan() && library.Titles().EditARecord(library.Titles().GetNextNDXNumber(), twice, ReadRecord(twice)));
     EXPECT_THAT(library.CheckForDuplicates(), ElementsAre(twice + " (X 2)"));
     Track("twice.flac", {{etTitle, "New"}});
 
@@ -247,6 +247,43 @@ TEST_F(Scanning, SynchronisingRemovesOnlyWhatIsKnownToBeGone)
         FileBytes(ProgramDataFolder() + "SynchLib.log").toStdString(),
         HasSubstr(("Removed from library: " + music + "/A/1.flac\r\nFolder refreshed in library: " + music + "/A\r\n")
                       .toStdString()));
+}
+
+TEST_F(Scanning, ADriveThatIsAwayKeepsItsTitles)
+{
+    Track("1.flac");
+    const QString mountPoint = Scratch("nas");
+    MakeAudioFile(mountPoint + "/Album/1.flac");
+    QFile::link(mountPoint, music + "/Link");
+    ASSERT_TRUE(Scan());
+    QDir(mountPoint + "/Album").removeRecursively();
+    ASSERT_TRUE(library.SynchLib());
+    EXPECT_EQ(library.Titles().CountRecords(), 2);
+
+    ASSERT_TRUE(QDir().rename(music, Scratch("away")));
+    EXPECT_FALSE(Scan());
+    EXPECT_TRUE(messages.Texts.value(0).startsWith("One of the music root folder\n" + music));
+    EXPECT_EQ(library.Titles().CountRecords(), 2);
+}
+
+TEST_F(Scanning, AFullUpdateOfAFolderDoesNotDoubleThoseBelowIt)
+{
+    Track("Box/1.flac", {{etTitle, "Overture"}});
+    Track("Box/CD2/1.flac", {{etTitle, "Old"}, {etAlbumArtists, "Jane Doe"}});
+    ASSERT_TRUE(Scan());
+    Track("Box/CD2/1.flac", {{etTitle, "New"}});
+    ChooseFolders({music + "/Box"});
+    ASSERT_TRUE(library.DeletefromTitleschosenFolders() && library.ScanFiles(true, false, false));
+    EXPECT_THAT(Rows("SELECT TITLE FROM TITLES ORDER BY 1"), ElementsAre("New", "Overture"));
+    EXPECT_THAT(library.FTS().Search("doe"), IsEmpty());
+}
+
+TEST_F(Scanning, APortablePicturePathGivesTheCover)
+{
+    const QString picture = PutFile(Scratch("art/front.jpg"), MakePicture(Qt::blue));
+    Track("1.flac", {{etPictureFileName, library.Titles().Paths().PortableForm(picture).value()}});
+    ASSERT_TRUE(Scan());
+    EXPECT_THAT(Rows("SELECT COUNT(*) FROM TITLES WHERE MD5 <> 'N/A'"), ElementsAre("1"));
 }
 
 TEST_F(Scanning, APortableLibraryFindsItsFiles)

@@ -53,6 +53,8 @@ int RunProgram(int& fArgc, char** fArgv, TProgram fProgram,
         const TLongOperation starting; // messages wait for the window
         PrepareProgram(info);
         window = fCreateWindow();
+        if (!window)
+            return EXIT_FAILURE;
         window->show();
     }
     if (receiver) {

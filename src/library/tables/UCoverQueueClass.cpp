@@ -1,6 +1,7 @@
 #include "library/tables/UCoverQueueClass.h"
 
 #include "foundation/UMySysutils.h"
+#include "library/tables/UTitlePaths.h"
 #include "platform/desktop/UFileSystem.h"
 
 #include <QThreadPool>
@@ -15,7 +16,12 @@ QByteArray NamedPicture(const TAudioDataRead& fTrack)
 {
     const QString file = fTrack[etPictureFileName].trimmed();
     const bool isPicture = GraphicClassOfExt(FileExtension(file)) != TGraphicClass::None;
-    return isPicture ? ReadWholeFile(file).value_or(QByteArray()) : QByteArray();
+    if (!isPicture)
+        return {};
+    // The tracks of a portable library name their pictures from the root of their drive.
+    const QString path =
+        IsPortablePath(file) ? WithNewPrefix(file, "..", MountPointOf(fTrack.FilePath)).value_or(file) : file;
+    return ReadWholeFile(path).value_or(QByteArray());
 }
 
 QByteArray ReadFolderPicture(const TAudioDataRead& fTrack)

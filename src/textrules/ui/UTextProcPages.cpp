@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QSplitter>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -74,7 +75,12 @@ void TTextProcPage::AddPreview(QTableView* fView)
     auto* splitter = new QSplitter;
     splitter->setChildrenCollapsible(false);
     splitter->addWidget(controls);
-    splitter->addWidget(oView);
+    auto* preview = new QWidget;
+    oPreviewColumn = new QVBoxLayout(preview);
+    oPreviewColumn->setContentsMargins({});
+    oPreviewColumn->setSpacing(0);
+    oPreviewColumn->addWidget(oView);
+    splitter->addWidget(preview);
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({fView ? 380 : 560, 640});
     (new QVBoxLayout(this))->addWidget(splitter);
@@ -135,22 +141,24 @@ QList<TRule> TOneTagPage::Rules() const
 
 TTwoTagsPage::TTwoTagsPage(TAudioDataList& fTracks, const QList<int>& fKeys, TEnumTags fSource, TEnumTags fTarget)
     : TTextProcPage(fTracks, fKeys), oSource(AddFieldList("SourceField", tr("Source"), fSource)),
-      oTarget(AddFieldList("TargetField", tr("Target"), fTarget)), oOptions(new TOptionFrame2Col)
+      oTarget(AddFieldList("TargetField", tr("Target"), fTarget)), oOptions(new TOptionFrame2Col), oStages(new QTabBar)
 {
     oOptions->ChangeEvent = [this] { Recompute(); };
     oOptions->SaveEvent = [this] { CB_SaveAction(Rules().first()); };
     Controls().addWidget(oOptions, 1);
     AddPreview();
+    oStages->setObjectName("Stages");
+    oStages->setExpanding(false);
+    oStages->addTab(tr("Current"));
+    oStages->setCurrentIndex(oStages->addTab(tr("Modified")));
+    connect(oStages, &QTabBar::currentChanged, this, &TTextProcPage::Enter);
+    oPreviewColumn->insertWidget(0, oStages);
 }
 
 void TTwoTagsPage::ShowColumns()
 {
-    QList<TColumn> columns{KeyColumn()};
-    for (const TEnumTags tag : {Source(), Target()}) {
-        columns.append({TagCaption(tag) + '\n' + tr("Current"), TColumn::Current, tag});
-        columns.append({TagCaption(tag) + '\n' + tr("Modified"), TColumn::Modified, tag});
-    }
-    oPreview->Show(columns);
+    const auto kind = oStages->currentIndex() == 0 ? TColumn::Current : TColumn::Modified;
+    oPreview->Show({KeyColumn(), {TagCaption(Source()), kind, Source()}, {TagCaption(Target()), kind, Target()}});
 }
 
 QList<TRule> TTwoTagsPage::Rules() const

@@ -9,6 +9,7 @@
 class QBoxLayout;
 class QComboBox;
 class QFormLayout;
+class QTabBar;
 class QTableView;
 class QTableWidget;
 
@@ -50,6 +51,7 @@ protected:
 
     TRuleRun oRun;
     TPreviewModel* oPreview;
+    QBoxLayout* oPreviewColumn = nullptr;
 
 private:
     const QList<int>& oKeys;
@@ -90,6 +92,7 @@ private:
     QComboBox* oSource;
     QComboBox* oTarget;
     TOptionFrame2Col* oOptions;
+    QTabBar* oStages;
 };
 
 class TActionListPage : public TTextProcPage

@@ -1,0 +1,152 @@
+#include "albums/UDiscFiles.h"
+#include "foundation/UFirstStart.h"
+#include "foundation/UMyXMLClass.h"
+#include "ripper/UQuorlinSettingsRipperClass.h"
+#include "ripper/ui/UMainRipperForm.h"
+#include "ripper/ui/UTagFilesFrame.h"
+#include "support/UDialogDriver.h"
+#include "support/UDiscImage.h"
+#include "support/ULoopbackServerClass.h"
+#include "support/UTestLibrary.h"
+#include "tagio/UXMLAudioClass.h"
+
+#include <QLineEdit>
+#include <QTabWidget>
+
+namespace quorlin::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class RipperWindow : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_THAT(PrepareDataFolder(), IsEmpty());
+        PutFile(TXMLIO::XMLSettingsFileName(), FileBytes(ProgramSettingsFile(TProgram::Ripper)));
+        TQuorlinSettingsRipper settings;
+        settings.ReadXml();
+        settings.MSGRipToDisk = settings.MSGTrackSortOrder = false;
+        settings.Rip.TargetDirectory = Scratch("music");
+        settings.Rip.FilePattern = "%A/%T";
+        ASSERT_TRUE(settings.WriteXML());
+    }
+
+    void Start()
+    {
+        if (Window)
+            Window->close();
+        Window.reset();
+        Window = TMainRipperForm::Create();
+        Window->show();
+        ASSERT_TRUE(WaitUntil([&] { return Grid().Table.ItemsLoaded() == 3; }));
+    }
+
+    TTrackGridFrame& Grid() const { return Child<TTrackGridFrame>(*Window, {}); }
+    void Click(const char* fCommand) const { Child<QAction>(*Window, fCommand).trigger(); }
+    void ShowRippingTab() const { Child<QTabWidget>(*Window, "PC").setCurrentIndex(1); }
+
+    void Set(TEnumTags fTag, const QStringList& fValues) const
+    {
+        Grid().Store->ChangeRows(Grid().Table.AllRows(),
+                                 [&](int fRow, TAudioDataWrite& fRecord) { fRecord.Modify(fTag, fValues[fRow]); });
+    }
+
+    QStringList Column(TEnumTags fTag) const
+    {
+        QStringList values;
+        for (const TTrackRow& row : Grid().Table.Rows())
+            values.append(row[fTag]);
+        return values;
+    }
+
+    const TDiscImage Image;
+    TMessageRecorder Messages;
+    std::unique_ptr<TMainRipperForm> Window;
+};
+
+TEST_F(RipperWindow, AnAlbumFromTheServerIsRippedIntoTheLibrary)
+{
+    TLoopbackServer server([](const TServedRequest& fRequest) {
+        return TLoopbackServer::Answer(
+            fRequest.Target.contains("cddb+query+0b001403+3+150+450+900+22&")
+                ? "200 classical 0b001403 Gilels / Sonatas\r\n"
+                : "210 ok\nDTITLE=Gilels / Sonatas\nTTITLE0=Un\nTTITLE1=Deux\nTTITLE2=Trois\n.\n");
+    });
+    ASSERT_TRUE(WriteXMLSettingValue("services//cddb//server", server.Url()) &&
+                WriteXMLSettingValue("services//cddb//email", "a@b.org"));
+    Start();
+    EXPECT_THAT(Column(etTitle), ElementsAre("Allegro", "Adagio", "Track03"));
+    Click("ButtLoadEject");
+    EXPECT_THAT(Column(etTitle), IsEmpty());
+    Click("ButtLoadEject");
+    Child<QAction>(Child<QWidget>(*Window, "WEBFrameFreeDB"), "CopyTracks1").trigger();
+    EXPECT_THAT(Column(etTitle), ElementsAre("Un", "Deux", "Trois"));
+
+    // What is excluded is the second track of the disc, whatever its number.
+    Set(etTrackNumber, {"2", "3", "1"});
+    ShowRippingTab();
+    Child<TGroupingGrid>(*Window, "RipGrid").SetCurrentRow(1);
+    Click("ButtExclude");
+    const QString library = PutEmptyLibrary();
+    Child<QLineEdit>(*Window, "EdLibrary").setText(library);
+    Click("ButtFinish");
+
+    EXPECT_THAT(Messages.Texts, ElementsAre("Ripping completed!\nDo you want to add this CD to a library now?"));
+    EXPECT_THAT(FolderEntries(Scratch("music/Sonatas")), ElementsAre("Trois.flac", "Un.flac"));
+    EXPECT_TRUE(TDiscImage::Decoded(Scratch("music/Sonatas/Trois.flac")) == Image.Samples(2));
+    EXPECT_THAT(Isql(library, "SELECT TITLE FROM TITLES ORDER BY 1"), ElementsAre("Trois", "Un"));
+    EXPECT_THAT(Column(etTitle), IsEmpty());
+}
+
+TEST_F(RipperWindow, EditsComeBackOnTheirTracksAndNeverReachAnotherDiscsFile)
+{
+    Start();
+    Set(etTrackNumber, {"7", "7", "1"});
+    Set(etTitle, {"Un", "Deux", "Trois"});
+    Start();
+    EXPECT_THAT(Column(etTrackNumber), ElementsAre("7", "7", "1"));
+    EXPECT_THAT(Column(etTitle), ElementsAre("Un", "Deux", "Trois"));
+
+    // Another disc comes into the drive behind the program's back.
+    PutFile(Scratch("image/disc.cue"), FileBytes(Scratch("image/disc.cue")).replace("00:10:00", "00:11:00"));
+    ShowRippingTab();
+    Click("ButtFinish");
+    EXPECT_THAT(Messages.Texts.join('\n').toStdString(), HasSubstr("not the one in the grid"));
+    Click("ButtLoadEject");
+    Window->close();
+    EXPECT_THAT(FolderEntries(RipDataDirectory()), ElementsAre("0b001403.xml"));
+    EXPECT_TRUE(FileBytes(DiscFileName(TDiscImage::DiscId)).contains("Trois"));
+}
+
+TEST_F(RipperWindow, DataThatDoesNotFitChangesNothing)
+{
+    const QString file = PutFile(DiscFileName(TDiscImage::DiscId), "<root><tracks>");
+    Start();
+    EXPECT_EQ(FileBytes(file + ".damaged"), "<root><tracks>");
+
+    Child<TTagFilesFrame>(*Window, {}).Disc.ReadTracksFromSearchServices(TXMLAudio::TracksToXML({{}, {}}), AllTags);
+    EXPECT_EQ(Messages.Texts.last(), "The number of tracks do not match");
+    EXPECT_THAT(Column(etTitle), ElementsAre("Allegro", "Adagio", "Track03"));
+}
+
+TEST_F(RipperWindow, DuringARipOnlySkipAndCancelAct)
+{
+    Start();
+    ShowRippingTab();
+    InNextDialog([&](QDialog& fStatus) {
+        Click("ButtLoadEject");
+        Click("ButtFinish");
+        EXPECT_FALSE(Window->close());
+        Child(fStatus, "ButtStopx").click();
+    });
+    Click("ButtFinish");
+    EXPECT_THAT(Messages.Texts, ElementsAre("Ripping process aborted"));
+    EXPECT_EQ(Column(etTitle).size(), 3);
+}
+
+} // namespace
+} // namespace quorlin::test
