@@ -55,9 +55,7 @@ int main(int argc, char** argv)
             frame.grab();
         });
     };
-    ReportAtMost("Queue, 10,000 tracks: add and show", shown([&] {
-                     player.Queue.AddTracks(tracks, TPlacement::End);
-                 }),
+    ReportAtMost("Queue, 10,000 tracks: add and show", shown([&] { player.Queue.AddTracks(tracks, TPlacement::End); }),
                  1, "s");
     Require(player.Queue.Count() == Tracks, "every track is queued");
     ReportAtMost("Queue, 10,000 more: play next", shown([&] {
@@ -65,15 +63,12 @@ int main(int argc, char** argv)
                      player.Queue.AddTracks(tracks, TPlacement::Next);
                  }),
                  1, "s");
-    ReportAtMost("Queue, 20,000 tracks: shuffle by album", shown([&] { player.Queue.RandomList(erndAlbums); }), 1,
-                 "s");
+    ReportAtMost("Queue, 20,000 tracks: shuffle by album", shown([&] { player.Queue.RandomList(erndAlbums); }), 1, "s");
     const QString file = ComputeLastPlayFileName();
     ReportAtMost("Queue, 20,000 tracks: keep at close", SecondsOf([&] { Require(player.SavePlayList(file), "saved"); }),
                  1, "s");
     player.Empty();
-    ReportAtMost("Queue, 20,000 tracks: take back at start", shown([&] {
-                     Require(player.LoadPlayList(file, true) == 2 * Tracks, "every track is back");
-                 }),
-                 1, "s");
+    ReportAtMost("Queue, 20,000 tracks: take back at start",
+                 shown([&] { Require(player.LoadPlayList(file, true) == 2 * Tracks, "every track is back"); }), 1, "s");
     Report("Queue, 20,000 tracks: memory", PeakMegabytes(), "MB");
 }
