@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>Sample rate</source>
-        <translation>Fréquence d'échantillonnage</translation>
+        <translation>Fréquence d&apos;échantillonnage</translation>
     </message>
     <message>
         <source>Created</source>
@@ -120,11 +120,11 @@
     <name>quorlin::TTitlesGridPanelFrame</name>
     <message>
         <source>Copying composition data</source>
-        <translation>Copie des données de l'œuvre</translation>
+        <translation>Copie des données de l&apos;œuvre</translation>
     </message>
     <message>
         <source>Please select in the Quorlin &lt;B&gt;Tagger&lt;/B&gt; or &lt;B&gt;Ripper&lt;/B&gt; multiple tracks, then edit them (&lt;I&gt;Ctrl-I&lt;/I&gt;).&lt;BR&gt;&lt;BR&gt;The text will be pasted directly into the &lt;I&gt;Composition&lt;/I&gt; field inside the &lt;I&gt;Edit multiple files&lt;/I&gt; window.&lt;BR&gt;Nevertheless, the composition data has been copied onto the clipboard and can be pasted where you please (&lt;I&gt;Ctrl-V&lt;/I&gt; or &lt;I&gt;Shift-Insert&lt;/I&gt;).</source>
-        <translation>Veuillez sélectionner plusieurs pistes dans le &lt;B&gt;Tagger&lt;/B&gt; ou le &lt;B&gt;Ripper&lt;/B&gt; de Quorlin, puis modifiez-les (&lt;I&gt;Ctrl-I&lt;/I&gt;).&lt;BR&gt;&lt;BR&gt;Le texte sera collé directement dans le champ &lt;I&gt;Œuvre&lt;/I&gt; de la fenêtre &lt;I&gt;Modifier plusieurs fichiers&lt;/I&gt;.&lt;BR&gt;Les données de l'œuvre ont néanmoins été copiées dans le presse-papiers et peuvent être collées où vous voulez (&lt;I&gt;Ctrl-V&lt;/I&gt; ou &lt;I&gt;Maj-Inser&lt;/I&gt;).</translation>
+        <translation>Veuillez sélectionner plusieurs pistes dans le &lt;B&gt;Tagger&lt;/B&gt; ou le &lt;B&gt;Ripper&lt;/B&gt; de Quorlin, puis modifiez-les (&lt;I&gt;Ctrl-I&lt;/I&gt;).&lt;BR&gt;&lt;BR&gt;Le texte sera collé directement dans le champ &lt;I&gt;Œuvre&lt;/I&gt; de la fenêtre &lt;I&gt;Modifier plusieurs fichiers&lt;/I&gt;.&lt;BR&gt;Les données de l&apos;œuvre ont néanmoins été copiées dans le presse-papiers et peuvent être collées où vous voulez (&lt;I&gt;Ctrl-V&lt;/I&gt; ou &lt;I&gt;Maj-Inser&lt;/I&gt;).</translation>
     </message>
     <message>
         <source>Name, title or movement</source>
@@ -136,7 +136,7 @@
     </message>
     <message>
         <source>When has a selection, click here to unselect and have &quot;All&quot; as choice</source>
-        <translation>S'il y a une sélection, cliquez ici pour l'annuler et revenir à « Tous »</translation>
+        <translation>S&apos;il y a une sélection, cliquez ici pour l&apos;annuler et revenir à « Tous »</translation>
     </message>
     <message>
         <source>Select column / Initialize incremental search</source>

@@ -8,17 +8,12 @@ namespace quorlin::test {
 class TBrowserFixture : public TLibraryFixture
 {
 protected:
-    /// The titles are "/m/1.flac", "/m/2.flac" and so on, in this order.
+    /// With every table's query of all its rows.
     void Fill(const QList<TFieldValues>& fTracks, const QString& fFolder = "/m")
     {
-        ASSERT_TRUE(titles.ImportDataStart());
-        for (int index = 0; index < fTracks.size(); ++index)
-            titles.CB_InsertaRecord(fFolder + QString("/%1.flac").arg(index + 1), MakeRecord(fTracks[index]));
-        ASSERT_TRUE(titles.ImportDataFinish() && library.ReCrossIndexLibrary());
+        TLibraryFixture::Fill(fTracks, fFolder);
         library.DbObjectsSQLAll();
     }
-
-    TDBTitles& titles = library.Titles();
 };
 
 } // namespace quorlin::test

@@ -41,16 +41,12 @@ QImage NoArtImage()
 TCategoryGridPanelFrame::TCategoryGridPanelFrame(TEnumTags fTag, QWidget* fParent, TPanelLook fLook)
     : TGridPanelFrame(fParent, fLook)
 {
-    SetTagStyle(fTag);
-    SetVisibleField(CategoryKind(fTag).VisibleField);
-    SetCountLabels();
+    ShowCategory(fTag);
 }
 
 void TCategoryGridPanelFrame::SetCountLabels()
 {
-    const TCountWords words = CategoryCountWords(oTagStyle);
-    oCountLabelSingular = words.Singular;
-    oCountLabelPlural = words.Plural;
+    SetCountWords(CategoryCountWords(oTagStyle));
 }
 
 void TCategoryGridPanelFrame::UpdateLabels()
@@ -63,16 +59,12 @@ void TCategoryGridPanelFrame::UpdateLabels()
 TCategoryTreePanelFrame::TCategoryTreePanelFrame(TEnumTags fTag, QWidget* fParent, TPanelLook fLook)
     : TTreePanelFrame(fParent, fLook)
 {
-    SetTagStyle(fTag);
-    SetVisibleField(CategoryKind(fTag).VisibleField);
-    SetCountLabels();
+    ShowCategory(fTag);
 }
 
 void TCategoryTreePanelFrame::SetCountLabels()
 {
-    const TCountWords words = CategoryCountWords(oTagStyle);
-    oCountLabelSingular = words.Singular;
-    oCountLabelPlural = words.Plural;
+    SetCountWords(CategoryCountWords(oTagStyle));
 }
 
 // ---------------------------------------------------------------------------------------------------------------------

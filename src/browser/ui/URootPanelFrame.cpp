@@ -128,6 +128,19 @@ void TRootPanelFrame::SetTagStyle(TEnumTags fTag)
     SetHeader(TagCaption(fTag));
 }
 
+void TRootPanelFrame::ShowCategory(TEnumTags fTag)
+{
+    SetTagStyle(fTag);
+    SetVisibleField(CategoryKind(fTag).VisibleField);
+    SetCountLabels();
+}
+
+void TRootPanelFrame::SetCountWords(const TCountWords& fWords)
+{
+    oCountLabelSingular = fWords.Singular;
+    oCountLabelPlural = fWords.Plural;
+}
+
 void TRootPanelFrame::SetHeader(const QString& fText)
 {
     LBHeader->setText(fText);

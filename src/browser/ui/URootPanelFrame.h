@@ -101,6 +101,9 @@ protected:
     void AddHeaderWidget(QWidget* fWidget);
     void AddBody(QWidget* fWidget);
     void SetFirstShowDone() { oFirstShow = false; }
+    /// Tag, shown field and count words of a category.
+    void ShowCategory(TEnumTags fTag);
+    void SetCountWords(const struct TCountWords& fWords);
     void ShowSelection();
 
     void changeEvent(QEvent* fEvent) override;
