@@ -34,10 +34,10 @@ TEST(PlayerJourney, OtherProgramsConnectDisconnectPlayAndStopIt)
     TSoundCapture sound(TSoundCapture::TDevice::Paced);
     const QString library = PutEmptyLibrary();
     const QString track = MakeAudioFile(Scratch("Music/a.flac"), {{etTitle, "a"}}, {}, 30);
-    PutFile(ProgramDataFolder() + "LastPlay.xml", "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<smil>\r\n<track>\r\n1\r\n"
-                                                  "</track>\r\n<body>\r\n<seq>\r\n<audio src=\"" +
-                                                      TXMLIO::EncodeSpecialChar(track).toUtf8() +
-                                                      "\" />\r\n</seq>\r\n</body>\r\n</smil>\r\n");
+    PutFile(ProgramDataFolder() + "LastPlay.xml",
+            "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<smil>\r\n<track>\r\n1\r\n"
+            "</track>\r\n<body>\r\n<seq>\r\n<audio src=\"" +
+                TXMLIO::EncodeSpecialChar(track).toUtf8() + "\" />\r\n</seq>\r\n</body>\r\n</smil>\r\n");
     QProcess player;
     player.start(ExeFolder() + "../bin/" + ProgramInfo(TProgram::Player).Executable, QStringList());
     ASSERT_TRUE(player.waitForStarted());
