@@ -87,7 +87,7 @@ int TCleanReconciliator::CheckNames(TKind fKind)
     // The entry of key 0 stands for the titles without a value.
     const QStringList names = oLibrary.SelectTexts(composers ? "SELECT COMPOSER FROM COMPOSERS WHERE NDX <> 0"
                                                              : "SELECT ALBUMARTIST FROM ALBUMARTISTS WHERE NDX <> 0");
-    const QString lookUp = composers ? "SELECT NDX FROM REFCOMPOSERS WHERE FULLNAME = ?"
+    const QString lookUp = composers               ? "SELECT NDX FROM REFCOMPOSERS WHERE FULLNAME = ?"
                            : ArtistFormat == "F L" ? "SELECT NDX FROM REFALBUMARTISTS WHERE FULLNAME = ?"
                                                    : "SELECT NDX FROM REFALBUMARTISTS WHERE FULLNAMECOMMA = ?";
     const auto keep = oQcleanDB.ZDBobj.KeepStatements();

@@ -44,8 +44,9 @@ int TDMWiz::NumberOfPages(const QString& fLanguage, const QString& fApplication)
 QString TDMWiz::Body(const QString& fLanguage, const QString& fApplication, int fPage)
 {
     const auto body = [&](const QString& fApp, int fNumber) {
-        return oDB.SelectValue("select BODY from wizards where LEN = ? and APP = ? and PAGENUM = ?",
-                               {fLanguage, fApp, fNumber})
+        return oDB
+            .SelectValue("select BODY from wizards where LEN = ? and APP = ? and PAGENUM = ?",
+                         {fLanguage, fApp, fNumber})
             .toString();
     };
     const QString text = body(fApplication, fPage);

@@ -17,9 +17,8 @@ struct TErrorRows
 
 QStringList UniqueSorted(QStringList fList, Qt::CaseSensitivity fCase)
 {
-    std::ranges::sort(fList, [fCase](const QString& fLeft, const QString& fRight) {
-        return fLeft.compare(fRight, fCase) < 0;
-    });
+    std::ranges::sort(
+        fList, [fCase](const QString& fLeft, const QString& fRight) { return fLeft.compare(fRight, fCase) < 0; });
     const auto equal = [fCase](const QString& fLeft, const QString& fRight) {
         return fLeft.compare(fRight, fCase) == 0;
     };

@@ -164,7 +164,8 @@ bool TLibManager::DeleteTitlesBelowScanFolders()
     QList<int> keys;
     for (const TFileRec& title : *titles) {
         const QString folder = ExtractFilePath(title.Path);
-        if (std::ranges::any_of(roots, [&](const QString& fRoot) { return WithNewPrefix(folder, fRoot, {}).has_value(); }))
+        if (std::ranges::any_of(roots,
+                                [&](const QString& fRoot) { return WithNewPrefix(folder, fRoot, {}).has_value(); }))
             keys << title.Ndx;
     }
     for (const QString& folder : roots)

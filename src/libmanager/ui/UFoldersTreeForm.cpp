@@ -10,9 +10,9 @@
 
 #include <QCollator>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QScopedValueRollback>
-#include <QLabel>
 #include <QToolBar>
 
 namespace quorlin {
@@ -149,7 +149,8 @@ bool TFoldersTreeFrame::LoadContent(const QString& fFile)
             header->setCheckState(0, parts[1] == "1" ? Qt::Checked : Qt::Unchecked);
         } else if (parts.size() == 4 && parts[0] == FileLine && header) {
             const QScopedValueRollback filling(oFilling, true);
-            AddSubNode(header, parts[3], parts[2] == "1")->setCheckState(0, parts[1] == "1" ? Qt::Checked : Qt::Unchecked);
+            AddSubNode(header, parts[3], parts[2] == "1")
+                ->setCheckState(0, parts[1] == "1" ? Qt::Checked : Qt::Unchecked);
         }
     }
     expandAll();
@@ -168,16 +169,22 @@ TFoldersTreeForm::TFoldersTreeForm(QWidget* fOwner)
             Tree->Check(fMode);
         };
     };
-    bar->addAction(AddCommand(this, {"acAll", TDMTrans::strgsAll(), "edit-select-all", TDMTrans::strgsCheckAll()}, check('A')));
-    bar->addAction(AddCommand(this, {"acNone", tr("None"), "edit-select-none", TDMTrans::strgsUNCheckAll()}, check('N')));
-    bar->addAction(AddCommand(this, {"acInvert", TDMTrans::strgsInvert(), "edit-select-invert", TDMTrans::strgsInvertSel()}, check('I')));
+    bar->addAction(
+        AddCommand(this, {"acAll", TDMTrans::strgsAll(), "edit-select-all", TDMTrans::strgsCheckAll()}, check('A')));
+    bar->addAction(
+        AddCommand(this, {"acNone", tr("None"), "edit-select-none", TDMTrans::strgsUNCheckAll()}, check('N')));
+    bar->addAction(AddCommand(
+        this, {"acInvert", TDMTrans::strgsInvert(), "edit-select-invert", TDMTrans::strgsInvertSel()}, check('I')));
     bar->addSeparator();
-    bar->addAction(AddCommand(this, {"acExpand", tr("Expand"), "zoom-in", tr("Expand")}, [this] { Tree->expandAll(); }));
-    bar->addAction(AddCommand(this, {"acContract", tr("Contract"), "zoom-out", tr("Contract")}, [this] { Tree->collapseAll(); }));
+    bar->addAction(
+        AddCommand(this, {"acExpand", tr("Expand"), "zoom-in", tr("Expand")}, [this] { Tree->expandAll(); }));
+    bar->addAction(
+        AddCommand(this, {"acContract", tr("Contract"), "zoom-out", tr("Contract")}, [this] { Tree->collapseAll(); }));
     Body().addWidget(bar);
     Body().addWidget(Tree, 1);
-    auto* legend = new QLabel(tr("Ticked files receive the tags that the library holds for them. Files that are missing "
-                                 "on disk are shown with a red sign."));
+    auto* legend =
+        new QLabel(tr("Ticked files receive the tags that the library holds for them. Files that are missing "
+                      "on disk are shown with a red sign."));
     legend->setWordWrap(true);
     Body().addWidget(legend);
     QPushButton* read = AddButton("ButtRead", tr("Read"), mrNone);

@@ -86,8 +86,7 @@ QStringList PortableDrives()
     QStringList drives;
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
         const QString root = volume.rootPath();
-        const bool removable =
-            root.startsWith("/media/") || root.startsWith("/run/media/") || root.startsWith("/mnt/");
+        const bool removable = root.startsWith("/media/") || root.startsWith("/run/media/") || root.startsWith("/mnt/");
         if (!volume.isValid() || !volume.isReady() || volume.isReadOnly() || !removable)
             continue;
         drives << (volume.displayName() == root ? root : root + "  (" + volume.displayName() + ')');
@@ -156,7 +155,8 @@ bool TSelectDriveQuorlinLibForm::Proceed()
 
 TNameFileForm::TNameFileForm(QWidget* fOwner, const QString& fCaption, bool fAllowClone)
     : TDialogForm(fOwner, fCaption.isEmpty() ? tr("Add to favorites a library") : fCaption), EDName(new QLineEdit),
-      EDFile(new QLineEdit), EDModel(new QLineEdit), ButtFile(new QPushButton(tr("Library location (path) and file name")))
+      EDFile(new QLineEdit), EDModel(new QLineEdit),
+      ButtFile(new QPushButton(tr("Library location (path) and file name")))
 {
     setObjectName("NameFileForm");
     EDName->setObjectName("EDName");
@@ -251,7 +251,8 @@ bool TNameFileForm::Proceed()
 }
 
 TChangePathForm::TChangePathForm(QWidget* fOwner, const QStringList& fSources, const QStringList& fTargets)
-    : TDialogForm(fOwner, tr("Changing Paths")), RBCurrent(new QRadioButton(tr("Apply changes to the current connected library"))),
+    : TDialogForm(fOwner, tr("Changing Paths")),
+      RBCurrent(new QRadioButton(tr("Apply changes to the current connected library"))),
       RBCopy(new QRadioButton(tr("Copy current connected library to another one, before changing the paths"))),
       EDTarget(new QLineEdit), ButtTarget(BrowseButton(*EDTarget, tr("Library location (path) and file name"))),
       CBSearch(new QComboBox), CBReplace(new QComboBox)
@@ -296,8 +297,9 @@ TChangePathForm::TChangePathForm(QWidget* fOwner, const QStringList& fSources, c
     form->addRow(tr("Search"), CBSearch);
     form->addRow(tr("Replace"), CBReplace);
     Body().addLayout(form);
-    auto* example = new QLabel(tr("Every stored folder that contains the search text gets the replacement in its place, "
-                                  "for example /media/old-disk/Music by /media/new-disk/Music."));
+    auto* example =
+        new QLabel(tr("Every stored folder that contains the search text gets the replacement in its place, "
+                      "for example /media/old-disk/Music by /media/new-disk/Music."));
     example->setWordWrap(true);
     Body().addWidget(example);
     AddProceedAndCancel();
@@ -346,7 +348,8 @@ bool TChangePathForm::Proceed()
     return true;
 }
 
-TPickLangForm::TPickLangForm(QWidget* fOwner) : TDialogForm(fOwner, tr("Select a language")), oChoice(new QButtonGroup(this))
+TPickLangForm::TPickLangForm(QWidget* fOwner)
+    : TDialogForm(fOwner, tr("Select a language")), oChoice(new QButtonGroup(this))
 {
     setObjectName("PickLangForm");
     auto* english = new QRadioButton("English");
@@ -388,12 +391,11 @@ TYesNoCancelRadioForm::TYesNoCancelRadioForm(QWidget* fOwner, const QString& fTi
     bold.setBold(true);
     title->setFont(bold);
     title->setTextFormat(Qt::PlainText);
-    oText->setText(tr("Incremental update of the library:") + '\n' +
-                   tr("Much faster for a small amount of CDs (less than 15).") + "\n\n" +
-                   tr("Full indexing and compacting of the library:") + '\n' +
-                   tr("For a large number of tracks if becomes faster thant the previous method.") + '\n' +
-                   tr("And also performs a good \"housekeeping\" of the database.") + "\n\n" +
-                   tr("Do you want to proceed?"));
+    oText->setText(
+        tr("Incremental update of the library:") + '\n' + tr("Much faster for a small amount of CDs (less than 15).") +
+        "\n\n" + tr("Full indexing and compacting of the library:") + '\n' +
+        tr("For a large number of tracks if becomes faster thant the previous method.") + '\n' +
+        tr("And also performs a good \"housekeeping\" of the database.") + "\n\n" + tr("Do you want to proceed?"));
     oText->setTextFormat(Qt::PlainText);
     Body().addWidget(title);
     Body().addWidget(oText);

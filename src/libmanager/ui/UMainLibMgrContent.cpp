@@ -8,7 +8,6 @@
 #include "foundation/ui/UMemoForms.h"
 #include "foundation/ui/UQuorlinMessages.h"
 #include "foundation/ui/UScanFilesForLibraryForm.h"
-#include "library/UIOKeeperClass.h"
 #include "libmanager/UCleanReconciliatorClass.h"
 #include "libmanager/UErrorRows.h"
 #include "libmanager/ui/ULibManDialogs.h"
@@ -16,17 +15,18 @@
 #include "libmanager/ui/UMainLibMgrForm.h"
 #include "libmanager/ui/UOperationLogs.h"
 #include "libmanager/ui/UQCleanReconciliatorForm.h"
+#include "library/UIOKeeperClass.h"
 #include "platform/desktop/ULongOperationClass.h"
 #include "platform/desktop/UProcesses.h"
 #include "platform/desktop/UReplacingFileClass.h"
 #include "reference/ui/UAudioDataItemsCheckForm.h"
 #include "reference/ui/track/UFileSInfoLoopForm.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QTabWidget>
-#include <QAbstractButton>
 
 namespace quorlin {
 
@@ -115,7 +115,8 @@ bool TMainLibMgrForm::RunUpdate(QChar fMethod, bool fDesktop)
     const bool full = fMethod.toUpper() == 'F';
     bool updated = false;
     {
-        const TRunningOperation running([this](bool fOn) { EnableCommands(fOn); }, *LoopFrame, acRefreshfolders->text());
+        const TRunningOperation running([this](bool fOn) { EnableCommands(fOn); }, *LoopFrame,
+                                        acRefreshfolders->text());
         LibMan->DbObjectsCloseAll();
         updated = LibMan->UpdateScanFolders(full) && !oToStop;
         if (fDesktop && full && updated)
@@ -138,7 +139,8 @@ bool TMainLibMgrForm::ImportChosenFolders(bool fReload)
     LogStart();
     bool imported = false;
     {
-        const TRunningOperation running([this](bool fOn) { EnableCommands(fOn); }, *LoopFrame, acAddSomeFolders->text());
+        const TRunningOperation running([this](bool fOn) { EnableCommands(fOn); }, *LoopFrame,
+                                        acAddSomeFolders->text());
         LibMan->DbObjectsCloseAll();
         imported = LibMan->ScanFiles2() && !oToStop;
     }
@@ -174,10 +176,9 @@ bool TMainLibMgrForm::BuildFromScratch(bool fReload)
     if (!RequireConnection())
         return false;
     const QString library = LibMan->LastConnectedDB();
-    if (!oWasCalled &&
-        AskQuestion(tr("This library") + '\n' + library + ' ' + tr("is going to be built from scratch") + '\n' +
-                    tr("If you just want to add folders to it, click: Add some folders") + '\n' +
-                    tr("If you want to update folders, click: Refresh folders")) != mrYes)
+    if (!oWasCalled && AskQuestion(tr("This library") + '\n' + library + ' ' + tr("is going to be built from scratch") +
+                                   '\n' + tr("If you just want to add folders to it, click: Add some folders") + '\n' +
+                                   tr("If you want to update folders, click: Refresh folders")) != mrYes)
         return false;
     LogStart();
     bool built = false;
@@ -502,7 +503,8 @@ void TMainLibMgrForm::MatchNames(QChar fKind)
     if (report.CBLookAtList->isChecked())
         ShellOpen(TCleanReconciliator::ListFile(*kind));
     if (report.CBInvokeTagger->isChecked()) {
-        if (const std::optional<QStringList> folders = reconciliator.FoldersOfMissingNames(*kind); folders && !folders->isEmpty())
+        if (const std::optional<QStringList> folders = reconciliator.FoldersOfMissingNames(*kind);
+            folders && !folders->isEmpty())
             HandToTagger(*folders);
     }
 }

@@ -6,14 +6,14 @@
 #include "foundation/UQuorlinSettingsClass.h"
 #include "foundation/ui/UHTMLMessageForm.h"
 #include "foundation/ui/UMemoForms.h"
-#include "library/UFTSLiteClass.h"
-#include "library/UIOKeeperClass.h"
-#include "library/upgrade/UAppUpgraderClass.h"
 #include "libmanager/ui/UFavoritesFrame.h"
 #include "libmanager/ui/UFoldersTreeForm.h"
 #include "libmanager/ui/ULibManDialogs.h"
 #include "libmanager/ui/ULoopInteruptionFrame.h"
 #include "libmanager/ui/UMainLibMgrForm.h"
+#include "library/UFTSLiteClass.h"
+#include "library/UIOKeeperClass.h"
+#include "library/upgrade/UAppUpgraderClass.h"
 #include "platform/dataset/firebird/UFirebirdSetup.h"
 #include "platform/desktop/ULongOperationClass.h"
 #include "platform/desktop/UProcesses.h"
@@ -92,8 +92,7 @@ void TMainLibMgrForm::acConnectExecute()
     PrepareOperation();
     const QString folder =
         LibMan->LastConnectedDB().isEmpty() ? MyMusicFolder() : ExtractFilePath(LibMan->LastConnectedDB());
-    const QString file =
-        QFileDialog::getOpenFileName(this, acConnect->text(), folder, LibraryDialogFilter());
+    const QString file = QFileDialog::getOpenFileName(this, acConnect->text(), folder, LibraryDialogFilter());
     if (file.isEmpty())
         SetStatus(tr("No library selected"));
     else
@@ -154,8 +153,7 @@ bool TMainLibMgrForm::CreateLibrary(const QString& fFile, const QString& fDispla
 void TMainLibMgrForm::acCreateNewyLibExecute()
 {
     PrepareOperation();
-    const std::optional<TNameFileForm::TInput> input =
-        TNameFileForm::UserInput(this, tr("Create a new library"), true);
+    const std::optional<TNameFileForm::TInput> input = TNameFileForm::UserInput(this, tr("Create a new library"), true);
     if (!input || !CreateLibrary(input->File, input->Name, input->Model, true) || !LibMan->Connected())
         return;
     if (ShowCreationNotice(input->File))
@@ -210,11 +208,13 @@ bool TMainLibMgrForm::CompactLibrary(bool fReloadViewFirst)
     const bool compacted = LibMan->CompactDB();
     SendToPlayer("ReConnect");
     if (compacted) {
-        AddLog({QDateTime::currentDateTime(), tr("Library compacting: completed!") + ' ' + library, TDMTrans::strgsDone(), 4});
+        AddLog({QDateTime::currentDateTime(), tr("Library compacting: completed!") + ' ' + library,
+                TDMTrans::strgsDone(), 4});
         if (PCMain->currentWidget() == TabBrowse)
             ViewData();
     } else {
-        AddLog({QDateTime::currentDateTime(), tr("Could not restore the library") + ' ' + library, TDMTrans::strgsFailure(), 4});
+        AddLog({QDateTime::currentDateTime(), tr("Could not restore the library") + ' ' + library,
+                TDMTrans::strgsFailure(), 4});
     }
     AddLog({QDateTime::currentDateTime(), tr("Compacting") + ' ' + library, TDMTrans::strgsDone(), 4});
     ShowConnectionState();
@@ -258,8 +258,9 @@ void TMainLibMgrForm::acEmptyLibExecute()
 void TMainLibMgrForm::ClearScreenSettings()
 {
     PrepareOperation();
-    if (!RequireConnection() || AskQuestion(tr("Your choice of columns,flavor and spacing") + '\n' +
-                                            tr("for this library will be cleared") + '\n' + TDMTrans::strgsSure()) != mrYes)
+    if (!RequireConnection() ||
+        AskQuestion(tr("Your choice of columns,flavor and spacing") + '\n' + tr("for this library will be cleared") +
+                    '\n' + TDMTrans::strgsSure()) != mrYes)
         return;
     if (TIOKeeperClass::ClearData(LibMan->DBObj()))
         ShowInformationBox(TDMTrans::strgsDone() + '!');
@@ -332,9 +333,10 @@ void TMainLibMgrForm::ExportLibrary(bool fAlbumsOnly)
 {
     if (!RequireConnection())
         return;
-    const QString file = QFileDialog::getSaveFileName(this, tr("Export library to text file"),
-                                                      DocumentsFolderPath() + ExtractFileName(ChangeFileExt(LibMan->LastConnectedDB(), ".txt")),
-                                                      tr("Text files") + " (*.txt)");
+    const QString file = QFileDialog::getSaveFileName(
+        this, tr("Export library to text file"),
+        DocumentsFolderPath() + ExtractFileName(ChangeFileExt(LibMan->LastConnectedDB(), ".txt")),
+        tr("Text files") + " (*.txt)");
     if (file.isEmpty())
         return;
     if (!fAlbumsOnly)
@@ -390,8 +392,8 @@ void TMainLibMgrForm::RecoverMetadata()
     LogFinish();
     if (!LibMan->StreamText().isEmpty())
         TMemoDisplayForm::ShowMessage(this, LibMan->StreamText());
-    if (AskQuestion(tr("You should check the library against the file system") + '\n' + tr("Do you want to proceed?")) ==
-        mrYes)
+    if (AskQuestion(tr("You should check the library against the file system") + '\n' +
+                    tr("Do you want to proceed?")) == mrYes)
         Synchronize();
 }
 
@@ -480,9 +482,8 @@ QString TMainLibMgrForm::ConnectPortableLibrary()
     const QString drive = TSelectDriveForm::PickDrive(this);
     if (drive.isEmpty())
         return {};
-    const QString file = QFileDialog::getOpenFileName(this, acConnect->text(),
-                                                      WithTrailingSlash(drive) + ProductName + "/Data/",
-                                                      LibraryDialogFilter());
+    const QString file = QFileDialog::getOpenFileName(
+        this, acConnect->text(), WithTrailingSlash(drive) + ProductName + "/Data/", LibraryDialogFilter());
     return !file.isEmpty() && ConnectLibrary(file) ? drive : QString();
 }
 
@@ -493,7 +494,8 @@ void TMainLibMgrForm::PopulatePortable(const QString& fDrive)
         ShowInformationBox(music + ' ' + tr("Does not exists") + '\n' + tr("Cannot populate this library"));
         return;
     }
-    if (RunScanDialog(true, [this](bool fReload) { return BuildFromScratch(fReload); }, music))
+    if (RunScanDialog(
+            true, [this](bool fReload) { return BuildFromScratch(fReload); }, music))
         MakeLibraryPortable(fDrive);
 }
 

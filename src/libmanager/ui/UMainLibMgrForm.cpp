@@ -143,40 +143,55 @@ void TMainLibMgrForm::BuildActions()
                                 std::function<void()> fHandler, const QString& fHint = {}) {
         return AddCommand(this, {fName, fCaption, fIcon, fHint.isEmpty() ? fCaption : fHint}, std::move(fHandler));
     };
-    acCreateNewyLib = command("acCreateNewyLib", tr("Create a new library"), "document-new", [this] { acCreateNewyLibExecute(); });
+    acCreateNewyLib =
+        command("acCreateNewyLib", tr("Create a new library"), "document-new", [this] { acCreateNewyLibExecute(); });
     acDisconnect = command("acDisconnect", tr("Disconnect"), "network-disconnect", [this] { Disconnect(); });
-    acConnect = command("acConnect", tr("Connect to a different library"), "document-open", [this] { acConnectExecute(); });
+    acConnect =
+        command("acConnect", tr("Connect to a different library"), "document-open", [this] { acConnectExecute(); });
     acPlayLib = command("acPlayLib", tr("Play library"), "media-playback-start", [this] { PlayLibrary(); });
-    acPopulateFromScratch = command("acPopulateFromScratch", tr("Populate from scratch"), "view-refresh", [this] { PopulateFromScratch(); });
+    acPopulateFromScratch = command("acPopulateFromScratch", tr("Populate from scratch"), "view-refresh",
+                                    [this] { PopulateFromScratch(); });
     acAddSomeFolders = command("acAddSomeFolders", tr("Add some folders"), "folder-new", [this] { AddSomeFolders(); });
     acRefreshfolders = command("acRefreshfolders", tr("Refresh folders"), "folder-sync", [this] { RefreshFolders(); });
     acRemoveFolders = command("acRemoveFolders", tr("Remove folders"), "edit-delete", [this] { RemoveFolders(); });
-    acSynchronize = command("acSynchronize", tr("Synchronize the library against the file system"), "view-refresh", [this] { Synchronize(); });
-    acInstallPortable = command("acInstallPortable", tr("Install portable edition"), "drive-removable-media", [this] { InstallPortableExecute(); });
-    acCreatePortableLibrary = command("acCreatePortableLibrary", tr("Create a library"), "document-new", [this] { CreatePortableLibraryExecute(); });
-    acUpdateCoversPortable = command("acUpdateCoversPortable", tr("Update covers"), "view-preview", [this] { UpdateCoversPortable(); });
-    acPopulateFromScratchPortable = command("acPopulateFromScratchPortable", tr("Populate from scratch"), "view-refresh", [this] {
-        PrepareOperation();
-        if (const QString drive = ConnectPortableLibrary(); !drive.isEmpty())
-            PopulatePortable(drive);
-    });
-    acAddFoldersPortable = command("acAddFoldersPortable", tr("Add some folders"), "folder-new", [this] { PortableFolders('A'); });
-    acRefreshFoldersPortable = command("acRefreshFoldersPortable", tr("Refresh folders"), "folder-sync", [this] { PortableFolders('U'); });
-    acRemoveFoldersPortable = command("acRemoveFoldersPortable", tr("Remove folders"), "edit-delete", [this] { PortableFolders('D'); });
+    acSynchronize = command("acSynchronize", tr("Synchronize the library against the file system"), "view-refresh",
+                            [this] { Synchronize(); });
+    acInstallPortable = command("acInstallPortable", tr("Install portable edition"), "drive-removable-media",
+                                [this] { InstallPortableExecute(); });
+    acCreatePortableLibrary = command("acCreatePortableLibrary", tr("Create a library"), "document-new",
+                                      [this] { CreatePortableLibraryExecute(); });
+    acUpdateCoversPortable =
+        command("acUpdateCoversPortable", tr("Update covers"), "view-preview", [this] { UpdateCoversPortable(); });
+    acPopulateFromScratchPortable =
+        command("acPopulateFromScratchPortable", tr("Populate from scratch"), "view-refresh", [this] {
+            PrepareOperation();
+            if (const QString drive = ConnectPortableLibrary(); !drive.isEmpty())
+                PopulatePortable(drive);
+        });
+    acAddFoldersPortable =
+        command("acAddFoldersPortable", tr("Add some folders"), "folder-new", [this] { PortableFolders('A'); });
+    acRefreshFoldersPortable =
+        command("acRefreshFoldersPortable", tr("Refresh folders"), "folder-sync", [this] { PortableFolders('U'); });
+    acRemoveFoldersPortable =
+        command("acRemoveFoldersPortable", tr("Remove folders"), "edit-delete", [this] { PortableFolders('D'); });
     acAddFavorite = command("acAddFavorite", tr("Add a library to favorites"), "bookmark-new", [this] {
         Favorites->AddToList();
         Favorites->Connect(LibMan->Connected() ? LibMan->LastConnectedDB() : QString());
     });
-    acRemoveFavorite = command("acRemoveFavorite", tr("Remove a library from favorites"), "bookmark-remove", [this] { Favorites->RemoveFromList(); });
-    acErrTagger = command("acErrTagger", tr("Quorlin Tagger"), "QuorlinTag", [this] { ErrorsToTagger(); },
-                          tr("Click here to invoke the Quorlin Tagger for all files selected below"));
-    acErrFixDuplicates = command("acErrFixDuplicates", tr("Remove duplicate entries"), "edit-clear-all", [this] { FixDuplicates(); });
+    acRemoveFavorite = command("acRemoveFavorite", tr("Remove a library from favorites"), "bookmark-remove",
+                               [this] { Favorites->RemoveFromList(); });
+    acErrTagger = command(
+        "acErrTagger", tr("Quorlin Tagger"), "QuorlinTag", [this] { ErrorsToTagger(); },
+        tr("Click here to invoke the Quorlin Tagger for all files selected below"));
+    acErrFixDuplicates =
+        command("acErrFixDuplicates", tr("Remove duplicate entries"), "edit-clear-all", [this] { FixDuplicates(); });
     acEmptyLib = command("acEmptyLib", tr("Empty library"), "edit-clear", [this] { acEmptyLibExecute(); });
     acCompact = command("acCompact", tr("Compact library"), "package-x-generic", [this] { acCompactExecute(); });
     acWizard = command("acWizard", tr("Wizard"), "tools-wizard", [this] { ShowWelcomeWizard(false); });
     acLabelCustomTags = command("acLabelCustomTags", tr("Label custom tags"), "tag", [this] { LabelCustomTags(); });
     acScanEmptyTags = command("acScanEmptyTags", tr("Scan for empty  tags"), "edit-find", [this] { ScanEmptyTags(); });
-    acTagsMapping = command("acTagsMapping", tr("Standard tags mapping"), "configure", [this] { StandardTagsMapping(); });
+    acTagsMapping =
+        command("acTagsMapping", tr("Standard tags mapping"), "configure", [this] { StandardTagsMapping(); });
     acUpdateCovers = command("acUpdateCovers", tr("Update covers"), "view-preview", [this] { UpdateCovers(); });
     acEmbedCovers = command("acEmbedCovers", tr("Embed album covers"), "insert-image", [this] { EmbedCovers(); });
     acViewData = command("acViewData", tr("View data"), "view-list-details", [this] {
@@ -188,25 +203,32 @@ void TMainLibMgrForm::BuildActions()
         CheckDuplicates();
     });
     acCrossIndex = command("acCrossIndex", tr("Cross index library"), "view-sort", [this] { CrossIndexLibrary(); });
-    acClearScreenSettings = command("acClearScreenSettings", tr("Clear screen settings"), "edit-clear-history", [this] { ClearScreenSettings(); });
-    acChangePath = command("acChangePath", tr("Change Path"), "edit-find-replace", [this] { ChangePathExecute(); },
-                           tr("Change drive letters on the library files"));
-    acDumpToText = command("AcDumpToText", tr("Write library metadata to text file"), "document-export", [this] { ExportLibrary(false); });
+    acClearScreenSettings = command("acClearScreenSettings", tr("Clear screen settings"), "edit-clear-history",
+                                    [this] { ClearScreenSettings(); });
+    acChangePath = command(
+        "acChangePath", tr("Change Path"), "edit-find-replace", [this] { ChangePathExecute(); },
+        tr("Change drive letters on the library files"));
+    acDumpToText = command("AcDumpToText", tr("Write library metadata to text file"), "document-export",
+                           [this] { ExportLibrary(false); });
     acDumpAlbums = command("acDumpAlbums", tr("Albums only"), "document-export", [this] { ExportLibrary(true); });
-    acRecoverMetadata = command("acRecoverMetadata", tr("Recover metadata from library"), "document-revert", [this] { RecoverMetadata(); },
-                                tr("Write library metadata back to the audio files "));
+    acRecoverMetadata = command(
+        "acRecoverMetadata", tr("Recover metadata from library"), "document-revert", [this] { RecoverMetadata(); },
+        tr("Write library metadata back to the audio files "));
     acMatchComposers = command("acMatchComposers", tr("Match composers"), "system-search", [this] { MatchNames('C'); });
-    acMatchAlbumArtists = command("acMatchAlbumArtists", tr("Match album artists"), "system-search", [this] { MatchNames('A'); });
-    acChangeMusicRoot = command("acChangeMusicRoot", tr("Change music path root "), "folder-music", [this] { ChangeMusicRoot(); });
+    acMatchAlbumArtists =
+        command("acMatchAlbumArtists", tr("Match album artists"), "system-search", [this] { MatchNames('A'); });
+    acChangeMusicRoot =
+        command("acChangeMusicRoot", tr("Change music path root "), "folder-music", [this] { ChangeMusicRoot(); });
     acExploreDirectory = command("acExploreDirectory", tr("Explore directory"), "document-open-folder", [this] {
         if (LibMan->Connected())
             OpenFolderIfExists(ExtractFilePath(LibMan->LastConnectedDB()));
     });
-    acLibraryVersion = command("acLibraryVersion", tr("Library version"), "help-about", [this] { ShowLibraryVersion(); });
+    acLibraryVersion =
+        command("acLibraryVersion", tr("Library version"), "help-about", [this] { ShowLibraryVersion(); });
 
-    oPortableActions = {acInstallPortable,        acCreatePortableLibrary,  acUpdateCoversPortable,
-                        acPopulateFromScratchPortable, acAddFoldersPortable, acRefreshFoldersPortable,
-                        acRemoveFoldersPortable};
+    oPortableActions = {
+        acInstallPortable,    acCreatePortableLibrary,  acUpdateCoversPortable, acPopulateFromScratchPortable,
+        acAddFoldersPortable, acRefreshFoldersPortable, acRemoveFoldersPortable};
 }
 
 void TMainLibMgrForm::BuildMenus()
@@ -219,7 +241,8 @@ void TMainLibMgrForm::BuildMenus()
     file->addSeparator();
     file->addActions({acCompact, acAddFavorite, acRemoveFavorite, acExploreDirectory});
     QMenu* dump = AddSubMenu(file, {"mmExport", tr("Export library to text file"), "document-export"});
-    dump->addAction(AddCommand(this, {"acDumpAll", tr("All tracks"), "document-export"}, [this] { ExportLibrary(false); }));
+    dump->addAction(
+        AddCommand(this, {"acDumpAll", tr("All tracks"), "document-export"}, [this] { ExportLibrary(false); }));
     dump->addAction(acDumpAlbums);
     file->addSeparator();
     file->addAction(ExitCommand());
@@ -231,9 +254,8 @@ void TMainLibMgrForm::BuildMenus()
     for (const auto& [caption, name] : {std::pair{tr("Computer audio basics"), "audiobasics"},
                                         {tr("How to start"), "libstart"},
                                         {tr("The Portable Edition"), "libportable"}}) {
-        videos->addAction(AddCommand(this, {QString("sm") + name, caption}, [name] {
-            OpenServicePage(QString("tutorials//") + name);
-        }));
+        videos->addAction(AddCommand(this, {QString("sm") + name, caption},
+                                     [name] { OpenServicePage(QString("tutorials//") + name); }));
     }
     videos->addAction(AddCommand(this, {"smOthers", tr("Others")}, [] { OpenServicePage("videos"); }));
     QMenu* help = AddHelpMenu({acWizard, videos->menuAction()});
@@ -311,9 +333,8 @@ QWidget* TMainLibMgrForm::BuildCentrePages()
     CBUnassigned->setObjectName("CBUnassigned");
     CBUnassigned->setStyleSheet({});
     row->addWidget(CBUnassigned);
-    connect(CBUnassigned, &QCheckBox::toggled, this, [this](bool fOn) {
-        Settings<TQuorlinSettingsLibMan>().UseNoDataLabel = fOn;
-    });
+    connect(CBUnassigned, &QCheckBox::toggled, this,
+            [this](bool fOn) { Settings<TQuorlinSettingsLibMan>().UseNoDataLabel = fOn; });
     PCCentre->addTab(NavigationPage({{tr("Librairies"), {acCreateNewyLib, acEmptyLib, acCompact}},
                                      {tr("Scan directories"),
                                       {acPopulateFromScratch, acAddSomeFolders, acRefreshfolders, acRemoveFolders,
@@ -343,18 +364,20 @@ QWidget* TMainLibMgrForm::BuildCentrePages()
         choiceLayout->addWidget(box);
         return group;
     };
-    RGFlavor = radioGroup(tr("Flavor"), {{TDMTransQuorlin::strgsClassical(), "REFCLASSIC.abs"}, {tr("Jazz"), "REFJAZZ.abs"}},
-                          "RGFlavor");
-    RGArtistFormat = radioGroup(tr("Album Artists format"), {{"Karajan, Herbert von", "L, F"}, {"Herbert von Karajan", "F L"}},
-                                "RGArtistFormat");
-    PCCentre->addTab(NavigationPage({{tr("Libraries"), {acEmptyLib, acViewData, acCheckDuplicates, acCompact}},
-                                     {tr("Data"), {acCrossIndex, acClearScreenSettings, acChangePath, acChangeMusicRoot}},
-                                     {tr("Backup/Recovery"), {acDumpToText, acRecoverMetadata}},
-                                     {tr("Quorlin Clean"), {acMatchComposers, acMatchAlbumArtists}}},
-                                    choices),
-                     ThemeIcon("applications-utilities"), tr("Tools"));
-    PCCentre->addTab(NavigationPage({{tr("New user or in a hurry"), {acCreateNewyLib, acPopulateFromScratch, acPlayLib}}}),
-                     ThemeIcon("go-jump"), tr("Express"));
+    RGFlavor = radioGroup(
+        tr("Flavor"), {{TDMTransQuorlin::strgsClassical(), "REFCLASSIC.abs"}, {tr("Jazz"), "REFJAZZ.abs"}}, "RGFlavor");
+    RGArtistFormat = radioGroup(tr("Album Artists format"),
+                                {{"Karajan, Herbert von", "L, F"}, {"Herbert von Karajan", "F L"}}, "RGArtistFormat");
+    PCCentre->addTab(
+        NavigationPage({{tr("Libraries"), {acEmptyLib, acViewData, acCheckDuplicates, acCompact}},
+                        {tr("Data"), {acCrossIndex, acClearScreenSettings, acChangePath, acChangeMusicRoot}},
+                        {tr("Backup/Recovery"), {acDumpToText, acRecoverMetadata}},
+                        {tr("Quorlin Clean"), {acMatchComposers, acMatchAlbumArtists}}},
+                       choices),
+        ThemeIcon("applications-utilities"), tr("Tools"));
+    PCCentre->addTab(
+        NavigationPage({{tr("New user or in a hurry"), {acCreateNewyLib, acPopulateFromScratch, acPlayLib}}}),
+        ThemeIcon("go-jump"), tr("Express"));
     return PCCentre;
 }
 
@@ -384,14 +407,16 @@ QWidget* TMainLibMgrForm::BuildMainPages()
     const auto button = [&](QAction* fAction) { buttons->addWidget(CommandButton(fAction)); };
     button(acErrTagger);
     button(acErrFixDuplicates);
-    button(AddCommand(this, {"acOpenExplorer", tr("Open Explorer"), "document-open-folder",
-                             tr("Will open the folder of the file in the selected record below")},
+    button(AddCommand(this,
+                      {"acOpenExplorer", tr("Open Explorer"), "document-open-folder",
+                       tr("Will open the folder of the file in the selected record below")},
                       [this] { OpenErrorFolder(); }));
     button(AddCommand(this, {"acSaveLog", tr("Save log"), "document-save", tr("Save error log in a text file")},
                       [this] { SaveErrorLog(); }));
-    button(AddCommand(this, {"acDetails", tr("Details"), "document-properties",
-                             tr("View audio file metada in the selected record below")},
-                      [this] { ErrorDetails(); }));
+    button(AddCommand(
+        this,
+        {"acDetails", tr("Details"), "document-properties", tr("View audio file metada in the selected record below")},
+        [this] { ErrorDetails(); }));
     buttons->addStretch(1);
     errors->addLayout(buttons);
     errors->addWidget(GridError, 1);
@@ -622,8 +647,8 @@ void TMainLibMgrForm::ShowWelcomeWizard(bool fNeverBox)
         if (const auto picture = data.GetImages(number))
             pictures.insert(number, {picture->Data, picture->Type});
     }
-    auto* wizard = new TWizDevexHtmlForm(
-        this, [pictures](int fNumber) -> std::optional<std::pair<QByteArray, QString>> {
+    auto* wizard =
+        new TWizDevexHtmlForm(this, [pictures](int fNumber) -> std::optional<std::pair<QByteArray, QString>> {
             if (const auto found = pictures.constFind(fNumber); found != pictures.cend())
                 return *found;
             return std::nullopt;

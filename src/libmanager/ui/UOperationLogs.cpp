@@ -13,7 +13,7 @@ namespace quorlin {
 namespace {
 
 // By image index: a note, a warning, the process, a step begun, a step done, something removed, a part done.
-constexpr const char* LevelIcons[] = {"dialog-information", "dialog-warning", "system-run",   "go-next",
+constexpr const char* LevelIcons[] = {"dialog-information", "dialog-warning", "system-run", "go-next",
                                       "dialog-ok-apply",    "edit-delete",    "checkbox"};
 constexpr int LevelImages[] = {0, 1, 5, 3, 4, 6, 2};
 
@@ -58,8 +58,8 @@ int TOperationLogGrid::ImageIndexOfLevel(int fLevel)
 
 void TOperationLogGrid::AddEntry(const TLogEntry& fEntry)
 {
-    auto* item = new QTreeWidgetItem(
-        this, {QLocale().toString(fEntry.Time, QLocale::ShortFormat), fEntry.Text, fEntry.Status});
+    auto* item =
+        new QTreeWidgetItem(this, {QLocale().toString(fEntry.Time, QLocale::ShortFormat), fEntry.Text, fEntry.Status});
     if (const int image = ImageIndexOfLevel(fEntry.Level); image >= 0)
         item->setIcon(0, ThemeIcon(LevelIcons[image]));
     item->setData(0, Qt::UserRole, ImageIndexOfLevel(fEntry.Level));
