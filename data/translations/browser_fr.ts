@@ -86,7 +86,7 @@
     <name>quorlin::TGridColumnSearchForm</name>
     <message>
         <source>Select the columns you want to search on</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez les colonnes où chercher</translation>
     </message>
     <message>
         <source>Jazz or other styles of music</source>
@@ -112,7 +112,7 @@
     <name>quorlin::TInputTextFrame</name>
     <message>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Invite</translation>
     </message>
 </context>
 <context>
