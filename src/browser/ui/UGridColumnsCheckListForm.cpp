@@ -1,5 +1,7 @@
 #include "browser/ui/UGridColumnsCheckListForm.h"
 
+#include "browser/ui/URootPanelFrame.h"
+
 #include "foundation/UDMTrans.h"
 #include "foundation/UDMTransQuorlin.h"
 #include "foundation/UMessageService.h"
@@ -23,23 +25,13 @@ namespace {
 
 constexpr int ColumnRole = Qt::UserRole + 1;
 
-QToolButton* FrameButton(const char* fName, const QString& fIcon, const QString& fHint)
-{
-    auto* button = new QToolButton;
-    button->setObjectName(fName);
-    button->setIcon(ThemeIcon(fIcon));
-    button->setToolTip(fHint);
-    button->setAccessibleName(fHint);
-    return button;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------------------------------------------------
 
 TInputTextFrame::TInputTextFrame(QWidget* fParent)
-    : QFrame(fParent), EDtext(new QLineEdit), Buttpaste(FrameButton("Buttpaste", "edit-paste", TDMTrans::strgspaste())),
-      LBPrompt(new QLabel(tr("Prompt")))
+    : QFrame(fParent), EDtext(new QLineEdit),
+      Buttpaste(NewToolButton("Buttpaste", "edit-paste", TDMTrans::strgspaste())), LBPrompt(new QLabel(tr("Prompt")))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -108,7 +100,7 @@ void TInputTextFrame::ButtPasteClick()
 }
 
 TInputTextChangeLanguageFrame::TInputTextChangeLanguageFrame(QWidget* fParent)
-    : TInputTextFrame(fParent), ButtLangua(FrameButton("ButtLangua", "input-keyboard", TDMTrans::strgsChgKeybLng()))
+    : TInputTextFrame(fParent), ButtLangua(NewToolButton("ButtLangua", "input-keyboard", TDMTrans::strgsChgKeybLng()))
 {
     Buttpaste->parentWidget()->layout()->itemAt(1)->layout()->addWidget(ButtLangua);
     ButtLangua->setVisible(CanSwitchKeyboardLayout());
