@@ -108,24 +108,28 @@ bool TMainLibMgrForm::UpdateChosenFolders(bool fDesktop)
     return RunUpdate(form.GetMethod(), fDesktop);
 }
 
+bool TMainLibMgrForm::RunContentOperation(const QString& fTitle, bool fReload, const std::function<bool()>& fWork)
+{
+    LogStart();
+    bool done = false;
+    {
+        const TRunningOperation running([this](bool fOn) { EnableCommands(fOn); }, *LoopFrame, fTitle);
+        LibMan->DbObjectsCloseAll();
+        done = fWork() && !oToStop;
+    }
+    if (fReload && PCMain->currentWidget() == TabBrowse)
+        ViewData();
+    LogFinish();
+    return done;
+}
+
 bool TMainLibMgrForm::RunUpdate(QChar fMethod, bool fDesktop)
 {
     PrepareOperation();
-    LogStart();
     const bool full = fMethod.toUpper() == 'F';
-    bool updated = false;
-    {
-        const TRunningOperation running([this](bool fOn) { EnableCommands(fOn); }, *LoopFrame,
-                                        acRefreshfolders->text());
-        LibMan->DbObjectsCloseAll();
-        updated = LibMan->UpdateScanFolders(full) && !oToStop;
-        if (fDesktop && full && updated)
-            CompactLibrary(false);
-    }
-    if (fDesktop && PCMain->currentWidget() == TabBrowse)
-        ViewData();
-    LogFinish();
-    return updated;
+    return RunContentOperation(acRefreshfolders->text(), fDesktop, [&] {
+        return LibMan->UpdateScanFolders(full) && !oToStop && (!fDesktop || !full || CompactLibrary(false));
+    });
 }
 
 bool TMainLibMgrForm::ImportChosenFolders(bool fReload)
@@ -136,18 +140,7 @@ bool TMainLibMgrForm::ImportChosenFolders(bool fReload)
                                    tr("is going to import folders")) != mrYes)
         return false;
     PrepareOperation();
-    LogStart();
-    bool imported = false;
-    {
-        const TRunningOperation running([this](bool fOn) { EnableCommands(fOn); }, *LoopFrame,
-                                        acAddSomeFolders->text());
-        LibMan->DbObjectsCloseAll();
-        imported = LibMan->ScanFiles2() && !oToStop;
-    }
-    if (fReload && PCMain->currentWidget() == TabBrowse)
-        ViewData();
-    LogFinish();
-    return imported;
+    return RunContentOperation(acAddSomeFolders->text(), fReload, [this] { return LibMan->ScanFiles2(); });
 }
 
 bool TMainLibMgrForm::RemoveChosenFolders(bool fDesktop)
@@ -158,17 +151,8 @@ bool TMainLibMgrForm::RemoveChosenFolders(bool fDesktop)
                                    tr("is going to remove folders from its records.") + '\n' +
                                    tr("We are NOT deleting audio files")) != mrYes)
         return false;
-    LogStart();
-    bool removed = false;
-    {
-        const TRunningOperation running([this](bool fOn) { EnableCommands(fOn); }, *LoopFrame, acRemoveFolders->text());
-        LibMan->DbObjectsCloseAll();
-        removed = LibMan->DeletefromTitleschosenFolders2(true) && !oToStop;
-    }
-    if (fDesktop && PCMain->currentWidget() == TabBrowse)
-        ViewData();
-    LogFinish();
-    return removed;
+    return RunContentOperation(acRemoveFolders->text(), fDesktop,
+                               [this] { return LibMan->DeletefromTitleschosenFolders2(true); });
 }
 
 bool TMainLibMgrForm::BuildFromScratch(bool fReload)
@@ -180,20 +164,9 @@ bool TMainLibMgrForm::BuildFromScratch(bool fReload)
                                    '\n' + tr("If you just want to add folders to it, click: Add some folders") + '\n' +
                                    tr("If you want to update folders, click: Refresh folders")) != mrYes)
         return false;
-    LogStart();
-    bool built = false;
-    {
-        const TRunningOperation running([this](bool fOn) { EnableCommands(fOn); }, *LoopFrame, tr("Scanning Disc"));
-        LibMan->DbObjectsCloseAll();
-        built = LibMan->ScanFiles(true, true, false) && !oToStop;
-        if (built && fReload)
-            CompactLibrary(false);
-        PumpEvents();
-    }
-    if (fReload && PCMain->currentWidget() == TabBrowse)
-        ViewData();
-    LogFinish();
-    return built;
+    return RunContentOperation(tr("Scanning Disc"), fReload, [&] {
+        return LibMan->ScanFiles(true, true, false) && !oToStop && (!fReload || CompactLibrary(false));
+    });
 }
 
 void TMainLibMgrForm::PopulateFromScratch()

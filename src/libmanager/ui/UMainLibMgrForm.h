@@ -125,6 +125,8 @@ private:
     void UpdateCoversPortable();
 
     // Library content (UMainLibMgrContent.cpp)
+    /// Logged, with the commands disabled; the view is loaded again afterwards when asked.
+    bool RunContentOperation(const QString& fTitle, bool fReload, const std::function<bool()>& fWork);
     bool RunScanDialog(bool fValue, const std::function<bool(bool)>& fOperation, const QString& fDefaultPath = {});
     bool UpdateChosenFolders(bool fDesktop);
     void PopulateFromScratch();
