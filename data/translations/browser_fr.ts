@@ -83,10 +83,36 @@
     </message>
 </context>
 <context>
+    <name>quorlin::TGridColumnSearchForm</name>
+    <message>
+        <source>Select the columns you want to search on</source>
+        <translation>Choisissez les colonnes où chercher</translation>
+    </message>
+    <message>
+        <source>Jazz or other styles of music</source>
+        <translation>Jazz ou autres styles de musique</translation>
+    </message>
+    <message>
+        <source>Please check at least one field</source>
+        <translation>Veuillez cocher au moins un champ</translation>
+    </message>
+    <message>
+        <source>Please enter a search criteria</source>
+        <translation>Veuillez saisir un critère de recherche</translation>
+    </message>
+</context>
+<context>
     <name>quorlin::TGridPanelFrame</name>
     <message>
         <source>&lt;No data to display&gt;</source>
         <translation>&lt;Aucune donnée à afficher&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>quorlin::TInputTextFrame</name>
+    <message>
+        <source>Prompt</source>
+        <translation>Invite</translation>
     </message>
 </context>
 <context>

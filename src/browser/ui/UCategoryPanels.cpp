@@ -18,17 +18,6 @@ namespace quorlin {
 
 namespace {
 
-QToolButton* ToolButton(const char* fName, const QString& fIcon, const QString& fHint)
-{
-    auto* button = new QToolButton;
-    button->setObjectName(fName);
-    button->setIcon(ThemeIcon(fIcon));
-    button->setAutoRaise(true);
-    button->setToolTip(fHint);
-    button->setAccessibleName(fHint);
-    return button;
-}
-
 QImage NoArtImage()
 {
     return ThemeIcon("media-optical-audio").pixmap(128, 128).toImage();
@@ -72,8 +61,8 @@ void TCategoryTreePanelFrame::SetCountLabels()
 TCoverGridPanelFrame::TCoverGridPanelFrame(TEnumTags fTag, QWidget* fParent, TPanelLook fLook)
     : TCategoryGridPanelFrame(fTag, fParent, fLook),
       ButtCol(
-          ToolButton("ButtCol", "view-list-details", fTag == etAlbum ? tr("Show Compositions") : tr("Show Albums"))),
-      ButtCover(ToolButton("ButtCover", "view-preview", tr("Artwork view (On/Off)"))), ImCover(new QLabel)
+          NewToolButton("ButtCol", "view-list-details", fTag == etAlbum ? tr("Show Compositions") : tr("Show Albums"))),
+      ButtCover(NewToolButton("ButtCover", "view-preview", tr("Artwork view (On/Off)"))), ImCover(new QLabel)
 {
     AddHeaderWidget(ButtCol);
     AddHeaderWidget(ButtCover);
@@ -165,7 +154,7 @@ bool TCoverGridPanelFrame::eventFilter(QObject* fWatched, QEvent* fEvent)
 
 TAlbumArtistsGridPanelFrame::TAlbumArtistsGridPanelFrame(QWidget* fParent, TPanelLook fLook)
     : TCategoryGridPanelFrame(etAlbumArtists, fParent, fLook),
-      ButtFilter(ToolButton("ButtFilter", "view-filter", tr("Filter instruments or orchestras")))
+      ButtFilter(NewToolButton("ButtFilter", "view-filter", tr("Filter instruments or orchestras")))
 {
     AddHeaderWidget(ButtFilter);
     connect(ButtFilter, &QToolButton::clicked, this, &TAlbumArtistsGridPanelFrame::ButtFilterClick);

@@ -47,6 +47,17 @@ void ScrollOneRow(QAbstractScrollArea& fView, const QWheelEvent& fEvent)
 
 } // namespace
 
+QToolButton* NewToolButton(const char* fName, const QString& fIcon, const QString& fHint)
+{
+    auto* button = new QToolButton;
+    button->setObjectName(fName);
+    button->setIcon(ThemeIcon(fIcon));
+    button->setAutoRaise(true);
+    button->setToolTip(fHint);
+    button->setAccessibleName(fHint);
+    return button;
+}
+
 // ---------------------------------------------------------------------------------------------------------------------
 
 TRootPanelFrame::TRootPanelFrame(QWidget* fParent, TPanelLook fLook)

@@ -17,6 +17,9 @@ namespace quorlin {
 class TDatasetModel;
 class TGroupingGrid;
 
+/// A tool button with its icon, and its hint as tool tip and accessible name.
+QToolButton* NewToolButton(const char* fName, const QString& fIcon, const QString& fHint);
+
 /// Where a panel is shown: the two programs colour and size it apart.
 enum class TPanelLook { Player, LibraryManager };
 

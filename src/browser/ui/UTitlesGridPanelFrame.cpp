@@ -1,5 +1,6 @@
 #include "browser/ui/UTitlesGridPanelFrame.h"
 
+#include "browser/ui/UGridColumnsCheckListForm.h"
 #include "foundation/UDMTransQuorlin.h"
 #include "foundation/UMyDates.h"
 #include "foundation/UMySysutils.h"
@@ -110,6 +111,7 @@ TTitlesGridPanelFrame::TTitlesGridPanelFrame(QWidget* fParent, TPanelLook fLook)
     Grid->horizontalHeader()->setSectionsMovable(true);
     Grid->horizontalHeader()->setStretchLastSection(false);
     Grid->CB_Sort = [this](const QList<TGridSortKey>& fKeys) { SortOnServer(fKeys); };
+    Grid->CB_ChooseColumns = [this] { SetVisibleColumns(); };
     Grid->SetColumnVisible(TagColumn(etRating), true);
     Grid->setColumnWidth(TagColumn(etRating), 100);
     for (const TEnumTags hidden :
@@ -257,6 +259,32 @@ void TTitlesGridPanelFrame::CopyCompositionData()
     notice.setObjectName("CompositionCopyNotice");
     notice.Add(TTitlesTexts::CopyingNotice());
     notice.exec();
+}
+
+bool TTitlesGridPanelFrame::PickFilterFields(QStringList& fFieldsList, qint64& fChkValue, QString* fSearchText)
+{
+    fFieldsList.clear();
+    TGridColumnSearchForm dialog(this, *Grid);
+    dialog.Exclude = {KeyColumnIndex, TagColumn(etTrackNumber), TagColumn(etRating)};
+    dialog.LoadColumns();
+    dialog.SetDefaults();
+    if (fChkValue != 0)
+        dialog.Chk->SetChkValue(fChkValue);
+    dialog.SetInputVisible(fSearchText != nullptr);
+    if (fSearchText)
+        dialog.SetSearchText(*fSearchText);
+    if (dialog.ShowModal() != mrYes)
+        return false;
+    fFieldsList = dialog.FieldsNames;
+    fChkValue = dialog.Chk->ChkValue();
+    if (fSearchText)
+        *fSearchText = dialog.SearchText().trimmed();
+    return true;
+}
+
+void TTitlesGridPanelFrame::SetVisibleColumns()
+{
+    TGridColumnsCheckListForm::SetVisibleColumns(*Grid, {}, 500, this);
 }
 
 QByteArray TTitlesGridPanelFrame::SaveIOGridSettings() const

@@ -45,6 +45,12 @@ public:
     /// several tracks; without one, tells where to paste it.
     void CopyCompositionData();
 
+    /// Asks which columns to search in, the last ones ticked when any: True, with their fields, when the user
+    /// proceeded. With a search text the dialog asks for the text too.
+    bool PickFilterFields(QStringList& fFieldsList, qint64& fChkValue, QString* fSearchText = nullptr);
+    /// Asks which columns to show.
+    void SetVisibleColumns();
+
     /// The grid's layout, as the player keeps it with the library.
     QByteArray SaveIOGridSettings() const;
     /// False, with nothing changed, for what is no layout.
