@@ -43,11 +43,6 @@ namespace quorlin {
 
 namespace {
 
-bool StartedByAnotherProgram()
-{
-    return QCoreApplication::arguments().mid(1).contains("-R", Qt::CaseInsensitive);
-}
-
 QString QuestionHtml(const QString& fTitle, const QString& fText)
 {
     return " <br><FONT SIZE=\"24\"> " + fTitle.toHtmlEscaped() + "</FONT><br><hr /><br><FONT SIZE=\"18\">" + fText +
@@ -56,7 +51,7 @@ QString QuestionHtml(const QString& fTitle, const QString& fText)
 
 } // namespace
 
-TMainForm::TMainForm()
+TMainForm::TMainForm(bool fStartedByAnotherProgram)
     : TTaggingMainForm(TProgram::Tagger, std::make_unique<TQuorlinSettingsTagger>(),
                        std::make_unique<TFileTrackStore>()),
       Files(*Grid, Settings<TQuorlinSettingsTagger>(), DM), oGD3(AddSourcePage<TGD3Search>("WEBFrameGD3", "GD3")),
@@ -96,6 +91,7 @@ TMainForm::TMainForm()
     SetFontSize(TaggerSettings().FontSize);
     Files.CB_RecordCount = [this](int fCount) { oRecordCount->setText(tr("%n files", nullptr, fCount)); };
     Files.CB_RecordCount(0);
+    Files.WasCalled = fStartedByAnotherProgram;
 
     oEndOfTrackWatch->setInterval(250);
     connect(oEndOfTrackWatch, &QTimer::timeout, this, [this] {
@@ -303,14 +299,16 @@ void TMainForm::FormActivate()
     Grid->View.AutomaticGroupSelection(settings.AutomaticGroupSelection);
     Grid->View.AutomaticCount(settings.AutomaticGroupCount || Grid->GridView->Arrangement().GroupsByCount);
     Files.LoadData(false);
-    Files.WasCalled = StartedByAnotherProgram();
     if (Files.WasCalled) {
         if (!settings.LastLib.isEmpty())
             SaveProgramLibrary(TLabelsProgram::Tagger, settings.LastLib);
         Files.acLibSet->setEnabled(false);
         Files.PopulateGrid(false);
-    } else if (settings.ShowWelcome && ShowWelcomeBox()) {
-        ScanFolders();
+        oIsReady = true;
+    } else {
+        oIsReady = true;
+        if (settings.ShowWelcome && ShowWelcomeBox())
+            ScanFolders();
     }
 }
 

@@ -23,8 +23,12 @@ class TMainForm : public TTaggingMainForm
     Q_OBJECT
 
 public:
-    TMainForm();
+    /// Another program that starts this one with "-R" has stored the folders to read and the library.
+    explicit TMainForm(bool fStartedByAnotherProgram = false);
     ~TMainForm() override;
+
+    /// Once the window has loaded what it shows first.
+    bool IsReady() const { return oIsReady; }
 
     TGridFileCommands Files;
 
@@ -90,6 +94,7 @@ private:
     TSourcePage<TAmazonSearch> oAmazon;
     TSourcePage<TQuorlinSearch> oQuorlin;
     bool oWasActualized = false;
+    bool oIsReady = false;
     bool aLastSearchClassical = false;
     QToolBar* oToolBar;
     QComboBox* oGroupPresets;
