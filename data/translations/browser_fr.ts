@@ -127,11 +127,11 @@
     </message>
     <message>
         <source>Show the selected item</source>
-        <translation>Afficher l'élément choisi</translation>
+        <translation>Afficher l&apos;élément choisi</translation>
     </message>
     <message>
         <source>Leave out the selected item</source>
-        <translation>Retirer l'élément choisi</translation>
+        <translation>Retirer l&apos;élément choisi</translation>
     </message>
     <message>
         <source>Show every item</source>

@@ -593,15 +593,18 @@ void TSelectionBrowserFrame::PlayTitles(const QList<int>& fKeys, TQueueStep fSte
     LoadTracksToQueue(*titles, true, fStep);
 }
 
-void TSelectionBrowserFrame::DragPlay()
+std::unique_ptr<TDataset> TSelectionBrowserFrame::TitlesOfSelection() const
 {
     if (!oLibman)
-        return;
+        return nullptr;
     const QList<int> keys = SelectedFixedKeys(true);
-    if (keys.isEmpty())
-        return;
-    const std::unique_ptr<TDataset> titles = oLibman->Titles().MultiCompositionsOrAlbums(oLayout.Fixed, keys);
-    LoadTracksToQueue(*titles, false, TQueueStep::Drop);
+    return keys.isEmpty() ? nullptr : oLibman->Titles().MultiCompositionsOrAlbums(oLayout.Fixed, keys);
+}
+
+void TSelectionBrowserFrame::DragPlay()
+{
+    if (const std::unique_ptr<TDataset> titles = TitlesOfSelection())
+        LoadTracksToQueue(*titles, false, TQueueStep::Drop);
 }
 
 void TSelectionBrowserFrame::PlayRandom(TQueueStep fStep)
@@ -674,12 +677,9 @@ void TSelectionBrowserFrame::ButtWebClick()
 
 void TSelectionBrowserFrame::ShowSelectedFilesInformation()
 {
-    if (!oLibman)
+    const std::unique_ptr<TDataset> titles = TitlesOfSelection();
+    if (!titles)
         return;
-    const QList<int> keys = SelectedFixedKeys(true);
-    if (keys.isEmpty())
-        return;
-    const std::unique_ptr<TDataset> titles = oLibman->Titles().MultiCompositionsOrAlbums(oLayout.Fixed, keys);
     const TTitlePaths paths = oLibman->Titles().Paths();
     QStringList files;
     for (int row = 0; titles->HasRow(row); ++row)

@@ -146,6 +146,8 @@ private:
     /// The keys of the picked albums or compositions; none after telling the user to pick one.
     QList<int> SelectedFixedKeys(bool fTellWhenNone) const;
     QStringList FirstFilesOfSelection() const;
+    /// Those of the picked albums or compositions; none after telling the user to pick one.
+    std::unique_ptr<TDataset> TitlesOfSelection() const;
     struct TRecselection
     {
         TEnumTags Tag;
