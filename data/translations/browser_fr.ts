@@ -116,6 +116,71 @@
     </message>
 </context>
 <context>
+    <name>quorlin::TLisBoxChoicesForm</name>
+    <message>
+        <source>Available</source>
+        <translation>Disponibles</translation>
+    </message>
+    <message>
+        <source>To show</source>
+        <translation>À afficher</translation>
+    </message>
+    <message>
+        <source>Show the selected item</source>
+        <translation>Afficher l&apos;élément choisi</translation>
+    </message>
+    <message>
+        <source>Leave out the selected item</source>
+        <translation>Retirer l&apos;élément choisi</translation>
+    </message>
+    <message>
+        <source>Show every item</source>
+        <translation>Tout afficher</translation>
+    </message>
+    <message>
+        <source>Leave out every item</source>
+        <translation>Tout retirer</translation>
+    </message>
+</context>
+<context>
+    <name>quorlin::TPanelFramesChoiceForm</name>
+    <message>
+        <source>Right fixed column (Album or Composition)</source>
+        <translation>Colonne fixe de droite (album ou œuvre)</translation>
+    </message>
+</context>
+<context>
+    <name>quorlin::TPanelFramesMovingChoiceForm</name>
+    <message>
+        <source>Arrange columns</source>
+        <translation>Organiser les colonnes</translation>
+    </message>
+    <message>
+        <source>Available columns</source>
+        <translation>Colonnes disponibles</translation>
+    </message>
+    <message>
+        <source>Columns to show, from left to right</source>
+        <translation>Colonnes à afficher, de gauche à droite</translation>
+    </message>
+    <message>
+        <source>Jazz</source>
+        <translation>Jazz</translation>
+    </message>
+    <message>
+        <source>Other musical style</source>
+        <translation>Autre style musical</translation>
+    </message>
+    <message>
+        <source>Rock, pop, world music etc.</source>
+        <translation>Rock, pop, musiques du monde, etc.</translation>
+    </message>
+    <message>
+        <source>You must choose at least one column</source>
+        <translation>Vous devez choisir au moins une colonne</translation>
+    </message>
+</context>
+<context>
     <name>quorlin::TRootPanelFrame</name>
     <message>
         <source>You can rearrange the columns by dragging them</source>
@@ -140,6 +205,89 @@
     <message>
         <source>No</source>
         <translation>Aucun</translation>
+    </message>
+</context>
+<context>
+    <name>quorlin::TSelectionBrowserFrame</name>
+    <message>
+        <source>Please select at least one album</source>
+        <translation>Veuillez sélectionner au moins un album</translation>
+    </message>
+    <message>
+        <source>Please select at least one composition</source>
+        <translation>Veuillez sélectionner au moins une œuvre</translation>
+    </message>
+    <message>
+        <source>Play now</source>
+        <translation>Lire maintenant</translation>
+    </message>
+    <message>
+        <source>Play next</source>
+        <translation>Lire ensuite</translation>
+    </message>
+    <message>
+        <source>Play last</source>
+        <translation>Lire en dernier</translation>
+    </message>
+    <message>
+        <source>Play first</source>
+        <translation>Lire en premier</translation>
+    </message>
+    <message>
+        <source>Random program</source>
+        <translation>Programme aléatoire</translation>
+    </message>
+    <message>
+        <source>Clear playing queue</source>
+        <translation>Vider la file de lecture</translation>
+    </message>
+    <message>
+        <source>Add to end of playing queue</source>
+        <translation>Ajouter à la fin de la file de lecture</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Vider la liste</translation>
+    </message>
+    <message>
+        <source>Random now: 1 %1</source>
+        <translation>Au hasard maintenant : 1 %1</translation>
+    </message>
+    <message>
+        <source>Random last: 1 %1</source>
+        <translation>Au hasard en dernier : 1 %1</translation>
+    </message>
+    <message>
+        <source>Show metadata for selected %1</source>
+        <translation>Afficher les métadonnées de la sélection (%1)</translation>
+    </message>
+    <message>
+        <source>Arrange columns</source>
+        <translation>Organiser les colonnes</translation>
+    </message>
+    <message>
+        <source>Covers display</source>
+        <translation>Affichage des pochettes</translation>
+    </message>
+    <message>
+        <source>Sorry! I cannot add one more</source>
+        <translation>Désolé ! Je ne peux pas en ajouter davantage</translation>
+    </message>
+    <message>
+        <source>You are going to send to the playing queue</source>
+        <translation>Vous allez envoyer à la file de lecture</translation>
+    </message>
+    <message>
+        <source>audio tracks</source>
+        <translation>pistes audio</translation>
+    </message>
+    <message>
+        <source>No Pdf file found</source>
+        <translation>Aucun fichier PDF trouvé</translation>
+    </message>
+    <message>
+        <source>No URL present</source>
+        <translation>Aucune adresse web présente</translation>
     </message>
 </context>
 <context>

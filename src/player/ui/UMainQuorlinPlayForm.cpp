@@ -1,5 +1,6 @@
 #include "player/ui/UMainQuorlinPlayForm.h"
 
+#include "browser/ui/UTitlesGridPanelFrame.h"
 #include "foundation/UDMTrans.h"
 #include "foundation/UMessageService.h"
 #include "foundation/UMySysutils.h"
@@ -48,10 +49,12 @@ QString VolumeHint(int fPosition)
 } // namespace
 
 TMainQuorlinPlayForm::TMainQuorlinPlayForm()
-    : TConnectDBSKINProtoForm(TProgram::Player, std::make_unique<TQuorlinSettingsPlayer>()),
+    : TConnectDBSKINProtoForm(TProgram::Player, std::make_unique<TQuorlinSettingsPlayer>(),
+                              [](TDBFirebirdIBDAC& fDBobj) { return std::make_unique<TLibManagerPlayer>(fDBobj); }),
       oPlayer(PlayerSettings().Output), oFontSizer(FontSizes), PlayerFrame1(new TPlayerFrame(oPlayer, oTagger)),
       cxSplitter1(new QSplitter), LMDSimplePanel1(new QWidget), oLibraryPages(new QStackedWidget),
-      TbVol(new QSlider(Qt::Horizontal)), ButMute(new QToolButton)
+      TitlesGridPanelPlayerFrame1(new TTitlesGridPanelFrame), TbVol(new QSlider(Qt::Horizontal)),
+      ButMute(new QToolButton)
 {
     TQuorlinSettingsPlayer& settings = PlayerSettings();
     LibMan->UseNoDataLabelPtr = &settings.UseNoDataLabel;
@@ -65,6 +68,16 @@ TMainQuorlinPlayForm::TMainQuorlinPlayForm()
         if (Connected() && !LibMan->Titles().UpdateRating(fPath, fRating))
             ShowErrorBox(fPath + '\n' + tr("The rating could not be stored in the library."));
     };
+    oHandOff = {.CB_PlayerEmptyList = [this] { oPlayer.Empty(); },
+                .CB_AddTracks = [this](const TTrackList& fTracks,
+                                       TPlacement fPlacement) { oPlayer.Queue.AddTracks(fTracks, fPlacement); },
+                .CB_PlayerGrid_LoadListAndplay =
+                    [this](bool fRestart) {
+                        if (mmOutExt->isChecked())
+                            PlayerFrame1->SendToExternalPlayer();
+                        else
+                            PlayerFrame1->LoadListAndplay(fRestart);
+                    }};
     BuildLayout();
     BuildMenus();
 
@@ -101,6 +114,10 @@ void TMainQuorlinPlayForm::BuildLayout()
 
     oLibraryPages->setObjectName("LMDSimplePanel2");
     oLibraryPages->addWidget(BuildEmptyLibraryPage());
+    TitlesGridPanelPlayerFrame1->setObjectName("TitlesGridPanelPlayerFrame1");
+    TitlesGridPanelPlayerFrame1->SetTitles(LibMan->Titles());
+    TitlesGridPanelPlayerFrame1->CB_PlayFirst = [this] { PlayTitles(true, TQueueStep::Now); };
+    oLibraryPages->addWidget(TitlesGridPanelPlayerFrame1);
     cxSplitter1->setObjectName("cxSplitter1");
     cxSplitter1->addWidget(oLibraryPages);
     cxSplitter1->addWidget(LMDSimplePanel1);
@@ -287,7 +304,12 @@ void TMainQuorlinPlayForm::SetVolume(int fPosition)
 
 void TMainQuorlinPlayForm::ApplyFontSize(int fPoints)
 {
-    if (fPoints > 0)
+    if (fPoints <= 0)
+        return;
+    const int target = GetCheckedIndex(oFontTargets).value_or(2); // the search panel, the queue, or both
+    if (target != 1)
+        TitlesGridPanelPlayerFrame1->SetFontSize(fPoints);
+    if (target != 0)
         PlayerFrame1->SetFontSize(fPoints);
 }
 
@@ -326,9 +348,27 @@ void TMainQuorlinPlayForm::ReloadLibraryData(bool fWithSplash)
     if (fWithSplash && Connected())
         splash = std::make_unique<TSplashForm>(this);
     PumpEvents();
-    if (Connected())
+    if (Connected()) {
         LibMan->SetFilteringMode(false);
+        Library().ClearInputs();
+        if (Library().RequeryAllData())
+            TitlesGridPanelPlayerFrame1->LoadData();
+    } else {
+        TitlesGridPanelPlayerFrame1->Clear();
+    }
     ShowLibraryState();
+}
+
+void TMainQuorlinPlayForm::PlayTitles(bool fSelectedOnly, TQueueStep fStep)
+{
+    if (!Connected())
+        return;
+    const TDataset& titles = LibMan->Titles().MasterDataset();
+    const TTitlePaths paths = LibMan->Titles().Paths();
+    const auto hourglass = ShowHourglass();
+    oHandOff.Send(fSelectedOnly ? TracksOfRows(titles, TitlesGridPanelPlayerFrame1->SelectedRows(), paths)
+                                : TracksOfAllRows(titles, paths),
+                  fStep);
 }
 
 void TMainQuorlinPlayForm::RefreshAll()
@@ -344,8 +384,7 @@ void TMainQuorlinPlayForm::RefreshAll()
 
 void TMainQuorlinPlayForm::ShowPlayingTime()
 {
-    if (!Connected())
-        SBPlayingTime->clear();
+    SBPlayingTime->setText(Connected() ? TitlesGridPanelPlayerFrame1->CalculatePlayingTime() : QString());
 }
 
 void TMainQuorlinPlayForm::AddLibraryToRecent()
@@ -387,7 +426,8 @@ void TMainQuorlinPlayForm::SaveScreenSettings()
     record.playrecord = PlayerFrame1->TrackInfo->PlayRecord();
     record.LinesClassical = PlayerFrame1->Lines(ecdclassical);
     record.LinesNonClassical = PlayerFrame1->Lines(ecdjazz);
-    if (!keeper.SaveColumnsSettings(record))
+    if (!keeper.SaveColumnsSettings(record) ||
+        !keeper.SaveGridSetting(TitlesGridPanelPlayerFrame1->SaveIOGridSettings()))
         qWarning("Cannot store the screen settings of %s", qUtf8Printable(LibraryFile()));
 }
 
@@ -395,7 +435,12 @@ void TMainQuorlinPlayForm::LoadScreenSettings()
 {
     if (!Connected())
         return;
-    const TIOKeeperClass::TLoaded loaded = TIOKeeperClass(DM.LibDBobj).LoadColumnsSettings();
+    TIOKeeperClass keeper(DM.LibDBobj);
+    const TIOKeeperClass::TLoaded loaded = keeper.LoadColumnsSettings();
+    // A layout that no longer loads is dropped, so that it does not fail again at every start.
+    if (const QByteArray layout = keeper.LoadGridSetting();
+        !layout.isEmpty() && !TitlesGridPanelPlayerFrame1->LoadIOGridSettings(layout))
+        keeper.SaveGridSetting({});
     const TColumnsSettingRec& record = loaded.Settings;
     PlayerFrame1->SetLines(ecdclassical, record.LinesClassical);
     PlayerFrame1->SetLines(ecdjazz, record.LinesNonClassical);
@@ -421,6 +466,7 @@ void TMainQuorlinPlayForm::TextReceived(const QString& fText)
 
 void TMainQuorlinPlayForm::Disconnect()
 {
+    TitlesGridPanelPlayerFrame1->Clear();
     DM.LibDBobj.DisConnect();
     ShowLibraryState();
 }
