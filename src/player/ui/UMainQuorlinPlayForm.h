@@ -20,6 +20,7 @@ namespace quorlin {
 
 class TEventAlerter;
 class TPlayerFrame;
+class TSelectionBrowserFrame;
 class TTitlesGridPanelFrame;
 
 /// The player: the library on the left, the playing queue on the right, the transport above both.
@@ -63,6 +64,15 @@ private:
     /// The titles of the grid's selected rows, or of all its rows, to the queue.
     void PlayTitles(bool fSelectedOnly, TQueueStep fStep);
     void ArrangeTitleColumns();
+    QWidget* BuildLibraryPage();
+    QToolBar* BuildBrowseBar();
+    QMenu* BuildRandomMenu();
+    void LoadTitles();
+    /// Replaces the panels' query by another, which narrows every panel.
+    void Requery(const std::function<bool()>& fQuery);
+    void SearchLibrary();
+    void FilterByRating(int fIndex);
+    void ShowLastEntries(int fCount);
 
     void BuildLayout();
     QWidget* BuildEmptyLibraryPage();
@@ -121,7 +131,9 @@ private:
     QSplitter* cxSplitter1;
     QWidget* LMDSimplePanel1;
     QStackedWidget* oLibraryPages;
+    TSelectionBrowserFrame* SelectionBrowserFrame1;
     TTitlesGridPanelFrame* TitlesGridPanelPlayerFrame1;
+    QSplitter* SplitTrackPanel;
     TQueueHandOff oHandOff;
     QSlider* TbVol;
     QToolButton* ButMute;
@@ -130,6 +142,8 @@ private:
     QMenu* oSkins;
     QMenu* oFontTargets;
     QMenu* oOutputMenu;
+    class QLineEdit* EdSearchTxt;
+    QAction* mmCovers;
     QAction* mmFromRAM;
     QAction* mmOutExt;
     QAction* mmMiniPlayer;
