@@ -15,6 +15,7 @@
 #include "platform/desktop/ULongOperationClass.h"
 #include "platform/widgets/UBusyGuard.h"
 #include "platform/widgets/USkins.h"
+#include "platform/widgets/grid/UGroupingGridClass.h"
 #include "player/UMyLogDebugClass.h"
 #include "player/queue/UPlaylists.h"
 #include "player/ui/USplashForm.h"
@@ -23,6 +24,7 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -117,6 +119,7 @@ void TMainQuorlinPlayForm::BuildLayout()
     TitlesGridPanelPlayerFrame1->setObjectName("TitlesGridPanelPlayerFrame1");
     TitlesGridPanelPlayerFrame1->SetTitles(LibMan->Titles());
     TitlesGridPanelPlayerFrame1->CB_PlayFirst = [this] { PlayTitles(true, TQueueStep::Now); };
+    ArrangeTitleColumns();
     oLibraryPages->addWidget(TitlesGridPanelPlayerFrame1);
     cxSplitter1->setObjectName("cxSplitter1");
     cxSplitter1->addWidget(oLibraryPages);
@@ -357,6 +360,17 @@ void TMainQuorlinPlayForm::ReloadLibraryData(bool fWithSplash)
         TitlesGridPanelPlayerFrame1->Clear();
     }
     ShowLibraryState();
+}
+
+void TMainQuorlinPlayForm::ArrangeTitleColumns()
+{
+    // Until a layout of the user's is loaded: the classical order, and without the library's own numbers.
+    TGroupingGrid& grid = *TitlesGridPanelPlayerFrame1->Grid;
+    grid.SetColumnVisible(TTitlesGridPanelFrame::KeyColumnIndex, false);
+    QHeaderView& header = *grid.horizontalHeader();
+    int place = 0;
+    for (const TEnumTags tag : {etComposer, etComposition, etTrackNumber, etTitle, etAlbumArtists, etAlbum})
+        header.moveSection(header.visualIndex(TTitlesGridPanelFrame::TagColumn(tag)), ++place);
 }
 
 void TMainQuorlinPlayForm::PlayTitles(bool fSelectedOnly, TQueueStep fStep)

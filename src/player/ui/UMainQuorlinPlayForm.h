@@ -62,6 +62,7 @@ private:
     TLibManagerPlayer& Library() const { return static_cast<TLibManagerPlayer&>(*LibMan); }
     /// The titles of the grid's selected rows, or of all its rows, to the queue.
     void PlayTitles(bool fSelectedOnly, TQueueStep fStep);
+    void ArrangeTitleColumns();
 
     void BuildLayout();
     QWidget* BuildEmptyLibraryPage();
