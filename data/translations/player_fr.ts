@@ -624,6 +624,22 @@
         <source>The player takes the sound card alone: other programs stay silent while it plays, and each file reaches the card at its own rate. Lower the volume of your amplifier before you play.</source>
         <translation>Le lecteur prend la carte son pour lui seul : les autres programmes se taisent pendant la lecture, et chaque fichier arrive à la carte à sa propre fréquence. Baissez le volume de votre amplificateur avant de jouer.</translation>
     </message>
+    <message>
+        <source>Views</source>
+        <translation>Vues</translation>
+    </message>
+    <message>
+        <source>Save current view</source>
+        <translation>Enregistrer la vue actuelle</translation>
+    </message>
+    <message>
+        <source>Recover view</source>
+        <translation>Rétablir une vue</translation>
+    </message>
+    <message>
+        <source>You need to first save a view</source>
+        <translation>Il faut d&apos;abord enregistrer une vue</translation>
+    </message>
 </context>
 <context>
     <name>quorlin::TPayingQConfigForm</name>
