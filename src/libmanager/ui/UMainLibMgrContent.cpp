@@ -10,6 +10,7 @@
 #include "foundation/ui/UScanFilesForLibraryForm.h"
 #include "libmanager/UCleanReconciliatorClass.h"
 #include "libmanager/UErrorRows.h"
+#include "libmanager/ui/UAllDataFrame.h"
 #include "libmanager/ui/ULibManDialogs.h"
 #include "libmanager/ui/ULoopInteruptionFrame.h"
 #include "libmanager/ui/UMainLibMgrForm.h"
@@ -23,6 +24,7 @@
 #include "reference/ui/track/UFileSInfoLoopForm.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFileDialog>
@@ -114,6 +116,7 @@ bool TMainLibMgrForm::RunContentOperation(const QString& fTitle, bool fReload, c
     bool done = false;
     {
         const TRunningOperation running([this](bool fOn) { EnableCommands(fOn); }, *LoopFrame, fTitle);
+        AllDataFrame->Clear();
         LibMan->DbObjectsCloseAll();
         done = fWork() && !oToStop;
     }
@@ -484,8 +487,14 @@ void TMainLibMgrForm::MatchNames(QChar fKind)
 
 void TMainLibMgrForm::ViewData()
 {
+    oBrowseHint->setVisible(!LibMan->Connected());
+    AllDataFrame->setVisible(LibMan->Connected());
     if (!LibMan->Connected())
         return;
+    AllDataFrame->CustomCaptions();
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    AllDataFrame->LoadAll();
+    QApplication::restoreOverrideCursor();
     SetStatus(QString::number(LibMan->Titles().CountRecords()) + ' ' + TDMTrans::strgsFiles().toLower());
 }
 

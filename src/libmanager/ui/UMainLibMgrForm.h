@@ -14,6 +14,7 @@ class QToolBar;
 
 namespace quorlin {
 
+class TAllDataFrame;
 class TErrorGrid;
 class TFavoritesFrame;
 class TLoopInteruptionFrame;
@@ -37,6 +38,7 @@ public:
     TOperationLogGrid& LogGrid() const { return *GridLog; }
     TErrorGrid& ErrorGrid() const { return *GridError; }
     TFavoritesFrame& FavoritesFrame() const { return *Favorites; }
+    TAllDataFrame& AllData() const { return *AllDataFrame; }
 
     // Library files
     /// Connects, shows the state and loads the library's labels. A failure is shown.
@@ -179,6 +181,7 @@ private:
     std::unique_ptr<TRecentMenu> DAMRU;
     QWidget* oCentreSplitter = nullptr;
     QLabel* oBrowseHint = nullptr;
+    TAllDataFrame* AllDataFrame = nullptr;
 
     QAction* acCreateNewyLib = nullptr;
     QAction* acDisconnect = nullptr;
