@@ -2,6 +2,7 @@
 #include "foundation/UDMTrans.h"
 #include "foundation/UMessageService.h"
 #include "foundation/UMySysutils.h"
+#include "foundation/UMyText.h"
 #include "foundation/UPrograms.h"
 #include "foundation/UQuorlinUtils.h"
 #include "foundation/UXMLClassicClass.h"
@@ -62,7 +63,7 @@ private:
 QString TMainLibMgrForm::RememberRootPath()
 {
     const QString root = TIOKeeperClass::GetRootPath(LibMan->DBObj());
-    if (!WriteScanHandOff(root, LibMan->LastConnectedDB()))
+    if (!StoreScanHandOff(SplitToList(root, "|")))
         ShowWarningBox(TDMTrans::strgsCannotSaveSettings());
     return root;
 }
@@ -338,7 +339,7 @@ void TMainLibMgrForm::FixDuplicates()
         ShowInformationBox(tr("No duplicate files"));
         return;
     }
-    if (!RequireConnection() || !WriteScanHandOff(folders.join('|'), LibMan->LastConnectedDB()))
+    if (!RequireConnection() || !StoreScanHandOff(folders))
         return;
     if (UpdateChosenFolders(true))
         CheckDuplicates();

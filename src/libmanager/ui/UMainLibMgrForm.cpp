@@ -531,20 +531,23 @@ void TMainLibMgrForm::ShowConnectionState()
 
 void TMainLibMgrForm::FormActivate()
 {
-    const QStringList arguments = QApplication::arguments();
-    const QString first = arguments.value(1);
-    oWasCalled = first == "-R" || first == "-U" || first == "-D";
-    if (oWasCalled && LibMan->Connected()) {
-        PrepareOperation();
-        if (first == "-R")
-            ImportChosenFolders(true);
-        else if (first == "-U")
-            UpdateChosenFolders(true);
-        else
-            RemoveChosenFolders(true);
-    }
+    ActOnSwitch(QApplication::arguments().value(1));
     if (!oWasCalled && Settings<TQuorlinSettingsLibMan>().ShowWelcomePage)
         ShowWelcomeWizard(true);
+}
+
+void TMainLibMgrForm::ActOnSwitch(const QString& fFirstArgument)
+{
+    oWasCalled = fFirstArgument == "-R" || fFirstArgument == "-U" || fFirstArgument == "-D";
+    if (!oWasCalled || !LibMan->Connected())
+        return;
+    PrepareOperation();
+    if (fFirstArgument == "-R")
+        ImportChosenFolders(true);
+    else if (fFirstArgument == "-U")
+        UpdateChosenFolders(true);
+    else
+        RemoveChosenFolders(true);
 }
 
 bool TMainLibMgrForm::FormClose()
@@ -581,13 +584,20 @@ void TMainLibMgrForm::ImportDroppedFolders(const QStringList& fPaths)
     }
     if (!RequireConnection() || !std::ranges::all_of(folders, CheckScanFolder))
         return;
-    if (!WriteScanHandOff(folders.join('|'), LibMan->LastConnectedDB())) {
+    if (!StoreScanHandOff(folders)) {
         ShowErrorBox(TDMTrans::strgsCannotSaveSettings());
         return;
     }
     PrepareOperation();
     if (ImportChosenFolders(true))
         CheckDuplicates();
+}
+
+bool TMainLibMgrForm::StoreScanHandOff(const QStringList& fFolders)
+{
+    // The program's own settings are the hand-off that the scans read.
+    return TXMLClassic::WriteScanPathsToXML(ProductName, fFolders, true) &&
+           WriteXMLSettingValue("database//filename", LibMan->LastConnectedDB());
 }
 
 void TMainLibMgrForm::PrepareOperation()

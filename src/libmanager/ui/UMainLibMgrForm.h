@@ -30,6 +30,10 @@ public:
     explicit TMainLibMgrForm(TEnumAppMode fMode = amInstalled);
     ~TMainLibMgrForm() override;
 
+    /// "-R" imports the folders of the scan hand-off into the connected library, "-U" updates them and "-D" removes
+    /// them, without a question; anything else does nothing.
+    void ActOnSwitch(const QString& fFirstArgument);
+    bool WasCalled() const { return oWasCalled; }
     /// "-U" updates the folders of the scan hand-off; other texts are ignored.
     void TextReceived(const QString& fText) override;
 
@@ -98,6 +102,8 @@ private:
     void ShowStatusTab();
     void SendToPlayer(const QString& fText);
     void LoadCustomLabels();
+    /// Folders and library for the next scan.
+    bool StoreScanHandOff(const QStringList& fFolders);
     /// With the box that keeps it from showing at start-up, when asked.
     void ShowWelcomeWizard(bool fNeverBox);
 
