@@ -1,5 +1,7 @@
 #include "player/ui/UMainQuorlinPlayForm.h"
 
+#include "browser/ui/USelectionBrowserFrame.h"
+#include "browser/ui/UTitlesGridPanelFrame.h"
 #include "foundation/UDMTrans.h"
 #include "foundation/UMessageService.h"
 #include "foundation/UMySysutils.h"
@@ -8,22 +10,29 @@
 #include "foundation/ui/UDroppedFiles.h"
 #include "foundation/ui/UFlavorMenus.h"
 #include "foundation/ui/ULockWindowSaverClass.h"
+#include "foundation/ui/UQuorlinMessages.h"
 #include "library/UIOKeeperClass.h"
 #include "platform/dataset/firebird/UEventAlerterClass.h"
 #include "platform/desktop/ULanguage.h"
 #include "platform/desktop/ULongOperationClass.h"
 #include "platform/widgets/UBusyGuard.h"
 #include "platform/widgets/USkins.h"
+#include "platform/widgets/grid/UGroupingGridClass.h"
+#include "player/UMyLogDebugClass.h"
 #include "player/queue/UPlaylists.h"
 #include "player/ui/USplashForm.h"
 #include "player/ui/queue/UPlayerFrame.h"
 #include "reference/UCompositionFormaterClass.h"
+#include "reference/ui/track/UFileSInfoLoopForm.h"
+#include "tagio/UCustomLabels.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSlider>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -47,10 +56,12 @@ QString VolumeHint(int fPosition)
 } // namespace
 
 TMainQuorlinPlayForm::TMainQuorlinPlayForm()
-    : TConnectDBSKINProtoForm(TProgram::Player, std::make_unique<TQuorlinSettingsPlayer>()),
+    : TConnectDBSKINProtoForm(TProgram::Player, std::make_unique<TQuorlinSettingsPlayer>(),
+                              [](TDBFirebirdIBDAC& fDBobj) { return std::make_unique<TLibManagerPlayer>(fDBobj); }),
       oPlayer(PlayerSettings().Output), oFontSizer(FontSizes), PlayerFrame1(new TPlayerFrame(oPlayer, oTagger)),
       cxSplitter1(new QSplitter), LMDSimplePanel1(new QWidget), oLibraryPages(new QStackedWidget),
-      TbVol(new QSlider(Qt::Horizontal)), ButMute(new QToolButton)
+      SelectionBrowserFrame1(new TSelectionBrowserFrame), TitlesGridPanelPlayerFrame1(new TTitlesGridPanelFrame),
+      SplitTrackPanel(new QSplitter(Qt::Vertical)), TbVol(new QSlider(Qt::Horizontal)), ButMute(new QToolButton)
 {
     TQuorlinSettingsPlayer& settings = PlayerSettings();
     LibMan->UseNoDataLabelPtr = &settings.UseNoDataLabel;
@@ -63,6 +74,20 @@ TMainQuorlinPlayForm::TMainQuorlinPlayForm()
     PlayerFrame1->CB_UpDateRatingInDB = [this](const QString& fPath, const QString& fRating) {
         if (Connected() && !LibMan->Titles().UpdateRating(fPath, fRating))
             ShowErrorBox(fPath + '\n' + tr("The rating could not be stored in the library."));
+    };
+    oHandOff = {.CB_PlayerEmptyList = [this] { oPlayer.Empty(); },
+                .CB_AddTracks = [this](const TTrackList& fTracks,
+                                       TPlacement fPlacement) { oPlayer.Queue.AddTracks(fTracks, fPlacement); },
+                .CB_PlayerGrid_LoadListAndplay =
+                    [this](bool fRestart) {
+                        if (mmOutExt->isChecked())
+                            PlayerFrame1->SendToExternalPlayer();
+                        else
+                            PlayerFrame1->LoadListAndplay(fRestart);
+                    }};
+    PlayerFrame1->CB_LocateFile = [this](const QString& fPath) { LocateFile(fPath); };
+    PlayerFrame1->CB_ShowFilesInfo = [this](const QStringList& fPaths) {
+        TFileSInfoLoopForm(this, fPaths).ShowModal();
     };
     BuildLayout();
     BuildMenus();
@@ -100,13 +125,47 @@ void TMainQuorlinPlayForm::BuildLayout()
 
     oLibraryPages->setObjectName("LMDSimplePanel2");
     oLibraryPages->addWidget(BuildEmptyLibraryPage());
+    oLibraryPages->addWidget(BuildLibraryPage());
     cxSplitter1->setObjectName("cxSplitter1");
     cxSplitter1->addWidget(oLibraryPages);
     cxSplitter1->addWidget(LMDSimplePanel1);
     cxSplitter1->setStretchFactor(0, 1);
     cxSplitter1->setChildrenCollapsible(false);
     setCentralWidget(cxSplitter1);
+    addToolBar(Qt::TopToolBarArea, BuildBrowseBar());
     addToolBar(Qt::TopToolBarArea, BuildPlayBar());
+}
+
+QWidget* TMainQuorlinPlayForm::BuildLibraryPage()
+{
+    SelectionBrowserFrame1->setObjectName("SelectionBrowserFrame1");
+    SelectionBrowserFrame1->SetLibman(Library());
+    SelectionBrowserFrame1->Queue = oHandOff;
+    SelectionBrowserFrame1->CB_LoadDataForTitleGrid = [this] { LoadTitles(); };
+    TitlesGridPanelPlayerFrame1->setObjectName("TitlesGridPanelPlayerFrame1");
+    TitlesGridPanelPlayerFrame1->SetTitles(LibMan->Titles());
+    TitlesGridPanelPlayerFrame1->CB_PlayFirst = [this] { PlayTitles(true, TQueueStep::Now); };
+    ArrangeTitleColumns();
+    SplitTrackPanel->setObjectName("SplitTrackPanel");
+    // The queue keeps its width: panels that do not fit scroll.
+    auto* BAKGRR = new QScrollArea;
+    BAKGRR->setObjectName("BAKGRR");
+    BAKGRR->setWidget(SelectionBrowserFrame1);
+    BAKGRR->setWidgetResizable(true);
+    BAKGRR->setFrameShape(QFrame::NoFrame);
+    BAKGRR->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SplitTrackPanel->addWidget(BAKGRR);
+    SplitTrackPanel->addWidget(TitlesGridPanelPlayerFrame1);
+    SplitTrackPanel->setChildrenCollapsible(false);
+    SplitTrackPanel->setStretchFactor(0, 3);
+    SplitTrackPanel->setStretchFactor(1, 2);
+    return SplitTrackPanel;
+}
+
+void TMainQuorlinPlayForm::LoadTitles()
+{
+    TitlesGridPanelPlayerFrame1->LoadData();
+    ShowPlayingTime();
 }
 
 QWidget* TMainQuorlinPlayForm::BuildEmptyLibraryPage()
@@ -220,20 +279,27 @@ void TMainQuorlinPlayForm::ApplySettings()
 void TMainQuorlinPlayForm::FormActivate()
 {
     TQuorlinSettingsPlayer& settings = PlayerSettings();
+    SelectionBrowserFrame1->OnShow(settings.panelfixed, settings.panelorder, settings.panelwidth);
+    SelectionBrowserFrame1->SetShowCover(settings.ShowCovers);
     LoadFlavors();
     LoadCompositionDelimiters();
+    LoadLibraryLabels();
     ReloadLibraryData(true);
     LoadScreenSettings();
     if (settings.SplitPosRight > 0)
         cxSplitter1->setSizes({std::max(1, cxSplitter1->width() - settings.SplitPosRight), settings.SplitPosRight});
     else
         cxSplitter1->setSizes({std::max(1, cxSplitter1->width() - settings.panelfixedWidth), settings.panelfixedWidth});
+    if (settings.SplitPosLeft > 0)
+        SplitTrackPanel->setSizes(
+            {settings.SplitPosLeft, std::max(1, SplitTrackPanel->height() - settings.SplitPosLeft)});
     if (settings.SplitTrackBox > 0)
         PlayerFrame1->SetTrackBoxSize({settings.PictureWidth, settings.SplitTrackBox});
     else
         PlayerFrame1->SetTrackBoxSize({settings.PictureWidth, 0});
     PlayerFrame1->OnShow();
     ShowPlayingTime();
+    CheckForUpdates(*this, false);
     emit Ready();
 }
 
@@ -254,6 +320,12 @@ void TMainQuorlinPlayForm::StoreSettings()
     settings.FontSize = oFontSizer.Size();
     settings.LastLib = Connected() ? LibraryFile() : settings.LastLib;
     settings.Volume = TbVol->value();
+    settings.ShowCovers = SelectionBrowserFrame1->ShowCover();
+    settings.SplitPosLeft = SelectionBrowserFrame1->height();
+    const TColumnsSettingRec layout = SelectionBrowserFrame1->IO_SettingsToString();
+    settings.panelorder = layout.panelorder;
+    settings.panelwidth = layout.panelwidth;
+    settings.panelfixed = layout.panelfixed;
     settings.panelfixedWidth = LMDSimplePanel1->width();
     settings.SplitPosRight = LMDSimplePanel1->width();
     settings.SkinName = GetCheckedCaption(oSkins).value_or(settings.SkinName);
@@ -286,7 +358,14 @@ void TMainQuorlinPlayForm::SetVolume(int fPosition)
 
 void TMainQuorlinPlayForm::ApplyFontSize(int fPoints)
 {
-    if (fPoints > 0)
+    if (fPoints <= 0)
+        return;
+    const int target = GetCheckedIndex(oFontTargets).value_or(2); // the search panel, the queue, or both
+    if (target != 1) {
+        SelectionBrowserFrame1->SetFontSize(fPoints);
+        TitlesGridPanelPlayerFrame1->SetFontSize(fPoints);
+    }
+    if (target != 0)
         PlayerFrame1->SetFontSize(fPoints);
 }
 
@@ -325,9 +404,38 @@ void TMainQuorlinPlayForm::ReloadLibraryData(bool fWithSplash)
     if (fWithSplash && Connected())
         splash = std::make_unique<TSplashForm>(this);
     PumpEvents();
-    if (Connected())
+    if (Connected()) {
         LibMan->SetFilteringMode(false);
+        SelectionBrowserFrame1->LoadAllDBData();
+        LoadTitles();
+    } else {
+        SelectionBrowserFrame1->ClearDBData();
+        TitlesGridPanelPlayerFrame1->Clear();
+    }
     ShowLibraryState();
+}
+
+void TMainQuorlinPlayForm::ArrangeTitleColumns()
+{
+    // Until a layout of the user's is loaded: the classical order, and without the library's own numbers.
+    TGroupingGrid& grid = *TitlesGridPanelPlayerFrame1->Grid;
+    grid.SetColumnVisible(TTitlesGridPanelFrame::KeyColumnIndex, false);
+    QHeaderView& header = *grid.horizontalHeader();
+    int place = 0;
+    for (const TEnumTags tag : {etComposer, etComposition, etTrackNumber, etTitle, etAlbumArtists, etAlbum})
+        header.moveSection(header.visualIndex(TTitlesGridPanelFrame::TagColumn(tag)), ++place);
+}
+
+void TMainQuorlinPlayForm::PlayTitles(bool fSelectedOnly, TQueueStep fStep)
+{
+    if (!Connected())
+        return;
+    const TDataset& titles = LibMan->Titles().MasterDataset();
+    const TTitlePaths paths = LibMan->Titles().Paths();
+    const auto hourglass = ShowHourglass();
+    oHandOff.Send(fSelectedOnly ? TracksOfRows(titles, TitlesGridPanelPlayerFrame1->SelectedRows(), paths)
+                                : TracksOfAllRows(titles, paths),
+                  fStep);
 }
 
 void TMainQuorlinPlayForm::RefreshAll()
@@ -343,8 +451,7 @@ void TMainQuorlinPlayForm::RefreshAll()
 
 void TMainQuorlinPlayForm::ShowPlayingTime()
 {
-    if (!Connected())
-        SBPlayingTime->clear();
+    SBPlayingTime->setText(Connected() ? TitlesGridPanelPlayerFrame1->CalculatePlayingTime() : QString());
 }
 
 void TMainQuorlinPlayForm::AddLibraryToRecent()
@@ -365,13 +472,24 @@ bool TMainQuorlinPlayForm::SelectAndConnectLibrary()
 
 bool TMainQuorlinPlayForm::ConnectToLibrary(const QString& fDbName)
 {
+    TMyLogDebug::Log("Connect " + fDbName);
     if (Connected())
         SaveScreenSettings();
     const bool connected = TConnectDBSKINProtoForm::ConnectToLibrary(fDbName);
     if (connected)
         LoadScreenSettings();
+    LoadLibraryLabels();
     ShowLibraryState();
     return connected;
+}
+
+void TMainQuorlinPlayForm::LoadLibraryLabels()
+{
+    // The custom fields are named by the library that holds them.
+    if (!Connected() || !LoadCustomLabels(LabelsSectionOf(LibraryFile())))
+        ResetCustomLabelCaptions();
+    SelectionBrowserFrame1->UpdateCustomLabels();
+    TitlesGridPanelPlayerFrame1->CustomCaptions();
 }
 
 void TMainQuorlinPlayForm::SaveScreenSettings()
@@ -380,12 +498,17 @@ void TMainQuorlinPlayForm::SaveScreenSettings()
         return;
     TIOKeeperClass keeper(DM.LibDBobj);
     TColumnsSettingRec record = keeper.LoadColumnsSettings().Settings;
+    const TColumnsSettingRec layout = SelectionBrowserFrame1->IO_SettingsToString();
+    record.panelorder = PlayerSettings().panelorder = layout.panelorder;
+    record.panelwidth = PlayerSettings().panelwidth = layout.panelwidth;
+    record.panelfixed = PlayerSettings().panelfixed = layout.panelfixed;
     record.picwidth = QString::number(PlayerFrame1->TrackBoxSize().width());
     record.flavor = oFlavors.HotFlavor();
     record.playrecord = PlayerFrame1->TrackInfo->PlayRecord();
     record.LinesClassical = PlayerFrame1->Lines(ecdclassical);
     record.LinesNonClassical = PlayerFrame1->Lines(ecdjazz);
-    if (!keeper.SaveColumnsSettings(record))
+    if (!keeper.SaveColumnsSettings(record) ||
+        !keeper.SaveGridSetting(TitlesGridPanelPlayerFrame1->SaveIOGridSettings()))
         qWarning("Cannot store the screen settings of %s", qUtf8Printable(LibraryFile()));
 }
 
@@ -393,8 +516,15 @@ void TMainQuorlinPlayForm::LoadScreenSettings()
 {
     if (!Connected())
         return;
-    const TIOKeeperClass::TLoaded loaded = TIOKeeperClass(DM.LibDBobj).LoadColumnsSettings();
+    TIOKeeperClass keeper(DM.LibDBobj);
+    const TIOKeeperClass::TLoaded loaded = keeper.LoadColumnsSettings();
+    // A layout that no longer loads is dropped, so that it does not fail again at every start.
+    if (const QByteArray layout = keeper.LoadGridSetting();
+        !layout.isEmpty() && !TitlesGridPanelPlayerFrame1->LoadIOGridSettings(layout))
+        keeper.SaveGridSetting({});
     const TColumnsSettingRec& record = loaded.Settings;
+    if (loaded.HasLayout)
+        SelectionBrowserFrame1->OnShow(record.panelfixed, record.panelorder, record.panelwidth);
     PlayerFrame1->SetLines(ecdclassical, record.LinesClassical);
     PlayerFrame1->SetLines(ecdjazz, record.LinesNonClassical);
     if (!record.flavor.isEmpty() && oFlavors.IndexOfCaption(record.flavor) >= 0)
@@ -406,6 +536,7 @@ void TMainQuorlinPlayForm::LoadScreenSettings()
 
 void TMainQuorlinPlayForm::TextReceived(const QString& fText)
 {
+    TMyLogDebug::Log("Message " + fText);
     if (fText == "Disconnect")
         return Disconnect();
     if (fText == "ReConnect")
@@ -418,6 +549,8 @@ void TMainQuorlinPlayForm::TextReceived(const QString& fText)
 
 void TMainQuorlinPlayForm::Disconnect()
 {
+    SelectionBrowserFrame1->ClearDBData();
+    TitlesGridPanelPlayerFrame1->Clear();
     DM.LibDBobj.DisConnect();
     ShowLibraryState();
 }
@@ -442,6 +575,7 @@ void TMainQuorlinPlayForm::DropFiles(const QStringList& fPaths)
 
 void TMainQuorlinPlayForm::DatabaseEventReceived(const QString& fName)
 {
+    TMyLogDebug::Log("Event " + fName);
     if (fName == "STOP")
         PlayerFrame1->Control->acStop->trigger();
     else if (fName == "PLAY")
