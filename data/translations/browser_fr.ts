@@ -13,6 +13,29 @@
     </message>
 </context>
 <context>
+    <name>quorlin::TBrowseViewsForm</name>
+    <message>
+        <source>Saved views</source>
+        <translation>Vues enregistrées</translation>
+    </message>
+    <message>
+        <source>Contents of the view</source>
+        <translation>Contenu de la vue</translation>
+    </message>
+    <message>
+        <source>To delete views, first check each line, then click the button</source>
+        <translation>Pour supprimer des vues, cochez d&apos;abord chaque ligne, puis cliquez sur le bouton</translation>
+    </message>
+    <message>
+        <source>Deleting all checked views</source>
+        <translation>Suppression de toutes les vues cochées</translation>
+    </message>
+    <message>
+        <source>This view could not be deleted</source>
+        <translation>Cette vue n&apos;a pas pu être supprimée</translation>
+    </message>
+</context>
+<context>
     <name>quorlin::TCategoryTexts</name>
     <message>
         <source>group</source>
@@ -181,6 +204,13 @@
     </message>
 </context>
 <context>
+    <name>quorlin::TPickViewsForm</name>
+    <message>
+        <source>Pick a saved view</source>
+        <translation>Choisir une vue enregistrée</translation>
+    </message>
+</context>
+<context>
     <name>quorlin::TRootPanelFrame</name>
     <message>
         <source>You can rearrange the columns by dragging them</source>
@@ -315,6 +345,48 @@
     <message>
         <source>Select column / Initialize incremental search</source>
         <translation>Choisir une colonne / Recommencer la recherche incrémentale</translation>
+    </message>
+</context>
+<context>
+    <name>quorlin::TViewSaveForm</name>
+    <message>
+        <source>Save the view</source>
+        <translation>Enregistrer la vue</translation>
+    </message>
+    <message>
+        <source>Please enter a name/description for this view</source>
+        <translation>Veuillez saisir un nom ou une description pour cette vue</translation>
+    </message>
+    <message>
+        <source>Saved views</source>
+        <translation>Vues enregistrées</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>No views have been saved yet</source>
+        <translation>Aucune vue n&apos;a encore été enregistrée</translation>
+    </message>
+</context>
+<context>
+    <name>quorlin::TViewsKeeper</name>
+    <message>
+        <source>The view name cannot be blank</source>
+        <translation>Le nom de la vue ne peut pas être vide</translation>
+    </message>
+    <message>
+        <source>The view name cannot be longer than %1 characters</source>
+        <translation>Le nom de la vue ne peut pas dépasser %1 caractères</translation>
+    </message>
+    <message>
+        <source>You need to first save a view</source>
+        <translation>Vous devez d&apos;abord enregistrer une vue</translation>
+    </message>
+    <message>
+        <source>Sorry! Cannot find the item</source>
+        <translation>Désolé ! Élément introuvable</translation>
     </message>
 </context>
 </TS>
