@@ -56,7 +56,7 @@ TGridFileCommands::TGridFileCommands(TTrackGridFrame& fFrame, TQuorlinSettingsTa
     const auto add = [owner](const TCommand& fCommand, std::function<void()> fHandler) {
         return AddCommand(owner, fCommand, std::move(fHandler));
     };
-    acPopulateLastChoice = add({"acPopulateLastChoice", tr("Scan current choice"), "view-refresh",
+    acPopulateLastChoice = add({"acPopulateLastChoice", tr("Scan current choice"), "folder-open-recent",
                                 tr("Read the music folders chosen last time again")},
                                [this] { PopulateGrid(true); });
     acSaveGrid = add({"acSaveGrid", tr("Save grid"), "document-save", tr("Keep the grid to go on with it later"),
@@ -103,7 +103,7 @@ TGridFileCommands::TGridFileCommands(TTrackGridFrame& fFrame, TQuorlinSettingsTa
                           {},
                           tr("Number the CDs of a box set whose CDs lie in numbered folders")},
                          [this] { NumberBoxSet(); });
-    acLibRefresh = add({"acLibRefresh", tr("Refresh all tracks in a library"), "view-refresh",
+    acLibRefresh = add({"acLibRefresh", tr("Refresh all tracks in a library"), "database-index",
                         tr("Add the files of the grid to a library, or update them there")},
                        [this] { UpdateLibrary(true); });
     acLibSet = add({"acLibSet", tr("Set the target library"), "document-open", tr("Choose the library to work with")},
@@ -399,7 +399,9 @@ bool TGridFileCommands::UpdateLibrary(bool fAskForFile)
         if (!row.Failed)
             files.append(row.FilePath);
     }
-    return AddFilesToLibrary(&oFrame, oDM.LibDBobj, library, files);
+    const bool updated = AddFilesToLibrary(&oFrame, oDM.LibDBobj, library, files);
+    WasActualized = WasActualized || updated;
+    return updated;
 }
 
 bool TGridFileCommands::AskEmbedCover() const

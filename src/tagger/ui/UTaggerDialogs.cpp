@@ -245,7 +245,8 @@ bool TBoxSetForm::CanProceed()
 
 void TBoxSetForm::EdAlbumNamePropertiesChange()
 {
-    EDExample->setText(Numbering().isEmpty() ? AlbumName() : AlbumName() + ' ' + Numbering() + '1');
+    EDExample->setText(Numbering().isEmpty() || AlbumName().isEmpty() ? AlbumName()
+                                                                      : AlbumName() + ' ' + Numbering() + '1');
 }
 
 TBoxSetFoldersForm::TBoxSetFoldersForm(QWidget* fOwner)

@@ -8,6 +8,7 @@
 #include "foundation/UFlavorsClass.h"
 #include "foundation/UPrograms.h"
 #include "foundation/UXMLClassicClass.h"
+#include "foundation/ui/UCheckListForm.h"
 #include "tagger/UQuorlinSettingsTaggerClass.h"
 #include "tagger/ui/UMainForm.h"
 
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -24,6 +26,17 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+
+/// The control of that name that is in sight.
+template <typename TWidget>
+TWidget& Shown(const QWidget& fForm, const char* fName)
+{
+    const auto all = fForm.findChildren<TWidget*>(fName);
+    const auto found = std::ranges::find_if(all, &QWidget::isVisible);
+    if (found == all.end())
+        throw std::runtime_error(std::string("not in sight: ") + fName);
+    return **found;
+}
 
 class TaggerWindow : public testing::Test
 {
@@ -162,6 +175,42 @@ TEST_F(TaggerWindow, EditsOneAndManyNumbersAndEmbedsAndEachUndoes)
     EXPECT_THAT(Witness("RATING"), ElementsAre("80", "80", "80"));
     Click("acUndo");
     EXPECT_THAT(Messages.Texts.last(), "There is nothing to undo.");
+}
+
+TEST_F(TaggerWindow, CleaningAndARuleChangeWhatTheySayAndUndoPutsItBack)
+{
+    Start();
+    Scan();
+    Grid().ChangeRows({}, Table().AllRows(), [](int, TAudioDataWrite& fRecord) {
+        fRecord.Modify(etComposer, "beethoven");
+        fRecord.Modify(etTitle, fRecord[etTitle] + " (live)");
+    });
+    Select({0, 1, 2});
+    InNextDialog([](QDialog& fFields) {
+        auto& fields = Child<TCheckListBox>(fFields, "Chk");
+        fields.CheckAllItems(false);
+        fields.SetChecked(0, true); // the composer alone
+        fFields.accept();
+    });
+    Click("acQuorlinClean");
+    EXPECT_THAT(Witness("COMPOSER"), testing::Each("Beethoven, Ludwig van (1770-1827)"));
+    EXPECT_EQ(Table()[Row(0)].Statuses[ecsComposer], ecstFound);
+
+    Select({0, 1, 2});
+    InNextDialog([](QDialog& fForm) {
+        auto& kinds = Shown<QTreeWidget>(fForm, "RuleKinds");
+        kinds.setCurrentItem(kinds.topLevelItem(0)->child(1));
+        Shown<QComboBox>(fForm, "RGCutPaste").setCurrentIndex(1);
+        Shown<QComboBox>(fForm, "CBDelimitor").setCurrentText("(*)");
+        fForm.findChild<QTabWidget*>()->currentWidget()->findChild<QAction*>("Butsave")->trigger();
+        fForm.findChild<QTabWidget*>()->setCurrentIndex(2);
+        fForm.accept();
+    });
+    Click("acTextProc");
+    EXPECT_THAT(Witness("TITLE"), ElementsAre("Allegro", "Adagio", "Presto"));
+    Click("acUndo");
+    EXPECT_THAT(Witness("TITLE"), ElementsAre("Allegro (live)", "Adagio (live)", "Presto (live)"));
+    EXPECT_THAT(Witness("COMPOSER"), testing::Each("Beethoven, Ludwig van (1770-1827)"));
 }
 
 TEST_F(TaggerWindow, ASelectedGroupLineChangesNoFileOfItsGroup)
