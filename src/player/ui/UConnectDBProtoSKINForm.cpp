@@ -29,16 +29,17 @@ QLabel* StatusPanel(const char* fName)
 
 } // namespace
 
-TConnectDBSKINProtoForm::TConnectDBSKINProtoForm(TProgram fProgram, std::unique_ptr<TQuorlinSettingsRoot> fSettings)
+TConnectDBSKINProtoForm::TConnectDBSKINProtoForm(TProgram fProgram, std::unique_ptr<TQuorlinSettingsRoot> fSettings,
+                                                 const TLibraryFactory& fCreateLibrary)
     : TMainFormBase(fProgram, std::move(fSettings)), SBConnection(StatusPanel("SBConnection")),
       SBBuffer(StatusPanel("SBBuffer")), SBPlayingTime(StatusPanel("SBPlayingTime")),
-      LibMan(std::make_unique<TLibManager>(DM.LibDBobj))
+      LibMan(fCreateLibrary(DM.LibDBobj))
 {
     LibMan->ToStopPtr = &oToStop;
     SBConnection->setMinimumWidth(320);
-    statusBar()->addWidget(SBConnection, 3);
-    statusBar()->addWidget(SBBuffer);
-    statusBar()->addWidget(SBPlayingTime, 1);
+    statusBar()->addWidget(SBConnection, 1);
+    statusBar()->addPermanentWidget(SBPlayingTime);
+    statusBar()->addPermanentWidget(SBBuffer);
     OnLanguageChange(this, [this] { ShowConnectionStatus(); });
 }
 

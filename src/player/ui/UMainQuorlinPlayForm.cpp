@@ -1,5 +1,6 @@
 #include "player/ui/UMainQuorlinPlayForm.h"
 
+#include "browser/ui/UTitlesGridPanelFrame.h"
 #include "foundation/UDMTrans.h"
 #include "foundation/UMessageService.h"
 #include "foundation/UMySysutils.h"
@@ -14,6 +15,8 @@
 #include "platform/desktop/ULongOperationClass.h"
 #include "platform/widgets/UBusyGuard.h"
 #include "platform/widgets/USkins.h"
+#include "platform/widgets/grid/UGroupingGridClass.h"
+#include "player/UMyLogDebugClass.h"
 #include "player/queue/UPlaylists.h"
 #include "player/ui/USplashForm.h"
 #include "player/ui/queue/UPlayerFrame.h"
@@ -21,6 +24,7 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -47,10 +51,12 @@ QString VolumeHint(int fPosition)
 } // namespace
 
 TMainQuorlinPlayForm::TMainQuorlinPlayForm()
-    : TConnectDBSKINProtoForm(TProgram::Player, std::make_unique<TQuorlinSettingsPlayer>()),
+    : TConnectDBSKINProtoForm(TProgram::Player, std::make_unique<TQuorlinSettingsPlayer>(),
+                              [](TDBFirebirdIBDAC& fDBobj) { return std::make_unique<TLibManagerPlayer>(fDBobj); }),
       oPlayer(PlayerSettings().Output), oFontSizer(FontSizes), PlayerFrame1(new TPlayerFrame(oPlayer, oTagger)),
       cxSplitter1(new QSplitter), LMDSimplePanel1(new QWidget), oLibraryPages(new QStackedWidget),
-      TbVol(new QSlider(Qt::Horizontal)), ButMute(new QToolButton)
+      TitlesGridPanelPlayerFrame1(new TTitlesGridPanelFrame), TbVol(new QSlider(Qt::Horizontal)),
+      ButMute(new QToolButton)
 {
     TQuorlinSettingsPlayer& settings = PlayerSettings();
     LibMan->UseNoDataLabelPtr = &settings.UseNoDataLabel;
@@ -64,6 +70,16 @@ TMainQuorlinPlayForm::TMainQuorlinPlayForm()
         if (Connected() && !LibMan->Titles().UpdateRating(fPath, fRating))
             ShowErrorBox(fPath + '\n' + tr("The rating could not be stored in the library."));
     };
+    oHandOff = {.CB_PlayerEmptyList = [this] { oPlayer.Empty(); },
+                .CB_AddTracks = [this](const TTrackList& fTracks,
+                                       TPlacement fPlacement) { oPlayer.Queue.AddTracks(fTracks, fPlacement); },
+                .CB_PlayerGrid_LoadListAndplay =
+                    [this](bool fRestart) {
+                        if (mmOutExt->isChecked())
+                            PlayerFrame1->SendToExternalPlayer();
+                        else
+                            PlayerFrame1->LoadListAndplay(fRestart);
+                    }};
     BuildLayout();
     BuildMenus();
 
@@ -100,6 +116,11 @@ void TMainQuorlinPlayForm::BuildLayout()
 
     oLibraryPages->setObjectName("LMDSimplePanel2");
     oLibraryPages->addWidget(BuildEmptyLibraryPage());
+    TitlesGridPanelPlayerFrame1->setObjectName("TitlesGridPanelPlayerFrame1");
+    TitlesGridPanelPlayerFrame1->SetTitles(LibMan->Titles());
+    TitlesGridPanelPlayerFrame1->CB_PlayFirst = [this] { PlayTitles(true, TQueueStep::Now); };
+    ArrangeTitleColumns();
+    oLibraryPages->addWidget(TitlesGridPanelPlayerFrame1);
     cxSplitter1->setObjectName("cxSplitter1");
     cxSplitter1->addWidget(oLibraryPages);
     cxSplitter1->addWidget(LMDSimplePanel1);
@@ -286,7 +307,12 @@ void TMainQuorlinPlayForm::SetVolume(int fPosition)
 
 void TMainQuorlinPlayForm::ApplyFontSize(int fPoints)
 {
-    if (fPoints > 0)
+    if (fPoints <= 0)
+        return;
+    const int target = GetCheckedIndex(oFontTargets).value_or(2); // the search panel, the queue, or both
+    if (target != 1)
+        TitlesGridPanelPlayerFrame1->SetFontSize(fPoints);
+    if (target != 0)
         PlayerFrame1->SetFontSize(fPoints);
 }
 
@@ -325,9 +351,38 @@ void TMainQuorlinPlayForm::ReloadLibraryData(bool fWithSplash)
     if (fWithSplash && Connected())
         splash = std::make_unique<TSplashForm>(this);
     PumpEvents();
-    if (Connected())
+    if (Connected()) {
         LibMan->SetFilteringMode(false);
+        Library().ClearInputs();
+        if (Library().RequeryAllData())
+            TitlesGridPanelPlayerFrame1->LoadData();
+    } else {
+        TitlesGridPanelPlayerFrame1->Clear();
+    }
     ShowLibraryState();
+}
+
+void TMainQuorlinPlayForm::ArrangeTitleColumns()
+{
+    // Until a layout of the user's is loaded: the classical order, and without the library's own numbers.
+    TGroupingGrid& grid = *TitlesGridPanelPlayerFrame1->Grid;
+    grid.SetColumnVisible(TTitlesGridPanelFrame::KeyColumnIndex, false);
+    QHeaderView& header = *grid.horizontalHeader();
+    int place = 0;
+    for (const TEnumTags tag : {etComposer, etComposition, etTrackNumber, etTitle, etAlbumArtists, etAlbum})
+        header.moveSection(header.visualIndex(TTitlesGridPanelFrame::TagColumn(tag)), ++place);
+}
+
+void TMainQuorlinPlayForm::PlayTitles(bool fSelectedOnly, TQueueStep fStep)
+{
+    if (!Connected())
+        return;
+    const TDataset& titles = LibMan->Titles().MasterDataset();
+    const TTitlePaths paths = LibMan->Titles().Paths();
+    const auto hourglass = ShowHourglass();
+    oHandOff.Send(fSelectedOnly ? TracksOfRows(titles, TitlesGridPanelPlayerFrame1->SelectedRows(), paths)
+                                : TracksOfAllRows(titles, paths),
+                  fStep);
 }
 
 void TMainQuorlinPlayForm::RefreshAll()
@@ -343,8 +398,7 @@ void TMainQuorlinPlayForm::RefreshAll()
 
 void TMainQuorlinPlayForm::ShowPlayingTime()
 {
-    if (!Connected())
-        SBPlayingTime->clear();
+    SBPlayingTime->setText(Connected() ? TitlesGridPanelPlayerFrame1->CalculatePlayingTime() : QString());
 }
 
 void TMainQuorlinPlayForm::AddLibraryToRecent()
@@ -365,6 +419,7 @@ bool TMainQuorlinPlayForm::SelectAndConnectLibrary()
 
 bool TMainQuorlinPlayForm::ConnectToLibrary(const QString& fDbName)
 {
+    TMyLogDebug::Log("Connect " + fDbName);
     if (Connected())
         SaveScreenSettings();
     const bool connected = TConnectDBSKINProtoForm::ConnectToLibrary(fDbName);
@@ -385,7 +440,8 @@ void TMainQuorlinPlayForm::SaveScreenSettings()
     record.playrecord = PlayerFrame1->TrackInfo->PlayRecord();
     record.LinesClassical = PlayerFrame1->Lines(ecdclassical);
     record.LinesNonClassical = PlayerFrame1->Lines(ecdjazz);
-    if (!keeper.SaveColumnsSettings(record))
+    if (!keeper.SaveColumnsSettings(record) ||
+        !keeper.SaveGridSetting(TitlesGridPanelPlayerFrame1->SaveIOGridSettings()))
         qWarning("Cannot store the screen settings of %s", qUtf8Printable(LibraryFile()));
 }
 
@@ -393,7 +449,12 @@ void TMainQuorlinPlayForm::LoadScreenSettings()
 {
     if (!Connected())
         return;
-    const TIOKeeperClass::TLoaded loaded = TIOKeeperClass(DM.LibDBobj).LoadColumnsSettings();
+    TIOKeeperClass keeper(DM.LibDBobj);
+    const TIOKeeperClass::TLoaded loaded = keeper.LoadColumnsSettings();
+    // A layout that no longer loads is dropped, so that it does not fail again at every start.
+    if (const QByteArray layout = keeper.LoadGridSetting();
+        !layout.isEmpty() && !TitlesGridPanelPlayerFrame1->LoadIOGridSettings(layout))
+        keeper.SaveGridSetting({});
     const TColumnsSettingRec& record = loaded.Settings;
     PlayerFrame1->SetLines(ecdclassical, record.LinesClassical);
     PlayerFrame1->SetLines(ecdjazz, record.LinesNonClassical);
@@ -406,6 +467,7 @@ void TMainQuorlinPlayForm::LoadScreenSettings()
 
 void TMainQuorlinPlayForm::TextReceived(const QString& fText)
 {
+    TMyLogDebug::Log("Message " + fText);
     if (fText == "Disconnect")
         return Disconnect();
     if (fText == "ReConnect")
@@ -418,6 +480,7 @@ void TMainQuorlinPlayForm::TextReceived(const QString& fText)
 
 void TMainQuorlinPlayForm::Disconnect()
 {
+    TitlesGridPanelPlayerFrame1->Clear();
     DM.LibDBobj.DisConnect();
     ShowLibraryState();
 }
@@ -442,6 +505,7 @@ void TMainQuorlinPlayForm::DropFiles(const QStringList& fPaths)
 
 void TMainQuorlinPlayForm::DatabaseEventReceived(const QString& fName)
 {
+    TMyLogDebug::Log("Event " + fName);
     if (fName == "STOP")
         PlayerFrame1->Control->acStop->trigger();
     else if (fName == "PLAY")

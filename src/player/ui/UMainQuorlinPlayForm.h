@@ -1,5 +1,7 @@
 #pragma once
 
+#include "browser/ULibManagerPlayerClass.h"
+#include "browser/UQueueHandOff.h"
 #include "foundation/UFlavorsClass.h"
 #include "foundation/UFontSizerClass.h"
 #include "foundation/ui/URecentMenuClass.h"
@@ -18,6 +20,7 @@ namespace quorlin {
 
 class TEventAlerter;
 class TPlayerFrame;
+class TTitlesGridPanelFrame;
 
 /// The player: the library on the left, the playing queue on the right, the transport above both.
 class TMainQuorlinPlayForm : public TConnectDBSKINProtoForm
@@ -56,6 +59,10 @@ protected:
 
 private:
     TQuorlinSettingsPlayer& PlayerSettings() const { return Settings<TQuorlinSettingsPlayer>(); }
+    TLibManagerPlayer& Library() const { return static_cast<TLibManagerPlayer&>(*LibMan); }
+    /// The titles of the grid's selected rows, or of all its rows, to the queue.
+    void PlayTitles(bool fSelectedOnly, TQueueStep fStep);
+    void ArrangeTitleColumns();
 
     void BuildLayout();
     QWidget* BuildEmptyLibraryPage();
@@ -114,6 +121,8 @@ private:
     QSplitter* cxSplitter1;
     QWidget* LMDSimplePanel1;
     QStackedWidget* oLibraryPages;
+    TTitlesGridPanelFrame* TitlesGridPanelPlayerFrame1;
+    TQueueHandOff oHandOff;
     QSlider* TbVol;
     QToolButton* ButMute;
     QMenu* Flavors1;

@@ -1,8 +1,10 @@
 #include "../UQueueFixture.h"
+#include "browser/ui/UTitlesGridPanelFrame.h"
 #include "foundation/UFirstStart.h"
 #include "foundation/UXMLClassicClass.h"
 #include "platform/desktop/ULanguage.h"
 #include "platform/widgets/USkins.h"
+#include "platform/widgets/grid/UGroupingGridClass.h"
 #include "player/ui/UMainQuorlinPlayForm.h"
 #include "player/ui/queue/UPlayerFrame.h"
 #include "support/UDialogDriver.h"
@@ -146,6 +148,23 @@ TEST_F(MainWindow, RatingFromTheQueueReachesFileAndLibraryWhilePlaying)
     EXPECT_EQ(ReadRecord(file)[etRating], "5");
     EXPECT_EQ(Isql(library, "SELECT RATING FROM TITLES"), QStringList{"5"});
     EXPECT_EQ(window->Player().State(), bspPlaying);
+}
+
+TEST_F(MainWindow, TheTitlesOfTheLibraryShowAndPlay)
+{
+    const auto window = Open();
+    for (const char* title : {"a", "b", "c"})
+        MakeAudioFile(Scratch(QString("Music/%1.flac").arg(title)), {{etTitle, title}}, {}, 20);
+    LibraryOf(*window, Scratch("Music"));
+    window->RefreshAll();
+    auto& titles = Child<TTitlesGridPanelFrame>(*window, "TitlesGridPanelPlayerFrame1");
+    ASSERT_TRUE(titles.isVisible());
+    ASSERT_EQ(titles.PanelRecordCount(), 3);
+    titles.Grid->selectAll();
+    titles.CB_PlayFirst();
+    EXPECT_EQ(window->Player().Queue.Count(), 3);
+    EXPECT_EQ(window->Player().State(), bspPlaying);
+    EXPECT_FALSE(Child<QLabel>(*window, "SBPlayingTime").text().isEmpty());
 }
 
 TEST_F(MainWindow, ARefreshScansAgainExactlyTheFoldersThatItEmptied)
