@@ -1003,5 +1003,9 @@
         <source>The file cannot be written</source>
         <translation>Le fichier ne peut être écrit</translation>
     </message>
+    <message>
+        <source>Report</source>
+        <translation>Rapport</translation>
+    </message>
 </context>
 </TS>

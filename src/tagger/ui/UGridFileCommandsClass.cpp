@@ -4,6 +4,7 @@
 #include "foundation/UDMTrans.h"
 #include "foundation/UMessageService.h"
 #include "foundation/UMySysutils.h"
+#include "foundation/UMyText.h"
 #include "foundation/UXMLClassicClass.h"
 #include "foundation/ui/UCommands.h"
 #include "foundation/ui/ULockWindowSaverClass.h"
@@ -112,6 +113,14 @@ TGridFileCommands::TGridFileCommands(TTrackGridFrame& fFrame, TQuorlinSettingsTa
                       [this] { CreateLibrary(); });
 
     oFrame.Edit.CB_AskCoverHandling = [this](TAudioDataWrite& fRecord) { AskCoverHandling(fRecord); };
+    // A long list of failed files goes where it can be read whole, and kept.
+    Store.Tagger.CB_ShowReport = [this](const QString& fText) {
+        constexpr int boxLines = 19;
+        if (fText.count('\n') < boxLines)
+            ShowErrorBox(fText);
+        else
+            TMemoForm::ShowMessage(&oFrame, ToEditorLineBreaks(fText));
+    };
     const auto count = [this] {
         if (CB_RecordCount)
             CB_RecordCount(oFrame.Table.ItemsLoaded());

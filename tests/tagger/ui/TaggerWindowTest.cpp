@@ -11,14 +11,17 @@
 #include "foundation/ui/UCheckListForm.h"
 #include "tagger/UQuorlinSettingsTaggerClass.h"
 #include "tagger/ui/UMainForm.h"
+#include "tagio/UXMLAudioClass.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
+#include <QUrl>
 
 namespace quorlin::test {
 namespace {
@@ -26,17 +29,6 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
-
-/// The control of that name that is in sight.
-template <typename TWidget>
-TWidget& Shown(const QWidget& fForm, const char* fName)
-{
-    const auto all = fForm.findChildren<TWidget*>(fName);
-    const auto found = std::ranges::find_if(all, &QWidget::isVisible);
-    if (found == all.end())
-        throw std::runtime_error(std::string("not in sight: ") + fName);
-    return **found;
-}
 
 class TaggerWindow : public testing::Test
 {
@@ -349,6 +341,39 @@ TEST_F(TaggerWindow, StartedByAnotherProgramItReadsTheFoldersAndUpdatesTheLibrar
     ASSERT_EQ(Messages.Texts.size(), 1);
     EXPECT_THAT(Messages.Texts.first().toStdString(), HasSubstr(library.toStdString()));
     EXPECT_THAT(Isql(library, "SELECT TITLE FROM TITLES ORDER BY 1"), ElementsAre("Adagio", "Allegro", "Presto"));
+}
+
+TEST_F(TaggerWindow, DroppedFoldersAreAddedAndADroppedTrackListIsOffered)
+{
+    const auto drop = [this](const QStringList& fPaths) {
+        QMimeData data;
+        QList<QUrl> urls;
+        for (const QString& path : fPaths)
+            urls.append(QUrl::fromLocalFile(path));
+        data.setUrls(urls);
+        QDragEnterEvent enter({}, Qt::CopyAction, &data, {}, {});
+        QDropEvent dropped({}, Qt::CopyAction, &data, {}, {});
+        QApplication::sendEvent(Window.get(), &enter);
+        QApplication::sendEvent(Window.get(), &dropped);
+        QTest::qWait(20); // the drop is taken once the events that brought it are handled
+    };
+    Files.append(MakeAudioFile(Scratch("more/01 Etude.flac"), {{etTitle, "Etude"}}));
+    Digests.append(AudioDigest(Files.last()));
+    Start();
+    Scan();
+    Messages.Answer = mrYes; // added to the grid
+    drop({Scratch("more")});
+    EXPECT_EQ(Table().ItemsLoaded(), 4);
+    EXPECT_THAT(ReadScanSettings().Folders, ElementsAre(Scratch("more"), Scratch("music")));
+
+    drop({Files[0]});
+    EXPECT_THAT(Messages.Texts.last().toStdString(), HasSubstr("directories only"));
+    EXPECT_EQ(Table().ItemsLoaded(), 4);
+
+    const QString list = PutFile(Scratch("list/Tracks.XML"), TXMLAudio::TracksToXML({ReadRecord(Files[0])}));
+    drop({Scratch("more"), list});
+    EXPECT_EQ(Table().ItemsLoaded(), 4);
+    EXPECT_EQ(Child<QTabWidget>(*Window, "PCService").currentWidget()->objectName(), "WEBFrameQuorlin");
 }
 
 TEST_F(TaggerWindow, ANewFlavorIsEditedRegisteredAndChosen)
