@@ -1,5 +1,6 @@
 #include "player/ui/UMainQuorlinPlayForm.h"
 
+#include "browser/ui/USelectionBrowserFrame.h"
 #include "browser/ui/UTitlesGridPanelFrame.h"
 #include "foundation/UDMTrans.h"
 #include "foundation/UMessageService.h"
@@ -9,6 +10,7 @@
 #include "foundation/ui/UDroppedFiles.h"
 #include "foundation/ui/UFlavorMenus.h"
 #include "foundation/ui/ULockWindowSaverClass.h"
+#include "foundation/ui/UQuorlinMessages.h"
 #include "library/UIOKeeperClass.h"
 #include "platform/dataset/firebird/UEventAlerterClass.h"
 #include "platform/desktop/ULanguage.h"
@@ -21,6 +23,8 @@
 #include "player/ui/USplashForm.h"
 #include "player/ui/queue/UPlayerFrame.h"
 #include "reference/UCompositionFormaterClass.h"
+#include "reference/ui/track/UFileSInfoLoopForm.h"
+#include "tagio/UCustomLabels.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -28,6 +32,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSlider>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -55,8 +60,8 @@ TMainQuorlinPlayForm::TMainQuorlinPlayForm()
                               [](TDBFirebirdIBDAC& fDBobj) { return std::make_unique<TLibManagerPlayer>(fDBobj); }),
       oPlayer(PlayerSettings().Output), oFontSizer(FontSizes), PlayerFrame1(new TPlayerFrame(oPlayer, oTagger)),
       cxSplitter1(new QSplitter), LMDSimplePanel1(new QWidget), oLibraryPages(new QStackedWidget),
-      TitlesGridPanelPlayerFrame1(new TTitlesGridPanelFrame), TbVol(new QSlider(Qt::Horizontal)),
-      ButMute(new QToolButton)
+      SelectionBrowserFrame1(new TSelectionBrowserFrame), TitlesGridPanelPlayerFrame1(new TTitlesGridPanelFrame),
+      SplitTrackPanel(new QSplitter(Qt::Vertical)), TbVol(new QSlider(Qt::Horizontal)), ButMute(new QToolButton)
 {
     TQuorlinSettingsPlayer& settings = PlayerSettings();
     LibMan->UseNoDataLabelPtr = &settings.UseNoDataLabel;
@@ -80,6 +85,10 @@ TMainQuorlinPlayForm::TMainQuorlinPlayForm()
                         else
                             PlayerFrame1->LoadListAndplay(fRestart);
                     }};
+    PlayerFrame1->CB_LocateFile = [this](const QString& fPath) { LocateFile(fPath); };
+    PlayerFrame1->CB_ShowFilesInfo = [this](const QStringList& fPaths) {
+        TFileSInfoLoopForm(this, fPaths).ShowModal();
+    };
     BuildLayout();
     BuildMenus();
 
@@ -116,18 +125,47 @@ void TMainQuorlinPlayForm::BuildLayout()
 
     oLibraryPages->setObjectName("LMDSimplePanel2");
     oLibraryPages->addWidget(BuildEmptyLibraryPage());
-    TitlesGridPanelPlayerFrame1->setObjectName("TitlesGridPanelPlayerFrame1");
-    TitlesGridPanelPlayerFrame1->SetTitles(LibMan->Titles());
-    TitlesGridPanelPlayerFrame1->CB_PlayFirst = [this] { PlayTitles(true, TQueueStep::Now); };
-    ArrangeTitleColumns();
-    oLibraryPages->addWidget(TitlesGridPanelPlayerFrame1);
+    oLibraryPages->addWidget(BuildLibraryPage());
     cxSplitter1->setObjectName("cxSplitter1");
     cxSplitter1->addWidget(oLibraryPages);
     cxSplitter1->addWidget(LMDSimplePanel1);
     cxSplitter1->setStretchFactor(0, 1);
     cxSplitter1->setChildrenCollapsible(false);
     setCentralWidget(cxSplitter1);
+    addToolBar(Qt::TopToolBarArea, BuildBrowseBar());
     addToolBar(Qt::TopToolBarArea, BuildPlayBar());
+}
+
+QWidget* TMainQuorlinPlayForm::BuildLibraryPage()
+{
+    SelectionBrowserFrame1->setObjectName("SelectionBrowserFrame1");
+    SelectionBrowserFrame1->SetLibman(Library());
+    SelectionBrowserFrame1->Queue = oHandOff;
+    SelectionBrowserFrame1->CB_LoadDataForTitleGrid = [this] { LoadTitles(); };
+    TitlesGridPanelPlayerFrame1->setObjectName("TitlesGridPanelPlayerFrame1");
+    TitlesGridPanelPlayerFrame1->SetTitles(LibMan->Titles());
+    TitlesGridPanelPlayerFrame1->CB_PlayFirst = [this] { PlayTitles(true, TQueueStep::Now); };
+    ArrangeTitleColumns();
+    SplitTrackPanel->setObjectName("SplitTrackPanel");
+    // The queue keeps its width: panels that do not fit scroll.
+    auto* BAKGRR = new QScrollArea;
+    BAKGRR->setObjectName("BAKGRR");
+    BAKGRR->setWidget(SelectionBrowserFrame1);
+    BAKGRR->setWidgetResizable(true);
+    BAKGRR->setFrameShape(QFrame::NoFrame);
+    BAKGRR->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SplitTrackPanel->addWidget(BAKGRR);
+    SplitTrackPanel->addWidget(TitlesGridPanelPlayerFrame1);
+    SplitTrackPanel->setChildrenCollapsible(false);
+    SplitTrackPanel->setStretchFactor(0, 3);
+    SplitTrackPanel->setStretchFactor(1, 2);
+    return SplitTrackPanel;
+}
+
+void TMainQuorlinPlayForm::LoadTitles()
+{
+    TitlesGridPanelPlayerFrame1->LoadData();
+    ShowPlayingTime();
 }
 
 QWidget* TMainQuorlinPlayForm::BuildEmptyLibraryPage()
@@ -241,20 +279,27 @@ void TMainQuorlinPlayForm::ApplySettings()
 void TMainQuorlinPlayForm::FormActivate()
 {
     TQuorlinSettingsPlayer& settings = PlayerSettings();
+    SelectionBrowserFrame1->OnShow(settings.panelfixed, settings.panelorder, settings.panelwidth);
+    SelectionBrowserFrame1->SetShowCover(settings.ShowCovers);
     LoadFlavors();
     LoadCompositionDelimiters();
+    LoadLibraryLabels();
     ReloadLibraryData(true);
     LoadScreenSettings();
     if (settings.SplitPosRight > 0)
         cxSplitter1->setSizes({std::max(1, cxSplitter1->width() - settings.SplitPosRight), settings.SplitPosRight});
     else
         cxSplitter1->setSizes({std::max(1, cxSplitter1->width() - settings.panelfixedWidth), settings.panelfixedWidth});
+    if (settings.SplitPosLeft > 0)
+        SplitTrackPanel->setSizes(
+            {settings.SplitPosLeft, std::max(1, SplitTrackPanel->height() - settings.SplitPosLeft)});
     if (settings.SplitTrackBox > 0)
         PlayerFrame1->SetTrackBoxSize({settings.PictureWidth, settings.SplitTrackBox});
     else
         PlayerFrame1->SetTrackBoxSize({settings.PictureWidth, 0});
     PlayerFrame1->OnShow();
     ShowPlayingTime();
+    CheckForUpdates(*this, false);
     emit Ready();
 }
 
@@ -275,6 +320,12 @@ void TMainQuorlinPlayForm::StoreSettings()
     settings.FontSize = oFontSizer.Size();
     settings.LastLib = Connected() ? LibraryFile() : settings.LastLib;
     settings.Volume = TbVol->value();
+    settings.ShowCovers = SelectionBrowserFrame1->ShowCover();
+    settings.SplitPosLeft = SelectionBrowserFrame1->height();
+    const TColumnsSettingRec layout = SelectionBrowserFrame1->IO_SettingsToString();
+    settings.panelorder = layout.panelorder;
+    settings.panelwidth = layout.panelwidth;
+    settings.panelfixed = layout.panelfixed;
     settings.panelfixedWidth = LMDSimplePanel1->width();
     settings.SplitPosRight = LMDSimplePanel1->width();
     settings.SkinName = GetCheckedCaption(oSkins).value_or(settings.SkinName);
@@ -310,8 +361,10 @@ void TMainQuorlinPlayForm::ApplyFontSize(int fPoints)
     if (fPoints <= 0)
         return;
     const int target = GetCheckedIndex(oFontTargets).value_or(2); // the search panel, the queue, or both
-    if (target != 1)
+    if (target != 1) {
+        SelectionBrowserFrame1->SetFontSize(fPoints);
         TitlesGridPanelPlayerFrame1->SetFontSize(fPoints);
+    }
     if (target != 0)
         PlayerFrame1->SetFontSize(fPoints);
 }
@@ -353,10 +406,10 @@ void TMainQuorlinPlayForm::ReloadLibraryData(bool fWithSplash)
     PumpEvents();
     if (Connected()) {
         LibMan->SetFilteringMode(false);
-        Library().ClearInputs();
-        if (Library().RequeryAllData())
-            TitlesGridPanelPlayerFrame1->LoadData();
+        SelectionBrowserFrame1->LoadAllDBData();
+        LoadTitles();
     } else {
+        SelectionBrowserFrame1->ClearDBData();
         TitlesGridPanelPlayerFrame1->Clear();
     }
     ShowLibraryState();
@@ -425,8 +478,18 @@ bool TMainQuorlinPlayForm::ConnectToLibrary(const QString& fDbName)
     const bool connected = TConnectDBSKINProtoForm::ConnectToLibrary(fDbName);
     if (connected)
         LoadScreenSettings();
+    LoadLibraryLabels();
     ShowLibraryState();
     return connected;
+}
+
+void TMainQuorlinPlayForm::LoadLibraryLabels()
+{
+    // The custom fields are named by the library that holds them.
+    if (!Connected() || !LoadCustomLabels(LabelsSectionOf(LibraryFile())))
+        ResetCustomLabelCaptions();
+    SelectionBrowserFrame1->UpdateCustomLabels();
+    TitlesGridPanelPlayerFrame1->CustomCaptions();
 }
 
 void TMainQuorlinPlayForm::SaveScreenSettings()
@@ -435,6 +498,10 @@ void TMainQuorlinPlayForm::SaveScreenSettings()
         return;
     TIOKeeperClass keeper(DM.LibDBobj);
     TColumnsSettingRec record = keeper.LoadColumnsSettings().Settings;
+    const TColumnsSettingRec layout = SelectionBrowserFrame1->IO_SettingsToString();
+    record.panelorder = PlayerSettings().panelorder = layout.panelorder;
+    record.panelwidth = PlayerSettings().panelwidth = layout.panelwidth;
+    record.panelfixed = PlayerSettings().panelfixed = layout.panelfixed;
     record.picwidth = QString::number(PlayerFrame1->TrackBoxSize().width());
     record.flavor = oFlavors.HotFlavor();
     record.playrecord = PlayerFrame1->TrackInfo->PlayRecord();
@@ -456,6 +523,8 @@ void TMainQuorlinPlayForm::LoadScreenSettings()
         !layout.isEmpty() && !TitlesGridPanelPlayerFrame1->LoadIOGridSettings(layout))
         keeper.SaveGridSetting({});
     const TColumnsSettingRec& record = loaded.Settings;
+    if (loaded.HasLayout)
+        SelectionBrowserFrame1->OnShow(record.panelfixed, record.panelorder, record.panelwidth);
     PlayerFrame1->SetLines(ecdclassical, record.LinesClassical);
     PlayerFrame1->SetLines(ecdjazz, record.LinesNonClassical);
     if (!record.flavor.isEmpty() && oFlavors.IndexOfCaption(record.flavor) >= 0)
@@ -480,6 +549,7 @@ void TMainQuorlinPlayForm::TextReceived(const QString& fText)
 
 void TMainQuorlinPlayForm::Disconnect()
 {
+    SelectionBrowserFrame1->ClearDBData();
     TitlesGridPanelPlayerFrame1->Clear();
     DM.LibDBobj.DisConnect();
     ShowLibraryState();

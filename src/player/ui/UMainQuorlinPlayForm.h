@@ -20,6 +20,7 @@ namespace quorlin {
 
 class TEventAlerter;
 class TPlayerFrame;
+class TSelectionBrowserFrame;
 class TTitlesGridPanelFrame;
 
 /// The player: the library on the left, the playing queue on the right, the transport above both.
@@ -63,6 +64,15 @@ private:
     /// The titles of the grid's selected rows, or of all its rows, to the queue.
     void PlayTitles(bool fSelectedOnly, TQueueStep fStep);
     void ArrangeTitleColumns();
+    QWidget* BuildLibraryPage();
+    QToolBar* BuildBrowseBar();
+    QMenu* BuildRandomMenu();
+    void LoadTitles();
+    /// Replaces the panels' query by another, which narrows every panel.
+    void Requery(const std::function<bool()>& fQuery);
+    void SearchLibrary();
+    void FilterByRating(int fIndex);
+    void ShowLastEntries(int fCount);
 
     void BuildLayout();
     QWidget* BuildEmptyLibraryPage();
@@ -102,6 +112,16 @@ private:
     /// Stores the folders when the user confirms, and gives whether the action ran.
     bool PickScanFoldersAndRun(const std::function<bool(const QStringList&)>& fAction, QString* fJoinedPaths = nullptr);
 
+    // The files picked in the titles grid
+    /// Their folders, each once, sorted ignoring case.
+    QStringList SelectedFolders() const;
+    void RemoveSelectedFolders();
+    void InvokeTagger();
+    void SendSelectedFoldersToTagger();
+    void CopySelectedFiles();
+    void LocateFile(const QString& fPath);
+    void LoadLibraryLabels();
+
     // Audio settings
     void ChooseOutput(const QString& fLetter);
     void ChooseBufferSize();
@@ -121,7 +141,9 @@ private:
     QSplitter* cxSplitter1;
     QWidget* LMDSimplePanel1;
     QStackedWidget* oLibraryPages;
+    TSelectionBrowserFrame* SelectionBrowserFrame1;
     TTitlesGridPanelFrame* TitlesGridPanelPlayerFrame1;
+    QSplitter* SplitTrackPanel;
     TQueueHandOff oHandOff;
     QSlider* TbVol;
     QToolButton* ButMute;
@@ -130,6 +152,8 @@ private:
     QMenu* oSkins;
     QMenu* oFontTargets;
     QMenu* oOutputMenu;
+    class QLineEdit* EdSearchTxt;
+    QAction* mmCovers;
     QAction* mmFromRAM;
     QAction* mmOutExt;
     QAction* mmMiniPlayer;

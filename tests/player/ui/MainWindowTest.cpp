@@ -1,4 +1,6 @@
 #include "../UQueueFixture.h"
+#include "browser/ui/UCategoryPanels.h"
+#include "browser/ui/USelectionBrowserFrame.h"
 #include "browser/ui/UTitlesGridPanelFrame.h"
 #include "foundation/UFirstStart.h"
 #include "foundation/UXMLClassicClass.h"
@@ -150,6 +152,37 @@ TEST_F(MainWindow, RatingFromTheQueueReachesFileAndLibraryWhilePlaying)
     EXPECT_EQ(window->Player().State(), bspPlaying);
 }
 
+TEST_F(MainWindow, ACompositionPickedByItsComposerPlaysItsMovementsInOrder)
+{
+    const auto window = Open();
+    const std::tuple<const char*, const char*, const char*, int> tracks[] = {
+        {"z.flac", "Bach", "Mass in B minor", 3},
+        {"a.flac", "Bach", "Mass in B minor", 1},
+        {"m.flac", "Bach", "Mass in B minor", 2},
+        {"b.flac", "Bach", "Goldberg Variations", 1},
+        {"c.flac", "Haydn", "The Creation", 1}};
+    for (const auto& [name, composer, composition, number] : tracks) {
+        MakeAudioFile(Scratch(QString("Music/") + name),
+                      {{etTitle, QString("%1. %2").arg(number).arg(composition)},
+                       {etComposer, composer},
+                       {etComposition, composition},
+                       {etTrackNumber, QString::number(number)},
+                       {etAlbum, "Album"}},
+                      {}, 2);
+    }
+    LibraryOf(*window, Scratch("Music"));
+    window->RefreshAll();
+    auto& browser = Child<TSelectionBrowserFrame>(*window, "SelectionBrowserFrame1");
+    ASSERT_EQ(browser.FixedPanel(), etComposition);
+    ASSERT_TRUE(browser.Panel(etComposer)->LocateValue("Bach"));
+    ASSERT_TRUE(browser.Panel(etComposition)->LocateValue("Mass in B minor"));
+    browser.FixedPanelFrame()->CB_PlayFirst();
+    EXPECT_EQ(Order(window->Player().Queue), "1. MASS IN B MINOR2. Mass in B minor3. Mass in B minor");
+    EXPECT_EQ(window->Player().State(), bspPlaying);
+    window->Player().Stop();
+    EXPECT_FALSE(sound.Take().isEmpty());
+}
+
 TEST_F(MainWindow, TheTitlesOfTheLibraryShowAndPlay)
 {
     const auto window = Open();
@@ -165,6 +198,28 @@ TEST_F(MainWindow, TheTitlesOfTheLibraryShowAndPlay)
     EXPECT_EQ(window->Player().Queue.Count(), 3);
     EXPECT_EQ(window->Player().State(), bspPlaying);
     EXPECT_FALSE(Child<QLabel>(*window, "SBPlayingTime").text().isEmpty());
+}
+
+TEST_F(MainWindow, TheQueuesFileIsFoundAmongTheTitlesAndPickedFoldersLeaveTheLibrary)
+{
+    const auto window = Open();
+    MakeAudioFile(Scratch("Music/Keep/a.flac"), {{etTitle, "a"}});
+    const QString gone = MakeAudioFile(Scratch("Music/Gone/b.flac"), {{etTitle, "b"}});
+    const QString library = LibraryOf(*window, Scratch("Music"));
+    window->RefreshAll();
+    messages.Texts.clear();
+    Child<QAction>(*window, "mmDeleteFolder").trigger();
+    EXPECT_EQ(messages.Texts, QStringList{"Please select some tracks"});
+
+    window->Player().AddFilesToQueue({gone});
+    Child<QAction>(*window, "acLocateFile").trigger();
+    auto& titles = Child<TTitlesGridPanelFrame>(*window, "TitlesGridPanelPlayerFrame1");
+    EXPECT_EQ(titles.Filename(), gone);
+    titles.Grid->SelectRows({titles.Grid->CurrentRow()});
+    Child<QAction>(*window, "mmDeleteFolder").trigger();
+    EXPECT_THAT(messages.Texts.last().toStdString(), HasSubstr(Scratch("Music/Gone").toStdString()));
+    EXPECT_EQ(Isql(library, "SELECT TITLE FROM TITLES"), QStringList{"a"});
+    EXPECT_TRUE(QFile::exists(gone));
 }
 
 TEST_F(MainWindow, ARefreshScansAgainExactlyTheFoldersThatItEmptied)
