@@ -131,7 +131,7 @@
     <name>quorlin::TGalleryCardFrame</name>
     <message>
         <source>Change sorting order</source>
-        <translation>Changer l'ordre de tri</translation>
+        <translation>Changer l&apos;ordre de tri</translation>
     </message>
     <message>
         <source>Sorted by:</source>
@@ -488,7 +488,7 @@
     </message>
     <message>
         <source>The path does not exist</source>
-        <translation>Le chemin n'existe pas</translation>
+        <translation>Le chemin n&apos;existe pas</translation>
     </message>
     <message>
         <source>No files selected</source>
@@ -496,7 +496,7 @@
     </message>
     <message>
         <source>You are playing currently</source>
-        <translation>Vous êtes en train d'écouter de la musique</translation>
+        <translation>Vous êtes en train d&apos;écouter de la musique</translation>
     </message>
     <message>
         <source>If you plan to &lt;B&gt;embed graphics&lt;/B&gt;, you should &lt;B&gt;stop&lt;/B&gt; the music</source>
@@ -504,7 +504,7 @@
     </message>
     <message>
         <source>Do you want to stop it?</source>
-        <translation>Voulez-vous l'arrêter ?</translation>
+        <translation>Voulez-vous l&apos;arrêter ?</translation>
     </message>
     <message>
         <source>No</source>
@@ -516,7 +516,7 @@
     </message>
     <message>
         <source>While trying to edit it at the same time, not a good idea...</source>
-        <translation>Le modifier en même temps n'est pas une bonne idée...</translation>
+        <translation>Le modifier en même temps n&apos;est pas une bonne idée...</translation>
     </message>
     <message>
         <source>Do you want to continue with the editing?</source>
@@ -528,7 +528,7 @@
     </message>
     <message>
         <source>INSIDE</source>
-        <translation>À L'INTÉRIEUR</translation>
+        <translation>À L&apos;INTÉRIEUR</translation>
     </message>
     <message>
         <source>your audio files?</source>
@@ -548,11 +548,11 @@
     </message>
     <message>
         <source>embedded INSIDE</source>
-        <translation>incorporée À L'INTÉRIEUR</translation>
+        <translation>incorporée À L&apos;INTÉRIEUR</translation>
     </message>
     <message>
         <source>your audio files if any?</source>
-        <translation>de vos fichiers audio, s'il y en a une ?</translation>
+        <translation>de vos fichiers audio, s&apos;il y en a une ?</translation>
     </message>
     <message>
         <source>Saving tracks metadata</source>
@@ -560,7 +560,7 @@
     </message>
     <message>
         <source>These files could not be saved</source>
-        <translation>Ces fichiers n'ont pas pu être enregistrés</translation>
+        <translation>Ces fichiers n&apos;ont pas pu être enregistrés</translation>
     </message>
     <message>
         <source>Undo Operation</source>

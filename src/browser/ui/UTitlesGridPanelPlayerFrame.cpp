@@ -302,43 +302,6 @@ void TTitlesGridPanelPlayerFrame::AskCoverHandling(TAudioDataWrite& fRecord) con
     }
 }
 
-std::optional<TAudioDataWrite> TTitlesGridPanelPlayerFrame::EditOneFile(const TAudioDataWrite& fTrack)
-{
-    TEditOneFilesInfoForm& form = *Editors().FileInfoOne;
-    form.ShowTagsAndCoverOf(fTrack.FilePath);
-    form.GetData(fTrack);
-    form.setWindowTitle(fTrack.FilePath);
-    if (form.ShowModal() != mrYes)
-        return std::nullopt;
-    TAudioDataWrite edited;
-    form.SetData(edited);
-    edited.ToModify = edited.HasChanged(fTrack).Changed;
-    const bool hadCover = fTrack.IsCoverEmbedded || !fTrack[etPictureFileName].isEmpty();
-    if (!edited[etPictureFileName].isEmpty() || (hadCover && edited.RemoveCover))
-        edited.ToModify.Include(etPictureFileName);
-    return edited;
-}
-
-std::optional<TAudioDataWrite> TTitlesGridPanelPlayerFrame::EditManyFiles(const TAudioDataList& fTracks)
-{
-    TAudioDataRead common;
-    common.AssignTags(fTracks.front());
-    for (const TAudioDataWrite& track : fTracks)
-        common.Intersection(common, track);
-    TEditManyFilesInfoForm& form = *Editors().FileInfoMany;
-    form.Selected = int(fTracks.size());
-    const QString& first = fTracks.front().FilePath;
-    form.AlbumDirectory = ExtractFilePath(first);
-    form.AssignCoverDirectory(first);
-    form.Image1->SetPicture(TAudioFile::GetEmbeddedCover(first));
-    form.GetData(common);
-    if (form.ShowModal() != mrYes)
-        return std::nullopt;
-    TAudioDataWrite edited;
-    form.SetData(edited);
-    return edited;
-}
-
 bool TTitlesGridPanelPlayerFrame::EditTags(QList<int>& fRecordNumbers, TSetEnumTags& fTagsChangedValues,
                                            TTagValues& fNewValues)
 {
@@ -362,7 +325,8 @@ bool TTitlesGridPanelPlayerFrame::EditTags(QList<int>& fRecordNumbers, TSetEnumT
         ShowErrorBox(TDMTrans::strgsFileNotfound() + '!');
         return false;
     }
-    std::optional<TAudioDataWrite> edited = files.size() == 1 ? EditOneFile(tracks->front()) : EditManyFiles(*tracks);
+    std::optional<TAudioDataWrite> edited =
+        files.size() == 1 ? Editors().EditOneFile(tracks->front(), true) : Editors().EditManyFiles(*tracks, true);
     if (!edited || !edited->IsModified())
         return false;
     AskCoverHandling(*edited);

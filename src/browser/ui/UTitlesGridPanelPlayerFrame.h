@@ -81,8 +81,6 @@ protected:
 private:
     QList<TTitleFile> SelectedTitleFiles() const;
     bool ConfirmEditWhilePlaying(const QList<TTitleFile>& fFiles);
-    std::optional<TAudioDataWrite> EditOneFile(const TAudioDataWrite& fTrack);
-    std::optional<TAudioDataWrite> EditManyFiles(const TAudioDataList& fTracks);
     void AskCoverHandling(TAudioDataWrite& fRecord) const;
     TTrackEditors& Editors();
     void ReloadRows();
