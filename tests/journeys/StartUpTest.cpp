@@ -4,6 +4,7 @@
 #include "support/UTestSupport.h"
 
 #include "foundation/UPrograms.h"
+#include "platform/desktop/UProcesses.h"
 
 #include <QDeadlineTimer>
 #include <QProcess>
@@ -18,6 +19,17 @@ void Start(QProcess& fProcess, TProgram fProgram)
 {
     fProcess.start(ExeFolder() + "../bin/" + ProgramInfo(fProgram).Executable, QStringList());
     ASSERT_TRUE(fProcess.waitForStarted());
+}
+
+/// The titles of the windows that the process shows: such as its main window and any box that it opened.
+QStringList VisibleWindows(const QProcess& fProcess)
+{
+    const QString pid = QString::number(fProcess.processId());
+    QStringList titles;
+    for (const QString& window : QString(RunProcess("xdotool", {"search", "--onlyvisible", "--pid", pid}).Output)
+                                     .split('\n', Qt::SkipEmptyParts))
+        titles.append(QString(RunWitness("xdotool", {"getwindowname", window})).trimmed());
+    return titles;
 }
 
 } // namespace
@@ -48,13 +60,18 @@ TEST(StartUp, EveryProgramOpensFromNothingWithoutTheNetwork)
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* variable : {"http_proxy", "https_proxy", "all_proxy"})
             environment.insert(variable, proxy.Url());
+        environment.insert("QT_QPA_PLATFORM", "xcb"); // so that a box that opens can be seen from outside
         QProcess process;
         process.setProcessEnvironment(environment);
         Start(process, program);
         EXPECT_TRUE(WaitUntil([&] { return QFile::exists(ProgramSettingsFile(program)); }));
+        EXPECT_TRUE(WaitUntil([&] { return !VisibleWindows(process).isEmpty(); }));
         const QDeadlineTimer settled(500);
         EXPECT_TRUE(WaitUntil([&] { return settled.hasExpired(); }));
         EXPECT_EQ(process.state(), QProcess::Running) << process.readAllStandardError().toStdString();
+        const QStringList windows = VisibleWindows(process);
+        EXPECT_TRUE(windows.size() == 1 && windows[0].startsWith(ProgramInfo(program).Title))
+            << windows.join(", ").toStdString();
         process.kill();
         process.waitForFinished();
     }
