@@ -65,7 +65,8 @@ TEST(StartUp, EveryProgramOpensFromNothingWithoutTheNetwork)
         process.setProcessEnvironment(environment);
         Start(process, program);
         EXPECT_TRUE(WaitUntil([&] { return QFile::exists(ProgramSettingsFile(program)); }));
-        EXPECT_TRUE(WaitUntil([&] { return !VisibleWindows(process).isEmpty(); }));
+        EXPECT_TRUE(
+            WaitUntil([&] { return process.state() != QProcess::Running || !VisibleWindows(process).isEmpty(); }));
         const QDeadlineTimer settled(500);
         EXPECT_TRUE(WaitUntil([&] { return settled.hasExpired(); }));
         EXPECT_EQ(process.state(), QProcess::Running) << process.readAllStandardError().toStdString();
