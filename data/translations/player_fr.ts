@@ -36,6 +36,432 @@
     </message>
 </context>
 <context>
+    <name>quorlin::TConnectDBSKINProtoForm</name>
+    <message>
+        <source>Sorry !</source>
+        <translation>Désolé !</translation>
+    </message>
+    <message>
+        <source>You have to be connected to the libary to proceed.</source>
+        <translation>Vous devez être connecté à la bibliothèque pour continuer.</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connectée</translation>
+    </message>
+    <message>
+        <source>Compacting library</source>
+        <translation>Compactage de la bibliothèque</translation>
+    </message>
+    <message>
+        <source>Indexing Library</source>
+        <translation>Indexation de la bibliothèque</translation>
+    </message>
+    <message>
+        <source>is going to refresh folders</source>
+        <translation>va actualiser les dossiers</translation>
+    </message>
+    <message>
+        <source>is going to import folders</source>
+        <translation>va importer les dossiers</translation>
+    </message>
+</context>
+<context>
+    <name>quorlin::TMainQuorlinPlayForm</name>
+    <message>
+        <source>The rating could not be stored in the library.</source>
+        <translation>La note n&apos;a pas pu être enregistrée dans la bibliothèque.</translation>
+    </message>
+    <message>
+        <source>Connect to a library that the library manager has made, and its music shows here. Files and folders dropped on the playing queue play without a library.</source>
+        <translation>Connectez-vous à une bibliothèque créée par le gestionnaire de bibliothèques : sa musique s&apos;affiche ici. Les fichiers et dossiers déposés sur la file de lecture se jouent sans bibliothèque.</translation>
+    </message>
+    <message>
+        <source>Connect to a library…</source>
+        <translation>Se connecter à une bibliothèque…</translation>
+    </message>
+    <message>
+        <source>Open the library manager</source>
+        <translation>Ouvrir le gestionnaire de bibliothèques</translation>
+    </message>
+    <message>
+        <source>Player controls</source>
+        <translation>Commandes du lecteur</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Couper le son</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>Audio files format not supported</source>
+        <translation>Format de fichiers audio non pris en charge</translation>
+    </message>
+    <message>
+        <source>Data file for the flavor</source>
+        <translation>Fichier de données du profil</translation>
+    </message>
+    <message>
+        <source>No flavor file name listed</source>
+        <translation>Aucun fichier de profil n&apos;est indiqué</translation>
+    </message>
+    <message>
+        <source>is not found</source>
+        <translation>est introuvable</translation>
+    </message>
+    <message>
+        <source>No big deal though - you still can use the program as it.</source>
+        <translation>Ce n&apos;est pas grave : vous pouvez utiliser le programme tel quel.</translation>
+    </message>
+    <message>
+        <source>The picklists for Genre, Period and Instruments will be missing</source>
+        <translation>Les listes de choix des genres, périodes et instruments manqueront</translation>
+    </message>
+    <message>
+        <source>Go to the &lt;Settings&gt;&lt;Flavors&gt; menu to create flavors.</source>
+        <translation>Allez dans le menu &lt;Paramètres&gt;&lt;Saveurs&gt; pour créer des saveurs.</translation>
+    </message>
+    <message>
+        <source>No flavors found</source>
+        <translation>Aucune saveur trouvée</translation>
+    </message>
+    <message>
+        <source>Flavors present</source>
+        <translation>Saveurs présentes</translation>
+    </message>
+    <message>
+        <source>Playlists</source>
+        <translation>Listes de lecture</translation>
+    </message>
+    <message>
+        <source>Save as playlist</source>
+        <translation>Enregistrer comme liste de lecture</translation>
+    </message>
+    <message>
+        <source>Load playlist, erasing current</source>
+        <translation>Charger une liste, en remplaçant l&apos;actuelle</translation>
+    </message>
+    <message>
+        <source>Load playlist, adding to current</source>
+        <translation>Charger une liste à la suite de la file</translation>
+    </message>
+    <message>
+        <source>Flavors</source>
+        <translation>Saveurs</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>Récentes</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Se connecter</translation>
+    </message>
+    <message>
+        <source>Open another library</source>
+        <translation>Ouvrir une autre bibliothèque</translation>
+    </message>
+    <message>
+        <source>Re-index library</source>
+        <translation>Réindexer la bibliothèque</translation>
+    </message>
+    <message>
+        <source>Compact library</source>
+        <translation>Compacter la bibliothèque</translation>
+    </message>
+    <message>
+        <source>Synchronize FTS Table</source>
+        <translation>Synchroniser l&apos;index de recherche</translation>
+    </message>
+    <message>
+        <source>Flavors registration</source>
+        <translation>Enregistrement des saveurs</translation>
+    </message>
+    <message>
+        <source>&amp;Music</source>
+        <translation>&amp;Musique</translation>
+    </message>
+    <message>
+        <source>Add folders to the library</source>
+        <translation>Ajouter des dossiers à la bibliothèque</translation>
+    </message>
+    <message>
+        <source>Refresh folders from the library</source>
+        <translation>Actualiser des dossiers de la bibliothèque</translation>
+    </message>
+    <message>
+        <source>Reconstitute the library</source>
+        <translation>Reconstituer la bibliothèque</translation>
+    </message>
+    <message>
+        <source>Remove duplicate entries</source>
+        <translation>Supprimer les doublons</translation>
+    </message>
+    <message>
+        <source>No duplicate entries</source>
+        <translation>Aucun doublon</translation>
+    </message>
+    <message>
+        <source>Empty library</source>
+        <translation>Vider la bibliothèque</translation>
+    </message>
+    <message>
+        <source>S&amp;kins</source>
+        <translation>&amp;Habillages</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>Edit playing queue display</source>
+        <translation>Modifier l&apos;affichage de la file de lecture</translation>
+    </message>
+    <message>
+        <source>Open/close playing queue panel</source>
+        <translation>Ouvrir ou fermer le panneau de la file de lecture</translation>
+    </message>
+    <message>
+        <source>Bigger font</source>
+        <translation>Agrandir la police</translation>
+    </message>
+    <message>
+        <source>Smaller font</source>
+        <translation>Réduire la police</translation>
+    </message>
+    <message>
+        <source>Playing time</source>
+        <translation>Durée d&apos;écoute</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>Default sound device</source>
+        <translation>Périphérique audio par défaut</translation>
+    </message>
+    <message>
+        <source>Sound card alone, at the file&apos;s rate</source>
+        <translation>Carte son seule, à la fréquence du fichier</translation>
+    </message>
+    <message>
+        <source>JACK</source>
+        <translation>JACK</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Paramètres</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Memory playback</source>
+        <translation>Lecture en mémoire</translation>
+    </message>
+    <message>
+        <source>Reads each file whole before it plays</source>
+        <translation>Lit chaque fichier en entier avant de le jouer</translation>
+    </message>
+    <message>
+        <source>Audio buffer size</source>
+        <translation>Taille du tampon audio</translation>
+    </message>
+    <message>
+        <source>External player</source>
+        <translation>Lecteur externe</translation>
+    </message>
+    <message>
+        <source>Output to external</source>
+        <translation>Sortie vers le lecteur externe</translation>
+    </message>
+    <message>
+        <source>Play sends the queue to the external player</source>
+        <translation>Lecture envoie la file au lecteur externe</translation>
+    </message>
+    <message>
+        <source>Album covers</source>
+        <translation>Pochettes d&apos;albums</translation>
+    </message>
+    <message>
+        <source>External graphic file</source>
+        <translation>Fichier image séparé</translation>
+    </message>
+    <message>
+        <source>Ask before saving</source>
+        <translation>Demander avant d&apos;enregistrer</translation>
+    </message>
+    <message>
+        <source>Embed inside audio file</source>
+        <translation>Intégrer dans le fichier audio</translation>
+    </message>
+    <message>
+        <source>Change fonts</source>
+        <translation>Changer les polices</translation>
+    </message>
+    <message>
+        <source>Search panel</source>
+        <translation>Panneau de recherche</translation>
+    </message>
+    <message>
+        <source>Playing queue</source>
+        <translation>File de lecture</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Les deux</translation>
+    </message>
+    <message>
+        <source>Quorlin Clean</source>
+        <translation>Quorlin Clean</translation>
+    </message>
+    <message>
+        <source>How compositions and performers are written</source>
+        <translation>La façon d&apos;écrire les compositions et les interprètes</translation>
+    </message>
+    <message>
+        <source>Tag mapping</source>
+        <translation>Correspondance des tags</translation>
+    </message>
+    <message>
+        <source>Custom tags</source>
+        <translation>Tags personnalisés</translation>
+    </message>
+    <message>
+        <source>You have changed the tag mapping of some fields</source>
+        <translation>Vous avez modifié la correspondance des balises de certains champs</translation>
+    </message>
+    <message>
+        <source>You will have to reconstitute the library and scan its music folders</source>
+        <translation>Il faudra reconstituer la bibliothèque et analyser ses dossiers de musique</translation>
+    </message>
+    <message>
+        <source>Do you want to do it now?</source>
+        <translation>Voulez-vous le faire maintenant ?</translation>
+    </message>
+    <message>
+        <source>Standard tags</source>
+        <translation>Tags standard</translation>
+    </message>
+    <message>
+        <source>Display ( Unassigned )</source>
+        <translation>Afficher ( Non attribué )</translation>
+    </message>
+    <message>
+        <source>Titles without a value show under &quot;Unassigned&quot;</source>
+        <translation>Les titres sans valeur s&apos;affichent sous « Non attribué »</translation>
+    </message>
+    <message>
+        <source>Hide miniplayer</source>
+        <translation>Masquer le mini-lecteur</translation>
+    </message>
+    <message>
+        <source>No small window stands in for the minimised player</source>
+        <translation>Aucune petite fenêtre ne remplace le lecteur réduit</translation>
+    </message>
+    <message>
+        <source>Tutorials (online videos)</source>
+        <translation>Tutoriels (vidéos en ligne)</translation>
+    </message>
+    <message>
+        <source>Quorlin Player: Part 1</source>
+        <translation>Quorlin Player : partie 1</translation>
+    </message>
+    <message>
+        <source>Quorlin Player: Part 2</source>
+        <translation>Quorlin Player : partie 2</translation>
+    </message>
+    <message>
+        <source>Quorlin Player: Part 3</source>
+        <translation>Quorlin Player : partie 3</translation>
+    </message>
+    <message>
+        <source>Quorlin Player: Part 4</source>
+        <translation>Quorlin Player : partie 4</translation>
+    </message>
+    <message>
+        <source>Sending tracks to the Quorlin Tagger</source>
+        <translation>Envoyer des pistes au Quorlin Tagger</translation>
+    </message>
+    <message>
+        <source>Sharing data across the Quorlin Suite</source>
+        <translation>Partager les données dans la suite Quorlin</translation>
+    </message>
+    <message>
+        <source>Other videos</source>
+        <translation>Autres vidéos</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>About LAME</source>
+        <translation>À propos de LAME</translation>
+    </message>
+    <message>
+        <source>Library version</source>
+        <translation>Version de la bibliothèque</translation>
+    </message>
+    <message>
+        <source>Please close and restart the player to take effect</source>
+        <translation>Veuillez fermer et relancer le lecteur pour appliquer le changement</translation>
+    </message>
+    <message>
+        <source>The volume control of the player does not act on this output: lower the volume of your amplifier before you play.</source>
+        <translation>Le réglage du volume du lecteur n&apos;agit pas sur cette sortie : baissez le volume de votre amplificateur avant de jouer.</translation>
+    </message>
+    <message>
+        <source>of course you need to have the JACK server running</source>
+        <translation>il faut bien sûr que le serveur JACK soit lancé</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Lecteur</translation>
+    </message>
+    <message>
+        <source>Duplicate files</source>
+        <translation>Fichiers en double</translation>
+    </message>
+    <message>
+        <source>Do you want to remove the duplicate entries from the library?</source>
+        <translation>Voulez-vous supprimer les doublons de la bibliothèque ?</translation>
+    </message>
+    <message>
+        <source>This library</source>
+        <translation>Cette bibliothèque</translation>
+    </message>
+    <message>
+        <source>is going to be built from scratch</source>
+        <translation>va être reconstruite entièrement</translation>
+    </message>
+    <message>
+        <source>If you just want to add folder to it, select: Add folders to the library</source>
+        <translation>Pour seulement y ajouter des dossiers, choisissez : Ajouter des dossiers à la bibliothèque</translation>
+    </message>
+    <message>
+        <source>If you want to update folders, select: Refresh folders from the library</source>
+        <translation>Pour mettre à jour des dossiers, choisissez : Actualiser des dossiers de la bibliothèque</translation>
+    </message>
+    <message>
+        <source>is going to be cleared (emptied)</source>
+        <translation>va être vidée</translation>
+    </message>
+    <message>
+        <source>We are NOT deleting audio files</source>
+        <translation>Aucun fichier audio n&apos;est supprimé</translation>
+    </message>
+</context>
+<context>
     <name>quorlin::TPayingQConfigForm</name>
     <message>
         <source>Playing queue configuration</source>

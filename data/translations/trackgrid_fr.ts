@@ -237,6 +237,38 @@
         <source>Cleaning tags</source>
         <translation>Nettoyage des tags</translation>
     </message>
+    <message>
+        <source>Correct track and CD numbers </source>
+        <translation>Corriger les numéros de piste et de CD </translation>
+    </message>
+    <message>
+        <source>Correct track numbers</source>
+        <translation>Correction des numéros de piste</translation>
+    </message>
+    <message>
+        <source>Adjust track numbers manually</source>
+        <translation>Ajuster les numéros de piste manuellement</translation>
+    </message>
+    <message>
+        <source>Number the selected tracks in the order in which they were selected</source>
+        <translation>Numéroter les pistes sélectionnées dans l&apos;ordre de leur sélection</translation>
+    </message>
+    <message>
+        <source>To clipboard &quot;Name, title or movement&quot;  </source>
+        <translation>Vers le presse-papiers « Nom, titre ou mouvement »  </translation>
+    </message>
+    <message>
+        <source>Copy the titles of the selected tracks, one a line</source>
+        <translation>Copier les titres des pistes sélectionnées, un par ligne</translation>
+    </message>
+    <message>
+        <source>Re-numbering Track Numbers</source>
+        <translation>Renumérotation des pistes</translation>
+    </message>
+    <message>
+        <source>Starting from (please enter a number)</source>
+        <translation>À partir de (veuillez saisir un nombre)</translation>
+    </message>
 </context>
 <context>
     <name>quorlin::TGridViewCommands</name>

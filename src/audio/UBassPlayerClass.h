@@ -60,6 +60,7 @@ public:
     void SetMute(bool fMute);
     /// False outside 0 to 1.
     bool SetVolume(float fVolume);
+    float Volume() const { return oVolume; }
 
     /// The shortest buffer that makes sense.
     int GetBestBufferMilliSeconds() const;

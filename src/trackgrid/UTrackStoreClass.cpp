@@ -35,6 +35,7 @@ TAudioDataList TTrackStore::ReadRows(const QList<int>& fRows, const TProgress& f
 QList<int> TTrackStore::ChangeRows(const QList<int>& fRows, const TChange& fChange, const TProgress& fProgress)
 {
     QList<int> done;
+    std::vector<TUndoEntry> undo;
     qsizetype number = 0;
     for (const int row : fRows) {
         if (fProgress && !fProgress(Table[row].FilePath, ++number))
@@ -45,12 +46,71 @@ QList<int> TTrackStore::ChangeRows(const QList<int>& fRows, const TChange& fChan
         TAudioDataWrite record(*before);
         fChange(row, record);
         UnflagUnchanged(record, *before);
-        if (const auto after = record.IsModified() ? Write(*before, record) : before) {
+        const bool toWrite = record.IsModified();
+        if (const auto after = toWrite ? Write(*before, record) : before) {
+            if (toWrite)
+                undo.push_back({row, *before});
             Table.EditARecord(row, *after);
             done.append(row);
         }
     }
+    // A change that wrote nothing, such as a cancelled one, leaves the last one to be undone.
+    if (!undo.empty())
+        oUndo = std::move(undo);
     return done;
+}
+
+int TTrackStore::RowOfPath(const QString& fPath) const
+{
+    const auto& rows = Table.Rows();
+    const auto found = std::ranges::find(rows, fPath, &TTrackRow::FilePath);
+    return found == rows.end() ? -1 : static_cast<int>(found - rows.begin());
+}
+
+std::optional<TAudioDataRead> TTrackStore::ReadForUndo(const TUndoEntry& fEntry)
+{
+    if (!HasFiles())
+        return fEntry.Row < Table.ItemsLoaded() ? Read(fEntry.Row) : std::nullopt;
+    const int row = RowOfPath(fEntry.Before.FilePath);
+    return row >= 0 && !Table[row].Failed ? Read(row) : ReadPath(fEntry.Before.FilePath);
+}
+
+QList<int> TTrackStore::Undo(const TProgress& fProgress)
+{
+    QList<int> restored;
+    std::vector<TUndoEntry> left;
+    qsizetype number = 0;
+    for (TUndoEntry& entry : oUndo) {
+        if (fProgress && !fProgress(entry.Before.FilePath, ++number)) {
+            left.push_back(std::move(entry));
+            continue;
+        }
+        const auto now = ReadForUndo(entry);
+        if (!now) {
+            left.push_back(std::move(entry));
+            continue;
+        }
+        TAudioDataWrite record(*now);
+        record.TagValues = entry.Before.TagValues;
+        // A cover that the change embedded goes again; one that it replaced cannot come back from the fields.
+        record.RemoveCover = now->IsCoverEmbedded && !entry.Before.IsCoverEmbedded;
+        record.EmbedCover = false;
+        record.AssignAll(true);
+        UnflagUnchanged(record, *now);
+        const auto after = record.IsModified() ? Write(*now, record) : now;
+        if (!after) {
+            left.push_back(std::move(entry));
+            continue;
+        }
+        const int row = HasFiles() ? RowOfPath(entry.Before.FilePath) : entry.Row;
+        if (row >= 0) {
+            Table.EditARecord(row, *after);
+            Table.ClearStatuses({row});
+            restored.append(row);
+        }
+    }
+    oUndo = std::move(left);
+    return restored;
 }
 
 void TTrackStore::TakeFlagged(TAudioDataWrite& fRecord, const TAudioDataWrite& fSource)

@@ -29,10 +29,34 @@ public:
     /// Gives the record the source's flagged fields and its cover requests.
     static void TakeFlagged(TAudioDataWrite& fRecord, const TAudioDataWrite& fSource);
 
+    /// Whether a change wrote something that Undo can put back.
+    bool CanUndo() const { return !oUndo.empty(); }
+    /// How many tracks Undo would restore.
+    qsizetype UndoCount() const { return static_cast<qsizetype>(oUndo.size()); }
+    /// Writes back the fields of the tracks as the last change found them, and clears their statuses. Gives the rows
+    /// that were restored; a track that cannot be restored stays to be undone.
+    virtual QList<int> Undo(const TProgress& fProgress = {});
+    /// The row of that path; -1 when none.
+    int RowOfPath(const QString& fPath) const;
+
 protected:
     virtual std::optional<TAudioDataRead> Read(int fRow) { return Table[fRow]; }
+    /// A track that has no row any more; none where tracks are only rows.
+    virtual std::optional<TAudioDataRead> ReadPath(const QString&) { return std::nullopt; }
     /// Gives what the row is to show from now on; nothing when the write failed.
     virtual std::optional<TAudioDataRead> Write(const TAudioDataRead& fBefore, const TAudioDataWrite& fRecord);
+
+private:
+    /// A track as a change found it. The values are kept as they were read, so that they come back exactly.
+    struct TUndoEntry
+    {
+        int Row;
+        TAudioDataRead Before;
+    };
+
+    std::optional<TAudioDataRead> ReadForUndo(const TUndoEntry& fEntry);
+
+    std::vector<TUndoEntry> oUndo;
 };
 
 } // namespace quorlin

@@ -16,16 +16,6 @@ namespace {
 /// Titles without files.
 class Tables : public TLibraryFixture
 {
-protected:
-    void Fill(const QList<TFieldValues>& fTracks, const QString& fFolder = "/m")
-    {
-        ASSERT_TRUE(titles.ImportDataStart());
-        for (int index = 0; index < fTracks.size(); ++index)
-            titles.CB_InsertaRecord(fFolder + QString("/%1.flac").arg(index + 1), MakeRecord(fTracks[index]));
-        ASSERT_TRUE(titles.ImportDataFinish() && library.ReCrossIndexLibrary());
-    }
-
-    TDBTitles& titles = library.Titles();
 };
 
 } // namespace

@@ -42,6 +42,14 @@ protected:
         return MakeAudioFile(music + '/' + fName, fValues, fCover);
     }
     bool Scan() { return library.ScanFiles(true, true, false); }
+    /// Titles without files: "/m/1.flac", "/m/2.flac" and so on, in this order.
+    void Fill(const QList<TFieldValues>& fTracks, const QString& fFolder = "/m")
+    {
+        ASSERT_TRUE(titles.ImportDataStart());
+        for (int index = 0; index < fTracks.size(); ++index)
+            titles.CB_InsertaRecord(fFolder + QString("/%1.flac").arg(index + 1), MakeRecord(fTracks[index]));
+        ASSERT_TRUE(titles.ImportDataFinish() && library.ReCrossIndexLibrary());
+    }
     QStringList TakeErrors() { return std::exchange(errors, {}); }
 
     /// Each row's values joined by "|".
@@ -61,6 +69,7 @@ protected:
     TMessageRecorder messages;
     TDBFirebirdIBDAC db;
     TLibManager library{db};
+    TDBTitles& titles = library.Titles();
 };
 
 } // namespace quorlin::test

@@ -187,6 +187,26 @@ TEST_F(Cleaner, ABlankCompositionIsFilledFromATitleThatIsAlreadyClean)
     EXPECT_TRUE(Run.AudioList[0].IsModified(etComposition) && Run.AudioList[0][etComposition] == formatted);
 }
 
+TEST_F(Cleaner, WritesALogOnlyWhenAskedTo)
+{
+    const TFieldValues track{{etComposer, "beethoven"}, {etTitle, "Symphony op. 67"}};
+    Clean({track});
+    EXPECT_TRUE(QDir(Scratch()).entryList({"*.log"}).isEmpty());
+
+    TRequestManager manager(Reference.DBObj());
+    TTagCleaner2 run;
+    run.DebugLogFile = Scratch("clean.log");
+    run.AudioList = {MakeRecord(track)};
+    run.TagsToClean = {etComposer, etComposition};
+    run.CB_Request = [&](const QString& fRequest) { return manager.GetSearch(fRequest); };
+    run.Process();
+    const QString log = QString::fromUtf8(FileBytes(run.DebugLogFile));
+    for (const QString& line :
+         QStringList{"1: %C > beethoven\n0\n", "EN%C<1>beethoven\n", "Decoded xml: Composers\n1 | " + Beethoven,
+                     "Decoded xml: Compositions\n", "Rec composition: 0 > Symphony"})
+        EXPECT_TRUE(log.contains(line)) << line.toStdString();
+}
+
 TEST(EditStatuses, TellPicksFromTyping)
 {
     const TCleanTexts loaded{"C", "A\r\nB", "W"};

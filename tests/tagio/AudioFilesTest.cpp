@@ -235,6 +235,19 @@ TEST(AudioFiles, FollowTheUsersMaps)
     CustomTables() = {};
 }
 
+TEST(AudioFiles, TheCommentIsNotTakenFromITunesData)
+{
+    const QString path = MakeAudioFile(Scratch("a.mp3"));
+    MutagenWrite(path, {{"COMM:iTunNORM:eng", {" 0000044E 00000498"}}});
+    EXPECT_EQ(ReadRecord(path)[etComments], "");
+
+    ASSERT_TRUE(TTagger().SaveFile(path, MakeRecord({{etComments, "Live"}})));
+    const TWitnessTags tags = MutagenTags(path);
+    EXPECT_THAT(tags["COMM:iTunNORM:eng"], ElementsAre(" 0000044E 00000498"));
+    EXPECT_THAT(tags["COMM::eng"], ElementsAre("Live"));
+    EXPECT_EQ(ReadRecord(path)[etComments], "Live");
+}
+
 TEST(AudioFiles, ANewNumberKeepsTheCountThatSharesItsTag)
 {
     const QString path = MakeAudioFile(Scratch("a.flac"));

@@ -1,15 +1,521 @@
 #include "player/ui/UMainQuorlinPlayForm.h"
 
+#include "foundation/UDMTrans.h"
+#include "foundation/UMessageService.h"
+#include "foundation/UMySysutils.h"
+#include "foundation/ui/UCheckListForm.h"
+#include "foundation/ui/UCommands.h"
+#include "foundation/ui/UDroppedFiles.h"
+#include "foundation/ui/UFlavorMenus.h"
+#include "foundation/ui/ULockWindowSaverClass.h"
+#include "library/UIOKeeperClass.h"
+#include "platform/dataset/firebird/UEventAlerterClass.h"
+#include "platform/desktop/ULanguage.h"
+#include "platform/desktop/ULongOperationClass.h"
+#include "platform/widgets/UBusyGuard.h"
+#include "platform/widgets/USkins.h"
+#include "player/queue/UPlaylists.h"
+#include "player/ui/USplashForm.h"
+#include "player/ui/queue/UPlayerFrame.h"
+#include "reference/UCompositionFormaterClass.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QLabel>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QSlider>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWindowStateChangeEvent>
 
 namespace quorlin {
 
-TMainQuorlinPlayForm::TMainQuorlinPlayForm() : TMainFormBase(TProgram::Player, std::make_unique<TQuorlinSettings>())
+namespace {
+
+constexpr int MaxVolume = TQuorlinSettingsPlayer::FullVolume;
+const QList<int> FontSizes{8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24};
+
+QString VolumeHint(int fPosition)
 {
-    AddFileMenu()->addAction(ExitCommand());
-    AddSuiteMenu();
-    AddLanguageMenu();
-    AddHelpMenu();
+    return QString::number(fPosition / 2.0, 'f', 1) + '%';
+}
+
+} // namespace
+
+TMainQuorlinPlayForm::TMainQuorlinPlayForm()
+    : TConnectDBSKINProtoForm(TProgram::Player, std::make_unique<TQuorlinSettingsPlayer>()),
+      oPlayer(PlayerSettings().Output), oFontSizer(FontSizes), PlayerFrame1(new TPlayerFrame(oPlayer, oTagger)),
+      cxSplitter1(new QSplitter), LMDSimplePanel1(new QWidget), oLibraryPages(new QStackedWidget),
+      TbVol(new QSlider(Qt::Horizontal)), ButMute(new QToolButton)
+{
+    TQuorlinSettingsPlayer& settings = PlayerSettings();
+    LibMan->UseNoDataLabelPtr = &settings.UseNoDataLabel;
+    oPlayer.Output().BufferMilliSeconds = settings.AudioBufferSizems;
+    oPlayer.Output().FromMemory = settings.PlayFromMem;
+    PlayerFrame1->ExternalPlayer = settings.ExternalPlayer;
+    PlayerFrame1->Grid->Model->CB_LibraryCover = [this](const QString& fMD5) {
+        return Connected() ? LibMan->Covers().AssignCoverToPicture(fMD5) : QImage();
+    };
+    PlayerFrame1->CB_UpDateRatingInDB = [this](const QString& fPath, const QString& fRating) {
+        if (Connected() && !LibMan->Titles().UpdateRating(fPath, fRating))
+            ShowErrorBox(fPath + '\n' + tr("The rating could not be stored in the library."));
+    };
+    BuildLayout();
+    BuildMenus();
+
+    oEventAlerter = DM.LibDBobj.CreateEventAlerter();
+    oEventAlerter->CB_Event = [this](const QString& fName, int) { DatabaseEventReceived(fName); };
+    oEventAlerter->SetEventNames({"STOP", "PLAY"});
+    AcceptDroppedFiles(*this, [this](const QStringList& fPaths) { DropFiles(fPaths); });
+    connect(PlayerFrame1->BarPlayer.get(), &TBarPlayerForm::BackRequested, this, [this] {
+        PlayerFrame1->BarPlayer->hide();
+        BringToFront();
+    });
+    OnLanguageChange(this, [this] {
+        ShowBufferLength();
+        ShowPlayingTime();
+    });
+    ApplySettings();
+}
+
+TMainQuorlinPlayForm::~TMainQuorlinPlayForm() = default;
+
+void TMainQuorlinPlayForm::BuildLayout()
+{
+    PlayerFrame1->Grid->CB_DropAction = [this](const QDropEvent& fEvent) -> std::function<void()> {
+        const QStringList paths = DroppedPaths(*fEvent.mimeData());
+        if (paths.isEmpty())
+            return nullptr;
+        return [this, paths] { DropFiles(paths); };
+    };
+    auto* queue = new QVBoxLayout(LMDSimplePanel1);
+    LMDSimplePanel1->setObjectName("LMDSimplePanel1");
+    queue->setContentsMargins(0, 0, 0, 0);
+    queue->addWidget(PlayerFrame1);
+    LMDSimplePanel1->setMinimumWidth(260);
+
+    oLibraryPages->setObjectName("LMDSimplePanel2");
+    oLibraryPages->addWidget(BuildEmptyLibraryPage());
+    cxSplitter1->setObjectName("cxSplitter1");
+    cxSplitter1->addWidget(oLibraryPages);
+    cxSplitter1->addWidget(LMDSimplePanel1);
+    cxSplitter1->setStretchFactor(0, 1);
+    cxSplitter1->setChildrenCollapsible(false);
+    setCentralWidget(cxSplitter1);
+    addToolBar(Qt::TopToolBarArea, BuildPlayBar());
+}
+
+QWidget* TMainQuorlinPlayForm::BuildEmptyLibraryPage()
+{
+    auto* page = new QWidget;
+    page->setObjectName("NoLibraryPage");
+    auto* title = new QLabel;
+    title->setObjectName("LbNoLibrary");
+    QFont large = title->font();
+    large.setPointSizeF(large.pointSizeF() * 1.5);
+    large.setBold(true);
+    title->setFont(large);
+    auto* text = new QLabel;
+    text->setWordWrap(true);
+    text->setAlignment(Qt::AlignCenter);
+    text->setFixedWidth(480);
+    auto* connectButton = new QPushButton;
+    connectButton->setObjectName("ButtConnectLibrary");
+    connectButton->setIcon(ThemeIcon("document-open"));
+    connect(connectButton, &QPushButton::clicked, this, [this] {
+        if (!TLongOperation::IsRunning())
+            SelectAndConnectLibrary();
+    });
+    auto* manager = new QPushButton;
+    manager->setObjectName("ButtLibraryManager");
+    manager->setIcon(ThemeIcon("QuorlinLib"));
+    connect(manager, &QPushButton::clicked, this, [] { LaunchSiblingProgram(TProgram::LibManager); });
+    OnLanguageChange(page, [=] {
+        title->setText(TDMTrans::strgsNoLibconnected());
+        text->setText(tr("Connect to a library that the library manager has made, and its music shows here. Files "
+                         "and folders dropped on the playing queue play without a library."));
+        connectButton->setText(tr("Connect to a library…"));
+        manager->setText(tr("Open the library manager"));
+    });
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(connectButton);
+    buttons->addWidget(manager);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(page);
+    layout->addStretch(2);
+    layout->addWidget(title, 0, Qt::AlignHCenter);
+    layout->addSpacing(8);
+    layout->addWidget(text, 0, Qt::AlignHCenter);
+    layout->addSpacing(16);
+    layout->addLayout(buttons);
+    layout->addStretch(3);
+    return page;
+}
+
+QToolBar* TMainQuorlinPlayForm::BuildPlayBar()
+{
+    auto* bar = new QToolBar(tr("Player controls"));
+    bar->setObjectName("BarPlay");
+    bar->setMovable(false);
+    bar->setIconSize({24, 24});
+    TPlayerControlFrame& control = *PlayerFrame1->Control;
+    control.CB_Play = [this] { Play(); };
+
+    ButMute->setObjectName("ButMute");
+    ButMute->setCheckable(true);
+    ButMute->setAutoRaise(true);
+    ButMute->setIcon(ThemeIcon("audio-volume-high"));
+    AllowWhileBusy(*ButMute);
+    connect(ButMute, &QToolButton::toggled, this, [this](bool fOn) {
+        oPlayer.Output().SetMute(fOn);
+        ButMute->setIcon(ThemeIcon(fOn ? "audio-volume-muted" : "audio-volume-high"));
+    });
+    TbVol->setObjectName("TbVol");
+    TbVol->setRange(0, MaxVolume);
+    TbVol->setPageStep(20);
+    TbVol->setFixedWidth(110);
+    AllowWhileBusy(*TbVol);
+    connect(TbVol, &QSlider::valueChanged, this, &TMainQuorlinPlayForm::SetVolume);
+    OnLanguageChange(bar, [this, bar] {
+        bar->setWindowTitle(tr("Player controls"));
+        ButMute->setToolTip(tr("Mute"));
+        ButMute->setAccessibleName(ButMute->toolTip());
+        TbVol->setAccessibleName(tr("Volume"));
+    });
+
+    bar->addActions({control.acPlay, control.acPause, control.acStop});
+    bar->addSeparator();
+    bar->addActions({control.acPrev, control.acRewind, control.acForward, control.acNext});
+    bar->addSeparator();
+    bar->addWidget(&control);
+    bar->addSeparator();
+    bar->addWidget(ButMute);
+    bar->addWidget(TbVol);
+    return bar;
+}
+
+void TMainQuorlinPlayForm::ApplySettings()
+{
+    TQuorlinSettingsPlayer& settings = PlayerSettings();
+    ApplySkin(settings.SkinName);
+    CheckByCaption(oSkins, settings.SkinName);
+    TbVol->setValue(std::clamp(settings.Volume, 0, MaxVolume));
+    SetVolume(TbVol->value());
+    PlayerFrame1->Control->RgLoop->setCurrentIndex(std::clamp(settings.LoopMode, 0, 3));
+    connect(PlayerFrame1->Control->RgLoop, &QComboBox::currentIndexChanged, this, [this](int fIndex) {
+        if (fIndex >= 0)
+            PlayerSettings().LoopMode = fIndex;
+    });
+    oFontSizer.SetSize(settings.FontSize);
+    ApplyFontSize(oFontSizer.Size());
+    ShowBufferLength();
+    ShowLibraryState();
+}
+
+void TMainQuorlinPlayForm::FormActivate()
+{
+    TQuorlinSettingsPlayer& settings = PlayerSettings();
+    LoadFlavors();
+    LoadCompositionDelimiters();
+    ReloadLibraryData(true);
+    LoadScreenSettings();
+    if (settings.SplitPosRight > 0)
+        cxSplitter1->setSizes({std::max(1, cxSplitter1->width() - settings.SplitPosRight), settings.SplitPosRight});
+    else
+        cxSplitter1->setSizes({std::max(1, cxSplitter1->width() - settings.panelfixedWidth), settings.panelfixedWidth});
+    if (settings.SplitTrackBox > 0)
+        PlayerFrame1->SetTrackBoxSize({settings.PictureWidth, settings.SplitTrackBox});
+    else
+        PlayerFrame1->SetTrackBoxSize({settings.PictureWidth, 0});
+    PlayerFrame1->OnShow();
+    ShowPlayingTime();
+    emit Ready();
+}
+
+bool TMainQuorlinPlayForm::FormClose()
+{
+    SaveScreenSettings();
+    StoreSettings();
+    PlayerFrame1->Onclose();
+    AddLibraryToRecent();
+    return true;
+}
+
+void TMainQuorlinPlayForm::StoreSettings()
+{
+    TQuorlinSettingsPlayer& settings = PlayerSettings();
+    settings.PictureWidth = PlayerFrame1->TrackBoxSize().width();
+    settings.SplitTrackBox = PlayerFrame1->TrackBoxSize().height();
+    settings.FontSize = oFontSizer.Size();
+    settings.LastLib = Connected() ? LibraryFile() : settings.LastLib;
+    settings.Volume = TbVol->value();
+    settings.panelfixedWidth = LMDSimplePanel1->width();
+    settings.SplitPosRight = LMDSimplePanel1->width();
+    settings.SkinName = GetCheckedCaption(oSkins).value_or(settings.SkinName);
+    settings.Flavors = oFlavors.CopyCaptions();
+    settings.FlavorsHotIndex = static_cast<int>(oFlavors.HotIndex());
+    settings.LoopMode = PlayerFrame1->Control->RgLoop->currentIndex();
+    settings.ExternalPlayer = PlayerFrame1->ExternalPlayer;
+    settings.UseExternalPlayer = mmOutExt->isChecked();
+    settings.HideMiniPlayer = mmMiniPlayer->isChecked();
+    settings.PlayFromMem = mmFromRAM->isChecked();
+}
+
+void TMainQuorlinPlayForm::changeEvent(QEvent* fEvent)
+{
+    TConnectDBSKINProtoForm::changeEvent(fEvent);
+    if (fEvent->type() != QEvent::WindowStateChange)
+        return;
+    const bool minimised = windowState().testFlag(Qt::WindowMinimized);
+    if (minimised && !mmMiniPlayer->isChecked())
+        PlayerFrame1->BarPlayer->show();
+    else if (!minimised)
+        PlayerFrame1->BarPlayer->hide();
+}
+
+void TMainQuorlinPlayForm::SetVolume(int fPosition)
+{
+    TbVol->setToolTip(tr("Volume") + ": " + VolumeHint(fPosition));
+    oPlayer.Output().SetVolume(static_cast<float>(fPosition) / MaxVolume);
+}
+
+void TMainQuorlinPlayForm::ApplyFontSize(int fPoints)
+{
+    if (fPoints > 0)
+        PlayerFrame1->SetFontSize(fPoints);
+}
+
+void TMainQuorlinPlayForm::ShowBufferLength()
+{
+    SBBuffer->setText(QString::number(oPlayer.Output().BufferMilliSeconds) + ' ' + tr("ms"));
+}
+
+void TMainQuorlinPlayForm::LoadCompositionDelimiters()
+{
+    TCompositionFormater format;
+    if (format.ReadXMLSettings(PlayerSettings().XmlFileName()))
+        PlayerFrame1->SetDelimiters(format.PerformerDelimiter, format.ComposerDelimiter);
+}
+
+void TMainQuorlinPlayForm::ShowLibraryState()
+{
+    ShowConnectionStatus();
+    oLibraryPages->setCurrentIndex(Connected() && oLibraryPages->count() > 1 ? 1 : 0);
+}
+
+void TMainQuorlinPlayForm::Play()
+{
+    if (mmOutExt->isChecked())
+        PlayerFrame1->SendToExternalPlayer();
+    else
+        oPlayer.PlayCurrentTrack();
+}
+
+// Library
+
+void TMainQuorlinPlayForm::ReloadLibraryData(bool fWithSplash)
+{
+    const auto hourglass = ShowHourglass();
+    std::unique_ptr<TSplashForm> splash;
+    if (fWithSplash && Connected())
+        splash = std::make_unique<TSplashForm>(this);
+    PumpEvents();
+    if (Connected())
+        LibMan->SetFilteringMode(false);
+    ShowLibraryState();
+}
+
+void TMainQuorlinPlayForm::RefreshAll()
+{
+    const auto hourglass = ShowHourglass();
+    PumpEvents();
+    ReloadLibraryData(false);
+    ShowPlayingTime();
+    ShowLibraryState();
+    if (Connected())
+        AddLibraryToRecent();
+}
+
+void TMainQuorlinPlayForm::ShowPlayingTime()
+{
+    if (!Connected())
+        SBPlayingTime->clear();
+}
+
+void TMainQuorlinPlayForm::AddLibraryToRecent()
+{
+    if (Connected())
+        DAMRU->AddItem(LibraryFile());
+}
+
+bool TMainQuorlinPlayForm::SelectAndConnectLibrary()
+{
+    if (!TConnectDBSKINProtoForm::SelectAndConnectLibrary())
+        return false;
+    AddLibraryToRecent();
+    ReloadLibraryData(true);
+    ShowPlayingTime();
+    return true;
+}
+
+bool TMainQuorlinPlayForm::ConnectToLibrary(const QString& fDbName)
+{
+    if (Connected())
+        SaveScreenSettings();
+    const bool connected = TConnectDBSKINProtoForm::ConnectToLibrary(fDbName);
+    if (connected)
+        LoadScreenSettings();
+    ShowLibraryState();
+    return connected;
+}
+
+void TMainQuorlinPlayForm::SaveScreenSettings()
+{
+    if (!Connected())
+        return;
+    TIOKeeperClass keeper(DM.LibDBobj);
+    TColumnsSettingRec record = keeper.LoadColumnsSettings().Settings;
+    record.picwidth = QString::number(PlayerFrame1->TrackBoxSize().width());
+    record.flavor = oFlavors.HotFlavor();
+    record.playrecord = PlayerFrame1->TrackInfo->PlayRecord();
+    record.LinesClassical = PlayerFrame1->Lines(ecdclassical);
+    record.LinesNonClassical = PlayerFrame1->Lines(ecdjazz);
+    if (!keeper.SaveColumnsSettings(record))
+        qWarning("Cannot store the screen settings of %s", qUtf8Printable(LibraryFile()));
+}
+
+void TMainQuorlinPlayForm::LoadScreenSettings()
+{
+    if (!Connected())
+        return;
+    const TIOKeeperClass::TLoaded loaded = TIOKeeperClass(DM.LibDBobj).LoadColumnsSettings();
+    const TColumnsSettingRec& record = loaded.Settings;
+    PlayerFrame1->SetLines(ecdclassical, record.LinesClassical);
+    PlayerFrame1->SetLines(ecdjazz, record.LinesNonClassical);
+    if (!record.flavor.isEmpty() && oFlavors.IndexOfCaption(record.flavor) >= 0)
+        SelectFlavor(record.flavor);
+    PlayerFrame1->TrackInfo->SetPlayRecord(record.playrecord);
+}
+
+// Messages from outside
+
+void TMainQuorlinPlayForm::TextReceived(const QString& fText)
+{
+    if (fText == "Disconnect")
+        return Disconnect();
+    if (fText == "ReConnect")
+        return Reconnect();
+    if (Connected() && fText.compare(LibraryFile(), Qt::CaseInsensitive) == 0)
+        return RefreshAll();
+    if (QFileInfo(fText).isFile() && ConnectToLibrary(fText))
+        RefreshAll();
+}
+
+void TMainQuorlinPlayForm::Disconnect()
+{
+    DM.LibDBobj.DisConnect();
+    ShowLibraryState();
+}
+
+void TMainQuorlinPlayForm::Reconnect()
+{
+    if (DM.LibDBobj.Connect()) {
+        ReloadLibraryData(false);
+        ShowPlayingTime();
+    }
+    ShowLibraryState();
+}
+
+void TMainQuorlinPlayForm::DropFiles(const QStringList& fPaths)
+{
+    const QStringList items = CollectDroppedFiles(fPaths, false);
+    if (items.isEmpty())
+        return ShowErrorBox(tr("Audio files format not supported"));
+    const auto hourglass = ShowHourglass();
+    oPlayer.LoadDraggedPathsIntoPlayingQueue(items);
+}
+
+void TMainQuorlinPlayForm::DatabaseEventReceived(const QString& fName)
+{
+    if (fName == "STOP")
+        PlayerFrame1->Control->acStop->trigger();
+    else if (fName == "PLAY")
+        PlayerFrame1->Control->acPlay->trigger();
+}
+
+// Flavors
+
+void TMainQuorlinPlayForm::LoadFlavors()
+{
+    oFlavors.AssignFlavorFolder(ExtractFilePath(PlayerSettings().XmlFileName()) + "Flavors");
+    oFlavors.LoadFromSettings(PlayerSettings().Flavors, PlayerSettings().FlavorsHotIndex);
+    RebuildFlavorMenu();
+    const TFlavorRec flavor = oFlavors.CurrentFlavor();
+    setWindowTitle(flavor.Caption.isEmpty() ? ProgramInfo(TProgram::Player).Title
+                                            : ProgramInfo(TProgram::Player).Title + " (" + flavor.Caption + ')');
+    PlayerFrame1->SetFlavor(flavor.Caption);
+}
+
+void TMainQuorlinPlayForm::RebuildFlavorMenu()
+{
+    BuildFlavorMenuFromList(oFlavors.CopyCaptions(), static_cast<int>(oFlavors.HotIndex()), Flavors1,
+                            [this](int fIndex) { SelectFlavor(oFlavors.CopyCaptions().value(fIndex)); });
+}
+
+void TMainQuorlinPlayForm::SelectFlavor(const QString& fCaption)
+{
+    if (!oFlavors.ChangeSelected(fCaption))
+        return;
+    ApplyFlavorFile(oFlavors.CurrentFlavor());
+    PlayerFrame1->SetFlavor(fCaption);
+    CheckByCaption(Flavors1, LiteralCaption(fCaption));
+    PlayerSettings().FlavorsHotIndex = static_cast<int>(oFlavors.HotIndex());
+}
+
+void TMainQuorlinPlayForm::ApplyFlavorFile(const TFlavorRec& fFlavor)
+{
+    setWindowTitle(ProgramInfo(TProgram::Player).Title + " (" + fFlavor.Caption + ')');
+    if (!QFileInfo(fFlavor.filename).isFile()) {
+        QString text;
+        if (!fFlavor.Caption.isEmpty())
+            text += tr("Data file for the flavor") + " <" + fFlavor.Caption + ">\n";
+        text += fFlavor.filename.isEmpty()
+                    ? tr("No flavor file name listed") + "!\n"
+                    : TDMTrans::strgsFile() + ": <" + fFlavor.filename + "> " + tr("is not found") + "!\n";
+        text += '\n' + tr("No big deal though - you still can use the program as it.") + "\n\n" +
+                tr("The picklists for Genre, Period and Instruments will be missing") + '\n' +
+                tr("Go to the <Settings><Flavors> menu to create flavors.");
+        return ShowErrorBox(text);
+    }
+    // Stores the flavors as they are, with the new one in use.
+    if (!oFlavors.RegisterNewFlavors(PlayerSettings().XmlFileName(), {}))
+        ShowErrorBox(PlayerSettings().XmlFileName() + '\n' + TDMTrans::strgsNotfound() + " - " +
+                     TDMTrans::strgsCannotSaveSettings());
+}
+
+void TMainQuorlinPlayForm::RegisterNewFlavors()
+{
+    const QStringList found = oFlavors.ScanNewFlavors();
+    if (found.isEmpty())
+        return ShowInformationBox(tr("No flavors found") + '!');
+    TCheckListForm form(this, tr("Flavors present"));
+    form.Chk->AddFromList(found, true);
+    if (form.ShowModal() != mrYes)
+        return;
+    const QStringList picked = form.Chk->ListChecked();
+    if (picked.isEmpty())
+        return;
+    if (!oFlavors.RegisterNewFlavors(PlayerSettings().XmlFileName(), picked))
+        return ShowErrorBox(PlayerSettings().XmlFileName() + '\n' + TDMTrans::strgsNotfound() + " - " +
+                            TDMTrans::strgsCannotSaveSettings());
+    // The menu holds every registered flavor, and the first new one becomes the flavor in use.
+    RebuildFlavorMenu();
+    SelectFlavor(picked.first());
 }
 
 } // namespace quorlin

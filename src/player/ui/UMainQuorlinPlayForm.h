@@ -1,15 +1,131 @@
 #pragma once
 
-#include "foundation/ui/UMainFormBaseClass.h"
+#include "foundation/UFlavorsClass.h"
+#include "foundation/UFontSizerClass.h"
+#include "foundation/ui/URecentMenuClass.h"
+#include "player/UQuorlinSettingsPlayerClass.h"
+#include "player/queue/UPlayerClass.h"
+#include "player/ui/UConnectDBProtoSKINForm.h"
+#include "tagio/UTaggerClass.h"
+
+class QSlider;
+class QSplitter;
+class QStackedWidget;
+class QToolBar;
+class QToolButton;
 
 namespace quorlin {
 
-class TMainQuorlinPlayForm : public TMainFormBase
+class TEventAlerter;
+class TPlayerFrame;
+
+/// The player: the library on the left, the playing queue on the right, the transport above both.
+class TMainQuorlinPlayForm : public TConnectDBSKINProtoForm
 {
     Q_OBJECT
 
 public:
     TMainQuorlinPlayForm();
+    ~TMainQuorlinPlayForm() override;
+
+    /// "Disconnect", "ReConnect", or a library to show.
+    void TextReceived(const QString& fText) override;
+
+    bool SelectAndConnectLibrary() override;
+    bool ConnectToLibrary(const QString& fDbName) override;
+
+    /// Reloads all that shows the library.
+    void RefreshAll();
+    void ReloadLibraryData(bool fWithSplash);
+    void ShowPlayingTime();
+    void AddLibraryToRecent();
+    void SaveScreenSettings();
+    void LoadScreenSettings();
+
+    TPlayer& Player() { return oPlayer; }
+    TPlayerFrame& Queue() { return *PlayerFrame1; }
+
+signals:
+    /// The library and the last queue are shown.
+    void Ready();
+
+protected:
+    void FormActivate() override;
+    bool FormClose() override;
+    void changeEvent(QEvent* fEvent) override;
+
+private:
+    TQuorlinSettingsPlayer& PlayerSettings() const { return Settings<TQuorlinSettingsPlayer>(); }
+
+    void BuildLayout();
+    QWidget* BuildEmptyLibraryPage();
+    QToolBar* BuildPlayBar();
+    void BuildMenus();
+    QMenu* BuildFileMenu();
+    QMenu* BuildMusicMenu();
+    QMenu* BuildViewMenu();
+    QMenu* BuildSettingsMenu();
+    QMenu* BuildOutputMenu();
+    QMenu* BuildSkinsMenu();
+    QMenu* BuildPlayerHelpMenu();
+
+    void ApplySettings();
+    void StoreSettings();
+    void ShowLibraryState();
+    void SetVolume(int fPosition);
+    void ApplyFontSize(int fPoints);
+    void ShowBufferLength();
+    void LoadCompositionDelimiters();
+
+    // Flavors
+    void LoadFlavors();
+    void RebuildFlavorMenu();
+    void SelectFlavor(const QString& fCaption);
+    void ApplyFlavorFile(const TFlavorRec& fFlavor);
+    void RegisterNewFlavors();
+
+    // Library commands
+    void AddFoldersToLibrary();
+    void RefreshLibraryFolders(const QStringList& fFolders);
+    void ReconstituteLibrary(bool fAsk);
+    bool RemoveDuplicateEntries();
+    void AskEmptyLibrary();
+    void ReIndexAndReload(TSetEnumTags fTags);
+    void SynchronizeFTS();
+    /// Stores the folders when the user confirms, and gives whether the action ran.
+    bool PickScanFoldersAndRun(const std::function<bool(const QStringList&)>& fAction, QString* fJoinedPaths = nullptr);
+
+    // Audio settings
+    void ChooseOutput(const QString& fLetter);
+    void ChooseBufferSize();
+    void ChooseExternalPlayer();
+    void Play();
+
+    void DropFiles(const QStringList& fPaths);
+    void DatabaseEventReceived(const QString& fName);
+    void Disconnect();
+    void Reconnect();
+
+    TPlayer oPlayer;
+    TTagger oTagger;
+    TFlavors oFlavors;
+    TFontSizer oFontSizer;
+    TPlayerFrame* PlayerFrame1;
+    QSplitter* cxSplitter1;
+    QWidget* LMDSimplePanel1;
+    QStackedWidget* oLibraryPages;
+    QSlider* TbVol;
+    QToolButton* ButMute;
+    QMenu* Flavors1;
+    QMenu* oRecent;
+    QMenu* oSkins;
+    QMenu* oFontTargets;
+    QMenu* oOutputMenu;
+    QAction* mmFromRAM;
+    QAction* mmOutExt;
+    QAction* mmMiniPlayer;
+    std::unique_ptr<TRecentMenu> DAMRU;
+    std::unique_ptr<TEventAlerter> oEventAlerter;
 };
 
 } // namespace quorlin

@@ -77,6 +77,7 @@ bool TTagCleaner2::Process()
     try {
         for (const auto& searches : passes) {
             const QList<TValue> values = oStopProcess || !CB_Request ? QList<TValue>() : Collect(searches);
+            LogValues(values);
             for (int index = 0; index < values.size() && !oStopProcess; ++index) {
                 Query(values[index], index + 1);
                 PumpEvents();
@@ -111,6 +112,19 @@ QList<TTagCleaner2::TValue> TTagCleaner2::Collect(const QList<TeCleanSearches>& 
     return values;
 }
 
+void TTagCleaner2::LogValues(const QList<TValue>& fValues)
+{
+    if (DebugLogFile.isEmpty())
+        return;
+    for (int index = 0; index < fValues.size(); ++index) {
+        const TValue& value = fValues[index];
+        Log(QString("%1: %%2 > %3").arg(index + 1).arg(CleanSearchLetter(value.Search)).arg(value.Text));
+        for (const qsizetype track : value.Tracks)
+            Log(QString::number(KeyOf(track)));
+    }
+    Log({});
+}
+
 QStringList TTagCleaner2::TextsToSearch(TeCleanSearches fSearch, qsizetype fTrack)
 {
     TAudioDataWrite& track = AudioList[fTrack];
@@ -141,6 +155,10 @@ void TTagCleaner2::Query(const TValue& fValue, int fNumber)
     const TElements elements = answer.CoreGetValuesAttributes(paths[fValue.Search]);
     if (elements.isEmpty())
         return;
+    constexpr const char* kinds[] = {"Composers", "Album Artists", "Compositions"};
+    Log(QString("Decoded xml: ") + kinds[fValue.Search]);
+    for (const QStringList& element : elements)
+        Log(element.join(" | "));
     if (const QString name = elements.first().value(NameAttribute); IsMarker(name)) {
         NoteFailure(fValue, CleanStatusFromAnswerName(name),
                     name == ComposerNoCatalogMarker ? ecstComposerNoCatalog : ecstNotFound);
@@ -255,7 +273,10 @@ void TTagCleaner2::Apply(const TValue& fValue, qsizetype fTrack, const TCleanCho
     } else {
         track[etComposition] = oStoredCompositions[fTrack];
         values = MappedCustomValues(oAcf, fChoice.Detail);
+        for (const QString& value : std::as_const(values))
+            Log("Composition mapping: " + QString::number(fTrack) + " > " + value);
         values[etComposition] = fChoice.Text;
+        Log("Rec composition: " + QString::number(fTrack) + " > " + fChoice.Text);
     }
 
     for (const auto& [tag, value] : values.asKeyValueRange()) {

@@ -51,6 +51,7 @@ private:
     using TElements = QList<QStringList>;
 
     QList<TValue> Collect(const QList<TeCleanSearches>& fSearches);
+    void LogValues(const QList<TValue>& fValues);
     QStringList TextsToSearch(TeCleanSearches fSearch, qsizetype fTrack);
     void Query(const TValue& fValue, int fNumber);
     void ComposerAnswer(const TValue& fValue, const TElements& fElements);

@@ -28,6 +28,12 @@ bool IsPlainTextFrame(const QString& fKey)
     return fKey.startsWith('T') && TFrameID(fKey) != UserTextID;
 }
 
+/// iTunes keeps its loudness and gapless data in comments of its own, often ahead of the user's.
+bool IsMachineComment(const TID3v2Comment& fComment)
+{
+    return fComment.Description.startsWith(u"iTun");
+}
+
 } // namespace
 
 bool TCorvane::LoadTag(TPictureLoading fPictures)
@@ -88,7 +94,7 @@ QString TCorvane::Text(const QString& fKey) const
         return UserText(*description);
     const TFrameID id = fKey;
     if (id == CommentID)
-        return oID3v2Tag.GetUnicodeComment(id).Text;
+        return oID3v2Tag.GetUnicodeComment(CommentFrame()).Text;
     return id == RatingID ? ReadRating() : oID3v2Tag.GetUnicodeText(id);
 }
 
@@ -154,15 +160,25 @@ void TCorvane::SetUserText(const QString& fDescription, const QString& fText)
     }
 }
 
+int TCorvane::CommentFrame() const
+{
+    for (const int frame : oID3v2Tag.FrameIndexesOf(CommentID)) {
+        if (!IsMachineComment(oID3v2Tag.GetUnicodeComment(frame)))
+            return frame;
+    }
+    return -1;
+}
+
 void TCorvane::SetComment(const QString& fText)
 {
-    TID3v2Comment comment = oID3v2Tag.GetUnicodeComment(CommentID);
+    const int frame = CommentFrame();
+    TID3v2Comment comment = oID3v2Tag.GetUnicodeComment(frame);
     if (comment.Text == fText)
         return;
     comment.Text = fText;
     if (comment.Language == TLanguageID{})
         comment.Language = EnglishLanguageID;
-    oID3v2Tag.SetUnicodeComment(CommentID, comment);
+    oID3v2Tag.SetUnicodeComment(frame >= 0 ? frame : oID3v2Tag.AddFrame(CommentID), comment);
 }
 
 QString TCorvane::ReadRating() const
@@ -203,7 +219,7 @@ QList<TRawTag> TCorvane::RawTags() const
             tags.append({label, oID3v2Tag.GetUnicodeText(frame)});
         }
     }
-    tags.append({CommentID.ToString(), oID3v2Tag.GetUnicodeComment(CommentID).Text});
+    tags.append({CommentID.ToString(), oID3v2Tag.GetUnicodeComment(CommentFrame()).Text});
     return tags + userTexts;
 }
 

@@ -7,7 +7,7 @@
 namespace quorlin {
 
 /// MP3, WAV and AIFF: an ID3v2 tag. The three differ only in their map. A key names a frame, or a user-defined text
-/// as "TXXX+description"; "COMM" reads as the first comment and "POPM" as a rating of 0 to 5.
+/// as "TXXX+description"; "COMM" reads as the first comment meant for people and "POPM" as a rating of 0 to 5.
 class TCorvane : public TAudioFile
 {
     Q_DECLARE_TR_FUNCTIONS(quorlin::TCorvane)
@@ -42,6 +42,8 @@ private:
     QList<int> UserTextFrames(const QString& fDescription) const;
     QString UserText(const QString& fDescription) const;
     void SetUserText(const QString& fDescription, const QString& fText);
+    /// The first comment that is not another program's data; -1 for none.
+    int CommentFrame() const;
     void SetComment(const QString& fText);
     QString ReadRating() const;
     void WriteRating(const QString& fRating);

@@ -4,8 +4,6 @@
 
 namespace quorlin {
 
-namespace {
-
 QByteArray WithoutControlCharacters(QByteArray fValue)
 {
     const auto isControl = [](quint8 fByte) { return fByte < ' ' && fByte != '\r' && fByte != '\n'; };
@@ -13,8 +11,6 @@ QByteArray WithoutControlCharacters(QByteArray fValue)
         std::ranges::replace_if(fValue, isControl, ' ');
     return fValue;
 }
-
-} // namespace
 
 QString FlacTagErrorText(TFlacResult fCode)
 {
@@ -86,8 +82,7 @@ QByteArray WriteVorbisComments(const TVorbisComments& fComments, bool fUpperCase
     for (const auto& [name, value] : fComments.Fields) {
         if (value.isEmpty())
             continue;
-        fields +=
-            withLength((fUpperCaseNames ? name.toUpper() : name).toUtf8() + '=' + WithoutControlCharacters(value));
+        fields += withLength((fUpperCaseNames ? name.toUpper() : name).toUtf8() + '=' + value);
         ++count;
     }
     return withLength(fComments.Vendor.toUtf8()) + ToLittleEndian(count, 4) + fields;

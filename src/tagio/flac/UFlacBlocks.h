@@ -58,6 +58,9 @@ struct TFlacStreamInfo
 
 TFlacStreamInfo ParseStreamInfo(QByteArrayView fBody);
 
+/// Control characters other than CR and LF become blanks.
+QByteArray WithoutControlCharacters(QByteArray fValue);
+
 struct TVorbisComment
 {
     QString Name;
@@ -76,7 +79,7 @@ struct TVorbisComments
 
 /// Reads as far as the block is sound. Names come back in upper case; a field without "=" is dropped.
 TVorbisComments ReadVorbisComments(QByteArrayView fBody);
-/// Fields with an empty value are left out.
+/// Fields with an empty value are left out. Values are written as they are stored, so that another program's survive.
 QByteArray WriteVorbisComments(const TVorbisComments& fComments, bool fUpperCaseNames);
 
 struct TFlacTagCoverArtInfo

@@ -187,7 +187,7 @@ int TFlacTag::AddTextTag(const QString& fName, const QString& fText)
 {
     if (fText.isEmpty())
         return -1;
-    Tags += TVorbisComment{fName, fText.toUtf8()};
+    Tags += TVorbisComment{fName, WithoutControlCharacters(fText.toUtf8())};
     return Count() - 1;
 }
 
@@ -209,7 +209,7 @@ void TFlacTag::SetTextFrameText(const QString& fName, const QString& fText)
     else if (fText.isEmpty())
         DeleteFrame(index);
     else
-        Tags[index].Stream = fText.toUtf8();
+        Tags[index].Stream = WithoutControlCharacters(fText.toUtf8());
 }
 
 QStringList TFlacTag::GetMultipleValues(const QString& fTagName) const

@@ -62,7 +62,7 @@ public:
     /// The file had at least one field, or the last save succeeded.
     bool Exists() const { return oExists; }
 
-    // Comment fields
+    // Comment fields. Those that are set here store control characters other than CR and LF as blanks.
 
     int Count() const { return Tags.size(); }
     /// Gives the new field's index; an empty text adds nothing and gives -1.

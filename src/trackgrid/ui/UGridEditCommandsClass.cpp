@@ -15,6 +15,9 @@
 #include "tagio/UPerformerNames.h"
 #include "trackgrid/ui/UTrackGridFrame.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 namespace quorlin {
 
 namespace {
@@ -60,7 +63,51 @@ TGridEditCommands::TGridEditCommands(TTrackGridFrame& fFrame) : oFrame(fFrame)
                             tr("Open the folder of the current track"),
                             {"Ctrl+O"}},
                            [this] { ExploreFolder(); });
+    acCorrectTrackNumbers = AddCommand(&fFrame, {"acCorrectTrackNumbers", tr("Correct track and CD numbers ")}, [this] {
+        Repair(tr("Correct track numbers"), &TAudioDataWrite::CorrectTrackNumber);
+    });
+    acCorrectTrackNumbers->setVisible(false);
+    acCustomTrackNumbers =
+        AddCommand(&fFrame,
+                   {"acCustomTrackNumbers", tr("Adjust track numbers manually"), "format-list-ordered",
+                    tr("Number the selected tracks in the order in which they were selected")},
+                   [this] { RenumberTracks(); });
+    AcCopyNameToClip = AddCommand(&fFrame,
+                                  {"AcCopyNameToClip", tr("To clipboard \"Name, title or movement\"  "), "edit-copy",
+                                   tr("Copy the titles of the selected tracks, one a line")},
+                                  [this] { CopyTitlesToClipboard(); });
     BuildCompositionMenus();
+}
+
+void TGridEditCommands::RenumberTracks()
+{
+    if (!oFrame.CheckSelection())
+        return;
+    TMyInputBoxForm box(&oFrame, tr("Re-numbering Track Numbers"), tr("Starting from (please enter a number)") + ':');
+    box.SetInteger(oFirstTrackNumber);
+    if (box.ShowModal() != mrYes)
+        return;
+    oFirstTrackNumber = box.Text().toInt();
+    const QList<int> rows = oFrame.CollectSelection();
+    QHash<int, int> numbers;
+    for (qsizetype position = 0; position < rows.size(); ++position)
+        numbers.insert(rows[position], oFirstTrackNumber + int(position));
+    oFrame.Table.ClearStatuses(
+        oFrame.ChangeRows(tr("Re-numbering Track Numbers"), rows, [&](int fRow, TAudioDataWrite& fRecord) {
+            fRecord.Modify(etTrackNumber, QString::number(numbers[fRow]));
+        }));
+}
+
+void TGridEditCommands::CopyTitlesToClipboard()
+{
+    if (!oFrame.CheckSelection())
+        return;
+    QStringList titles;
+    for (const int row : oFrame.CollectSelection()) {
+        if (const QString title = oFrame.Table[row][etTitle].trimmed(); !title.isEmpty())
+            titles.append(title);
+    }
+    QGuiApplication::clipboard()->setText(titles.join('\n'));
 }
 
 void TGridEditCommands::BuildCompositionMenus()

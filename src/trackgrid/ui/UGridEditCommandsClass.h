@@ -22,6 +22,10 @@ public:
     QAction* acCopyComposer2Artist;
     QAction* acFormatAlbumArtists;
     QAction* acExplore;
+    /// Hidden, as its menu items are.
+    QAction* acCorrectTrackNumbers;
+    QAction* acCustomTrackNumbers;
+    QAction* AcCopyNameToClip;
     /// All that builds the composition.
     QMenu* CompositionMenu;
     // For a tool bar: "Add automaticaly" and "Add editable"
@@ -43,6 +47,8 @@ private:
     void AddPerformersEditable();
     void CamelCapitalization();
     void ExploreFolder();
+    void RenumberTracks();
+    void CopyTitlesToClipboard();
 
     void ManualEdit();
     std::optional<TAudioDataWrite> EditOneFile(const TAudioDataWrite& fTrack);
@@ -52,6 +58,7 @@ private:
     TTrackGridFrame& oFrame;
     TTextProcFields oTextProcFields;
     qint64 oCapitalizationChecks = 0;
+    int oFirstTrackNumber = 1;
 };
 
 } // namespace quorlin

@@ -144,6 +144,17 @@ TEST_F(FlacLayouts, AnotherPictureOfTheSameSizeIsSaved)
     EXPECT_EQ(Load(oPath).GetCoverArt(0).value().PictureData, Cover('b').PictureData);
 }
 
+TEST_F(FlacLayouts, OnlyTheValuesThatAreSetLoseTheirControlCharacters)
+{
+    const QByteArray foreign = Bytes("LYRICS=a\tb\0c");
+    const TMetaData comments{VorbisComment,
+                             WriteVorbisComments({"test", {{"LYRICS", foreign.mid(7)}, {"TITLE", "old"}}}, true)};
+    ASSERT_EQ(SaveTitle(PutBlocks({comments, PaddingBlock(100)}), "x\ty"), Success);
+    EXPECT_TRUE(FileBytes(oPath).contains(foreign));
+    EXPECT_TRUE(FileBytes(oPath).contains("TITLE=x y"));
+    EXPECT_EQ(Load(oPath).ReadFrameByNameAsText("LYRICS"), QString("a b c"));
+}
+
 TEST_F(FlacLayouts, WrongLengthsInsideABlockEndWithIt)
 {
     TMetaData comments{VorbisComment, WriteVorbisComments({"test", {{"A", "\xE9"}, {"B", "2"}}}, true)};

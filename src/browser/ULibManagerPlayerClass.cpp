@@ -1,0 +1,177 @@
+#include "browser/ULibManagerPlayerClass.h"
+
+#include "browser/UCategoryKinds.h"
+#include "foundation/UMyText.h"
+
+namespace quorlin {
+
+namespace {
+
+/// A condition of its own, which an AND around it cannot split.
+QString Enclosed(const QString& fCondition)
+{
+    return '(' + fCondition + ')';
+}
+
+} // namespace
+
+TLibManagerPlayer::TLibManagerPlayer(TDBFirebirdIBDAC& fDBobj) : TLibManager(fDBobj)
+{
+    // Sorting 100,000 wide rows is slow; only their keys are sorted.
+    Titles().MasterDataset().SortKeysOnly("TITLES T", "T.NDX");
+}
+
+void TLibManagerPlayer::ClearInputs()
+{
+    Panels.clear();
+    SelectedKeyValues.clear();
+    SelectedValues.clear();
+}
+
+void TLibManagerPlayer::PanelSelected(bool fSelected, TEnumTags fTag)
+{
+    oIsSelected = fSelected;
+    oSelectedPanelTag = fTag;
+}
+
+void TLibManagerPlayer::BuildConditions()
+{
+    oWhereConditions.clear();
+    oTITLESTableJoints.clear();
+    oUseTableJoint.clear();
+    for (qsizetype index = 0; index < Panels.size(); ++index) {
+        const TDBLookup* table = TableForTag(Panels[index]);
+        const TTitlesCondition condition =
+            table ? table->TitlesWhereSQL(SelectedKeyValues.value(index), SelectedValues.value(index))
+                  : TTitlesCondition();
+        oWhereConditions << condition.SQL;
+        oTITLESTableJoints << (table ? table->TitlesTableJoint() : QString());
+        oUseTableJoint << condition.UseTableJoin;
+    }
+}
+
+bool TLibManagerPlayer::BuildTitleSQL()
+{
+    TitleSQL = {Titles().SelectAllNoOrder("T")};
+    for (qsizetype index = 0; index < oTITLESTableJoints.size(); ++index)
+        if (oUseTableJoint[index])
+            TitleSQL << oTITLESTableJoints[index];
+    QStringList conditions;
+    for (const QString& condition : std::as_const(oWhereConditions))
+        if (!condition.isEmpty())
+            conditions << condition;
+    if (!conditions.isEmpty()) {
+        TitleSQL << "WHERE";
+        for (qsizetype index = 0; index < conditions.size(); ++index)
+            TitleSQL << conditions[index] + (index + 1 < conditions.size() ? " AND" : "");
+    }
+    if (FilteringMode()) {
+        if (!conditions.isEmpty())
+            TitleSQL << "AND EXISTS(SELECT Z.TITLESNDX FROM SBUFFER Z WHERE Z.TITLESNDX = T.NDX)";
+        else
+            TitleSQL = SplitToStrings(Titles().PrepareSQLFromSearch2(), CRLF, false, false);
+    }
+    TDataset& titles = Titles().MasterDataset();
+    titles.SetSQL(TitleSQL.join(CRLF));
+    if (oOTHERConditions)
+        titles.AddWhere(Enclosed(oOtherConditionsSQL));
+    return titles.Open();
+}
+
+QString TLibManagerPlayer::ConditionsText() const
+{
+    QString text;
+    for (qsizetype line = 1; line < TitleSQL.size(); ++line)
+        text += TitleSQL[line] + CRLF;
+    if (oOTHERConditions)
+        text += " AND " + Enclosed(oOtherConditionsSQL);
+    return text;
+}
+
+void TLibManagerPlayer::RequeryPanel(TEnumTags fTag, const QString& fConditions)
+{
+    TDBLookup* table = TableForTag(fTag);
+    if (!table || !IsCategoryTag(fTag))
+        return;
+    // One panel that fails keeps its rows; the others go on.
+    if (table->PrepareMasterDataset(table->SelectPanelSQL(fConditions), true) && Call_BackDisplayPanels)
+        Call_BackDisplayPanels(fTag);
+}
+
+void TLibManagerPlayer::RequeryPanelsFrom(qsizetype fFirst)
+{
+    const QString conditions = ConditionsText();
+    for (qsizetype index = std::max<qsizetype>(fFirst, 0); index < Panels.size(); ++index)
+        RequeryPanel(Panels[index], conditions);
+}
+
+bool TLibManagerPlayer::RequeryAllData()
+{
+    BuildConditions();
+    const bool opened = BuildTitleSQL();
+    // The picked panel and those before it keep their lists.
+    RequeryPanelsFrom(Panels.indexOf(oSelectedPanelTag) + 1);
+    return opened;
+}
+
+void TLibManagerPlayer::FixedSearchPanel(TEnumTags fTag)
+{
+    RequeryPanel(fTag, ConditionsText());
+}
+
+bool TLibManagerPlayer::ReplaceTitleQuery(bool fOtherConditions, const std::function<QString()>& fBuild, bool fOpen)
+{
+    oOTHERConditions = fOtherConditions;
+    oWhereConditions.clear();
+    oTITLESTableJoints.clear();
+    oUseTableJoint.clear();
+    TitleSQL.clear();
+    if (fOtherConditions)
+        oOtherConditionsSQL.clear();
+    const QString other = fBuild();
+    if (fOtherConditions)
+        oOtherConditionsSQL = other;
+    TitleSQL = Titles().SQLFromSearch;
+    const bool prepared = Titles().PrepareMasterDataset(TitleSQL.join(CRLF), fOpen);
+    // The replacing query holds the condition already, so the panels get it from its lines alone.
+    const bool kept = std::exchange(oOTHERConditions, false);
+    RequeryPanelsFrom(0);
+    oOTHERConditions = kept;
+    return prepared;
+}
+
+bool TLibManagerPlayer::RequeryFromSearch()
+{
+    return ReplaceTitleQuery(
+        false,
+        [this] {
+            Titles().PrepareSQLFromSearch();
+            return QString();
+        },
+        false);
+}
+
+bool TLibManagerPlayer::RequeryFromSearch2()
+{
+    return ReplaceTitleQuery(
+        false,
+        [this] {
+            Titles().PrepareSQLFromSearch2();
+            return QString();
+        },
+        false);
+}
+
+bool TLibManagerPlayer::RequeryFromSearchFavorite(const QString& fFavorite)
+{
+    return ReplaceTitleQuery(
+        true, [&] { return Titles().PrepareSQLFromSearchFavorites(fFavorite); }, false);
+}
+
+bool TLibManagerPlayer::RequeryLastEntries(int fLast)
+{
+    return ReplaceTitleQuery(
+        true, [&] { return Titles().RequeryLastEntries(fLast); }, true);
+}
+
+} // namespace quorlin

@@ -1,0 +1,659 @@
+#include "browser/ui/URootPanelFrame.h"
+
+#include "browser/UCategoryKinds.h"
+
+#include "platform/widgets/UDatasetModelClass.h"
+#include "platform/widgets/USkins.h"
+#include "platform/widgets/grid/UGroupingGridClass.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QDrag>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QStandardItemModel>
+#include <QToolButton>
+#include <QTreeView>
+
+namespace quorlin {
+
+namespace {
+
+/// A header that is dragged onto another panel carries its panel's tag.
+const QString PanelMimeType = QStringLiteral("application/x-quorlin-panel");
+
+constexpr int KeyRole = Qt::UserRole + 1;
+constexpr int RecordKeyRole = Qt::UserRole + 2;
+
+bool IsEnter(const QEvent* fEvent)
+{
+    if (fEvent->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<const QKeyEvent*>(fEvent)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+/// One row for each wheel event, however far the wheel turned.
+void ScrollOneRow(QAbstractScrollArea& fView, const QWheelEvent& fEvent)
+{
+    QScrollBar* bar = fView.verticalScrollBar();
+    const int delta = fEvent.angleDelta().y();
+    if (delta != 0)
+        bar->setValue(bar->value() + (delta < 0 ? bar->singleStep() : -bar->singleStep()));
+}
+
+} // namespace
+
+QToolButton* NewToolButton(const char* fName, const QString& fIcon, const QString& fHint)
+{
+    auto* button = new QToolButton;
+    button->setObjectName(fName);
+    button->setIcon(ThemeIcon(fIcon));
+    button->setAutoRaise(true);
+    button->setToolTip(fHint);
+    button->setAccessibleName(fHint);
+    return button;
+}
+
+// ---------------------------------------------------------------------------------------------------------------------
+
+TRootPanelFrame::TRootPanelFrame(QWidget* fParent, TPanelLook fLook)
+    : QFrame(fParent), oLook(fLook), TopPanel(new QWidget), LbTotal(new QLabel), UberPanel(new QWidget),
+      LBHeader(new QLabel), Buttselect(new QToolButton)
+{
+    setFrameShape(QFrame::StyledPanel);
+    setAcceptDrops(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    UberPanel->setObjectName("UberPanel");
+    oHeaderRow = new QHBoxLayout(UberPanel);
+    oHeaderRow->setContentsMargins(6, 3, 3, 3);
+    LBHeader->setObjectName("LBHeader");
+    LBHeader->setToolTip(tr("You can rearrange the columns by dragging them"));
+    LBHeader->installEventFilter(this);
+    QFont headerFont = LBHeader->font();
+    headerFont.setBold(true);
+    LBHeader->setFont(headerFont);
+    oHeaderRow->addWidget(LBHeader, 1);
+    Buttselect->setObjectName("Buttselect");
+    Buttselect->setIcon(ThemeIcon("edit-find"));
+    Buttselect->setAutoRaise(true);
+    Buttselect->setToolTip(tr("Click to select an item in this column by typing"));
+    Buttselect->setAccessibleName(tr("Select by typing"));
+    oHeaderRow->addWidget(Buttselect);
+    layout->addWidget(UberPanel);
+
+    TopPanel->setObjectName("TopPanel");
+    auto* countRow = new QHBoxLayout(TopPanel);
+    countRow->setContentsMargins(6, 2, 6, 2);
+    LbTotal->setObjectName("LbTotal");
+    LbTotal->setToolTip(tr("Click here to clear the selection for this column"));
+    LbTotal->setCursor(Qt::PointingHandCursor);
+    LbTotal->setTextFormat(Qt::PlainText);
+    LbTotal->installEventFilter(this);
+    countRow->addWidget(LbTotal, 1);
+    layout->addWidget(TopPanel);
+
+    oBody = new QVBoxLayout;
+    oBody->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(oBody, 1);
+
+    connect(Buttselect, &QToolButton::clicked, this, [this] {
+        oFirstShow = false;
+        FocusList();
+    });
+    Reset();
+}
+
+void TRootPanelFrame::AddHeaderWidget(QWidget* fWidget)
+{
+    oHeaderRow->insertWidget(oHeaderRow->count() - 1, fWidget);
+}
+
+void TRootPanelFrame::AddBody(QWidget* fWidget)
+{
+    oBody->addWidget(fWidget);
+}
+
+void TRootPanelFrame::SetDataset(TDataset* fDataset)
+{
+    oDataset = fDataset;
+    ShowRows();
+}
+
+void TRootPanelFrame::SetCategory(TDBLookup& fCategory)
+{
+    oCategory = &fCategory;
+    SetDataset(&fCategory.MasterDataset());
+}
+
+void TRootPanelFrame::SetTagStyle(TEnumTags fTag)
+{
+    oTagStyle = fTag;
+    setObjectName(EnumTagName(fTag));
+    SetHeader(TagCaption(fTag));
+}
+
+void TRootPanelFrame::ShowCategory(TEnumTags fTag)
+{
+    SetTagStyle(fTag);
+    SetVisibleField(CategoryKind(fTag).VisibleField);
+    SetCountLabels();
+}
+
+void TRootPanelFrame::SetCountWords(const TCountWords& fWords)
+{
+    oCountLabelSingular = fWords.Singular;
+    oCountLabelPlural = fWords.Plural;
+}
+
+void TRootPanelFrame::SetHeader(const QString& fText)
+{
+    LBHeader->setText(fText);
+    LBHeader->setAccessibleName(fText);
+}
+
+void TRootPanelFrame::SetFontSize(int fPoints)
+{
+    QFont header = LBHeader->font();
+    header.setPointSize(fPoints + 2);
+    LBHeader->setFont(header);
+    QFont count = LbTotal->font();
+    count.setPointSize(fPoints);
+    LbTotal->setFont(count);
+    const int side = LBHeader->sizeHint().height();
+    for (QToolButton* button : UberPanel->findChildren<QToolButton*>())
+        button->setIconSize({side, side});
+}
+
+void TRootPanelFrame::Reset()
+{
+    oKeyValue = oValue = oPrevKeyValue = oPrevValue = QVariant();
+}
+
+void TRootPanelFrame::Clear()
+{
+    if (!oDataset)
+        return;
+    oDataset->Close();
+    Reset();
+    ShowSelection();
+}
+
+void TRootPanelFrame::Deselect()
+{
+    if (!HasSelection())
+        return;
+    oKeyValue = oValue = QVariant();
+    ShowSelection();
+}
+
+void TRootPanelFrame::DeselectAndAct()
+{
+    Deselect();
+    NotifySelection();
+}
+
+void TRootPanelFrame::SetValuesAndAct()
+{
+    ReadCurrentValue();
+    ReadCurrentKey();
+    NotifySelection();
+    ShowSelection();
+}
+
+void TRootPanelFrame::SetValuesAndActNotFirst()
+{
+    oFirstShow = false;
+    SetValuesAndAct();
+}
+
+void TRootPanelFrame::UpdateCaptionsxx()
+{
+    LbTotal->setText(CountText());
+}
+
+void TRootPanelFrame::NotifySelection()
+{
+    if (ExecuteOnSelect)
+        ExecuteOnSelect(true, oTagStyle);
+    oPrevKeyValue = oKeyValue;
+    oPrevValue = oValue;
+}
+
+int TRootPanelFrame::PanelRecordCount() const
+{
+    return oDataset && oDataset->IsOpen() ? oDataset->RecordCount() : 0;
+}
+
+void TRootPanelFrame::LoadData()
+{
+    if (!oDataset)
+        return;
+    if (!oDataset->IsOpen())
+        oDataset->Open();
+    ShowRows();
+    ShowSelection();
+}
+
+void TRootPanelFrame::ButtAllClick()
+{
+    if (oCategory)
+        oCategory->SelectAll(CategoryKind(oTagStyle).ListAllAlias);
+    LoadData();
+    DeselectAndAct();
+}
+
+QString TRootPanelFrame::CountText() const
+{
+    if (!oDataset)
+        return {};
+    const int count = PanelRecordCount();
+    if (count > 0)
+        return tr("All") + QString(" (%1 %2)").arg(count).arg(count == 1 ? oCountLabelSingular : oCountLabelPlural);
+    return tr("No") + ' ' + oCountLabelSingular;
+}
+
+void TRootPanelFrame::ShowSelection()
+{
+    QFont font = LbTotal->font();
+    QPalette palette = LbTotal->palette();
+    const bool colour = oLook == TPanelLook::LibraryManager || !oFirstShow;
+    if (HasSelection()) {
+        LbTotal->setText(oValue.toString());
+        font.setBold(oLook == TPanelLook::Player);
+        if (colour)
+            palette.setColor(QPalette::WindowText,
+                             oLook == TPanelLook::Player ? QColor(0xF7, 0x8A, 0x09) : QColor(0x2E, 0x9B, 0x3E));
+    } else {
+        LbTotal->setText(CountText());
+        font.setBold(false);
+        if (colour)
+            palette.setColor(QPalette::WindowText,
+                             oLook == TPanelLook::Player || IsDarkSkin() ? SkinTextColor() : QColor(0x0D, 0x49, 0x93));
+    }
+    LbTotal->setFont(font);
+    LbTotal->setPalette(palette);
+}
+
+void TRootPanelFrame::SetDrag(bool fOn)
+{
+    oDrag = fOn;
+    LBHeader->setCursor(fOn ? Qt::OpenHandCursor : Qt::ArrowCursor);
+}
+
+void TRootPanelFrame::StartHeaderDrag()
+{
+    auto* drag = new QDrag(this);
+    auto* data = new QMimeData;
+    data->setData(PanelMimeType, EnumTagName(oTagStyle).toUtf8());
+    drag->setMimeData(data);
+    drag->setPixmap(LBHeader->grab());
+    drag->setHotSpot(oPressPoint);
+    drag->exec(Qt::MoveAction);
+}
+
+void TRootPanelFrame::dragEnterEvent(QDragEnterEvent* fEvent)
+{
+    // Only headers are moved; rows dragged from a list go elsewhere.
+    if (fEvent->mimeData()->hasFormat(PanelMimeType))
+        fEvent->acceptProposedAction();
+}
+
+void TRootPanelFrame::dropEvent(QDropEvent* fEvent)
+{
+    const auto source = EnumTagFromName(QString::fromUtf8(fEvent->mimeData()->data(PanelMimeType)));
+    if (!source || !CB_HeaderDropped)
+        return;
+    fEvent->acceptProposedAction();
+    CB_HeaderDropped(*source, oTagStyle);
+}
+
+void TRootPanelFrame::changeEvent(QEvent* fEvent)
+{
+    QFrame::changeEvent(fEvent);
+    if (fEvent->type() == QEvent::LanguageChange) {
+        SetCountLabels();
+        if (!LBHeader->text().isEmpty() && !IsCustomTag(oTagStyle))
+            SetHeader(TagCaption(oTagStyle));
+        ShowSelection();
+    }
+}
+
+bool TRootPanelFrame::eventFilter(QObject* fWatched, QEvent* fEvent)
+{
+    if (fWatched == LbTotal && fEvent->type() == QEvent::MouseButtonRelease) {
+        DeselectAndAct();
+        return true;
+    }
+    if (fWatched == LBHeader) {
+        auto* mouse = static_cast<QMouseEvent*>(fEvent);
+        switch (fEvent->type()) {
+        case QEvent::MouseButtonPress:
+            if (mouse->button() == Qt::RightButton && CB_HeaderMenu) {
+                CB_HeaderMenu(mouse->globalPosition().toPoint());
+                return true;
+            }
+            oPressPoint = mouse->position().toPoint();
+            break;
+        case QEvent::MouseMove:
+            if (oDrag && (mouse->buttons() & Qt::LeftButton) &&
+                (mouse->position().toPoint() - oPressPoint).manhattanLength() >= QApplication::startDragDistance()) {
+                StartHeaderDrag();
+                return true;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return QFrame::eventFilter(fWatched, fEvent);
+}
+
+// ---------------------------------------------------------------------------------------------------------------------
+
+TGridPanelFrame::TGridPanelFrame(QWidget* fParent, TPanelLook fLook)
+    : TGridPanelFrame(fParent, fLook, new TDatasetModel({"NDX", QString()}))
+{}
+
+TGridPanelFrame::TGridPanelFrame(QWidget* fParent, TPanelLook fLook, TDatasetModel* fModel)
+    : TRootPanelFrame(fParent, fLook), Grid(new TGroupingGrid), oModel(fModel)
+{
+    oModel->setParent(this);
+    Grid->setObjectName("Grid");
+    oModel->ShowIn(*Grid);
+    Grid->installEventFilter(this);
+    Grid->viewport()->installEventFilter(this);
+    Grid->SetEmptyHint(tr("<No data to display>"));
+    AddBody(Grid);
+    connect(Grid, &TGroupingGrid::RowActivated, this, [this] {
+        if (CB_PlayFirst)
+            CB_PlayFirst();
+    });
+}
+
+void TGridPanelFrame::SetVisibleField(const QString& fField)
+{
+    TRootPanelFrame::SetVisibleField(fField);
+    if (oModel->columnCount() == 2) {
+        // The value column of a plain panel is the shown field; its key column stays out of sight.
+        auto* model = new TDatasetModel({"NDX", fField}, this);
+        model->SetDataset(oDataset);
+        model->ShowIn(*Grid);
+        std::exchange(oModel, model)->deleteLater();
+        Grid->SetColumnVisible(0, false);
+        Grid->horizontalHeader()->setStretchLastSection(true);
+        Grid->horizontalHeader()->hide();
+    }
+}
+
+void TGridPanelFrame::SetFontSize(int fPoints)
+{
+    TRootPanelFrame::SetFontSize(fPoints);
+    QFont font = Grid->font();
+    font.setPointSize(fPoints);
+    Grid->setFont(font);
+}
+
+void TGridPanelFrame::ShowRows()
+{
+    oModel->SetDataset(oDataset);
+}
+
+void TGridPanelFrame::LoadData()
+{
+    Grid->setUpdatesEnabled(false);
+    TRootPanelFrame::LoadData();
+    Grid->setUpdatesEnabled(true);
+}
+
+void TGridPanelFrame::FocusList()
+{
+    Grid->setFocus();
+    Grid->keyboardSearch({});
+}
+
+void TGridPanelFrame::ReadCurrentKey()
+{
+    oKeyValue = QVariant();
+    const int row = Grid->CurrentRow();
+    if (oDataset && row >= 0)
+        oKeyValue = oDataset->ValueAt(row, oModel->FieldName(KeyColumn()));
+}
+
+void TGridPanelFrame::ReadCurrentValue()
+{
+    oValue = QVariant();
+    const int row = Grid->CurrentRow();
+    if (oDataset && row >= 0)
+        oValue = oDataset->ValueAt(row, oModel->FieldName(ValueColumn()));
+    if (!oValue.isNull())
+        LbTotal->setText(oValue.toString());
+}
+
+int TGridPanelFrame::SelectedKey() const
+{
+    const int row = Grid->CurrentRow();
+    if (!oDataset || row < 0)
+        return -1;
+    bool isNumber = false;
+    const int key = oDataset->ValueAt(row, oModel->FieldName(KeyColumn())).toInt(&isNumber);
+    return isNumber ? key : -1;
+}
+
+QList<int> TGridPanelFrame::SelectedRows() const
+{
+    return Grid->SelectedRows();
+}
+
+TGridPanelFrame::TSelected TGridPanelFrame::Selecteds() const
+{
+    TSelected selected;
+    if (!oDataset)
+        return selected;
+    for (const int row : Grid->SelectedRows()) {
+        const QVariant key = oDataset->ValueAt(row, oModel->FieldName(KeyColumn()));
+        if (key.isNull())
+            continue;
+        selected.Keys << key.toString();
+        selected.Display << oDataset->ValueAt(row, oModel->FieldName(ValueColumn())).toString();
+    }
+    return selected;
+}
+
+QStringList TGridPanelFrame::GetSelectedKeys() const
+{
+    if (!oDataset || !oDataset->IsOpen() || oDataset->IsEmpty())
+        return {};
+    return Selecteds().Keys;
+}
+
+bool TGridPanelFrame::GoToKey(const QVariant& fKey)
+{
+    if (!oDataset)
+        return false;
+    const std::optional<int> row = oDataset->FindRow(oModel->FieldName(KeyColumn()), fKey);
+    if (!row)
+        return false;
+    Grid->SetCurrentRow(*row);
+    oDataset->MoveTo(*row);
+    SetValuesAndAct();
+    return true;
+}
+
+bool TGridPanelFrame::eventFilter(QObject* fWatched, QEvent* fEvent)
+{
+    if (fWatched == Grid && IsEnter(fEvent) && Grid->CurrentRow() >= 0) {
+        SetFirstShowDone();
+        SetValuesAndAct();
+        return true;
+    }
+    if (fWatched == Grid->viewport()) {
+        if (fEvent->type() == QEvent::Wheel) {
+            ScrollOneRow(*Grid, *static_cast<QWheelEvent*>(fEvent));
+            return true;
+        }
+        if (fEvent->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent*>(fEvent)->button() == Qt::LeftButton &&
+            Grid->indexAt(static_cast<QMouseEvent*>(fEvent)->position().toPoint()).isValid()) {
+            SetFirstShowDone();
+            SetValuesAndAct();
+        }
+    }
+    return TRootPanelFrame::eventFilter(fWatched, fEvent);
+}
+
+// ---------------------------------------------------------------------------------------------------------------------
+
+TTreePanelFrame::TTreePanelFrame(QWidget* fParent, TPanelLook fLook)
+    : TRootPanelFrame(fParent, fLook), Tree(new QTreeView), oTreeModel(new QStandardItemModel(this))
+{
+    Tree->setObjectName("Grid");
+    Tree->setModel(oTreeModel);
+    Tree->setHeaderHidden(true);
+    Tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    Tree->setUniformRowHeights(true);
+    Tree->installEventFilter(this);
+    Tree->viewport()->installEventFilter(this);
+    AddBody(Tree);
+    connect(Tree, &QTreeView::doubleClicked, this, [this] {
+        if (CB_PlayFirst)
+            CB_PlayFirst();
+    });
+}
+
+void TTreePanelFrame::SetFontSize(int fPoints)
+{
+    TRootPanelFrame::SetFontSize(fPoints);
+    QFont font = Tree->font();
+    font.setPointSize(fPoints);
+    Tree->setFont(font);
+}
+
+int TTreePanelFrame::PanelRecordCount() const
+{
+    return TRootPanelFrame::PanelRecordCount();
+}
+
+void TTreePanelFrame::ShowRows()
+{
+    oTreeModel->clear();
+    if (!oDataset || !oDataset->IsOpen())
+        return;
+    // The rows come in the order of their codes, so a parent usually precedes its children; those that come first
+    // wait for it.
+    QHash<QString, QStandardItem*> byCode;
+    QList<std::pair<QString, QStandardItem*>> orphans;
+    QStandardItem* root = oTreeModel->invisibleRootItem();
+    for (int row = 0; oDataset->HasRow(row); ++row) {
+        auto* item = new QStandardItem(oDataset->ValueAt(row, oVisibleField).toString());
+        const QString code = oDataset->ValueAt(row, oKeyField).toString();
+        item->setData(code, KeyRole);
+        item->setData(oDataset->ValueAt(row, u"NDX"), RecordKeyRole);
+        item->setEditable(false);
+        if (oLook == TPanelLook::LibraryManager) {
+            QFont font = item->font();
+            font.setBold(true);
+            item->setFont(font);
+        }
+        const QString parent = oDataset->ValueAt(row, oParentField).toString();
+        if (QStandardItem* parentItem = byCode.value(parent); parentItem && parent != code)
+            parentItem->appendRow(item);
+        else
+            orphans.append({parent, item});
+        byCode.insert(code, item);
+    }
+    for (const auto& [parent, item] : orphans) {
+        QStandardItem* parentItem = byCode.value(parent);
+        bool isOwnAncestor = false;
+        for (QStandardItem* up = parentItem; up; up = up->parent())
+            isOwnAncestor = isOwnAncestor || up == item;
+        (parentItem && !isOwnAncestor ? parentItem : root)->appendRow(item);
+    }
+    if (oLook == TPanelLook::LibraryManager)
+        for (int row = 0; row < root->rowCount(); ++row)
+            for (int child = 0; child < root->child(row)->rowCount(); ++child) {
+                QFont font = root->child(row)->child(child)->font();
+                font.setBold(false);
+                root->child(row)->child(child)->setFont(font);
+            }
+    ExpandAll();
+}
+
+void TTreePanelFrame::ExpandAll()
+{
+    Tree->expandAll();
+}
+
+void TTreePanelFrame::FocusList()
+{
+    Tree->setFocus();
+}
+
+void TTreePanelFrame::ReadCurrentKey()
+{
+    const QModelIndex current = Tree->currentIndex();
+    oKeyValue = current.isValid() ? current.data(KeyRole) : QVariant();
+}
+
+void TTreePanelFrame::ReadCurrentValue()
+{
+    const QModelIndex current = Tree->currentIndex();
+    oValue = current.isValid() ? current.data(Qt::DisplayRole) : QVariant();
+}
+
+QStringList TTreePanelFrame::SelectedCodes() const
+{
+    QStringList codes;
+    for (const QModelIndex& index : Tree->selectionModel()->selectedRows())
+        codes << index.data(KeyRole).toString();
+    return codes;
+}
+
+bool TTreePanelFrame::GoToKey(const QVariant& fKey)
+{
+    const QModelIndexList found =
+        oTreeModel->match(oTreeModel->index(0, 0), KeyRole, fKey, 1, Qt::MatchExactly | Qt::MatchRecursive);
+    if (found.isEmpty())
+        return false;
+    Tree->setCurrentIndex(found.first());
+    if (oDataset)
+        if (const std::optional<int> row = oDataset->FindRow(oKeyField, fKey))
+            oDataset->MoveTo(*row);
+    SetValuesAndAct();
+    return true;
+}
+
+bool TTreePanelFrame::eventFilter(QObject* fWatched, QEvent* fEvent)
+{
+    if (fWatched == Tree && IsEnter(fEvent) && Tree->currentIndex().isValid()) {
+        SetFirstShowDone();
+        SetValuesAndAct();
+        return true;
+    }
+    if (fWatched == Tree->viewport()) {
+        if (fEvent->type() == QEvent::Wheel) {
+            ScrollOneRow(*Tree, *static_cast<QWheelEvent*>(fEvent));
+            return true;
+        }
+        if (fEvent->type() == QEvent::MouseButtonRelease) {
+            // Only a click on a node's text selects; empty space and the expand buttons do not.
+            auto* mouse = static_cast<QMouseEvent*>(fEvent);
+            const QPoint point = mouse->position().toPoint();
+            const QModelIndex index = Tree->indexAt(point);
+            if (mouse->button() == Qt::LeftButton && index.isValid() && Tree->visualRect(index).contains(point)) {
+                SetFirstShowDone();
+                SetValuesAndAct();
+            }
+        }
+    }
+    return TRootPanelFrame::eventFilter(fWatched, fEvent);
+}
+
+} // namespace quorlin

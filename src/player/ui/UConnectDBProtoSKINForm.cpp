@@ -1,0 +1,188 @@
+#include "player/ui/UConnectDBProtoSKINForm.h"
+
+#include "foundation/UDMTrans.h"
+#include "foundation/UMessageService.h"
+#include "foundation/UMySysutils.h"
+#include "foundation/UMyText.h"
+#include "foundation/UXMLClassicClass.h"
+#include "foundation/ui/ULoopInteruptionForm.h"
+#include "library/ui/ULibraryDialogs.h"
+#include "platform/desktop/ULanguage.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QStatusBar>
+
+namespace quorlin {
+
+namespace {
+
+QLabel* StatusPanel(const char* fName)
+{
+    auto* panel = new QLabel;
+    panel->setObjectName(fName);
+    panel->setTextFormat(Qt::PlainText);
+    return panel;
+}
+
+} // namespace
+
+TConnectDBSKINProtoForm::TConnectDBSKINProtoForm(TProgram fProgram, std::unique_ptr<TQuorlinSettingsRoot> fSettings)
+    : TMainFormBase(fProgram, std::move(fSettings)), SBConnection(StatusPanel("SBConnection")),
+      SBBuffer(StatusPanel("SBBuffer")), SBPlayingTime(StatusPanel("SBPlayingTime")),
+      LibMan(std::make_unique<TLibManager>(DM.LibDBobj))
+{
+    LibMan->ToStopPtr = &oToStop;
+    SBConnection->setMinimumWidth(320);
+    statusBar()->addWidget(SBConnection, 3);
+    statusBar()->addWidget(SBBuffer);
+    statusBar()->addWidget(SBPlayingTime, 1);
+    OnLanguageChange(this, [this] { ShowConnectionStatus(); });
+}
+
+TConnectDBSKINProtoForm::~TConnectDBSKINProtoForm() = default;
+
+bool TConnectDBSKINProtoForm::CheckConnected()
+{
+    if (Connected())
+        return true;
+    ShowInformationBox(tr("Sorry !") + '\n' + tr("You have to be connected to the libary to proceed."));
+    return false;
+}
+
+void TConnectDBSKINProtoForm::ShowConnectionStatus()
+{
+    SBConnection->setText(Connected() ? LibraryFile() + ": " + tr("Connected") : ' ' + TDMTrans::strgsNoLibconnected());
+}
+
+bool TConnectDBSKINProtoForm::SelectAndConnectLibrary()
+{
+    const QString file =
+        SelectLibraryFile(this, oLibraryFolder.isEmpty() ? ExtractFilePath(LibraryFile()) : oLibraryFolder);
+    if (file.isEmpty())
+        return false;
+    oLibraryFolder = ExtractFilePath(file);
+    return ConnectToLibrary(file);
+}
+
+bool TConnectDBSKINProtoForm::ConnectToLibrary(const QString& fDbName)
+{
+    const bool connected = LibMan->ConnectToLib(fDbName);
+    // A failed attempt may have closed the library that was open before.
+    ShowConnectionStatus();
+    return connected;
+}
+
+bool TConnectDBSKINProtoForm::RunWithProgress(const QString& fCaption, bool fCloseTables, bool fHideCancel,
+                                              const std::function<bool()>& fWork)
+{
+    oToStop = false;
+    const TProgressScope progress(this, fCaption, [this] { oToStop = true; });
+    TLoopInteruptionForm::EnableButton(!fHideCancel);
+    const TMethod1String saved =
+        std::exchange(LibMan->CallBack_Progress, [](const QString& fText) { TLoopInteruptionForm::Display(fText); });
+    const auto restore = qScopeGuard([&] {
+        LibMan->CallBack_Progress = saved;
+        oToStop = false;
+    });
+    if (fCloseTables)
+        LibMan->DbObjectsCloseAll();
+    PumpEvents();
+    return fWork() && !oToStop;
+}
+
+bool TConnectDBSKINProtoForm::WithScanFolders(const QStringList& fFolders, const std::function<bool()>& fWork)
+{
+    const QStringList stored = ReadScanPaths();
+    const auto restore = qScopeGuard([&] {
+        if (!TXMLClassic::WriteScanPathsToXML(ProductName, stored, false))
+            qWarning("Cannot restore the scan folders");
+    });
+    if (!TXMLClassic::WriteScanPathsToXML(ProductName, fFolders, false)) {
+        ShowErrorBox(TXMLIO::XMLSettingsFileName() + '\n' + TDMTrans::strgsCannotSaveSettings());
+        return false;
+    }
+    return fWork();
+}
+
+bool TConnectDBSKINProtoForm::AskAboutFolders(const QString& fWhat, const QStringList& fFolders, const QString& fNote)
+{
+    QString question = TDMTrans::strgsLibrary() + " \n" + LibraryFile() + '\n' + fWhat + "\n\n";
+    if (!fNote.isEmpty())
+        question += fNote + "\n\n";
+    for (int number = 0; const QString& folder : fFolders)
+        question += QString::number(++number) + ") " + folder + '\n';
+    return AskQuestion(question) == mrYes;
+}
+
+bool TConnectDBSKINProtoForm::CompactLibrary()
+{
+    return RunWithProgress(tr("Compacting library"), true, false, [this] { return LibMan->CompactDB(); });
+}
+
+bool TConnectDBSKINProtoForm::ReIndexLibrary(TSetEnumTags fTags)
+{
+    return RunWithProgress(tr("Indexing Library"), true, false,
+                           [&] { return LibMan->ReCrossIndexLibrary(fTags) && LibMan->CompactDB(); });
+}
+
+bool TConnectDBSKINProtoForm::DeleteFolders(const QStringList& fFolders)
+{
+    return RunWithProgress(tr("Indexing Library"), true, false, [&] {
+        return WithScanFolders(fFolders, [this] { return LibMan->DeletefromTitleschosenFolders2(true); });
+    });
+}
+
+QStringList TConnectDBSKINProtoForm::NormaliseFolders(const QStringList& fLines)
+{
+    static const QRegularExpression duplicateMark(R"(\(X\s\d{1,3}\)$)");
+    QStringList folders;
+    for (const QString& line : fLines) {
+        const bool isDuplicate = line.contains(duplicateMark);
+        QString path = QString(line).remove(duplicateMark).trimmed();
+        // "Op. 27" is a folder: only a duplicate's line or a real file stands for its folder.
+        if (isDuplicate || QFileInfo(path).isFile())
+            path = QFileInfo(path).path();
+        if (!path.isEmpty())
+            folders.append(path);
+    }
+    folders.removeDuplicates();
+    folders.sort();
+    return folders;
+}
+
+bool TConnectDBSKINProtoForm::RefreshFolders(const QStringList& fFolders, bool fAsk, bool fHideCancel)
+{
+    const QStringList folders = NormaliseFolders(fFolders);
+    if (folders.isEmpty() || (fAsk && !AskAboutFolders(tr("is going to refresh folders"), folders)))
+        return false;
+    // The very folders whose titles go are scanned again, whatever the settings say.
+    return RunWithProgress(tr("Indexing Library"), true, fHideCancel, [&] {
+        return WithScanFolders(folders,
+                               [this] { return LibMan->DeletefromTitleschosenFolders2(true) && LibMan->ScanFiles2(); });
+    });
+}
+
+bool TConnectDBSKINProtoForm::ImportFolders(const QStringList& fFolders)
+{
+    if (!AskAboutFolders(tr("is going to import folders"), fFolders))
+        return false;
+    return RunWithProgress(tr("Indexing Library"), true, false,
+                           [&] { return WithScanFolders(fFolders, [this] { return LibMan->ScanFiles2(); }); });
+}
+
+bool TConnectDBSKINProtoForm::EmptyLibrary()
+{
+    return RunWithProgress(TDMTrans::strgsEmpty(), true, false,
+                           [this] { return LibMan->ClearDataBase() && LibMan->CompactDB(); });
+}
+
+bool TConnectDBSKINProtoForm::RebuildLibrary()
+{
+    return RunWithProgress(TDMTrans::strgsEmpty(), true, false,
+                           [this] { return LibMan->ScanFiles(true, true, false) && LibMan->CompactDB(); });
+}
+
+} // namespace quorlin

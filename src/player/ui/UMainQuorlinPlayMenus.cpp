@@ -1,0 +1,418 @@
+// The menus of the player's main window, and the commands that work on the library.
+#include "audio/ui/UAboutLameForm.h"
+#include "foundation/UDMTrans.h"
+#include "foundation/UMessageService.h"
+#include "foundation/UMySysutils.h"
+#include "foundation/UQuorlinUtils.h"
+#include "foundation/UXMLClassicClass.h"
+#include "foundation/ui/UAboutBox.h"
+#include "foundation/ui/UCheckListForm.h"
+#include "foundation/ui/UCommands.h"
+#include "foundation/ui/UFlavorMenus.h"
+#include "foundation/ui/UHTMLMessageForm.h"
+#include "foundation/ui/UMemoForms.h"
+#include "foundation/ui/UQuorlinMessages.h"
+#include "foundation/ui/UScanFilesForLibraryForm.h"
+#include "library/UIOKeeperClass.h"
+#include "library/upgrade/UAppUpgraderClass.h"
+#include "platform/desktop/ULanguage.h"
+#include "platform/widgets/USkins.h"
+#include "player/ui/UBufferSizeForm.h"
+#include "player/ui/UMainQuorlinPlayForm.h"
+#include "player/ui/queue/UPlayerFrame.h"
+#include "reference/ui/UAudioDataItemsCheckForm.h"
+#include "reference/ui/format/UCleanCompoSettingForm.h"
+#include "reference/ui/format/UCompositioMappingForm.h"
+#include "tagio/ui/UCustomLabelsForm.h"
+#include "tagio/ui/UTagMappingForm.h"
+#include "trackgrid/ui/help/UHelpFrames.h"
+
+#include <QFileDialog>
+#include <QMenuBar>
+#include <QSplitter>
+
+namespace quorlin {
+
+void TMainQuorlinPlayForm::BuildMenus()
+{
+    BuildFileMenu();
+    BuildMusicMenu();
+    oSkins = BuildSkinsMenu();
+    BuildViewMenu();
+    AddSuiteMenu();
+    BuildSettingsMenu();
+    QMenu* languages = AddLanguageMenu();
+    for (QAction* language : languages->actions())
+        connect(language, &QAction::triggered, this, [this] {
+            PlayerFrame1->Control->RgLoop->setCurrentIndex(std::clamp(PlayerSettings().LoopMode, 0, 3));
+        });
+    BuildPlayerHelpMenu();
+}
+
+QMenu* TMainQuorlinPlayForm::BuildFileMenu()
+{
+    QMenu* file = AddFileMenu();
+    QMenu* playlists = AddSubMenu(file, {"Playlists1", tr("Playlists"), "view-media-playlist"});
+    TPlaylistCommands& commands = PlayerFrame1->Playlists;
+    AddMenuItem(playlists, {"Saveasplaylist1", tr("Save as playlist"), "document-save"},
+                [&commands] { commands.Save(); });
+    AddMenuItem(playlists, {"Loadplaylisterasingcurrrent1", tr("Load playlist, erasing current"), "document-open"},
+                [&commands] { commands.Load(true); });
+    AddMenuItem(playlists, {"Loadplaylistaddingtocurrent1", tr("Load playlist, adding to current")},
+                [&commands] { commands.Load(false); });
+    Flavors1 = AddSubMenu(file, {"Flavors1", tr("Flavors")});
+    oRecent = AddSubMenu(file, {"Recent1", tr("Recent"), "document-open-recent"});
+    DAMRU = std::make_unique<TRecentMenu>("QuorlinPlay", oRecent);
+    DAMRU->OnClick = [this](const QString& fFile) {
+        if (ConnectToLibrary(fFile))
+            RefreshAll();
+    };
+    file->addAction(AddCommand(this, {"Connect1", tr("Connect"), "network-connect", tr("Open another library")},
+                               [this] { SelectAndConnectLibrary(); }));
+    file->addAction(AddCommand(this, {"Reindexlibrary1", tr("Re-index library")}, [this] {
+        if (!CheckConnected())
+            return;
+        qint64 checks = -1;
+        if (const auto tags = TAudioDataItemsCheckForm::ReIndexLibColumnsChoices(this, checks))
+            ReIndexAndReload(*tags);
+    }));
+    file->addAction(AddCommand(this, {"mmcompact", tr("Compact library")}, [this] {
+        if (CheckConnected()) {
+            CompactLibrary();
+            RefreshAll();
+        }
+    }));
+    file->addAction(AddCommand(this, {"mmpopulate", tr("Synchronize FTS Table")}, [this] {
+        if (CheckConnected())
+            SynchronizeFTS();
+    }));
+    file->addSeparator();
+    file->addAction(
+        AddCommand(this, {"Unregisternewflavors1", tr("Flavors registration")}, [this] { RegisterNewFlavors(); }));
+    file->addSeparator();
+    file->addAction(ExitCommand());
+    return file;
+}
+
+QMenu* TMainQuorlinPlayForm::BuildMusicMenu()
+{
+    QMenu* music = menuBar()->addMenu(tr("&Music"));
+    music->setObjectName("mmMusic");
+    music->addAction(AddCommand(this, {"Addfolderstothelibrary1", tr("Add folders to the library"), "folder-new"},
+                                [this] { AddFoldersToLibrary(); }));
+    music->addAction(AddCommand(this,
+                                {"Refreshlibraryfolders1", tr("Refresh folders from the library"), "view-refresh"},
+                                [this] { RefreshLibraryFolders({}); }));
+    music->addAction(AddCommand(this, {"Reconstitutethelibrary1", tr("Reconstitute the library")},
+                                [this] { ReconstituteLibrary(true); }));
+    music->addAction(AddCommand(this, {"mmduplicate", tr("Remove duplicate entries")}, [this] {
+        if (CheckConnected() && !RemoveDuplicateEntries())
+            ShowInformationBox(tr("No duplicate entries"));
+    }));
+    music->addAction(
+        AddCommand(this, {"Emptylibrary1", tr("Empty library"), "edit-clear"}, [this] { AskEmptyLibrary(); }));
+    return music;
+}
+
+QMenu* TMainQuorlinPlayForm::BuildSkinsMenu()
+{
+    QMenu* skins = menuBar()->addMenu(tr("S&kins"));
+    skins->setObjectName("mmAllSkins");
+    SetSkinMenus(skins);
+    return skins;
+}
+
+QMenu* TMainQuorlinPlayForm::BuildViewMenu()
+{
+    QMenu* view = menuBar()->addMenu(tr("&View"));
+    view->setObjectName("View1");
+    view->addAction(AddCommand(this, {"ButtPq", tr("Edit playing queue display"), "view-list-details"},
+                               [this] { PlayerFrame1->EditDisplay(); }));
+    view->addSeparator();
+    view->addAction(
+        AddCommand(this, {"mnSlideFixed", tr("Open/close playing queue panel"), "view-right-close"}, [this] {
+            QList<int> sizes = cxSplitter1->sizes();
+            const int total = sizes[0] + sizes[1];
+            const bool open = sizes[1] > 0 && LMDSimplePanel1->isVisible();
+            LMDSimplePanel1->setVisible(!open);
+            if (!open && LMDSimplePanel1->width() < TQuorlinSettingsPlayer::DefaultQueueWidth)
+                cxSplitter1->setSizes(
+                    {total - TQuorlinSettingsPlayer::DefaultQueueWidth, TQuorlinSettingsPlayer::DefaultQueueWidth});
+        }));
+    view->addSeparator();
+    view->addAction(AddCommand(this, {"Zoomin1", tr("Bigger font"), "zoom-in", {}, QKeySequence::ZoomIn},
+                               [this] { ApplyFontSize(oFontSizer.Bigger()); }));
+    view->addAction(AddCommand(this, {"Zoomout1", tr("Smaller font"), "zoom-out", {}, QKeySequence::ZoomOut},
+                               [this] { ApplyFontSize(oFontSizer.Smaller()); }));
+    view->addSeparator();
+    view->addAction(
+        AddCommand(this, {"Playingtime1", tr("Playing time"), {}, {}, {"Ctrl+Alt+T"}}, [this] { ShowPlayingTime(); }));
+    return view;
+}
+
+QMenu* TMainQuorlinPlayForm::BuildOutputMenu()
+{
+    auto* menu = new QMenu(tr("Output"), this);
+    menu->setObjectName("mmOutput");
+    const QStringList letters{"D", "W", "A"};
+    BuildCheckMenu(menu, {tr("Default sound device"), tr("Sound card alone, at the file's rate"), tr("JACK")},
+                   "mmOutput", std::max<qsizetype>(0, letters.indexOf(PlayerSettings().Output.left(1).toUpper())),
+                   [this, letters](int fIndex) { ChooseOutput(letters[fIndex]); });
+    return menu;
+}
+
+QMenu* TMainQuorlinPlayForm::BuildSettingsMenu()
+{
+    TQuorlinSettingsPlayer& settings = PlayerSettings();
+    QMenu* menu = menuBar()->addMenu(tr("&Settings"));
+    menu->setObjectName("Settings1");
+    oOutputMenu = BuildOutputMenu();
+    menu->addMenu(oOutputMenu);
+
+    QMenu* audio = AddSubMenu(menu, {"mmAudio", tr("Audio"), "audio-card"});
+    mmFromRAM = AddMenuItem(
+        audio,
+        {"mmFromRAM", tr("Memory playback"), {}, tr("Reads each file whole before it plays"), {}, settings.PlayFromMem},
+        [this] { oPlayer.Output().FromMemory = mmFromRAM->isChecked(); });
+    AddMenuItem(audio, {"Buffersize1", tr("Audio buffer size")}, [this] { ChooseBufferSize(); });
+    AddMenuItem(audio, {"mmExtPlayer", tr("External player")}, [this] { ChooseExternalPlayer(); });
+    mmOutExt = AddMenuItem(audio,
+                           {"mmOutOutExt",
+                            tr("Output to external"),
+                            {},
+                            tr("Play sends the queue to the external player"),
+                            {},
+                            settings.UseExternalPlayer},
+                           [this] { PlayerSettings().UseExternalPlayer = mmOutExt->isChecked(); });
+
+    QMenu* covers = AddSubMenu(menu, {"mAlbumcovers", tr("Album covers")});
+    BuildCheckMenu(covers, {tr("External graphic file"), tr("Ask before saving"), tr("Embed inside audio file")},
+                   "mAlbumcovers", settings.EmbedCoverMode,
+                   [this](int fIndex) { PlayerSettings().EmbedCoverMode = static_cast<TenumEmbedChoice>(fIndex); });
+
+    oFontTargets = AddSubMenu(menu, {"Changefonts1", tr("Change fonts")});
+    BuildCheckMenu(oFontTargets, {tr("Search panel"), tr("Playing queue"), tr("Both")}, "mmFonts", 2, [](int) {});
+
+    menu->addAction(AddCommand(
+        this, {"mmQuorlinClean", tr("Quorlin Clean"), {}, tr("How compositions and performers are written")}, [this] {
+            if (TCleanCompoSettingForm(this).ShowModal() == mrYes)
+                LoadCompositionDelimiters();
+        }));
+    QMenu* mapping = AddSubMenu(menu, {"mmTagmapping", tr("Tag mapping")});
+    AddMenuItem(mapping, {"mmCustomlabels", tr("Custom tags")}, [this] {
+        if (!CheckConnected())
+            return;
+        const TLabelsEdit edit = TCustomLabelsForm::EditLabels(this, LibraryFile(), CompositionMapEditor());
+        if (edit.TagChanged && AskQuestion(tr("You have changed the tag mapping of some fields") + "...\n\n" +
+                                           tr("You will have to reconstitute the library and scan its music folders") +
+                                           ".\n" + tr("Do you want to do it now?")) == mrYes)
+            ReconstituteLibrary(true);
+    });
+    AddMenuItem(mapping, {"Standardtags1", tr("Standard tags")}, [this] {
+        TTagMappingForm form(this);
+        if (form.EditTagMaps() &&
+            AskQuestion(tr("You have changed the tag mapping of some fields") + "...\n\n" +
+                        tr("You will have to reconstitute the library and scan its music folders") + ".\n" +
+                        tr("Do you want to do it now?")) == mrYes)
+            ReconstituteLibrary(true);
+    });
+    AddMenuItem(menu,
+                {"mmShowNodata",
+                 tr("Display ( Unassigned )"),
+                 {},
+                 tr("Titles without a value show under \"Unassigned\""),
+                 {},
+                 settings.UseNoDataLabel},
+                [this] {
+                    PlayerSettings().UseNoDataLabel = !PlayerSettings().UseNoDataLabel;
+                    if (CheckConnected()) {
+                        qint64 checks = -1;
+                        if (const auto tags = TAudioDataItemsCheckForm::ReIndexLibColumnsChoices(this, checks))
+                            ReIndexAndReload(*tags);
+                    }
+                });
+    mmMiniPlayer = AddMenuItem(menu,
+                               {"mmMiniPlayer",
+                                tr("Hide miniplayer"),
+                                {},
+                                tr("No small window stands in for the minimised player"),
+                                {},
+                                settings.HideMiniPlayer},
+                               [this] { PlayerSettings().HideMiniPlayer = mmMiniPlayer->isChecked(); });
+    return menu;
+}
+
+QMenu* TMainQuorlinPlayForm::BuildPlayerHelpMenu()
+{
+    auto* videos = new QMenu(tr("Tutorials (online videos)"), this);
+    videos->setObjectName("Howto1");
+    const std::pair<QString, QString> tutorials[] = {{tr("Quorlin Player: Part 1"), "player1"},
+                                                     {tr("Quorlin Player: Part 2"), "player2"},
+                                                     {tr("Quorlin Player: Part 3"), "player3"},
+                                                     {tr("Quorlin Player: Part 4"), "player4"},
+                                                     {tr("Sending tracks to the Quorlin Tagger"), "complayer"},
+                                                     {tr("Sharing data across the Quorlin Suite"), "datasharing"}};
+    for (const auto& [caption, name] : tutorials)
+        videos->addAction(AddCommand(this, {"sm" + name, caption}, [name] { OpenTutorial(name); }));
+    videos->addAction(AddCommand(this, {"smHelpOters", tr("Other videos")}, OpenVideosPage));
+    QMenu* menu = AddHelpMenu({videos->menuAction(), AddCommand(this, {"mmCheckforupdates", tr("Check for updates")},
+                                                                [this] { CheckForUpdates(*this, true); })});
+    menu->addAction(AddCommand(this, {"AboutLAME1", tr("About LAME")}, TAboutLameForm::ShowAbout));
+    menu->addAction(AddCommand(this, {"mmLibraryversion", tr("Library version")}, [this] {
+        ShowInformationBox(Connected() ? TDMTrans::strgsVersion() + ' ' + TAppUpgrader::LibraryVersion(DM.LibDBobj)
+                                       : TDMTrans::strgsNoLibconnected());
+    }));
+    return menu;
+}
+
+// Audio settings
+
+void TMainQuorlinPlayForm::ChooseOutput(const QString& fLetter)
+{
+    PlayerSettings().Output = fLetter;
+    const QString restart = tr("Please close and restart the player to take effect");
+    if (fLetter == "D")
+        return ShowInformationBox(restart);
+    THTMLMessage notice(this);
+    notice.AddHeading(TDMTrans::strgsWarning() + '!');
+    notice.Add(tr("The volume control of the player does not act on this output: lower the volume of your amplifier "
+                  "before you play."));
+    notice.Add(
+        "<B>" + restart.toHtmlEscaped() + "</B>" +
+        (fLetter == "A" ? ' ' + tr("of course you need to have the JACK server running").toHtmlEscaped() : QString()) +
+        '.');
+    bool showAgain = true;
+    notice.ShowModal(showAgain);
+}
+
+void TMainQuorlinPlayForm::ChooseBufferSize()
+{
+    TBufferSizeForm form(this, oPlayer.Output().GetBestBufferMilliSeconds(), oPlayer.Output().BufferMilliSeconds);
+    if (form.ShowModal() != mrYes)
+        return;
+    oPlayer.Output().BufferMilliSeconds = form.BufferLength();
+    PlayerSettings().AudioBufferSizems = form.BufferLength();
+    ShowBufferLength();
+}
+
+void TMainQuorlinPlayForm::ChooseExternalPlayer()
+{
+    const QString current = PlayerFrame1->ExternalPlayer;
+    const QString program = QFileDialog::getOpenFileName(
+        this, tr("External player"), current.isEmpty() ? "/usr/bin" : current, tr("Player") + " (*)");
+    if (!program.isEmpty())
+        PlayerFrame1->ExternalPlayer = PlayerSettings().ExternalPlayer = program;
+}
+
+// Library commands
+
+bool TMainQuorlinPlayForm::PickScanFoldersAndRun(const std::function<bool(const QStringList&)>& fAction,
+                                                 QString* fJoinedPaths)
+{
+    TScanFilesForLibraryForm form(this);
+    if (const QString root = TIOKeeperClass::GetRootPath(DM.LibDBobj); !root.isEmpty())
+        form.SetPathOnOpen(root.section('|', -1));
+    if (form.ShowModal() != mrYes)
+        return false;
+    const QStringList paths = form.GetPaths();
+    if (fJoinedPaths)
+        *fJoinedPaths = paths.join('|');
+    fAction(paths);
+    return true;
+}
+
+void TMainQuorlinPlayForm::AddFoldersToLibrary()
+{
+    if (!CheckConnected())
+        return;
+    if (PickScanFoldersAndRun([this](const QStringList& fFolders) { return ImportFolders(fFolders); })) {
+        PumpEvents();
+        RefreshAll();
+    }
+    if (RemoveDuplicateEntries())
+        RefreshAll();
+    LibMan->CheckForDuplicateCodes();
+}
+
+void TMainQuorlinPlayForm::RefreshLibraryFolders(const QStringList& fFolders)
+{
+    if (!CheckConnected())
+        return;
+    QStringList folders = fFolders;
+    folders.removeDuplicates();
+    folders.sort(Qt::CaseInsensitive);
+    if (!folders.isEmpty() && !TXMLClassic::WriteScanPathsToXML(ProductName, folders, false))
+        return ShowErrorBox(TXMLIO::XMLSettingsFileName() + '\n' + TDMTrans::strgsCannotSaveSettings());
+    if (PickScanFoldersAndRun([this](const QStringList& fChosen) { return AskRefreshFolders(fChosen); })) {
+        PumpEvents();
+        RefreshAll();
+    }
+    LibMan->CheckForDuplicateCodes();
+}
+
+bool TMainQuorlinPlayForm::RemoveDuplicateEntries()
+{
+    const QStringList duplicates = LibMan->CheckForDuplicates();
+    if (duplicates.isEmpty())
+        return false;
+    TMemoMessageForm::ShowMessage(TDMTrans::strgsWarning() + "! " + tr("Duplicate files"), duplicates, this);
+    if (AskQuestion(tr("Do you want to remove the duplicate entries from the library?")) == mrYes)
+        RefreshFolders(duplicates, false, false);
+    return true;
+}
+
+void TMainQuorlinPlayForm::ReconstituteLibrary(bool fAsk)
+{
+    if (!CheckConnected())
+        return;
+    if (fAsk &&
+        AskQuestion(tr("This library") + '\n' + LibraryFile() + '\n' + tr("is going to be built from scratch") + '\n' +
+                    tr("If you just want to add folder to it, select: Add folders to the library") + '\n' +
+                    tr("If you want to update folders, select: Refresh folders from the library")) != mrYes)
+        return;
+    const QString oldRoot = TIOKeeperClass::GetRootPath(DM.LibDBobj);
+    if (!oldRoot.isEmpty() && !TXMLClassic::WriteScanPathsToXML(ProductName, oldRoot.split('|'), false))
+        return ShowErrorBox(TXMLIO::XMLSettingsFileName() + '\n' + TDMTrans::strgsCannotSaveSettings());
+    QString newRoot;
+    const bool ran = PickScanFoldersAndRun(
+        [this](const QStringList& fFolders) {
+            return RunWithProgress(TDMTrans::strgsEmpty(), true, false, [&] {
+                return TXMLClassic::WriteScanPathsToXML(ProductName, fFolders, false) &&
+                       LibMan->ScanFiles(true, true, false) && LibMan->CompactDB();
+            });
+        },
+        &newRoot);
+    if (!ran)
+        return;
+    if (ConfirmRootPathChange(oldRoot, newRoot))
+        TIOKeeperClass::SetRootPath(DM.LibDBobj, newRoot);
+    PumpEvents();
+    RefreshAll();
+    SynchronizeFTS();
+}
+
+void TMainQuorlinPlayForm::AskEmptyLibrary()
+{
+    if (!CheckConnected())
+        return;
+    if (AskQuestion(TDMTrans::strgsLibrary() + " \n" + LibraryFile() + "\n " + tr("is going to be cleared (emptied)") +
+                    "\n\n" + tr("We are NOT deleting audio files") + "\n\n") != mrYes)
+        return;
+    EmptyLibrary();
+    RefreshAll();
+}
+
+void TMainQuorlinPlayForm::ReIndexAndReload(TSetEnumTags fTags)
+{
+    ReIndexLibrary(fTags);
+    PumpEvents();
+    RefreshAll();
+    LibMan->CheckForDuplicateCodes();
+}
+
+void TMainQuorlinPlayForm::SynchronizeFTS()
+{
+    RunWithProgress("FTS", false, false, [this] { return LibMan->SynchFTS(); });
+}
+
+} // namespace quorlin

@@ -1,0 +1,166 @@
+#include "browser/UBrowserFixture.h"
+
+#include "browser/ui/UCategoryPanels.h"
+#include "browser/ui/UTitlesGridPanelFrame.h"
+#include "platform/widgets/grid/UGroupingGridClass.h"
+
+#include <QLabel>
+#include <QTest>
+#include <QTreeView>
+
+using namespace quorlin;
+using namespace quorlin::test;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class Panels : public TBrowserFixture
+{
+protected:
+    std::unique_ptr<TRootPanelFrame> Panel(TEnumTags fTag)
+    {
+        std::unique_ptr<TRootPanelFrame> panel(CreateCategoryPanel(fTag));
+        BindCategoryPanel(*panel, library);
+        panel->ExecuteOnSelect = [this](bool fSelected, TEnumTags fPanelTag) { notices << fSelected << fPanelTag; };
+        panel->LoadData();
+        panel->resize(300, 400);
+        return panel;
+    }
+    static QString CountLine(const TRootPanelFrame& fPanel) { return fPanel.findChild<QLabel*>("LbTotal")->text(); }
+
+    QList<int> notices;
+};
+
+} // namespace
+
+TEST_F(Panels, CountLineSaysHowManyAndWhatIsPicked)
+{
+    Fill({{{etComposer, "Bach"}, {etAlbumArtists, "Jane Doe [violin]"}}, {{etComposer, "Haydn"}}});
+    const std::tuple<TEnumTags, QString> cases[] = {
+        {etComposer, "All (2 composers)"}, // the rows of the table, without the unassigned one
+        {etArtist, "All (1 artist)"},      // only "( Unassigned )"
+        {etEpoque, "All (1 period)"},      // the singular is the plural less its last letter
+        {etGenre, "All (1 genre)"},        // a tree
+        {ettech, "All (1 Audio Spec.)"},   // one word for both
+    };
+    for (const auto& [tag, text] : cases)
+        EXPECT_EQ(CountLine(*Panel(tag)), text) << EnumTagName(tag).toStdString();
+
+    library.Composers().PrepareMasterDataset("SELECT * FROM COMPOSERS WHERE 1 = 0", true);
+    const auto empty = Panel(etComposer);
+    EXPECT_EQ(CountLine(*empty), "No composer");
+}
+
+TEST_F(Panels, APickIsReportedAndShownAndClickingTheCountLineClearsIt)
+{
+    Fill({{{etComposer, "Bach"}}, {{etComposer, "Haydn"}}});
+    const auto panel = Panel(etComposer);
+    panel->show();
+    auto* grid = panel->findChild<TGroupingGrid*>("Grid");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
+    grid->SetCurrentRow(1);
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_EQ(panel->Value(), "Haydn");
+    EXPECT_EQ(panel->KeyValue().toInt(), library.Composers().IndexOf("Haydn"));
+    EXPECT_EQ(CountLine(*panel), "Haydn");
+
+    QTest::mouseClick(panel->findChild<QLabel*>("LbTotal"), Qt::LeftButton);
+    EXPECT_FALSE(panel->HasSelection());
+    EXPECT_EQ(CountLine(*panel), "All (2 composers)");
+    // Clearing is reported too, also when nothing was picked.
+    QTest::mouseClick(panel->findChild<QLabel*>("LbTotal"), Qt::LeftButton);
+    EXPECT_THAT(notices, ElementsAre(true, etComposer, true, etComposer, true, etComposer));
+
+    EXPECT_TRUE(panel->GoToKey(library.Composers().IndexOf("Bach")));
+    EXPECT_EQ(panel->Value(), "Bach");
+    EXPECT_FALSE(panel->GoToKey(999));
+}
+
+TEST_F(Panels, ATreeSelectsByCodeOnlyOnANode)
+{
+    Fill({{{etGenre, "(02.01) Baroque>Concerto"}}, {{etGenre, "(02) Baroque"}}, {{etGenre, "Jazz"}}});
+    const auto panel = Panel(etGenre);
+    panel->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
+    auto* tree = panel->findChild<QTreeView*>("Grid");
+    ASSERT_EQ(tree->model()->rowCount(), 2); // Baroque and Jazz
+    EXPECT_EQ(tree->model()->rowCount(tree->model()->index(0, 0)), 1);
+
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
+                      {tree->viewport()->width() - 2, tree->viewport()->height() - 2});
+    EXPECT_THAT(notices, IsEmpty());
+    const QModelIndex concerto = tree->model()->index(0, 0, tree->model()->index(0, 0));
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(concerto).center());
+    EXPECT_EQ(panel->KeyValue(), "02.01");
+    EXPECT_EQ(panel->Value(), "Concerto");
+    EXPECT_THAT(library.Genres().FindFilesFromCode(panel->KeyValue()), ElementsAre("/m/1.flac"));
+}
+
+TEST_F(Panels, InstrumentFilterMatchesBracketsAsPlainText)
+{
+    EXPECT_THAT(TAlbumArtistsGridPanelFrame::InstrumentItems({"X [violin][piano]", "Choir", "Y [50%_off]"}),
+                ElementsAre("Ensemble/Orchestra", "50%_off", "violin & piano"));
+    const QStringList names{"A [violin][piano]", "B [violin]", "Orchestre", "C [50%_off]", "D [5000_off]"};
+    const std::tuple<QStringList, QStringList> cases[] = {
+        {{"violin & piano"}, {"A [violin][piano]"}},
+        {{"Violin"}, {"A [violin][piano]", "B [violin]"}},
+        {{"Ensemble/Orchestra"}, {"Orchestre"}},
+        {{"50%_off"}, {"C [50%_off]"}}, // no wild cards
+        {{"piano", "Ensemble/Orchestra"}, {"A [violin][piano]", "Orchestre"}},
+    };
+    for (const auto& [items, passing] : cases) {
+        QStringList passed;
+        for (const QString& name : names)
+            if (TAlbumArtistsGridPanelFrame::PassesFilter(name, items))
+                passed << name;
+        EXPECT_EQ(passed, passing) << items.join('+').toStdString();
+    }
+
+    Fill({{{etAlbumArtists, "A [violin]\r\nOrchestre"}}, {{etAlbumArtists, "B [piano]"}}});
+    const auto panel = Panel(etAlbumArtists);
+    auto& artists = static_cast<TAlbumArtistsGridPanelFrame&>(*panel);
+    auto* grid = panel->findChild<TGroupingGrid*>("Grid");
+    artists.SetFilterInstruments({"piano"});
+    EXPECT_EQ(grid->RowsInViewOrder().size(), 1U);
+    artists.SetFilterInstruments({"cello"});
+    EXPECT_THAT(grid->RowsInViewOrder(), IsEmpty());
+    artists.SetFilterInstruments({});
+    EXPECT_EQ(grid->RowsInViewOrder().size(), 3U);
+}
+
+TEST_F(Panels, TitlesGridShowsCodesWithoutNumberingAndSortsOnTheServer)
+{
+    Fill({{{etGenre, "Baroque (02.01)"}, {etAlbumArtists, "A (1)\r\nB (2.3)"}, {etRating, "3"}, {etTitle, "b"}},
+          {{etTitle, "a"}}});
+    EXPECT_EQ(TTitlesGridPanelFrame::CodesRemoved("Baroque (02.01)"), "Baroque ");
+    TTitlesGridPanelFrame grid;
+    ASSERT_TRUE(titles.Select(titles.SelectAllNoOrder() + " ORDER BY T.NDX"));
+    grid.SetTitles(titles);
+    grid.LoadData();
+    QAbstractItemModel& model = *grid.Grid->SourceModel();
+    EXPECT_EQ(model.data(model.index(0, grid.TagColumn(etGenre))), "Baroque ");
+    EXPECT_EQ(model.data(model.index(0, grid.TagColumn(etAlbumArtists))), "A  & B ");
+    EXPECT_EQ(model.data(model.index(0, grid.TagColumn(etRating))), "★★★☆☆");
+    EXPECT_EQ(model.headerData(grid.TagColumn(etTitle), Qt::Horizontal), "Name, title or movement");
+    EXPECT_EQ(grid.findChild<QLabel*>("LbTotal")->text(), "All (2 tracks)");
+
+    grid.Grid->SetSort({{grid.TagColumn(etTitle), Qt::DescendingOrder}});
+    EXPECT_EQ(titles.MasterDataset().GetOrderBy(), "T.TITLE Desc");
+    EXPECT_EQ(titles.MasterDataset().ValueAt(0, u"TITLE"), "b");
+    grid.Grid->SetSort({{grid.TagColumn(etTitle), Qt::AscendingOrder}});
+    EXPECT_EQ(titles.MasterDataset().ValueAt(0, u"TITLE"), "a");
+    grid.Grid->SetSort({});
+    EXPECT_EQ(titles.MasterDataset().GetOrderBy(), "T.NDX");
+
+    EXPECT_THAT(grid.SelectedFileNames(), IsEmpty());
+    grid.Grid->SelectRows({1, 0});
+    EXPECT_THAT(grid.SelectedFileNames(), ElementsAre("/m/2.flac", "/m/1.flac"));
+    EXPECT_THAT(grid.SelectedColumnInfo("TITLE"), ElementsAre("a", "b"));
+
+    const QByteArray layout = grid.SaveIOGridSettings();
+    grid.Grid->SetColumnVisible(grid.TagColumn(etComposer), false);
+    EXPECT_TRUE(grid.LoadIOGridSettings(layout));
+    EXPECT_TRUE(grid.Grid->IsColumnVisible(grid.TagColumn(etComposer)));
+    EXPECT_FALSE(grid.LoadIOGridSettings("no layout"));
+}

@@ -1,0 +1,203 @@
+#include "../UQueueFixture.h"
+#include "foundation/UFirstStart.h"
+#include "foundation/UXMLClassicClass.h"
+#include "platform/desktop/ULanguage.h"
+#include "platform/widgets/USkins.h"
+#include "player/ui/UMainQuorlinPlayForm.h"
+#include "player/ui/queue/UPlayerFrame.h"
+#include "support/UDialogDriver.h"
+#include "support/USoundCaptureClass.h"
+#include "support/UTestLibrary.h"
+
+#include <QComboBox>
+#include <QDropEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QSlider>
+#include <QSplitter>
+#include <QUrl>
+
+namespace quorlin::test {
+
+using testing::HasSubstr;
+
+struct MainWindow : testing::Test
+{
+    MainWindow()
+    {
+        PrepareDataFolder();
+        PutFile(TXMLIO::XMLSettingsFileName(), FileBytes(ProgramSettingsFile(TProgram::Player)));
+    }
+
+    /// A new window, shown and done with its start.
+    std::unique_ptr<TMainQuorlinPlayForm> Open()
+    {
+        auto window = std::make_unique<TMainQuorlinPlayForm>();
+        bool ready = false;
+        QObject::connect(window.get(), &TMainQuorlinPlayForm::Ready, [&] { ready = true; });
+        window->resize(1280, 800);
+        window->show();
+        EXPECT_TRUE(WaitUntil([&] { return ready; }));
+        return window;
+    }
+
+    QString Status(const TMainQuorlinPlayForm& fWindow) const { return Child<QLabel>(fWindow, "SBConnection").text(); }
+
+    /// Posts an event in the library, from another process.
+    static void PostEvent(const QString& fLibrary, const QString& fName)
+    {
+        Isql(fLibrary, "SET TERM ^;\nEXECUTE BLOCK AS BEGIN POST_EVENT '" + fName + "'; END^\nSET TERM ;^");
+    }
+
+    /// A library with the files of that folder in it.
+    QString LibraryOf(TMainQuorlinPlayForm& fWindow, const QString& fFolder)
+    {
+        const QString library = PutEmptyLibrary();
+        fWindow.TextReceived(library);
+        EXPECT_TRUE(fWindow.ImportFolders({fFolder}));
+        return library;
+    }
+
+    TMessageRecorder messages;
+    TSoundCapture sound{TSoundCapture::TDevice::Paced};
+};
+
+TEST_F(MainWindow, ConnectsDisconnectsAndReconnectsWhenAnotherProgramSaysSo)
+{
+    const auto window = Open();
+    EXPECT_EQ(Status(*window), " No libraries connected");
+    EXPECT_TRUE(Child<QWidget>(*window, "NoLibraryPage").isVisible());
+
+    const QString library = PutEmptyLibrary();
+    for (const QString& text : {QString("disconnect"), Scratch("none.fdb")}) {
+        window->TextReceived(text);
+        EXPECT_FALSE(window->Connected());
+    }
+    window->TextReceived(library);
+    EXPECT_EQ(Status(*window), library + ": Connected");
+    window->TextReceived("disconnect"); // no command, and no file
+    EXPECT_TRUE(window->Connected());
+    window->TextReceived(library.toUpper()); // the library in use, reloaded
+    EXPECT_TRUE(window->Connected());
+    window->TextReceived("Disconnect");
+    EXPECT_FALSE(window->Connected());
+    window->TextReceived("ReConnect");
+    EXPECT_EQ(Status(*window), library + ": Connected");
+    EXPECT_THAT(messages.Texts, testing::IsEmpty());
+}
+
+TEST_F(MainWindow, CancellingTheChoiceOfALibraryKeepsTheOneInUse)
+{
+    const auto window = Open();
+    const QString library = PutEmptyLibrary();
+    window->TextReceived(library);
+    InNextDialog([](QDialog& fDialog) { fDialog.reject(); });
+    EXPECT_FALSE(window->SelectAndConnectLibrary());
+    EXPECT_EQ(Status(*window), library + ": Connected");
+}
+
+TEST_F(MainWindow, EventsOfOtherProgramsPlayAndStop)
+{
+    const auto window = Open();
+    const QString library = PutEmptyLibrary();
+    window->TextReceived(library);
+    window->Player().Queue.AddTracks(Tracks("ab", 20), TPlacement::End);
+    PostEvent(library, "PLAY");
+    ASSERT_TRUE(WaitUntil([&] { return window->Player().State() == bspPlaying; }));
+    EXPECT_EQ(window->Player().PlayingTrackInfo().Title, "a");
+    PostEvent(library, "Stop");
+    PostEvent(library, "STOP");
+    ASSERT_TRUE(WaitUntil([&] { return window->Player().State() == bspStopped; }));
+}
+
+TEST_F(MainWindow, DroppedFoldersAreQueuedAndOtherThingsRefused)
+{
+    const auto window = Open();
+    MakeAudioFile(Scratch("CD/2.flac"), {{etTitle, "two"}});
+    MakeAudioFile(Scratch("CD/1.flac"), {{etTitle, "one"}});
+    const auto drop = [&](const QStringList& fPaths) {
+        QMimeData data;
+        QList<QUrl> urls;
+        for (const QString& path : fPaths)
+            urls << QUrl::fromLocalFile(path);
+        data.setUrls(urls);
+        QDragEnterEvent enter({}, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QDropEvent drop({}, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(window.get(), &enter);
+        QApplication::sendEvent(window.get(), &drop);
+    };
+    drop({Scratch("gone.flac")});
+    EXPECT_TRUE(WaitUntil([&] { return !messages.Texts.isEmpty(); }));
+    EXPECT_EQ(messages.Texts, QStringList{"Audio files format not supported"});
+    drop({Scratch("CD"), Scratch("gone.flac")});
+    EXPECT_TRUE(WaitUntil([&] { return window->Player().Queue.Count() == 2; }));
+    EXPECT_EQ(Order(window->Player().Queue), "ONEtwo");
+}
+
+TEST_F(MainWindow, RatingFromTheQueueReachesFileAndLibraryWhilePlaying)
+{
+    const auto window = Open();
+    const QString file = MakeAudioFile(Scratch("Music/a.flac"), {{etTitle, "a"}, {etRating, "2"}}, {}, 20);
+    const QString library = LibraryOf(*window, Scratch("Music"));
+    ASSERT_EQ(Isql(library, "SELECT RATING FROM TITLES"), QStringList{"2"});
+    window->Player().AddFilesToQueue({file});
+    window->Player().PlayFirstTrack();
+    Child<QAction>(*window, "acRate5").trigger();
+    EXPECT_EQ(ReadRecord(file)[etRating], "5");
+    EXPECT_EQ(Isql(library, "SELECT RATING FROM TITLES"), QStringList{"5"});
+    EXPECT_EQ(window->Player().State(), bspPlaying);
+}
+
+TEST_F(MainWindow, ARefreshScansAgainExactlyTheFoldersThatItEmptied)
+{
+    const auto window = Open();
+    MakeAudioFile(Scratch("Music/Beethoven/Op. 27/1.flac"), {{etTitle, "sonata"}});
+    MakeAudioFile(Scratch("Music/Beethoven/Op. 28/1.flac"), {{etTitle, "pastorale"}});
+    const QString library = LibraryOf(*window, Scratch("Music"));
+    ASSERT_TRUE(TXMLClassic::WriteScanPathsToXML(ProductName, {Scratch("elsewhere")}, false));
+    MakeAudioFile(Scratch("Music/Beethoven/Op. 27/1.flac"), {{etTitle, "moonlight"}});
+    EXPECT_TRUE(window->RefreshFolders({Scratch("Music/Beethoven/Op. 27")}, false, false));
+    EXPECT_THAT(Isql(library, "SELECT TITLE FROM TITLES ORDER BY TITLE"),
+                testing::ElementsAre("moonlight", "pastorale"));
+    EXPECT_EQ(ReadScanPaths(), QStringList{Scratch("elsewhere")});
+
+    const std::pair<QString, QString> lines[] = {
+        {Scratch("Music/Beethoven/Op. 27"), Scratch("Music/Beethoven/Op. 27")},
+        {Scratch("Music/Beethoven/Op. 28/1.flac"), Scratch("Music/Beethoven/Op. 28")},
+        {"/gone/Album/01.flac (X 2)", "/gone/Album"},
+    };
+    for (const auto& [line, folder] : lines)
+        EXPECT_EQ(TConnectDBSKINProtoForm::NormaliseFolders({line}), QStringList{folder});
+}
+
+TEST_F(MainWindow, LayoutVolumeSkinLanguageAndRecentLibrariesSurviveARestart)
+{
+    const QString library = PutEmptyLibrary();
+    {
+        const auto window = Open();
+        window->TextReceived(library);
+        Child<QSlider>(*window, "TbVol").setValue(100);
+        Child<QComboBox>(*window, "RgLoop").setCurrentIndex(2);
+        Child<QAction>(*window, "mmskin" + QString::number(SkinNames().indexOf("DarkRoom") + 1)).trigger();
+        Child<QAction>(*window, "mmLanguage1").trigger();
+        window->Queue().SetLines(ecdclassical, "NYY@etTitle@etComposer");
+        auto& splitter = Child<QSplitter>(*window, "cxSplitter1");
+        splitter.setSizes({splitter.width() - 500, 500});
+        window->close();
+    }
+    SetActiveLanguage(TLanguage::English);
+    ApplySkin({});
+    const auto window = Open();
+    EXPECT_EQ(window->Player().Output().Volume(), 0.5f);
+    EXPECT_EQ(Child<QSlider>(*window, "TbVol").toolTip(), "Volume: 50.0%");
+    EXPECT_EQ(Child<QComboBox>(*window, "RgLoop").currentIndex(), 2);
+    EXPECT_TRUE(IsDarkSkin());
+    EXPECT_EQ(ReadXMLSettingValue("lng"), "2");
+    EXPECT_THAT(Status(*window).toStdString(), HasSubstr(library.toStdString()));
+    EXPECT_EQ(window->Queue().Lines(ecdclassical), "NYY@etTitle@etComposer");
+    EXPECT_NEAR(Child<QWidget>(*window, "LMDSimplePanel1").width(), 500, 10);
+    EXPECT_EQ(Child<QMenu>(*window, "Recent1").actions().value(0)->text(), library);
+    SetActiveLanguage(TLanguage::English);
+}
+
+} // namespace quorlin::test

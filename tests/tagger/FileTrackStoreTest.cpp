@@ -1,0 +1,131 @@
+#include "support/UAudioFixtures.h"
+#include "support/UTestSupport.h"
+
+#include "foundation/UFirstStart.h"
+#include "tagger/UFileTrackStoreClass.h"
+#include "tagger/UFlavorContentClass.h"
+
+#include <QFile>
+
+namespace quorlin::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class FileTrackStore : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_THAT(PrepareDataFolder(), IsEmpty());
+        for (const char* name : {"1.flac", "2.mp3"})
+            Files.append(MakeAudioFile(Scratch(name), {{etTitle, name}, {etRating, "80"}, {etComments, "a %26 b"}}));
+        for (const QString& file : Files) {
+            TAudioDataRead row = ReadRecord(file);
+            row.FilePath = file;
+            Store.Table.InsertARecord(row);
+        }
+    }
+
+    QStringList Titles() const
+    {
+        QStringList titles;
+        for (const QString& file : Files)
+            titles.append(ReadRecord(file)[etTitle]);
+        return titles;
+    }
+
+    TMessageRecorder Messages;
+    QStringList Files;
+    TFileTrackStore Store;
+};
+
+TEST_F(FileTrackStore, UndoPutsBackExactlyWhatWasRead)
+{
+    const TTagValues before = ReadRecord(Files[1]).TagValues;
+    Store.ChangeRows({0, 1}, [](int, TAudioDataWrite& fRecord) {
+        fRecord.Modify(etTitle, "changed");
+        fRecord.Modify(etRating, "20");
+        fRecord.Modify(etComments, "&");
+    });
+    EXPECT_THAT(Titles(), ElementsAre("changed", "changed"));
+    // A change that writes nothing, such as a cancelled edit, leaves the undo as it was.
+    Store.ChangeRows({0}, [](int, TAudioDataWrite&) {});
+    ASSERT_EQ(Store.UndoCount(), 2);
+
+    EXPECT_THAT(Store.Undo(), ElementsAre(0, 1));
+    EXPECT_EQ(ReadRecord(Files[1]).TagValues, before);
+    EXPECT_EQ(Store.Table[1][etComments], "a %26 b");
+    EXPECT_THAT(Titles(), ElementsAre("1.flac", "2.mp3"));
+    EXPECT_FALSE(Store.CanUndo());
+}
+
+TEST_F(FileTrackStore, AFileThatCannotBeWrittenIsListedAndStaysToBeUndone)
+{
+    Store.ChangeRows({0, 1}, [](int, TAudioDataWrite& fRecord) { fRecord.Modify(etTitle, "changed"); });
+    QFile::setPermissions(Files[0], QFile::ReadOwner);
+    EXPECT_THAT(Store.Undo(), ElementsAre(1));
+    EXPECT_EQ(Store.UndoCount(), 1);
+    EXPECT_THAT(Messages.Texts.join('\n').toStdString(), testing::HasSubstr(Files[0].toStdString()));
+    QFile::setPermissions(Files[0], QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_THAT(Store.Undo(), ElementsAre(0));
+    EXPECT_THAT(Titles(), ElementsAre("1.flac", "2.mp3"));
+}
+
+TEST_F(FileTrackStore, ASavedGridComesBackWholeAndABadFileChangesNothing)
+{
+    TAudioDataRead edited = Store.Table[0];
+    edited[etTitle] = QString(300, 't');
+    Store.Table.EditARecord(0, edited);
+    Store.Table.SetRowStatuses(1, {ecstFound, ecstManual, ecstNotFound});
+    const QString file = Scratch("grid.bak");
+    ASSERT_EQ(Store.SaveGrid(file), std::nullopt);
+
+    TFileTrackStore again;
+    ASSERT_EQ(again.LoadGrid(file), std::nullopt);
+    ASSERT_EQ(again.Table.ItemsLoaded(), 2);
+    EXPECT_EQ(again.Table[0][etTitle], QString(300, 't'));
+    EXPECT_EQ(again.Table[1].FilePath, Files[1]);
+    EXPECT_EQ(again.Table[1].Statuses, (TCleanSearchesStatus{ecstFound, ecstManual, ecstNotFound}));
+
+    for (const QByteArray& bad : {QByteArray("not a grid"), FileBytes(file).chopped(3)}) {
+        PutFile(file, bad);
+        EXPECT_NE(again.LoadGrid(file), std::nullopt);
+        EXPECT_EQ(again.Table.ItemsLoaded(), 2);
+        EXPECT_EQ(FileBytes(file), bad);
+    }
+}
+
+TEST_F(FileTrackStore, ARefreshDropsTheRowsOfFilesThatAreGoneAndKeepsTheOthersApart)
+{
+    MutagenWrite(Files[1], {{"TIT2", {"outside"}}});
+    QFile::remove(Files[0]);
+    EXPECT_TRUE(Store.RefreshRows());
+    ASSERT_EQ(Store.Table.ItemsLoaded(), 1);
+    EXPECT_EQ(Store.Table[0].FilePath, Files[1]);
+    EXPECT_EQ(Store.Table[0][etTitle], "outside");
+}
+
+TEST(FlavorContent, TreesAreWrittenWithTheirCodesAndDeeperLevelsFlattened)
+{
+    TStyles styles;
+    styles.AddItem("00", "ROOT", "00");
+    styles.AddItem("01", "Vocal", "00");
+    styles.AddItem("01.01", "Opera", "01");
+    styles.AddItem("01.01.01", "Verismo", "01.01");
+    styles.AddItem("02", "Instrumental", "00");
+    styles.AddItem("02.01", "Sonata", "02");
+    const TFlavorTree tree = TFlavorContent::TreeOf(styles);
+    EXPECT_EQ(tree, (TFlavorTree{{"Vocal", {"Opera", "Verismo"}}, {"Instrumental", {"Sonata"}}}));
+
+    TStyles written;
+    TFlavorContent::FillList(written, tree);
+    QStringList codes;
+    for (const TCodedRec& item : written.Items)
+        codes.append(item.CODE + '<' + item.PARENTCODE);
+    EXPECT_THAT(codes, ElementsAre("01<00", "01.01<01", "01.02<01", "02<00", "02.01<02"));
+}
+
+} // namespace
+} // namespace quorlin::test

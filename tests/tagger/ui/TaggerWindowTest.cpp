@@ -1,0 +1,344 @@
+#include "support/UAudioFixtures.h"
+#include "support/UDialogDriver.h"
+#include "support/UTestLibrary.h"
+#include "support/UTestSupport.h"
+
+#include "albums/UDiscFiles.h"
+#include "foundation/UFirstStart.h"
+#include "foundation/UFlavorsClass.h"
+#include "foundation/UPrograms.h"
+#include "foundation/UXMLClassicClass.h"
+#include "tagger/UQuorlinSettingsTaggerClass.h"
+#include "tagger/ui/UMainForm.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSpinBox>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace quorlin::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class TaggerWindow : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_THAT(PrepareDataFolder(), IsEmpty());
+        PutFile(TXMLIO::XMLSettingsFileName(), FileBytes(ProgramSettingsFile(TProgram::Tagger)));
+        TQuorlinSettingsTagger settings;
+        ASSERT_TRUE(settings.ReadXml());
+        settings.ShowWelcome = settings.MSGCompoSetting = settings.MSGTrackSortOrder = settings.MSGShowDrag = false;
+        settings.EmbedCoverMode = etallways;
+        ASSERT_TRUE(settings.WriteXML());
+        for (int number = 1; number <= 3; ++number) {
+            const QString title = QStringList{"Allegro", "Adagio", "Presto"}[number - 1];
+            Files.append(MakeAudioFile(Scratch("music/Gilels/Sonatas/0%1 %2.flac").arg(number).arg(title),
+                                       {{etTrackNumber, QString::number(number)},
+                                        {etTitle, title},
+                                        {etAlbum, "Sonatas"},
+                                        {etComposer, "Beethoven, Ludwig van"},
+                                        {etRating, "80"}}));
+        }
+        SetScanFolders({Scratch("music")});
+        for (const QString& file : Files)
+            Digests.append(AudioDigest(file));
+    }
+
+    void TearDown() override
+    {
+        for (qsizetype index = 0; index < Files.size(); ++index) {
+            if (QFileInfo::exists(Files[index])) {
+                EXPECT_EQ(AudioDigest(Files[index]), Digests[index]) << Files[index].toStdString();
+            }
+        }
+        if (Window)
+            Close(false);
+    }
+
+    static void SetScanFolders(const QStringList& fFolders)
+    {
+        TXMLClassic settings;
+        ASSERT_TRUE(settings.LoadFile() && settings.SetUserScanPaths(fFolders) && settings.SaveFile());
+    }
+
+    void Start(bool fCalled = false)
+    {
+        Window = std::make_unique<TMainForm>(fCalled);
+        Window->show();
+        ASSERT_TRUE(WaitUntil([&] { return Window->IsReady(); }));
+    }
+
+    void Scan()
+    {
+        Messages.Answer = mrYes;
+        Click("acPopulateLastChoice");
+        ASSERT_EQ(Table().ItemsLoaded(), 3);
+    }
+
+    /// Answers the exit question, which comes once the grid holds rows.
+    void Close(bool fSaveGrid)
+    {
+        InNextDialog([&](QDialog& fQuestion) { Child(fQuestion, fSaveGrid ? "ButtYes" : "ButtNo").click(); });
+        EXPECT_TRUE(Window->close());
+        Window.reset();
+    }
+
+    TTrackGridFrame& Grid() const { return Child<TTrackGridFrame>(*Window, {}); }
+    TTrackTable& Table() const { return Grid().Table; }
+    void Click(const char* fCommand) const { Child<QAction>(*Window, fCommand).trigger(); }
+    int Row(qsizetype fFile) const { return Grid().Store->RowOfPath(Files[fFile]); }
+    void Select(const QList<qsizetype>& fFiles) const
+    {
+        QList<int> rows;
+        for (const qsizetype file : fFiles)
+            rows.append(Row(file));
+        Grid().GridView->SelectRows(rows);
+    }
+
+    QStringList Witness(const char* fKey) const
+    {
+        QStringList values;
+        for (const QString& file : Files)
+            values.append(MutagenTags(file).value(fKey).join('|'));
+        return values;
+    }
+
+    TMessageRecorder Messages;
+    QStringList Files;
+    QList<QByteArray> Digests;
+    std::unique_ptr<TMainForm> Window;
+};
+
+TEST_F(TaggerWindow, EditsOneAndManyNumbersAndEmbedsAndEachUndoes)
+{
+    Start();
+    Scan();
+    Select({0});
+    InNextDialog([](QDialog& fEdit) {
+        Child<QLineEdit>(fEdit, "EDTitle").setText("Allegro assai");
+        fEdit.accept();
+    });
+    Click("acManualEdit");
+    EXPECT_THAT(Witness("TITLE"), ElementsAre("Allegro assai", "Adagio", "Presto"));
+    EXPECT_EQ(Table()[Row(0)][etTitle], "Allegro assai");
+
+    Select({0, 1, 2});
+    InNextDialog([](QDialog& fEdit) {
+        auto& album = Child<QLineEdit>(fEdit, "EDAlbum");
+        album.selectAll();
+        QTest::keyClicks(&album, "Sonatas op. 2");
+        fEdit.accept();
+    });
+    Click("acManualEdit");
+    EXPECT_THAT(Witness("ALBUM"), ElementsAre("Sonatas op. 2", "Sonatas op. 2", "Sonatas op. 2"));
+    EXPECT_THAT(Witness("TITLE"), ElementsAre("Allegro assai", "Adagio", "Presto"));
+
+    Select({2, 1, 0});
+    InNextDialog([](QDialog& fBox) {
+        Child<QLineEdit>(fBox, "EDtext").setText("5");
+        fBox.accept();
+    });
+    Click("acCustomTrackNumbers");
+    EXPECT_THAT(Witness("TRACKNUMBER"), ElementsAre("7", "6", "5"));
+    Click("acUndo");
+    EXPECT_THAT(Witness("TRACKNUMBER"), ElementsAre("1", "2", "3"));
+    EXPECT_THAT(Witness("ALBUM"), ElementsAre("Sonatas op. 2", "Sonatas op. 2", "Sonatas op. 2"));
+    EXPECT_EQ(Table()[Row(2)][etTrackNumber], "3");
+
+    const QString cover = PutFile(Scratch("music/Gilels/Sonatas/Cover.jpg"), MakePicture(Qt::blue));
+    Select({0, 1});
+    Window->Files.SetCDCoverToSelectedFiles(cover);
+    EXPECT_THAT(Witness("pictures"),
+                ElementsAre(PictureKey(MakePicture(Qt::blue)), PictureKey(MakePicture(Qt::blue)), QString()));
+    Click("acUndo");
+    EXPECT_THAT(Witness("pictures"), ElementsAre(QString(), QString(), QString()));
+    EXPECT_THAT(Witness("RATING"), ElementsAre("80", "80", "80"));
+    Click("acUndo");
+    EXPECT_THAT(Messages.Texts.last(), "There is nothing to undo.");
+}
+
+TEST_F(TaggerWindow, ASelectedGroupLineChangesNoFileOfItsGroup)
+{
+    Files.append(MakeAudioFile(Scratch("music/Richter/Etudes/01 Etude.flac"), {{etTitle, "Etude"}}));
+    Digests.append(AudioDigest(Files.last()));
+    Start();
+    Messages.Answer = mrYes;
+    Click("acPopulateLastChoice");
+    ASSERT_EQ(Table().ItemsLoaded(), 4);
+    Grid().View.Group(0); // by folder
+    Grid().GridView->ExpandAll();
+    Select({3});
+    QAbstractItemModel& lines = *Grid().GridView->model();
+    int header = 0;
+    while (header < lines.rowCount() && Grid().GridView->RowOf(lines.index(header, 0)) >= 0)
+        ++header;
+    ASSERT_LT(header, lines.rowCount());
+    Grid().GridView->selectionModel()->select(lines.index(header, 0),
+                                              QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    Click("acCopyTitle2Composition");
+    EXPECT_THAT(Witness("COMPOSITION"), ElementsAre("", "", "", "Etude"));
+}
+
+TEST_F(TaggerWindow, ALongTitleSurvivesWritingTheGridAndTheGridComesBackAfterARestart)
+{
+    PutFile(Scratch("music/Gilels/Sonatas/04 Broken.flac"), "fLaC but nothing else");
+    Start();
+    Messages.Answer = mrYes;
+    Click("acPopulateLastChoice");
+    ASSERT_EQ(Table().ItemsLoaded(), 4);
+    const int broken = Grid().Store->RowOfPath(Scratch("music/Gilels/Sonatas/04 Broken.flac"));
+    EXPECT_TRUE(Table()[broken].Failed);
+
+    const QString title = QString(290, 'a') + " Allegro";
+    TAudioDataRead row = Table()[Row(1)];
+    row[etTitle] = title;
+    Table().EditARecord(Row(1), row);
+    Click("acWriteGrid");
+    EXPECT_THAT(Witness("TITLE"), ElementsAre("Allegro", title, "Presto"));
+    EXPECT_EQ(Table()[Row(1)][etTitle], title);
+    EXPECT_EQ(FileBytes(Scratch("music/Gilels/Sonatas/04 Broken.flac")), "fLaC but nothing else");
+
+    row[etTitle] = "only in the grid";
+    Table().EditARecord(Row(1), row);
+    Close(true);
+    Start();
+    ASSERT_EQ(Table().ItemsLoaded(), 4);
+    EXPECT_EQ(Table()[Row(1)][etTitle], "only in the grid");
+    EXPECT_TRUE(Table()[broken].Failed);
+}
+
+TEST_F(TaggerWindow, RenamingNeverReplacesAFile)
+{
+    Files.append(
+        MakeAudioFile(Scratch("music/Gilels/Sonatas/copy.flac"), {{etTrackNumber, "1"}, {etTitle, "Allegro"}}));
+    Digests.append(AudioDigest(Files.last()));
+    Start();
+    Messages.Answer = mrYes;
+    Click("acPopulateLastChoice");
+    Select({0, 3});
+    InNextDialog([](QDialog& fProposals) {
+        EXPECT_EQ(Child<QTreeWidget>(fProposals, "TB").topLevelItem(0)->child(1)->text(1), "(01)Allegro.flac");
+        InNextDialog([](QDialog& fSkipped) { fSkipped.accept(); });
+        fProposals.accept();
+    });
+    Click("acFileRename");
+    const QString renamed = Scratch("music/Gilels/Sonatas/(01)Allegro.flac");
+    EXPECT_TRUE(QFileInfo::exists(renamed));
+    EXPECT_EQ(QFileInfo::exists(Files[0]) + QFileInfo::exists(Files[3]), 1);
+    EXPECT_EQ(Table()[Grid().Store->RowOfPath(renamed)].FilePath, renamed);
+    Files.replace(QFileInfo::exists(Files[0]) ? 3 : 0, renamed);
+}
+
+TEST_F(TaggerWindow, ABoxSetIsGroupedWithoutReplacingAFileAndThenShown)
+{
+    for (const char* name : {"01-1.flac", "02-1.flac"}) {
+        Files.append(MakeAudioFile(Scratch("box/") + name, {{etTitle, name}}));
+        Digests.append(AudioDigest(Files.last()));
+    }
+    const QByteArray there = FileBytes(Files.last());
+    PutFile(Scratch("box/CD2/02-1.flac"), "already there");
+    Start();
+    Messages.Answer = mrYes;
+    InNextDialog([&](QDialog& fForm) {
+        Child<QLineEdit>(fForm, "EDRootPath").setText(Scratch("box"));
+        Child<QComboBox>(fForm, "EdAlbumCDNumbering").setEditText("CD");
+        Child<QSpinBox>(fForm, "EDLength").setValue(2);
+        InNextDialog([](QDialog& fSkipped) { fSkipped.accept(); });
+        fForm.accept();
+    });
+    Click("acGroupBoxSet");
+    EXPECT_THAT(FolderEntries(Scratch("box")), ElementsAre("02-1.flac", "CD1", "CD2"));
+    EXPECT_EQ(FileBytes(Scratch("box/CD2/02-1.flac")), "already there");
+    EXPECT_EQ(FileBytes(Scratch("box/02-1.flac")), there);
+    // The file that was there already is no audio file, and shows as such.
+    EXPECT_EQ(Table().ItemsLoaded(), 3);
+    EXPECT_TRUE(Table()[Grid().Store->RowOfPath(Scratch("box/CD2/02-1.flac"))].Failed);
+    Files.replace(3, Scratch("box/CD1/01-1.flac"));
+}
+
+TEST_F(TaggerWindow, AnExportedAlbumAppliesToAsManyRowsOnly)
+{
+    Start();
+    Scan();
+    Select({0, 1, 2});
+    Click("mmsubQuorlinDS");
+    Grid().ChangeRows({}, Table().AllRows(), [](int, TAudioDataWrite& fRecord) { fRecord.Modify(etTitle, "Track"); });
+    EXPECT_THAT(Witness("TITLE"), ElementsAre("Track", "Track", "Track"));
+
+    QWidget& page = Child<QWidget>(*Window, "WEBFrameQuorlin");
+    Select({0, 1, 2});
+    Child<QAction>(page, "CopyTracks1").trigger();
+    EXPECT_THAT(Witness("TITLE"), ElementsAre("Allegro", "Adagio", "Presto"));
+
+    Select({0, 1});
+    Child<QAction>(page, "CopyTracks1").trigger();
+    EXPECT_EQ(Messages.Texts.last(), "The number of selected tracks do not match");
+    EXPECT_THAT(Witness("TITLE"), ElementsAre("Allegro", "Adagio", "Presto"));
+}
+
+TEST_F(TaggerWindow, StartedByAnotherProgramItReadsTheFoldersAndUpdatesTheLibraryOnClosing)
+{
+    const QString library = PutEmptyLibrary();
+    ASSERT_TRUE(WriteXMLSettingValue("lib", library));
+    Start(true);
+    ASSERT_EQ(Table().ItemsLoaded(), 3);
+    EXPECT_FALSE(Child<QAction>(*Window, "acLibSet").isEnabled());
+    Messages.Answer = mrYes;
+    InNextDialog([&](QDialog& fQuestion) {
+        InNextDialog([](QDialog& fExit) { Child(fExit, "ButtNo").click(); });
+        Child(fQuestion, "ButtYes").click();
+    });
+    EXPECT_TRUE(Window->close());
+    Window.reset();
+    ASSERT_EQ(Messages.Texts.size(), 1);
+    EXPECT_THAT(Messages.Texts.first().toStdString(), HasSubstr(library.toStdString()));
+    EXPECT_THAT(Isql(library, "SELECT TITLE FROM TITLES ORDER BY 1"), ElementsAre("Adagio", "Allegro", "Presto"));
+}
+
+TEST_F(TaggerWindow, ANewFlavorIsEditedRegisteredAndChosen)
+{
+    Start();
+    Messages.Answer = mrYes;
+    InNextDialog([](QDialog& fName) {
+        Child<QLineEdit>(fName, "EDtext").setText("R&B");
+        InNextDialog([](QDialog& fEditor) {
+            QWidget& periods = Child<QWidget>(fEditor, "Periods");
+            Child<QAction>(periods, "ButChapter").trigger();
+            QTreeWidget& list = Child<QTreeWidget>(periods, "PeriodsView");
+            list.topLevelItem(list.topLevelItemCount() - 1)->setText(0, "Motown");
+            Child(fEditor, "ButtSaveRegister").click();
+        });
+        fName.accept();
+    });
+    Click("acCreateFlavor");
+    const QString file = TFlavors().GenerateFileName("R&B");
+    EXPECT_TRUE(FileBytes(file).contains("Motown"));
+
+    auto* choose = Window->findChild<QMenu*>("mmChooseFlavor");
+    ASSERT_NE(choose, nullptr);
+    const QList<QAction*> items = choose->actions();
+    const auto flavor = std::ranges::find_if(items, [](QAction* fItem) { return fItem->text().contains("R&&B"); });
+    ASSERT_NE(flavor, items.end());
+    (*flavor)->trigger();
+    EXPECT_THAT(Window->windowTitle().toStdString(), HasSubstr("(R&B)"));
+
+    // A name that would leave the flavor folder, or replace the template, is refused.
+    for (const char* name : {"../x", "Template"}) {
+        InNextDialog([name](QDialog& fName) {
+            Child<QLineEdit>(fName, "EDtext").setText(name);
+            fName.accept();
+        });
+        Click("acCreateFlavor");
+        EXPECT_THAT(Messages.Texts.last().toStdString(), HasSubstr("cannot"));
+    }
+}
+
+} // namespace
+} // namespace quorlin::test
