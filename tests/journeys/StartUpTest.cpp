@@ -3,6 +3,7 @@
 #include "support/ULoopbackServerClass.h"
 #include "support/UTestSupport.h"
 
+#include "foundation/UDMTrans.h"
 #include "foundation/UPrograms.h"
 #include "platform/desktop/UProcesses.h"
 
@@ -65,13 +66,18 @@ TEST(StartUp, EveryProgramOpensFromNothingWithoutTheNetwork)
         process.setProcessEnvironment(environment);
         Start(process, program);
         EXPECT_TRUE(WaitUntil([&] { return QFile::exists(ProgramSettingsFile(program)); }));
-        EXPECT_TRUE(
-            WaitUntil([&] { return process.state() != QProcess::Running || !VisibleWindows(process).isEmpty(); }));
+        const auto opened = [&] {
+            const QStringList windows = VisibleWindows(process);
+            return std::any_of(windows.begin(), windows.end(),
+                               [&](const QString& fTitle) { return fTitle.startsWith(ProgramInfo(program).Title); });
+        };
+        EXPECT_TRUE(WaitUntil([&] { return process.state() != QProcess::Running || opened(); }));
         const QDeadlineTimer settled(500);
         EXPECT_TRUE(WaitUntil([&] { return settled.hasExpired(); }));
         EXPECT_EQ(process.state(), QProcess::Running) << process.readAllStandardError().toStdString();
+        // A notice such as a welcome may open; an error or a warning box must not.
         const QStringList windows = VisibleWindows(process);
-        EXPECT_TRUE(windows.size() == 1 && windows[0].startsWith(ProgramInfo(program).Title))
+        EXPECT_FALSE(windows.contains(TDMTrans::strgsError()) || windows.contains(TDMTrans::strgsWarning()))
             << windows.join(", ").toStdString();
         process.kill();
         process.waitForFinished();
