@@ -4,5 +4,6 @@
 int main(int argc, char** argv)
 {
     using namespace quorlin;
-    return RunProgram(argc, argv, TProgram::LibManager, [] { return std::make_unique<TMainLibMgrForm>(); });
+    return RunProgram(argc, argv, TProgram::LibManager,
+                      [] { return std::make_unique<TMainLibMgrForm>(AppModeFromEnvironment()); });
 }

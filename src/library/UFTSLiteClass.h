@@ -39,9 +39,10 @@ public:
     static QString DumpedText(const QVariantList& fRow);
     /// For a library file that was replaced: its keys no longer mean what the index says.
     static bool EmptyIndexOf(const QString& fLibraryFile);
+    /// The index that lies beside the library.
+    static QString FileNameFor(const QString& fLibraryFile);
 
 private:
-    static QString FileNameFor(const QString& fLibraryFile);
     bool CreateLibTable();
     void RemoveIfDamaged();
     bool Store(int fKey, const QString& fText);

@@ -143,6 +143,36 @@ bool TLibManager::DeletefromTitleschosenFolders2(bool fWithDeleteStray)
     return !IsStopped() && RemoveTitles(keys) && DeleteStray(fWithDeleteStray ? LookupKinds : LinkedKinds);
 }
 
+bool TLibManager::UpdateScanFolders(bool fFull)
+{
+    const TLongOperation operation;
+    if (IsStopped() || !Connected() || !CheckTitlesCanBeReadAgain())
+        return false;
+    if (!fFull)
+        return DeletefromTitleschosenFolders2(false) && ScanFiles2();
+    return DeleteTitlesBelowScanFolders() && ScanFiles(true, false, false);
+}
+
+bool TLibManager::DeleteTitlesBelowScanFolders()
+{
+    if (!FinishInterruptedScan() || !ConnectFTSDB_Build())
+        return false;
+    const std::optional<QList<TFileRec>> titles = Titles().ListLibFiles();
+    if (!titles)
+        return false;
+    const QStringList roots = ReadScanPaths(oDBobj.AppName);
+    QList<int> keys;
+    for (const TFileRec& title : *titles) {
+        const QString folder = ExtractFilePath(title.Path);
+        if (std::ranges::any_of(roots,
+                                [&](const QString& fRoot) { return WithNewPrefix(folder, fRoot, {}).has_value(); }))
+            keys << title.Ndx;
+    }
+    for (const QString& folder : roots)
+        ReportProgress(TDMTrans::strgsdelete() + ' ' + folder);
+    return !IsStopped() && RemoveTitles(keys);
+}
+
 bool TLibManager::UpdateCovers(bool fPortable)
 {
     ReportProgressTitle(tr("Updating album covers"));

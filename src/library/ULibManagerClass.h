@@ -32,6 +32,9 @@ public:
     /// index entries.
     bool DeletefromTitleschosenFolders() { return DeletefromTitleschosenFolders2(false); }
     bool DeletefromTitleschosenFolders2(bool fWithDeleteStray);
+    /// Reads the scan folders again. In full, the titles of the folders and of all their sub-folders are replaced; else
+    /// those of the folders themselves are imported anew. Nothing is deleted while a folder with titles is unreadable.
+    bool UpdateScanFolders(bool fFull);
 
     /// Finds the picture files that are no longer where the titles say, and corrects titles and tags.
     bool UpdateCovers(bool fPortable);
@@ -53,6 +56,7 @@ public:
 
 private:
     bool ImportAllTitles(bool fEmptyTitles);
+    bool DeleteTitlesBelowScanFolders();
     bool UpdateCover(const QVariantList& fTitle, const TTitlePaths& fPaths, bool fPortable);
     bool WriteTitleToFile(int fKey, const TAudioDataWrite& fTitle);
     bool Export(const QString& fFilename, bool (TDBTitles::*fDump)(const TMethod1String&) const);

@@ -96,21 +96,44 @@ void TLibRefresh::Update(const TAudioDataRead& fTrack, const QString& fMD5)
     TagChangedOverall |= changed;
 }
 
+std::optional<QMap<TEnumTags, QVariant>> TLibRefresh::LookupKeysFor(const TStoredTitle& fTitle, TSetEnumTags fChanged)
+{
+    QMap<TEnumTags, QVariant> keys;
+    for (const TEnumTags tag : fChanged& KeyedKinds) {
+        const QString& value = fTitle.Values[tag];
+        if (const auto known = oRun->KeysOfValues[tag].constFind(value); known != oRun->KeysOfValues[tag].cend()) {
+            keys[tag] = *known;
+        } else if (const std::optional<QVariant> key = oLibMan.LookupKeyFor(tag, value)) {
+            keys[tag] = *key;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return keys;
+}
+
 bool TLibRefresh::Write(const TStoredTitle& fTitle, TSetEnumTags fChanged)
 {
     TTransaction transaction = oLibMan.DBObj().Transaction();
-    const auto keys = oLibMan.LookupKeysFor(fChanged, fTitle.Values);
+    const auto keys = LookupKeysFor(fTitle, fChanged);
     const auto relink = [&](TEnumTags fTag) {
         return oLibMan.LinkedTable(fTag).RefreshColumn(fTitle.Values[fTag], {fTitle.NDX});
     };
-    return keys && oLibMan.Titles().Store(fTitle, *keys) && std::ranges::all_of(fChanged & LinkedKinds, relink) &&
-           transaction.Commit();
+    if (!keys || !oLibMan.Titles().Store(fTitle, *keys) || !std::ranges::all_of(fChanged & LinkedKinds, relink) ||
+        !transaction.Commit())
+        return false;
+    // Only now: a key of a row that was rolled back would point nowhere.
+    for (const auto& [tag, key] : keys->asKeyValueRange())
+        oRun->KeysOfValues[tag].insert(fTitle.Values[tag], key);
+    return true;
 }
 
 void TLibRefresh::CommitBatch()
 {
     const QList<int> keys = std::exchange(oRun->KeysToIndex, {});
     oRun->Folder.clear();
+    for (auto& known : oRun->KeysOfValues)
+        known.clear();
     if (!oRun->Library.Checkpoint()) {
         NoteFailure(oLibname, oLibMan.DBObj().Connection().LastError());
         KillProcess(); // the covers that were lost with the batch would pass for stored

@@ -49,10 +49,13 @@ private:
         QDeadlineTimer NextCommit;
         QString Folder;
         QMultiHash<QString, TStoredTitle> TitlesOfFolder;
+        /// The lookup keys of the values that the batch stored; a batch is short, so no program deletes them meanwhile.
+        std::array<QHash<QString, QVariant>, TagCount> KeysOfValues;
     };
 
     void Update(const TAudioDataRead& fTrack, const QString& fMD5);
     bool Write(const TStoredTitle& fTitle, TSetEnumTags fChanged);
+    std::optional<QMap<TEnumTags, QVariant>> LookupKeysFor(const TStoredTitle& fTitle, TSetEnumTags fChanged);
     void CommitBatch();
     void NoteFailure(const QString& fPath, const QString& fReason);
 

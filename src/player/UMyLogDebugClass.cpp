@@ -8,6 +8,8 @@
 
 namespace quorlin {
 
+TMyLogDebug* TMyLogDebug::Current = nullptr;
+
 TMyLogDebug::~TMyLogDebug()
 {
     const QByteArray text = QStringEncoder(QStringEncoder::Utf16LE).encode(oLog);

@@ -14,6 +14,15 @@ public:
 
     void Add(const QString& fLine);
 
+    /// The player's log of this run, "Debug.txt" in the documents folder, while main runs; else nothing.
+    static TMyLogDebug* Current;
+    /// To the current log, when there is one.
+    static void Log(const QString& fLine)
+    {
+        if (Current)
+            Current->Add(fLine);
+    }
+
 private:
     QString oFileOutput;
     QString oLog;

@@ -294,18 +294,29 @@ const TSleeveTitle SleeveTitles[] = {
 };
 // clang-format on
 
-TEST(ShippedReference, TitlesFromRecordSleevesFindTheirWorksAndNoOther)
+class ShippedClassics : public testing::Test
 {
-    TDMAbsReferenceData module;
-    module.SetConnectionParameters(ShippedDataFolder() + "userdata/REFCLASSIC.abs");
-    ASSERT_TRUE(module.Connect());
-    TReferenceTables tables(module.DBObj().Connection());
-    TReferenceCompositions lookup(tables, "EN");
+protected:
+    void SetUp() override
+    {
+        Module.SetConnectionParameters(ShippedDataFolder() + "userdata/REFCLASSIC.abs");
+        ASSERT_TRUE(Module.Connect());
+    }
+
+    QList<TReferenceCompositionRecord> Candidates(const QString& fValue) { return Lookup.FindString(fValue).Records; }
+
+    TDMAbsReferenceData Module;
+    TReferenceTables Tables{Module.DBObj().Connection()};
+    TReferenceCompositions Lookup{Tables, "EN"};
+};
+
+TEST_F(ShippedClassics, TitlesFromRecordSleevesFindTheirWorksAndNoOther)
+{
 
     int offered = 0;
     int alone = 0;
     for (const auto& [composer, title, marks] : SleeveTitles) {
-        const auto records = lookup.FindString(QString(title) + '@' + composer).Records;
+        const auto records = Candidates(QString(title) + '@' + composer);
         const bool isRight = std::ranges::any_of(records, [&](const TReferenceCompositionRecord& fRecord) {
             return std::ranges::all_of(
                 marks, [&](const QString& fMark) { return fRecord.Name.contains(fMark, Qt::CaseInsensitive); });
@@ -320,6 +331,23 @@ TEST(ShippedReference, TitlesFromRecordSleevesFindTheirWorksAndNoOther)
     const auto count = static_cast<int>(std::size(SleeveTitles));
     std::cout << count << " titles: " << offered << " offer their work, " << alone << " of them alone\n";
     EXPECT_GE(offered * 100, count * 85);
+}
+
+TEST_F(ShippedClassics, AMovementNamesNoWorkAlone)
+{
+    // With an empty composition, the cleaning looks a track up by its title: often a movement's.
+    const char* const movements[] = {"I. Allegro maestoso@Chopin",
+                                     "Aria@Bach, Johann Sebastian",
+                                     "Prelude@Bach, Johann Sebastian",
+                                     "Overture@Tchaikovsky",
+                                     "I. Berceuse@Fauré",
+                                     "III. Scherzo: Allegro@Brahms",
+                                     "III. Rondo: Allegro@Mendelssohn",
+                                     "II. Romance@Dvořák",
+                                     "Prélude@Debussy",
+                                     "I. Introduction@Ravel"};
+    for (const char* movement : movements)
+        EXPECT_NE(Candidates(movement).size(), 1) << movement;
 }
 
 } // namespace

@@ -39,11 +39,11 @@ QStringList SelectTitleFiles(TDBObjectRoot& fLibrary, const QString& fConditions
     return files;
 }
 
-QStringList SelectTitleFolders(TDBObjectRoot& fLibrary, const QString& fConditions)
+QStringList SelectTitleFolders(TDBObjectRoot& fLibrary, const QString& fConditions, const QVariantList& fValues)
 {
     const TTitlePaths paths(fLibrary);
     std::set<QString> folders; // the engine's DISTINCT would sort 4 KB for each title
-    for (TStatement rows = fLibrary.OpenQuery("SELECT T.FILEDIR FROM TITLES T " + fConditions); rows.Next();)
+    for (TStatement rows = fLibrary.OpenQuery("SELECT T.FILEDIR FROM TITLES T " + fConditions, fValues); rows.Next();)
         folders.insert(paths.Resolve(rows.Text(0)));
     folders.erase(QString());
     return {folders.begin(), folders.end()};

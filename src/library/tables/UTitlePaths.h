@@ -29,6 +29,6 @@ private:
 
 /// The distinct files or folders of the titles, as T, that these joins and this WHERE leave.
 QStringList SelectTitleFiles(TDBObjectRoot& fLibrary, const QString& fConditions, const QVariantList& fValues = {});
-QStringList SelectTitleFolders(TDBObjectRoot& fLibrary, const QString& fConditions);
+QStringList SelectTitleFolders(TDBObjectRoot& fLibrary, const QString& fConditions, const QVariantList& fValues = {});
 
 } // namespace quorlin

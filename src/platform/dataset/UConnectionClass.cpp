@@ -64,6 +64,14 @@ bool TConnection::Finish(bool fCommit)
     return !std::exchange(oInTransaction, false) || EndTransaction(fCommit);
 }
 
+bool TConnection::ExecuteSavepointStatement(const QString& fSql)
+{
+    TStatement& statement = oSavepointStatements[fSql];
+    if (!statement.IsPrepared())
+        statement = Prepare(fSql);
+    return statement.Execute();
+}
+
 TTransaction::TTransaction(TConnection& fConnection) : oConnection(fConnection)
 {
     Start();
@@ -86,7 +94,7 @@ void TTransaction::Start()
     oDepth = oConnection.oGuards;
     if (oDepth == 0)
         oConnection.Finish(true); // what was pending before is not this guard's to undo
-    oActive = oConnection.Begin() && (oDepth == 0 || oConnection.Execute(Savepoint()));
+    oActive = oConnection.Begin() && (oDepth == 0 || oConnection.ExecuteSavepointStatement(Savepoint()));
     oConnection.oGuards += oActive;
 }
 
@@ -99,8 +107,8 @@ bool TTransaction::End(bool fCommit)
         return false;
     if (oDepth == 0)
         return oConnection.Finish(fCommit);
-    return (fCommit || oConnection.Execute("ROLLBACK TO " + Savepoint())) &&
-           oConnection.Execute("RELEASE " + Savepoint());
+    return (fCommit || oConnection.ExecuteSavepointStatement("ROLLBACK TO " + Savepoint())) &&
+           oConnection.ExecuteSavepointStatement("RELEASE " + Savepoint());
 }
 
 } // namespace quorlin

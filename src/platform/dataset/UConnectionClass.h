@@ -5,6 +5,7 @@
 #include <QObject>
 
 #include <functional>
+#include <map>
 #include <set>
 
 namespace quorlin {
@@ -59,8 +60,11 @@ private:
     friend class TTransaction;
 
     bool Finish(bool fCommit);
+    bool ExecuteSavepointStatement(const QString& fSql);
 
     std::set<std::shared_ptr<TStatementDriver>> oStatements;
+    /// Prepared once for good: they name no table, and a batch runs a few for each row.
+    std::map<QString, TStatement> oSavepointStatements;
     int oFailureCount = 0;
     int oGuards = 0;
     bool oInTransaction = false;

@@ -36,9 +36,9 @@ TConnectDBSKINProtoForm::TConnectDBSKINProtoForm(TProgram fProgram, std::unique_
 {
     LibMan->ToStopPtr = &oToStop;
     SBConnection->setMinimumWidth(320);
-    statusBar()->addWidget(SBConnection, 3);
-    statusBar()->addWidget(SBBuffer);
-    statusBar()->addWidget(SBPlayingTime, 1);
+    statusBar()->addWidget(SBConnection, 1);
+    statusBar()->addPermanentWidget(SBPlayingTime);
+    statusBar()->addPermanentWidget(SBBuffer);
     OnLanguageChange(this, [this] { ShowConnectionStatus(); });
 }
 

@@ -14,6 +14,7 @@
 #include "platform/desktop/ULongOperationClass.h"
 #include "platform/widgets/UBusyGuard.h"
 #include "platform/widgets/USkins.h"
+#include "player/UMyLogDebugClass.h"
 #include "player/queue/UPlaylists.h"
 #include "player/ui/USplashForm.h"
 #include "player/ui/queue/UPlayerFrame.h"
@@ -365,6 +366,7 @@ bool TMainQuorlinPlayForm::SelectAndConnectLibrary()
 
 bool TMainQuorlinPlayForm::ConnectToLibrary(const QString& fDbName)
 {
+    TMyLogDebug::Log("Connect " + fDbName);
     if (Connected())
         SaveScreenSettings();
     const bool connected = TConnectDBSKINProtoForm::ConnectToLibrary(fDbName);
@@ -406,6 +408,7 @@ void TMainQuorlinPlayForm::LoadScreenSettings()
 
 void TMainQuorlinPlayForm::TextReceived(const QString& fText)
 {
+    TMyLogDebug::Log("Message " + fText);
     if (fText == "Disconnect")
         return Disconnect();
     if (fText == "ReConnect")
@@ -442,6 +445,7 @@ void TMainQuorlinPlayForm::DropFiles(const QStringList& fPaths)
 
 void TMainQuorlinPlayForm::DatabaseEventReceived(const QString& fName)
 {
+    TMyLogDebug::Log("Event " + fName);
     if (fName == "STOP")
         PlayerFrame1->Control->acStop->trigger();
     else if (fName == "PLAY")

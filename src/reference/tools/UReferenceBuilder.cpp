@@ -106,6 +106,7 @@ private:
                 Insert(line.Place, "MTERMS", {line.Text});
             } else if (kind == "small words") {
                 oSmallWords.insert(word);
+                oSmallWords.insert(PlainUpperCase(word)); // a title may be written without its accents
             } else if (kind == "dictionary" && fields.size() == 2 && line.HeadingFields().size() == 3) {
                 Insert(line.Place, "DICO", {line.HeadingFields()[1], fields[0], line.HeadingFields()[2], fields[1]});
             } else {

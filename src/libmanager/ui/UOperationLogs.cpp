@@ -1,0 +1,139 @@
+#include "libmanager/ui/UOperationLogs.h"
+
+#include "foundation/UDMTrans.h"
+#include "platform/desktop/ULongOperationClass.h"
+#include "platform/widgets/USkins.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QLocale>
+
+namespace quorlin {
+
+namespace {
+
+// By image index: a note, a warning, the process, a step begun, a step done, something removed, a part done.
+constexpr const char* LevelIcons[] = {"dialog-information", "dialog-warning", "system-run", "go-next",
+                                      "dialog-ok-apply",    "edit-delete",    "checkbox"};
+constexpr int LevelImages[] = {0, 1, 5, 3, 4, 6, 2};
+
+void Follow(QTreeWidget& fGrid, QTreeWidgetItem* fItem)
+{
+    fGrid.setCurrentItem(fItem);
+    fGrid.scrollToItem(fItem);
+    PumpEvents();
+}
+
+} // namespace
+
+TOperationLogGrid::TOperationLogGrid(QWidget* fParent) : QTreeWidget(fParent)
+{
+    setObjectName("GridLog");
+    setRootIsDecorated(false);
+    setUniformRowHeights(true);
+    setAlternatingRowColors(true);
+    setColumnCount(3);
+    header()->setStretchLastSection(true);
+    header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    header()->setSectionResizeMode(1, QHeaderView::Interactive);
+    setColumnWidth(1, 420);
+    changeEvent(nullptr);
+}
+
+void TOperationLogGrid::changeEvent(QEvent* fEvent)
+{
+    if (fEvent)
+        QTreeWidget::changeEvent(fEvent);
+    if (!fEvent || fEvent->type() == QEvent::LanguageChange) {
+        setHeaderLabels({tr("Time"), tr("Object"), tr("Status")});
+        setAccessibleName(tr("Status of operations"));
+    }
+}
+
+int TOperationLogGrid::ImageIndexOfLevel(int fLevel)
+{
+    const int level = fLevel % 128;
+    return level >= 0 && level < static_cast<int>(std::size(LevelImages)) ? LevelImages[level] : -1;
+}
+
+void TOperationLogGrid::AddEntry(const TLogEntry& fEntry)
+{
+    auto* item =
+        new QTreeWidgetItem(this, {QLocale().toString(fEntry.Time, QLocale::ShortFormat), fEntry.Text, fEntry.Status});
+    if (const int image = ImageIndexOfLevel(fEntry.Level); image >= 0)
+        item->setIcon(0, ThemeIcon(LevelIcons[image]));
+    item->setData(0, Qt::UserRole, ImageIndexOfLevel(fEntry.Level));
+    item->setToolTip(1, fEntry.Text);
+    Follow(*this, item);
+}
+
+QStringList TOperationLogGrid::Lines() const
+{
+    QStringList lines;
+    for (int row = 0; row < topLevelItemCount(); ++row)
+        lines << topLevelItem(row)->text(1) + " | " + topLevelItem(row)->text(2);
+    return lines;
+}
+
+TErrorGrid::TErrorGrid(QWidget* fParent) : QTreeWidget(fParent)
+{
+    setObjectName("GridError");
+    setRootIsDecorated(false);
+    setUniformRowHeights(true);
+    setAlternatingRowColors(true);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setColumnCount(3);
+    header()->setStretchLastSection(true);
+    setColumnWidth(0, 260);
+    setColumnWidth(1, 520);
+    changeEvent(nullptr);
+}
+
+void TErrorGrid::changeEvent(QEvent* fEvent)
+{
+    if (fEvent)
+        QTreeWidget::changeEvent(fEvent);
+    if (!fEvent || fEvent->type() == QEvent::LanguageChange) {
+        setHeaderLabels({tr("Error type"), tr("Audio file"), tr("Error value")});
+        setAccessibleName(tr("Fixing problems..."));
+    }
+}
+
+void TErrorGrid::AddEntry(const TErrorEntry& fEntry)
+{
+    auto* item = new QTreeWidgetItem(this, {fEntry.Message, fEntry.File, fEntry.Value});
+    item->setToolTip(1, fEntry.File);
+    Follow(*this, item);
+}
+
+TErrorEntry TErrorGrid::EntryOf(const QTreeWidgetItem& fItem)
+{
+    return {fItem.text(1), fItem.text(0), fItem.text(2)};
+}
+
+QList<TErrorEntry> TErrorGrid::Rows() const
+{
+    QList<TErrorEntry> rows;
+    for (int row = 0; row < topLevelItemCount(); ++row)
+        rows << EntryOf(*topLevelItem(row));
+    return rows;
+}
+
+QList<TErrorEntry> TErrorGrid::SelectedRows() const
+{
+    QList<TErrorEntry> rows;
+    for (int row = 0; row < topLevelItemCount(); ++row) {
+        if (topLevelItem(row)->isSelected())
+            rows << EntryOf(*topLevelItem(row));
+    }
+    return rows.isEmpty() ? Rows() : rows;
+}
+
+std::optional<TErrorEntry> TErrorGrid::FocusedRow() const
+{
+    if (const QTreeWidgetItem* item = currentItem() ? currentItem() : topLevelItem(0))
+        return EntryOf(*item);
+    return std::nullopt;
+}
+
+} // namespace quorlin

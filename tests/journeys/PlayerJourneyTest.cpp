@@ -1,0 +1,67 @@
+// The player, driven from other processes as the library manager and outside programs drive it.
+#include "support/UAudioFixtures.h"
+#include "support/USoundCaptureClass.h"
+#include "support/UTestLibrary.h"
+
+#include "foundation/UMyXMLClass.h"
+#include "foundation/UPrograms.h"
+#include "platform/desktop/UProgramMessages.h"
+
+#include <QProcess>
+#include <QThread>
+
+namespace quorlin::test {
+
+namespace {
+
+/// The other connections to the library than that of the question.
+int OtherAttachments(const QString& fLibrary)
+{
+    return Isql(fLibrary, "SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> CURRENT_CONNECTION")
+        .value(0)
+        .toInt();
+}
+
+void PostEvent(const QString& fLibrary, const QString& fName)
+{
+    Isql(fLibrary, "SET TERM ^;\nEXECUTE BLOCK AS BEGIN POST_EVENT '" + fName + "'; END^\nSET TERM ;^");
+}
+
+} // namespace
+
+TEST(PlayerJourney, OtherProgramsConnectDisconnectPlayAndStopIt)
+{
+    TSoundCapture sound(TSoundCapture::TDevice::Paced);
+    const QString library = PutEmptyLibrary();
+    const QString track = MakeAudioFile(Scratch("Music/a.flac"), {{etTitle, "a"}}, {}, 30);
+    PutFile(ProgramDataFolder() + "LastPlay.xml",
+            "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<smil>\r\n<track>\r\n1\r\n"
+            "</track>\r\n<body>\r\n<seq>\r\n<audio src=\"" +
+                TXMLIO::EncodeSpecialChar(track).toUtf8() + "\" />\r\n</seq>\r\n</body>\r\n</smil>\r\n");
+    QProcess player;
+    player.start(ExeFolder() + "../bin/" + ProgramInfo(TProgram::Player).Executable, QStringList());
+    ASSERT_TRUE(player.waitForStarted());
+    ASSERT_TRUE(WaitUntil([] { return IsProcessRunning(TRole::Player); }));
+
+    ASSERT_TRUE(SendTextToWindow(TRole::Player, library));
+    EXPECT_EQ(OtherAttachments(library), 1);
+    TXMLIO settings;
+    ASSERT_TRUE(settings.SetFilename(ProgramSettingsFile(TProgram::Player)));
+    EXPECT_EQ(settings.CoreGetValue("database//filename"), library);
+
+    PostEvent(library, "PLAY");
+    QThread::msleep(1500); // it plays meanwhile
+    PostEvent(library, "STOP");
+    const QList<qint32> heard = TrimSilence(sound.Take());
+    EXPECT_GT(heard.size(), 44'100);
+    EXPECT_EQ(heard.mid(0, 1000), TrimSilence(DecodedSamples(track)).mid(0, 1000));
+
+    ASSERT_TRUE(SendTextToWindow(TRole::Player, "Disconnect"));
+    EXPECT_EQ(OtherAttachments(library), 0);
+    ASSERT_TRUE(SendTextToWindow(TRole::Player, "ReConnect"));
+    EXPECT_EQ(OtherAttachments(library), 1);
+    player.kill();
+    player.waitForFinished();
+}
+
+} // namespace quorlin::test
