@@ -66,16 +66,14 @@ TEST(StartUp, EveryProgramOpensFromNothingWithoutTheNetwork)
         process.setProcessEnvironment(environment);
         Start(process, program);
         EXPECT_TRUE(WaitUntil([&] { return QFile::exists(ProgramSettingsFile(program)); }));
-        const auto opened = [&] {
-            const QStringList windows = VisibleWindows(process);
-            return std::any_of(windows.begin(), windows.end(),
-                               [&](const QString& fTitle) { return fTitle.startsWith(ProgramInfo(program).Title); });
-        };
-        EXPECT_TRUE(WaitUntil([&] { return process.state() != QProcess::Running || opened(); }));
+        // The main window, or a question that comes first, such as the choice of a language.
+        EXPECT_TRUE(WaitUntil([&] {
+            return process.state() != QProcess::Running || !VisibleWindows(process).isEmpty();
+        })) << ProgramInfo(program).Executable.toStdString();
         const QDeadlineTimer settled(500);
         EXPECT_TRUE(WaitUntil([&] { return settled.hasExpired(); }));
         EXPECT_EQ(process.state(), QProcess::Running) << process.readAllStandardError().toStdString();
-        // A notice such as a welcome may open; an error or a warning box must not.
+        // A notice such as a welcome may open too; an error or a warning box must not.
         const QStringList windows = VisibleWindows(process);
         EXPECT_FALSE(windows.contains(TDMTrans::strgsError()) || windows.contains(TDMTrans::strgsWarning()))
             << windows.join(", ").toStdString();
