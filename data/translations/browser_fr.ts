@@ -13,6 +13,29 @@
     </message>
 </context>
 <context>
+    <name>quorlin::TBrowseViewsForm</name>
+    <message>
+        <source>Saved views</source>
+        <translation>Vues enregistrées</translation>
+    </message>
+    <message>
+        <source>Contents of the view</source>
+        <translation>Contenu de la vue</translation>
+    </message>
+    <message>
+        <source>To delete views, first check each line, then click the button</source>
+        <translation>Pour supprimer des vues, cochez d'abord chaque ligne, puis cliquez sur le bouton</translation>
+    </message>
+    <message>
+        <source>Deleting all checked views</source>
+        <translation>Suppression de toutes les vues cochées</translation>
+    </message>
+    <message>
+        <source>This view could not be deleted</source>
+        <translation>Cette vue n'a pas pu être supprimée</translation>
+    </message>
+</context>
+<context>
     <name>quorlin::TCategoryTexts</name>
     <message>
         <source>group</source>
@@ -116,6 +139,78 @@
     </message>
 </context>
 <context>
+    <name>quorlin::TLisBoxChoicesForm</name>
+    <message>
+        <source>Available</source>
+        <translation>Disponibles</translation>
+    </message>
+    <message>
+        <source>To show</source>
+        <translation>À afficher</translation>
+    </message>
+    <message>
+        <source>Show the selected item</source>
+        <translation>Afficher l&apos;élément choisi</translation>
+    </message>
+    <message>
+        <source>Leave out the selected item</source>
+        <translation>Retirer l&apos;élément choisi</translation>
+    </message>
+    <message>
+        <source>Show every item</source>
+        <translation>Tout afficher</translation>
+    </message>
+    <message>
+        <source>Leave out every item</source>
+        <translation>Tout retirer</translation>
+    </message>
+</context>
+<context>
+    <name>quorlin::TPanelFramesChoiceForm</name>
+    <message>
+        <source>Right fixed column (Album or Composition)</source>
+        <translation>Colonne fixe de droite (album ou œuvre)</translation>
+    </message>
+</context>
+<context>
+    <name>quorlin::TPanelFramesMovingChoiceForm</name>
+    <message>
+        <source>Arrange columns</source>
+        <translation>Organiser les colonnes</translation>
+    </message>
+    <message>
+        <source>Available columns</source>
+        <translation>Colonnes disponibles</translation>
+    </message>
+    <message>
+        <source>Columns to show, from left to right</source>
+        <translation>Colonnes à afficher, de gauche à droite</translation>
+    </message>
+    <message>
+        <source>Jazz</source>
+        <translation>Jazz</translation>
+    </message>
+    <message>
+        <source>Other musical style</source>
+        <translation>Autre style musical</translation>
+    </message>
+    <message>
+        <source>Rock, pop, world music etc.</source>
+        <translation>Rock, pop, musiques du monde, etc.</translation>
+    </message>
+    <message>
+        <source>You must choose at least one column</source>
+        <translation>Vous devez choisir au moins une colonne</translation>
+    </message>
+</context>
+<context>
+    <name>quorlin::TPickViewsForm</name>
+    <message>
+        <source>Pick a saved view</source>
+        <translation>Choisir une vue enregistrée</translation>
+    </message>
+</context>
+<context>
     <name>quorlin::TRootPanelFrame</name>
     <message>
         <source>You can rearrange the columns by dragging them</source>
@@ -143,6 +238,89 @@
     </message>
 </context>
 <context>
+    <name>quorlin::TSelectionBrowserFrame</name>
+    <message>
+        <source>Please select at least one album</source>
+        <translation>Veuillez sélectionner au moins un album</translation>
+    </message>
+    <message>
+        <source>Please select at least one composition</source>
+        <translation>Veuillez sélectionner au moins une œuvre</translation>
+    </message>
+    <message>
+        <source>Play now</source>
+        <translation>Lire maintenant</translation>
+    </message>
+    <message>
+        <source>Play next</source>
+        <translation>Lire ensuite</translation>
+    </message>
+    <message>
+        <source>Play last</source>
+        <translation>Lire en dernier</translation>
+    </message>
+    <message>
+        <source>Play first</source>
+        <translation>Lire en premier</translation>
+    </message>
+    <message>
+        <source>Random program</source>
+        <translation>Programme aléatoire</translation>
+    </message>
+    <message>
+        <source>Clear playing queue</source>
+        <translation>Vider la file de lecture</translation>
+    </message>
+    <message>
+        <source>Add to end of playing queue</source>
+        <translation>Ajouter à la fin de la file de lecture</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Vider la liste</translation>
+    </message>
+    <message>
+        <source>Random now: 1 %1</source>
+        <translation>Au hasard maintenant : 1 %1</translation>
+    </message>
+    <message>
+        <source>Random last: 1 %1</source>
+        <translation>Au hasard en dernier : 1 %1</translation>
+    </message>
+    <message>
+        <source>Show metadata for selected %1</source>
+        <translation>Afficher les métadonnées de la sélection (%1)</translation>
+    </message>
+    <message>
+        <source>Arrange columns</source>
+        <translation>Organiser les colonnes</translation>
+    </message>
+    <message>
+        <source>Covers display</source>
+        <translation>Affichage des pochettes</translation>
+    </message>
+    <message>
+        <source>Sorry! I cannot add one more</source>
+        <translation>Désolé ! Je ne peux pas en ajouter davantage</translation>
+    </message>
+    <message>
+        <source>You are going to send to the playing queue</source>
+        <translation>Vous allez envoyer à la file de lecture</translation>
+    </message>
+    <message>
+        <source>audio tracks</source>
+        <translation>pistes audio</translation>
+    </message>
+    <message>
+        <source>No Pdf file found</source>
+        <translation>Aucun fichier PDF trouvé</translation>
+    </message>
+    <message>
+        <source>No URL present</source>
+        <translation>Aucune adresse web présente</translation>
+    </message>
+</context>
+<context>
     <name>quorlin::TTitlesGridPanelFrame</name>
     <message>
         <source>Copying composition data</source>
@@ -167,6 +345,48 @@
     <message>
         <source>Select column / Initialize incremental search</source>
         <translation>Choisir une colonne / Recommencer la recherche incrémentale</translation>
+    </message>
+</context>
+<context>
+    <name>quorlin::TViewSaveForm</name>
+    <message>
+        <source>Save the view</source>
+        <translation>Enregistrer la vue</translation>
+    </message>
+    <message>
+        <source>Please enter a name/description for this view</source>
+        <translation>Veuillez saisir un nom ou une description pour cette vue</translation>
+    </message>
+    <message>
+        <source>Saved views</source>
+        <translation>Vues enregistrées</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>No views have been saved yet</source>
+        <translation>Aucune vue n'a encore été enregistrée</translation>
+    </message>
+</context>
+<context>
+    <name>quorlin::TViewsKeeper</name>
+    <message>
+        <source>The view name cannot be blank</source>
+        <translation>Le nom de la vue ne peut pas être vide</translation>
+    </message>
+    <message>
+        <source>The view name cannot be longer than %1 characters</source>
+        <translation>Le nom de la vue ne peut pas dépasser %1 caractères</translation>
+    </message>
+    <message>
+        <source>You need to first save a view</source>
+        <translation>Vous devez d'abord enregistrer une vue</translation>
+    </message>
+    <message>
+        <source>Sorry! Cannot find the item</source>
+        <translation>Désolé ! Élément introuvable</translation>
     </message>
 </context>
 </TS>

@@ -460,6 +460,134 @@
         <source>We are NOT deleting audio files</source>
         <translation>Aucun fichier audio n&apos;est supprimé</translation>
     </message>
+    <message>
+        <source>Select all Rated (any rating)</source>
+        <translation>Tous les titres notés (toute note)</translation>
+    </message>
+    <message>
+        <source>Select all Rated (0 star excluded)</source>
+        <translation>Tous les titres notés (sauf 0 étoile)</translation>
+    </message>
+    <message>
+        <source>Select NOT rated</source>
+        <translation>Les titres NON notés</translation>
+    </message>
+    <message>
+        <source>Select %1 stars</source>
+        <translation>Les titres à %1 étoiles</translation>
+    </message>
+    <message>
+        <source>Select %1 star</source>
+        <translation>Les titres à %1 étoile</translation>
+    </message>
+    <message>
+        <source>Quorlin Play Selection</source>
+        <translation>Sélection de Quorlin Play</translation>
+    </message>
+    <message>
+        <source>Cancel filter/Reload library data</source>
+        <translation>Annuler le filtre / recharger la bibliothèque</translation>
+    </message>
+    <message>
+        <source>Filter library</source>
+        <translation>Filtrer la bibliothèque</translation>
+    </message>
+    <message>
+        <source>Rating filter</source>
+        <translation>Filtre par note</translation>
+    </message>
+    <message>
+        <source>Reload library data</source>
+        <translation>Recharger la bibliothèque</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Colonnes</translation>
+    </message>
+    <message>
+        <source>Choose the panels</source>
+        <translation>Choisir les panneaux</translation>
+    </message>
+    <message>
+        <source>Open all panels</source>
+        <translation>Ouvrir tous les panneaux</translation>
+    </message>
+    <message>
+        <source>URLs</source>
+        <translation>Adresses web</translation>
+    </message>
+    <message>
+        <source>Web addresses of the picked albums</source>
+        <translation>Adresses web des albums choisis</translation>
+    </message>
+    <message>
+        <source>Booklet in PDF</source>
+        <translation>Livret en PDF</translation>
+    </message>
+    <message>
+        <source>Booklets of the picked albums</source>
+        <translation>Livrets des albums choisis</translation>
+    </message>
+    <message>
+        <source>Filter library here</source>
+        <translation>Filtrer la bibliothèque ici</translation>
+    </message>
+    <message>
+        <source>&amp;Random play</source>
+        <translation>Lecture &amp;aléatoire</translation>
+    </message>
+    <message>
+        <source>Pick one album or composition from right panel</source>
+        <translation>Tirer un album ou une œuvre du panneau de droite</translation>
+    </message>
+    <message>
+        <source>Clear playing queue</source>
+        <translation>Vider la file de lecture</translation>
+    </message>
+    <message>
+        <source>Append to playing queue</source>
+        <translation>Ajouter à la file de lecture</translation>
+    </message>
+    <message>
+        <source>Pick 5 albums or 20 compositions from right panel</source>
+        <translation>Tirer 5 albums ou 20 œuvres du panneau de droite</translation>
+    </message>
+    <message>
+        <source>The library could not be filtered.</source>
+        <translation>La bibliothèque n&apos;a pas pu être filtrée.</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>Recently added</source>
+        <translation>Ajouts récents</translation>
+    </message>
+    <message>
+        <source>Around %1</source>
+        <translation>Environ %1</translation>
+    </message>
+    <message>
+        <source>Columns (Top panel)</source>
+        <translation>Colonnes (panneau du haut)</translation>
+    </message>
+    <message>
+        <source>Columns (Bottom panel)</source>
+        <translation>Colonnes (panneau du bas)</translation>
+    </message>
+    <message>
+        <source>Open all panels splitters</source>
+        <translation>Ouvrir tous les séparateurs des panneaux</translation>
+    </message>
+    <message>
+        <source>Increase track panel height</source>
+        <translation>Agrandir le panneau des pistes</translation>
+    </message>
+    <message>
+        <source>Covers display</source>
+        <translation>Affichage des pochettes</translation>
+    </message>
 </context>
 <context>
     <name>quorlin::TPayingQConfigForm</name>

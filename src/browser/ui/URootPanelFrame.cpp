@@ -486,6 +486,24 @@ bool TGridPanelFrame::GoToKey(const QVariant& fKey)
     return true;
 }
 
+bool TGridPanelFrame::LocateValue(const QVariant& fValue)
+{
+    if (!oDataset)
+        return false;
+    const std::optional<int> row = oDataset->FindRow(oModel->FieldName(ValueColumn()), fValue);
+    if (!row)
+        return false;
+    Grid->SetCurrentRow(*row);
+    oDataset->MoveTo(*row);
+    SetValuesAndActNotFirst();
+    return true;
+}
+
+QAbstractItemView* TGridPanelFrame::ListView() const
+{
+    return Grid;
+}
+
 bool TGridPanelFrame::eventFilter(QObject* fWatched, QEvent* fEvent)
 {
     if (fWatched == Grid && IsEnter(fEvent) && Grid->CurrentRow() >= 0) {
@@ -628,6 +646,22 @@ bool TTreePanelFrame::GoToKey(const QVariant& fKey)
             oDataset->MoveTo(*row);
     SetValuesAndAct();
     return true;
+}
+
+bool TTreePanelFrame::LocateValue(const QVariant& fValue)
+{
+    const QModelIndexList found =
+        oTreeModel->match(oTreeModel->index(0, 0), Qt::DisplayRole, fValue, 1, Qt::MatchExactly | Qt::MatchRecursive);
+    if (found.isEmpty())
+        return false;
+    Tree->setCurrentIndex(found.first());
+    SetValuesAndActNotFirst();
+    return true;
+}
+
+QAbstractItemView* TTreePanelFrame::ListView() const
+{
+    return Tree;
 }
 
 bool TTreePanelFrame::eventFilter(QObject* fWatched, QEvent* fEvent)

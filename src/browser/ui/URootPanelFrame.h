@@ -78,6 +78,10 @@ public:
     void UpdateCaptionsxx();
     /// Goes to that key, and selects it; False when there is none.
     virtual bool GoToKey(const QVariant& fKey) = 0;
+    /// Goes to the first row that shows that value, and selects it; False when there is none.
+    virtual bool LocateValue(const QVariant& fValue) = 0;
+    /// The list or tree of the values.
+    virtual class QAbstractItemView* ListView() const = 0;
 
     // Loading
 
@@ -153,6 +157,8 @@ public:
     void SetVisibleField(const QString& fField) override;
     void SetFontSize(int fPoints) override;
     bool GoToKey(const QVariant& fKey) override;
+    bool LocateValue(const QVariant& fValue) override;
+    QAbstractItemView* ListView() const override;
     void LoadData() override;
 
     /// The key of the current row; -1 without one.
@@ -200,6 +206,8 @@ public:
     void SetFontSize(int fPoints) override;
     /// The key is a code.
     bool GoToKey(const QVariant& fKey) override;
+    bool LocateValue(const QVariant& fValue) override;
+    QAbstractItemView* ListView() const override;
     int PanelRecordCount() const override;
     void ExpandAll();
     /// The codes of the selected nodes.

@@ -29,10 +29,11 @@ QLabel* StatusPanel(const char* fName)
 
 } // namespace
 
-TConnectDBSKINProtoForm::TConnectDBSKINProtoForm(TProgram fProgram, std::unique_ptr<TQuorlinSettingsRoot> fSettings)
+TConnectDBSKINProtoForm::TConnectDBSKINProtoForm(TProgram fProgram, std::unique_ptr<TQuorlinSettingsRoot> fSettings,
+                                                 const TLibraryFactory& fCreateLibrary)
     : TMainFormBase(fProgram, std::move(fSettings)), SBConnection(StatusPanel("SBConnection")),
       SBBuffer(StatusPanel("SBBuffer")), SBPlayingTime(StatusPanel("SBPlayingTime")),
-      LibMan(std::make_unique<TLibManager>(DM.LibDBobj))
+      LibMan(fCreateLibrary(DM.LibDBobj))
 {
     LibMan->ToStopPtr = &oToStop;
     SBConnection->setMinimumWidth(320);

@@ -46,7 +46,9 @@ public:
     static QStringList NormaliseFolders(const QStringList& fLines);
 
 protected:
-    TConnectDBSKINProtoForm(TProgram fProgram, std::unique_ptr<TQuorlinSettingsRoot> fSettings);
+    using TLibraryFactory = std::function<std::unique_ptr<TLibManager>(TDBFirebirdIBDAC&)>;
+    TConnectDBSKINProtoForm(TProgram fProgram, std::unique_ptr<TQuorlinSettingsRoot> fSettings,
+                            const TLibraryFactory& fCreateLibrary);
     ~TConnectDBSKINProtoForm() override;
 
     /// Runs the work behind the progress window, with the library's progress shown there and its stop flag on Cancel.

@@ -1,5 +1,7 @@
 #include "player/ui/UMainQuorlinPlayForm.h"
 
+#include "browser/ui/USelectionBrowserFrame.h"
+#include "browser/ui/UTitlesGridPanelFrame.h"
 #include "foundation/UDMTrans.h"
 #include "foundation/UMessageService.h"
 #include "foundation/UMySysutils.h"
@@ -14,6 +16,7 @@
 #include "platform/desktop/ULongOperationClass.h"
 #include "platform/widgets/UBusyGuard.h"
 #include "platform/widgets/USkins.h"
+#include "platform/widgets/grid/UGroupingGridClass.h"
 #include "player/UMyLogDebugClass.h"
 #include "player/queue/UPlaylists.h"
 #include "player/ui/USplashForm.h"
@@ -22,9 +25,11 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSlider>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -48,10 +53,12 @@ QString VolumeHint(int fPosition)
 } // namespace
 
 TMainQuorlinPlayForm::TMainQuorlinPlayForm()
-    : TConnectDBSKINProtoForm(TProgram::Player, std::make_unique<TQuorlinSettingsPlayer>()),
+    : TConnectDBSKINProtoForm(TProgram::Player, std::make_unique<TQuorlinSettingsPlayer>(),
+                              [](TDBFirebirdIBDAC& fDBobj) { return std::make_unique<TLibManagerPlayer>(fDBobj); }),
       oPlayer(PlayerSettings().Output), oFontSizer(FontSizes), PlayerFrame1(new TPlayerFrame(oPlayer, oTagger)),
       cxSplitter1(new QSplitter), LMDSimplePanel1(new QWidget), oLibraryPages(new QStackedWidget),
-      TbVol(new QSlider(Qt::Horizontal)), ButMute(new QToolButton)
+      SelectionBrowserFrame1(new TSelectionBrowserFrame), TitlesGridPanelPlayerFrame1(new TTitlesGridPanelFrame),
+      SplitTrackPanel(new QSplitter(Qt::Vertical)), TbVol(new QSlider(Qt::Horizontal)), ButMute(new QToolButton)
 {
     TQuorlinSettingsPlayer& settings = PlayerSettings();
     LibMan->UseNoDataLabelPtr = &settings.UseNoDataLabel;
@@ -65,6 +72,16 @@ TMainQuorlinPlayForm::TMainQuorlinPlayForm()
         if (Connected() && !LibMan->Titles().UpdateRating(fPath, fRating))
             ShowErrorBox(fPath + '\n' + tr("The rating could not be stored in the library."));
     };
+    oHandOff = {.CB_PlayerEmptyList = [this] { oPlayer.Empty(); },
+                .CB_AddTracks = [this](const TTrackList& fTracks,
+                                       TPlacement fPlacement) { oPlayer.Queue.AddTracks(fTracks, fPlacement); },
+                .CB_PlayerGrid_LoadListAndplay =
+                    [this](bool fRestart) {
+                        if (mmOutExt->isChecked())
+                            PlayerFrame1->SendToExternalPlayer();
+                        else
+                            PlayerFrame1->LoadListAndplay(fRestart);
+                    }};
     BuildLayout();
     BuildMenus();
 
@@ -101,13 +118,47 @@ void TMainQuorlinPlayForm::BuildLayout()
 
     oLibraryPages->setObjectName("LMDSimplePanel2");
     oLibraryPages->addWidget(BuildEmptyLibraryPage());
+    oLibraryPages->addWidget(BuildLibraryPage());
     cxSplitter1->setObjectName("cxSplitter1");
     cxSplitter1->addWidget(oLibraryPages);
     cxSplitter1->addWidget(LMDSimplePanel1);
     cxSplitter1->setStretchFactor(0, 1);
     cxSplitter1->setChildrenCollapsible(false);
     setCentralWidget(cxSplitter1);
+    addToolBar(Qt::TopToolBarArea, BuildBrowseBar());
     addToolBar(Qt::TopToolBarArea, BuildPlayBar());
+}
+
+QWidget* TMainQuorlinPlayForm::BuildLibraryPage()
+{
+    SelectionBrowserFrame1->setObjectName("SelectionBrowserFrame1");
+    SelectionBrowserFrame1->SetLibman(Library());
+    SelectionBrowserFrame1->Queue = oHandOff;
+    SelectionBrowserFrame1->CB_LoadDataForTitleGrid = [this] { LoadTitles(); };
+    TitlesGridPanelPlayerFrame1->setObjectName("TitlesGridPanelPlayerFrame1");
+    TitlesGridPanelPlayerFrame1->SetTitles(LibMan->Titles());
+    TitlesGridPanelPlayerFrame1->CB_PlayFirst = [this] { PlayTitles(true, TQueueStep::Now); };
+    ArrangeTitleColumns();
+    SplitTrackPanel->setObjectName("SplitTrackPanel");
+    // The queue keeps its width: panels that do not fit scroll.
+    auto* BAKGRR = new QScrollArea;
+    BAKGRR->setObjectName("BAKGRR");
+    BAKGRR->setWidget(SelectionBrowserFrame1);
+    BAKGRR->setWidgetResizable(true);
+    BAKGRR->setFrameShape(QFrame::NoFrame);
+    BAKGRR->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SplitTrackPanel->addWidget(BAKGRR);
+    SplitTrackPanel->addWidget(TitlesGridPanelPlayerFrame1);
+    SplitTrackPanel->setChildrenCollapsible(false);
+    SplitTrackPanel->setStretchFactor(0, 3);
+    SplitTrackPanel->setStretchFactor(1, 2);
+    return SplitTrackPanel;
+}
+
+void TMainQuorlinPlayForm::LoadTitles()
+{
+    TitlesGridPanelPlayerFrame1->LoadData();
+    ShowPlayingTime();
 }
 
 QWidget* TMainQuorlinPlayForm::BuildEmptyLibraryPage()
@@ -221,6 +272,8 @@ void TMainQuorlinPlayForm::ApplySettings()
 void TMainQuorlinPlayForm::FormActivate()
 {
     TQuorlinSettingsPlayer& settings = PlayerSettings();
+    SelectionBrowserFrame1->OnShow(settings.panelfixed, settings.panelorder, settings.panelwidth);
+    SelectionBrowserFrame1->SetShowCover(settings.ShowCovers);
     LoadFlavors();
     LoadCompositionDelimiters();
     ReloadLibraryData(true);
@@ -229,6 +282,9 @@ void TMainQuorlinPlayForm::FormActivate()
         cxSplitter1->setSizes({std::max(1, cxSplitter1->width() - settings.SplitPosRight), settings.SplitPosRight});
     else
         cxSplitter1->setSizes({std::max(1, cxSplitter1->width() - settings.panelfixedWidth), settings.panelfixedWidth});
+    if (settings.SplitPosLeft > 0)
+        SplitTrackPanel->setSizes(
+            {settings.SplitPosLeft, std::max(1, SplitTrackPanel->height() - settings.SplitPosLeft)});
     if (settings.SplitTrackBox > 0)
         PlayerFrame1->SetTrackBoxSize({settings.PictureWidth, settings.SplitTrackBox});
     else
@@ -255,6 +311,12 @@ void TMainQuorlinPlayForm::StoreSettings()
     settings.FontSize = oFontSizer.Size();
     settings.LastLib = Connected() ? LibraryFile() : settings.LastLib;
     settings.Volume = TbVol->value();
+    settings.ShowCovers = SelectionBrowserFrame1->ShowCover();
+    settings.SplitPosLeft = SelectionBrowserFrame1->height();
+    const TColumnsSettingRec layout = SelectionBrowserFrame1->IO_SettingsToString();
+    settings.panelorder = layout.panelorder;
+    settings.panelwidth = layout.panelwidth;
+    settings.panelfixed = layout.panelfixed;
     settings.panelfixedWidth = LMDSimplePanel1->width();
     settings.SplitPosRight = LMDSimplePanel1->width();
     settings.SkinName = GetCheckedCaption(oSkins).value_or(settings.SkinName);
@@ -287,7 +349,14 @@ void TMainQuorlinPlayForm::SetVolume(int fPosition)
 
 void TMainQuorlinPlayForm::ApplyFontSize(int fPoints)
 {
-    if (fPoints > 0)
+    if (fPoints <= 0)
+        return;
+    const int target = GetCheckedIndex(oFontTargets).value_or(2); // the search panel, the queue, or both
+    if (target != 1) {
+        SelectionBrowserFrame1->SetFontSize(fPoints);
+        TitlesGridPanelPlayerFrame1->SetFontSize(fPoints);
+    }
+    if (target != 0)
         PlayerFrame1->SetFontSize(fPoints);
 }
 
@@ -326,9 +395,38 @@ void TMainQuorlinPlayForm::ReloadLibraryData(bool fWithSplash)
     if (fWithSplash && Connected())
         splash = std::make_unique<TSplashForm>(this);
     PumpEvents();
-    if (Connected())
+    if (Connected()) {
         LibMan->SetFilteringMode(false);
+        SelectionBrowserFrame1->LoadAllDBData();
+        LoadTitles();
+    } else {
+        SelectionBrowserFrame1->ClearDBData();
+        TitlesGridPanelPlayerFrame1->Clear();
+    }
     ShowLibraryState();
+}
+
+void TMainQuorlinPlayForm::ArrangeTitleColumns()
+{
+    // Until a layout of the user's is loaded: the classical order, and without the library's own numbers.
+    TGroupingGrid& grid = *TitlesGridPanelPlayerFrame1->Grid;
+    grid.SetColumnVisible(TTitlesGridPanelFrame::KeyColumnIndex, false);
+    QHeaderView& header = *grid.horizontalHeader();
+    int place = 0;
+    for (const TEnumTags tag : {etComposer, etComposition, etTrackNumber, etTitle, etAlbumArtists, etAlbum})
+        header.moveSection(header.visualIndex(TTitlesGridPanelFrame::TagColumn(tag)), ++place);
+}
+
+void TMainQuorlinPlayForm::PlayTitles(bool fSelectedOnly, TQueueStep fStep)
+{
+    if (!Connected())
+        return;
+    const TDataset& titles = LibMan->Titles().MasterDataset();
+    const TTitlePaths paths = LibMan->Titles().Paths();
+    const auto hourglass = ShowHourglass();
+    oHandOff.Send(fSelectedOnly ? TracksOfRows(titles, TitlesGridPanelPlayerFrame1->SelectedRows(), paths)
+                                : TracksOfAllRows(titles, paths),
+                  fStep);
 }
 
 void TMainQuorlinPlayForm::RefreshAll()
@@ -344,8 +442,7 @@ void TMainQuorlinPlayForm::RefreshAll()
 
 void TMainQuorlinPlayForm::ShowPlayingTime()
 {
-    if (!Connected())
-        SBPlayingTime->clear();
+    SBPlayingTime->setText(Connected() ? TitlesGridPanelPlayerFrame1->CalculatePlayingTime() : QString());
 }
 
 void TMainQuorlinPlayForm::AddLibraryToRecent()
@@ -382,12 +479,17 @@ void TMainQuorlinPlayForm::SaveScreenSettings()
         return;
     TIOKeeperClass keeper(DM.LibDBobj);
     TColumnsSettingRec record = keeper.LoadColumnsSettings().Settings;
+    const TColumnsSettingRec layout = SelectionBrowserFrame1->IO_SettingsToString();
+    record.panelorder = PlayerSettings().panelorder = layout.panelorder;
+    record.panelwidth = PlayerSettings().panelwidth = layout.panelwidth;
+    record.panelfixed = PlayerSettings().panelfixed = layout.panelfixed;
     record.picwidth = QString::number(PlayerFrame1->TrackBoxSize().width());
     record.flavor = oFlavors.HotFlavor();
     record.playrecord = PlayerFrame1->TrackInfo->PlayRecord();
     record.LinesClassical = PlayerFrame1->Lines(ecdclassical);
     record.LinesNonClassical = PlayerFrame1->Lines(ecdjazz);
-    if (!keeper.SaveColumnsSettings(record))
+    if (!keeper.SaveColumnsSettings(record) ||
+        !keeper.SaveGridSetting(TitlesGridPanelPlayerFrame1->SaveIOGridSettings()))
         qWarning("Cannot store the screen settings of %s", qUtf8Printable(LibraryFile()));
 }
 
@@ -395,8 +497,15 @@ void TMainQuorlinPlayForm::LoadScreenSettings()
 {
     if (!Connected())
         return;
-    const TIOKeeperClass::TLoaded loaded = TIOKeeperClass(DM.LibDBobj).LoadColumnsSettings();
+    TIOKeeperClass keeper(DM.LibDBobj);
+    const TIOKeeperClass::TLoaded loaded = keeper.LoadColumnsSettings();
+    // A layout that no longer loads is dropped, so that it does not fail again at every start.
+    if (const QByteArray layout = keeper.LoadGridSetting();
+        !layout.isEmpty() && !TitlesGridPanelPlayerFrame1->LoadIOGridSettings(layout))
+        keeper.SaveGridSetting({});
     const TColumnsSettingRec& record = loaded.Settings;
+    if (loaded.HasLayout)
+        SelectionBrowserFrame1->OnShow(record.panelfixed, record.panelorder, record.panelwidth);
     PlayerFrame1->SetLines(ecdclassical, record.LinesClassical);
     PlayerFrame1->SetLines(ecdjazz, record.LinesNonClassical);
     if (!record.flavor.isEmpty() && oFlavors.IndexOfCaption(record.flavor) >= 0)
@@ -421,6 +530,8 @@ void TMainQuorlinPlayForm::TextReceived(const QString& fText)
 
 void TMainQuorlinPlayForm::Disconnect()
 {
+    SelectionBrowserFrame1->ClearDBData();
+    TitlesGridPanelPlayerFrame1->Clear();
     DM.LibDBobj.DisConnect();
     ShowLibraryState();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "browser/ULibManagerPlayerClass.h"
+#include "browser/UQueueHandOff.h"
 #include "foundation/UFlavorsClass.h"
 #include "foundation/UFontSizerClass.h"
 #include "foundation/ui/URecentMenuClass.h"
@@ -18,6 +20,8 @@ namespace quorlin {
 
 class TEventAlerter;
 class TPlayerFrame;
+class TSelectionBrowserFrame;
+class TTitlesGridPanelFrame;
 
 /// The player: the library on the left, the playing queue on the right, the transport above both.
 class TMainQuorlinPlayForm : public TConnectDBSKINProtoForm
@@ -56,6 +60,19 @@ protected:
 
 private:
     TQuorlinSettingsPlayer& PlayerSettings() const { return Settings<TQuorlinSettingsPlayer>(); }
+    TLibManagerPlayer& Library() const { return static_cast<TLibManagerPlayer&>(*LibMan); }
+    /// The titles of the grid's selected rows, or of all its rows, to the queue.
+    void PlayTitles(bool fSelectedOnly, TQueueStep fStep);
+    void ArrangeTitleColumns();
+    QWidget* BuildLibraryPage();
+    QToolBar* BuildBrowseBar();
+    QMenu* BuildRandomMenu();
+    void LoadTitles();
+    /// Replaces the panels' query by another, which narrows every panel.
+    void Requery(const std::function<bool()>& fQuery);
+    void SearchLibrary();
+    void FilterByRating(int fIndex);
+    void ShowLastEntries(int fCount);
 
     void BuildLayout();
     QWidget* BuildEmptyLibraryPage();
@@ -114,6 +131,10 @@ private:
     QSplitter* cxSplitter1;
     QWidget* LMDSimplePanel1;
     QStackedWidget* oLibraryPages;
+    TSelectionBrowserFrame* SelectionBrowserFrame1;
+    TTitlesGridPanelFrame* TitlesGridPanelPlayerFrame1;
+    QSplitter* SplitTrackPanel;
+    TQueueHandOff oHandOff;
     QSlider* TbVol;
     QToolButton* ButMute;
     QMenu* Flavors1;
@@ -121,6 +142,8 @@ private:
     QMenu* oSkins;
     QMenu* oFontTargets;
     QMenu* oOutputMenu;
+    class QLineEdit* EdSearchTxt;
+    QAction* mmCovers;
     QAction* mmFromRAM;
     QAction* mmOutExt;
     QAction* mmMiniPlayer;

@@ -1,5 +1,7 @@
 // The menus of the player's main window, and the commands that work on the library.
 #include "audio/ui/UAboutLameForm.h"
+#include "browser/ui/USelectionBrowserFrame.h"
+#include "browser/ui/UTitlesGridPanelFrame.h"
 #include "foundation/UDMTrans.h"
 #include "foundation/UMessageService.h"
 #include "foundation/UMySysutils.h"
@@ -29,6 +31,7 @@
 
 #include <QFileDialog>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSplitter>
 
 namespace quorlin {
@@ -37,10 +40,14 @@ void TMainQuorlinPlayForm::BuildMenus()
 {
     BuildFileMenu();
     BuildMusicMenu();
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+    edit->setObjectName("Actions1");
+    edit->addActions({findChild<QAction*>("ButtReload"), findChild<QAction*>("Buttsearch")});
     oSkins = BuildSkinsMenu();
     BuildViewMenu();
     AddSuiteMenu();
     BuildSettingsMenu();
+    BuildRandomMenu();
     QMenu* languages = AddLanguageMenu();
     for (QAction* language : languages->actions())
         connect(language, &QAction::triggered, this, [this] {
@@ -126,6 +133,14 @@ QMenu* TMainQuorlinPlayForm::BuildViewMenu()
 {
     QMenu* view = menuBar()->addMenu(tr("&View"));
     view->setObjectName("View1");
+    QMenu* recent = AddSubMenu(view, {"mmLastEntries", tr("Recently added"), "document-open-recent"});
+    for (const int count : {20, 40, 60, 80, 100})
+        AddMenuItem(recent, {"mmLast" + QString::number(count), tr("Around %1").arg(count)},
+                    [this, count] { ShowLastEntries(count); });
+    view->addAction(AddCommand(this, {"Columns1", tr("Columns (Top panel)")},
+                               [this] { SelectionBrowserFrame1->UserPickVisiblePanels(); }));
+    view->addAction(AddCommand(this, {"ColumnsBottompanel1", tr("Columns (Bottom panel)")},
+                               [this] { TitlesGridPanelPlayerFrame1->SetVisibleColumns(); }));
     view->addAction(AddCommand(this, {"ButtPq", tr("Edit playing queue display"), "view-list-details"},
                                [this] { PlayerFrame1->EditDisplay(); }));
     view->addSeparator();
@@ -139,6 +154,16 @@ QMenu* TMainQuorlinPlayForm::BuildViewMenu()
                 cxSplitter1->setSizes(
                     {total - TQuorlinSettingsPlayer::DefaultQueueWidth, TQuorlinSettingsPlayer::DefaultQueueWidth});
         }));
+    view->addAction(AddCommand(this, {"mnOpenAllSplitters", tr("Open all panels splitters")},
+                               [this] { SelectionBrowserFrame1->OpenAllSplits(); }));
+    view->addAction(AddCommand(this, {"Increasetrackpanelheight1", tr("Increase track panel height")}, [this] {
+        const int top = screen()->availableSize().height() / 3;
+        SplitTrackPanel->setSizes({top, std::max(1, SplitTrackPanel->height() - top)});
+    }));
+    view->addSeparator();
+    mmCovers = AddMenuItem(view, {"SwitchOnOffcovers1", tr("Covers display"), {}, {}, {}, PlayerSettings().ShowCovers},
+                           [this] { SelectionBrowserFrame1->SetShowCover(mmCovers->isChecked()); });
+    connect(view, &QMenu::aboutToShow, this, [this] { mmCovers->setChecked(SelectionBrowserFrame1->ShowCover()); });
     view->addSeparator();
     view->addAction(AddCommand(this, {"Zoomin1", tr("Bigger font"), "zoom-in", {}, QKeySequence::ZoomIn},
                                [this] { ApplyFontSize(oFontSizer.Bigger()); }));

@@ -1,8 +1,12 @@
 #include "../UQueueFixture.h"
+#include "browser/ui/UCategoryPanels.h"
+#include "browser/ui/USelectionBrowserFrame.h"
+#include "browser/ui/UTitlesGridPanelFrame.h"
 #include "foundation/UFirstStart.h"
 #include "foundation/UXMLClassicClass.h"
 #include "platform/desktop/ULanguage.h"
 #include "platform/widgets/USkins.h"
+#include "platform/widgets/grid/UGroupingGridClass.h"
 #include "player/ui/UMainQuorlinPlayForm.h"
 #include "player/ui/queue/UPlayerFrame.h"
 #include "support/UDialogDriver.h"
@@ -146,6 +150,54 @@ TEST_F(MainWindow, RatingFromTheQueueReachesFileAndLibraryWhilePlaying)
     EXPECT_EQ(ReadRecord(file)[etRating], "5");
     EXPECT_EQ(Isql(library, "SELECT RATING FROM TITLES"), QStringList{"5"});
     EXPECT_EQ(window->Player().State(), bspPlaying);
+}
+
+TEST_F(MainWindow, ACompositionPickedByItsComposerPlaysItsMovementsInOrder)
+{
+    const auto window = Open();
+    const std::tuple<const char*, const char*, const char*, int> tracks[] = {
+        {"z.flac", "Bach", "Mass in B minor", 3},
+        {"a.flac", "Bach", "Mass in B minor", 1},
+        {"m.flac", "Bach", "Mass in B minor", 2},
+        {"b.flac", "Bach", "Goldberg Variations", 1},
+        {"c.flac", "Haydn", "The Creation", 1}};
+    for (const auto& [name, composer, composition, number] : tracks) {
+        MakeAudioFile(Scratch(QString("Music/") + name),
+                      {{etTitle, QString("%1. %2").arg(number).arg(composition)},
+                       {etComposer, composer},
+                       {etComposition, composition},
+                       {etTrackNumber, QString::number(number)},
+                       {etAlbum, "Album"}},
+                      {}, 2);
+    }
+    LibraryOf(*window, Scratch("Music"));
+    window->RefreshAll();
+    auto& browser = Child<TSelectionBrowserFrame>(*window, "SelectionBrowserFrame1");
+    ASSERT_EQ(browser.FixedPanel(), etComposition);
+    ASSERT_TRUE(browser.Panel(etComposer)->LocateValue("Bach"));
+    ASSERT_TRUE(browser.Panel(etComposition)->LocateValue("Mass in B minor"));
+    browser.FixedPanelFrame()->CB_PlayFirst();
+    EXPECT_EQ(Order(window->Player().Queue), "1. MASS IN B MINOR2. Mass in B minor3. Mass in B minor");
+    EXPECT_EQ(window->Player().State(), bspPlaying);
+    window->Player().Stop();
+    EXPECT_FALSE(sound.Take().isEmpty());
+}
+
+TEST_F(MainWindow, TheTitlesOfTheLibraryShowAndPlay)
+{
+    const auto window = Open();
+    for (const char* title : {"a", "b", "c"})
+        MakeAudioFile(Scratch(QString("Music/%1.flac").arg(title)), {{etTitle, title}}, {}, 20);
+    LibraryOf(*window, Scratch("Music"));
+    window->RefreshAll();
+    auto& titles = Child<TTitlesGridPanelFrame>(*window, "TitlesGridPanelPlayerFrame1");
+    ASSERT_TRUE(titles.isVisible());
+    ASSERT_EQ(titles.PanelRecordCount(), 3);
+    titles.Grid->selectAll();
+    titles.CB_PlayFirst();
+    EXPECT_EQ(window->Player().Queue.Count(), 3);
+    EXPECT_EQ(window->Player().State(), bspPlaying);
+    EXPECT_FALSE(Child<QLabel>(*window, "SBPlayingTime").text().isEmpty());
 }
 
 TEST_F(MainWindow, ARefreshScansAgainExactlyTheFoldersThatItEmptied)

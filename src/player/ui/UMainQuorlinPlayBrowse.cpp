@@ -1,0 +1,161 @@
+// The browsing commands of the player's main window: reloading, searching, filters, random programs and the view of
+// the panels.
+#include "browser/ui/USelectionBrowserFrame.h"
+#include "browser/ui/UTitlesGridPanelFrame.h"
+#include "foundation/UMessageService.h"
+#include "foundation/ui/UCommands.h"
+#include "foundation/ui/ULockWindowSaverClass.h"
+#include "platform/desktop/ULanguage.h"
+#include "platform/desktop/ULongOperationClass.h"
+#include "platform/widgets/USkins.h"
+#include "player/ui/UMainQuorlinPlayForm.h"
+
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSplitter>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace quorlin {
+
+namespace {
+
+/// The rating filters, and the code that the query builder takes for each.
+struct TRatingFilter
+{
+    const char* Name;
+    const char* Code;
+};
+
+constexpr TRatingFilter RatingFilters[] = {
+    {"acSelect5", "5"},       {"acSelect4", "4"},           {"acSelect3", "3"},
+    {"acSelect2", "2"},       {"acSelect1", "1"},           {"acSelect0", "0"},
+    {"acSelectRated", "All"}, {"acSelectRatedNot0", "No0"}, {"acSelectNotRated", "NULL"}};
+
+QString RatingFilterCaption(int fIndex)
+{
+    switch (fIndex) {
+    case 6:
+        return TMainQuorlinPlayForm::tr("Select all Rated (any rating)");
+    case 7:
+        return TMainQuorlinPlayForm::tr("Select all Rated (0 star excluded)");
+    case 8:
+        return TMainQuorlinPlayForm::tr("Select NOT rated");
+    default:
+        const int stars = 5 - fIndex;
+        return (stars > 1 ? TMainQuorlinPlayForm::tr("Select %1 stars") : TMainQuorlinPlayForm::tr("Select %1 star"))
+            .arg(stars);
+    }
+}
+
+} // namespace
+
+QToolBar* TMainQuorlinPlayForm::BuildBrowseBar()
+{
+    auto* bar = new QToolBar(tr("Quorlin Play Selection"));
+    bar->setObjectName("MainBar");
+    bar->setMovable(false);
+    bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    bar->addAction(AddCommand(this, {"ButtReload", tr("Cancel filter/Reload library data"), "view-refresh", {}, {"F5"}},
+                              [this] { RefreshAll(); }));
+    EdSearchTxt = new QLineEdit;
+    EdSearchTxt->setObjectName("EdSearchTxt");
+    EdSearchTxt->setClearButtonEnabled(true);
+    EdSearchTxt->setMinimumWidth(220);
+    EdSearchTxt->setMaximumWidth(360);
+    connect(EdSearchTxt, &QLineEdit::returnPressed, this, [this] {
+        if (!TLongOperation::IsRunning())
+            SearchLibrary();
+    });
+    bar->addWidget(EdSearchTxt);
+    bar->addAction(AddCommand(this, {"Buttsearch", tr("Filter library"), "edit-find"}, [this] { SearchLibrary(); }));
+
+    QMenu* ratings = CreateMenu(this, {"ButtRating", tr("Rating filter"), "rating"});
+    for (int index = 0; const TRatingFilter& filter : RatingFilters) {
+        QAction* item = AddMenuItem(ratings, {filter.Name}, [this, index] { FilterByRating(index); });
+        OnLanguageChange(item, [item, index] { item->setText(RatingFilterCaption(index)); });
+        ++index;
+    }
+    ratings->addSeparator();
+    AddMenuItem(ratings, {"acSelectAll", tr("Reload library data"), "view-refresh"}, [this] { FilterByRating(9); });
+    bar->addWidget(MenuButton(ratings));
+    bar->addSeparator();
+    bar->addAction(AddCommand(this, {"ButtColumns", tr("Columns"), "view-split-left-right", tr("Choose the panels")},
+                              [this] { SelectionBrowserFrame1->UserPickVisiblePanels(); }));
+    bar->addAction(AddCommand(this, {"ButtOpenPAnels", tr("Open all panels"), "view-split-left-right"},
+                              [this] { SelectionBrowserFrame1->OpenAllSplits(); }));
+    bar->addSeparator();
+    bar->addAction(AddCommand(this,
+                              {"ButtWeb", tr("URLs"), "internet-web-browser", tr("Web addresses of the picked albums")},
+                              [this] { SelectionBrowserFrame1->ButtWebClick(); }));
+    bar->addAction(
+        AddCommand(this, {"ButBooklet", tr("Booklet in PDF"), "application-pdf", tr("Booklets of the picked albums")},
+                   [this] { SelectionBrowserFrame1->ButBookletClick(); }));
+    OnLanguageChange(bar, [this, bar] {
+        bar->setWindowTitle(tr("Quorlin Play Selection"));
+        EdSearchTxt->setPlaceholderText(tr("Filter library here"));
+        EdSearchTxt->setAccessibleName(EdSearchTxt->placeholderText());
+    });
+    return bar;
+}
+
+QMenu* TMainQuorlinPlayForm::BuildRandomMenu()
+{
+    QMenu* menu = menuBar()->addMenu(tr("&Random play"));
+    menu->setObjectName("mmRandom");
+    QMenu* one = AddSubMenu(menu, {"mmPickonealbumorcompositionfromrightpanel",
+                                   tr("Pick one album or composition from right panel"), "media-playlist-shuffle"});
+    AddMenuItem(one, {"mmClearplayingqueue1", tr("Clear playing queue")},
+                [this] { SelectionBrowserFrame1->PlayRandomNow(); });
+    AddMenuItem(one, {"mmAppendtoplayingqueue1", tr("Append to playing queue")},
+                [this] { SelectionBrowserFrame1->PlayRandomLast(); });
+    QMenu* five = AddSubMenu(
+        menu, {"Pick5albumsor20compositionsfromrightpanel1", tr("Pick 5 albums or 20 compositions from right panel")});
+    AddMenuItem(five, {"mmClearplayingqueue2", tr("Clear playing queue"), {}, {}, {"Ctrl+W"}},
+                [this] { SelectionBrowserFrame1->RandomProgram(true); });
+    AddMenuItem(five, {"mmAppendtoplayingqueue2", tr("Append to playing queue"), {}, {}, {"Ctrl+H"}},
+                [this] { SelectionBrowserFrame1->RandomProgram(false); });
+    return menu;
+}
+
+void TMainQuorlinPlayForm::Requery(const std::function<bool()>& fQuery)
+{
+    if (!CheckConnected())
+        return;
+    const auto hourglass = ShowHourglass();
+    SelectionBrowserFrame1->ResetAll();
+    Library().ClearInputs();
+    SelectionBrowserFrame1->LoadVisiblePanels();
+    PumpEvents();
+    if (!fQuery())
+        ShowErrorBox(tr("The library could not be filtered."));
+    LoadTitles();
+}
+
+void TMainQuorlinPlayForm::SearchLibrary()
+{
+    const QString text = EdSearchTxt->text().trimmed();
+    if (text.isEmpty())
+        return RefreshAll();
+    Requery([this, text] { return LibMan->SetSearchParametersNew2(text) && Library().RequeryFromSearch2(); });
+}
+
+void TMainQuorlinPlayForm::FilterByRating(int fIndex)
+{
+    if (fIndex < 0 || fIndex >= static_cast<int>(std::size(RatingFilters)))
+        return RefreshAll();
+    const QString code = RatingFilters[fIndex].Code;
+    Requery([this, code] { return Library().RequeryFromSearchFavorite(code); });
+}
+
+void TMainQuorlinPlayForm::ShowLastEntries(int fCount)
+{
+    EdSearchTxt->clear();
+    Requery([this, fCount] {
+        LibMan->SetFilteringMode(false);
+        return Library().RequeryLastEntries(fCount);
+    });
+}
+
+} // namespace quorlin
