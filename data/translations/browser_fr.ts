@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>To delete views, first check each line, then click the button</source>
-        <translation>Pour supprimer des vues, cochez d'abord chaque ligne, puis cliquez sur le bouton</translation>
+        <translation>Pour supprimer des vues, cochez d&apos;abord chaque ligne, puis cliquez sur le bouton</translation>
     </message>
     <message>
         <source>Deleting all checked views</source>
@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>This view could not be deleted</source>
-        <translation>Cette vue n'a pas pu être supprimée</translation>
+        <translation>Cette vue n&apos;a pas pu être supprimée</translation>
     </message>
 </context>
 <context>
@@ -367,7 +367,7 @@
     </message>
     <message>
         <source>No views have been saved yet</source>
-        <translation>Aucune vue n'a encore été enregistrée</translation>
+        <translation>Aucune vue n&apos;a encore été enregistrée</translation>
     </message>
 </context>
 <context>
@@ -382,7 +382,7 @@
     </message>
     <message>
         <source>You need to first save a view</source>
-        <translation>Vous devez d'abord enregistrer une vue</translation>
+        <translation>Vous devez d&apos;abord enregistrer une vue</translation>
     </message>
     <message>
         <source>Sorry! Cannot find the item</source>

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>quorlin::TAllDataFrame</name>
+    <message>
+        <source>Explore directories</source>
+        <translation>Ouvrir les dossiers</translation>
+    </message>
+    <message>
+        <source>Invoke Quorlin Tagger</source>
+        <translation>Ouvrir l&apos;éditeur de tags Quorlin</translation>
+    </message>
+    <message>
+        <source>View file metadata</source>
+        <translation>Voir les métadonnées des fichiers</translation>
+    </message>
+    <message>
+        <source>Name, title or movement</source>
+        <translation>Nom, titre ou mouvement</translation>
+    </message>
+    <message>
+        <source>Period or style</source>
+        <translation>Époque ou style</translation>
+    </message>
+    <message>
+        <source>Grouping</source>
+        <translation>Regroupement</translation>
+    </message>
+    <message>
+        <source>Audio spec.</source>
+        <translation>Caract. audio</translation>
+    </message>
+    <message>
+        <source>There are %d directories</source>
+        <translation>Il y a %d dossiers</translation>
+    </message>
+    <message>
+        <source>to open with this criteria</source>
+        <translation>à ouvrir avec ce critère</translation>
+    </message>
+    <message>
+        <source>Are you sure?</source>
+        <translation>En êtes-vous sûr ?</translation>
+    </message>
+</context>
+<context>
     <name>quorlin::TAppMode</name>
     <message>
         <source>Complete edition</source>

@@ -588,6 +588,50 @@
         <source>Covers display</source>
         <translation>Affichage des pochettes</translation>
     </message>
+    <message>
+        <source>Invoke Quorlin tagger, selected folders</source>
+        <translation>Ouvrir les dossiers choisis dans Quorlin Tagger</translation>
+    </message>
+    <message>
+        <source>Copy or convert files</source>
+        <translation>Copier ou convertir les fichiers</translation>
+    </message>
+    <message>
+        <source>Remove selected folders from library</source>
+        <translation>Retirer les dossiers choisis de la bibliothèque</translation>
+    </message>
+    <message>
+        <source>Please select some tracks</source>
+        <translation>Veuillez choisir des pistes</translation>
+    </message>
+    <message>
+        <source>is going to remove the following folders</source>
+        <translation>va retirer les dossiers suivants</translation>
+    </message>
+    <message>
+        <source>You could have the Quorlin Tagger</source>
+        <translation>Quorlin Tagger pourrait</translation>
+    </message>
+    <message>
+        <source>load the folders automaticaly by</source>
+        <translation>charger les dossiers automatiquement si vous</translation>
+    </message>
+    <message>
+        <source>selecting the files in the bottom grid</source>
+        <translation>choisissez les fichiers dans la grille du bas</translation>
+    </message>
+    <message>
+        <source>The Quorlin Tagger</source>
+        <translation>Quorlin Tagger</translation>
+    </message>
+    <message>
+        <source>will load the selected folders automaticaly.</source>
+        <translation>va charger automatiquement les dossiers choisis.</translation>
+    </message>
+    <message>
+        <source>If it is what you want, click &lt;Yes&gt; else &lt;No&gt;</source>
+        <translation>Si c&apos;est ce que vous voulez, cliquez sur &lt;Oui&gt;, sinon sur &lt;Non&gt;</translation>
+    </message>
 </context>
 <context>
     <name>quorlin::TPayingQConfigForm</name>

@@ -2,6 +2,7 @@
 #include "foundation/UDMTrans.h"
 #include "foundation/UMessageService.h"
 #include "foundation/UMySysutils.h"
+#include "foundation/UMyText.h"
 #include "foundation/UPrograms.h"
 #include "foundation/UQuorlinUtils.h"
 #include "foundation/UXMLClassicClass.h"
@@ -10,6 +11,7 @@
 #include "foundation/ui/UScanFilesForLibraryForm.h"
 #include "libmanager/UCleanReconciliatorClass.h"
 #include "libmanager/UErrorRows.h"
+#include "libmanager/ui/UAllDataFrame.h"
 #include "libmanager/ui/ULibManDialogs.h"
 #include "libmanager/ui/ULoopInteruptionFrame.h"
 #include "libmanager/ui/UMainLibMgrForm.h"
@@ -23,6 +25,7 @@
 #include "reference/ui/track/UFileSInfoLoopForm.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFileDialog>
@@ -60,7 +63,7 @@ private:
 QString TMainLibMgrForm::RememberRootPath()
 {
     const QString root = TIOKeeperClass::GetRootPath(LibMan->DBObj());
-    if (!WriteScanHandOff(root, LibMan->LastConnectedDB()))
+    if (!StoreScanHandOff(SplitToList(root, "|")))
         ShowWarningBox(TDMTrans::strgsCannotSaveSettings());
     return root;
 }
@@ -114,6 +117,7 @@ bool TMainLibMgrForm::RunContentOperation(const QString& fTitle, bool fReload, c
     bool done = false;
     {
         const TRunningOperation running([this](bool fOn) { EnableCommands(fOn); }, *LoopFrame, fTitle);
+        AllDataFrame->Clear();
         LibMan->DbObjectsCloseAll();
         done = fWork() && !oToStop;
     }
@@ -335,7 +339,7 @@ void TMainLibMgrForm::FixDuplicates()
         ShowInformationBox(tr("No duplicate files"));
         return;
     }
-    if (!RequireConnection() || !WriteScanHandOff(folders.join('|'), LibMan->LastConnectedDB()))
+    if (!RequireConnection() || !StoreScanHandOff(folders))
         return;
     if (UpdateChosenFolders(true))
         CheckDuplicates();
@@ -484,8 +488,14 @@ void TMainLibMgrForm::MatchNames(QChar fKind)
 
 void TMainLibMgrForm::ViewData()
 {
+    oBrowseHint->setVisible(!LibMan->Connected());
+    AllDataFrame->setVisible(LibMan->Connected());
     if (!LibMan->Connected())
         return;
+    AllDataFrame->CustomCaptions();
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    AllDataFrame->LoadAll();
+    QApplication::restoreOverrideCursor();
     SetStatus(QString::number(LibMan->Titles().CountRecords()) + ' ' + TDMTrans::strgsFiles().toLower());
 }
 

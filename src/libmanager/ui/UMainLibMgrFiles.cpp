@@ -6,6 +6,7 @@
 #include "foundation/UQuorlinSettingsClass.h"
 #include "foundation/ui/UHTMLMessageForm.h"
 #include "foundation/ui/UMemoForms.h"
+#include "libmanager/ui/UAllDataFrame.h"
 #include "libmanager/ui/UFavoritesFrame.h"
 #include "libmanager/ui/UFoldersTreeForm.h"
 #include "libmanager/ui/ULibManDialogs.h"
@@ -71,6 +72,7 @@ bool TMainLibMgrForm::ConnectLibrary(const QString& fFile)
     const bool connected = LibMan->ConnectToLib(fFile);
     if (connected) {
         PrepareOperation();
+        AllDataFrame->Clear();
         LibMan->DbObjectsCloseAll();
     }
     LoadCustomLabels();
@@ -80,6 +82,7 @@ bool TMainLibMgrForm::ConnectLibrary(const QString& fFile)
 
 void TMainLibMgrForm::Disconnect()
 {
+    AllDataFrame->Clear();
     LibMan->DbObjectsCloseAll();
     LibMan->FTS().LiteDM().DisConnect();
     LibMan->DBObj().DisConnect();
@@ -202,6 +205,7 @@ bool TMainLibMgrForm::CompactLibrary(bool fReloadViewFirst)
     AddLog({QDateTime::currentDateTime(), tr("Compacting") + ' ' + library, tr("Start"), 3});
     if (fReloadViewFirst)
         ViewData();
+    AllDataFrame->Clear();
     LibMan->DbObjectsCloseAll();
     // The player keeps the library open, and would hold the file that is restored over it.
     SendToPlayer("Disconnect");
@@ -249,6 +253,7 @@ void TMainLibMgrForm::acEmptyLibExecute()
         return;
     PrepareOperation();
     LogStart();
+    AllDataFrame->Clear();
     LibMan->DbObjectsCloseAll();
     if (!LibMan->ClearDataBase())
         AddError({library, tr("The library could not be emptied"), LibMan->DBObj().Connection().LastError()});

@@ -11,6 +11,7 @@
 #include "foundation/ui/UDroppedFiles.h"
 #include "foundation/ui/URecentMenuClass.h"
 #include "libmanager/UDMWiz.h"
+#include "libmanager/ui/UAllDataFrame.h"
 #include "libmanager/ui/UFavoritesFrame.h"
 #include "libmanager/ui/ULibManDialogs.h"
 #include "libmanager/ui/ULoopInteruptionFrame.h"
@@ -37,6 +38,7 @@
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -90,15 +92,24 @@ TMainLibMgrForm::TMainLibMgrForm(TEnumAppMode fMode)
     BuildMenus();
     BuildToolBars();
 
+    // The libraries above the commands that act on them, and the results at the right.
+    auto* commands = new QSplitter(Qt::Vertical);
+    commands->setObjectName("SplitterCommands");
+    commands->setChildrenCollapsible(false);
+    commands->addWidget(BuildLeftPages());
+    QWidget* centre = BuildCentrePages();
+    commands->addWidget(centre);
+    commands->setStretchFactor(1, 1);
+    commands->setSizes({170, 500});
+    // The four tabs of the commands are read side by side.
+    commands->setMinimumWidth(PCCentre->tabBar()->sizeHint().width() + 8);
     auto* splitter = new QSplitter(Qt::Horizontal);
     splitter->setObjectName("SplitterMain");
     splitter->setChildrenCollapsible(false);
-    splitter->addWidget(BuildLeftPages());
-    QWidget* centre = BuildCentrePages();
-    splitter->addWidget(centre);
+    splitter->addWidget(commands);
     splitter->addWidget(BuildMainPages());
-    splitter->setStretchFactor(2, 1);
-    splitter->setSizes({230, 340, 710});
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({360, 900});
     oCentreSplitter = centre;
     setCentralWidget(splitter);
 
@@ -397,6 +408,10 @@ QWidget* TMainLibMgrForm::BuildMainPages()
     oBrowseHint->setWordWrap(true);
     oBrowseHint->setAlignment(Qt::AlignCenter);
     browse->addWidget(oBrowseHint);
+    AllDataFrame = new TAllDataFrame;
+    AllDataFrame->SetLibMan(*LibMan);
+    AllDataFrame->CB_InvokeTagger = [this](const QStringList& fFolders) { HandToTagger(fFolders); };
+    browse->addWidget(AllDataFrame, 1);
     PCMain->addTab(TabBrowse, ThemeIcon("view-list-details"), tr("Browse library data"));
 
     TabErrors = new QWidget;
@@ -423,8 +438,13 @@ QWidget* TMainLibMgrForm::BuildMainPages()
     connect(GridError, &QTreeWidget::itemDoubleClicked, this, [this] { OpenErrorFolder(); });
     PCMain->addTab(TabErrors, ThemeIcon("dialog-warning"), tr("Fixing problems..."));
     connect(PCMain, &QTabWidget::currentChanged, this, [this] {
-        if (PCMain->currentWidget() == TabBrowse)
+        if (PCMain->currentWidget() == TabBrowse) {
             ViewData();
+        } else if (AllDataFrame) {
+            AllDataFrame->SaveLayout();
+            AllDataFrame->Clear();
+            LibMan->DbObjectsCloseAll();
+        }
     });
 
     auto* main = new QWidget;
@@ -511,25 +531,29 @@ void TMainLibMgrForm::ShowConnectionState()
 
 void TMainLibMgrForm::FormActivate()
 {
-    const QStringList arguments = QApplication::arguments();
-    const QString first = arguments.value(1);
-    oWasCalled = first == "-R" || first == "-U" || first == "-D";
-    if (oWasCalled && LibMan->Connected()) {
-        PrepareOperation();
-        if (first == "-R")
-            ImportChosenFolders(true);
-        else if (first == "-U")
-            UpdateChosenFolders(true);
-        else
-            RemoveChosenFolders(true);
-    }
+    ActOnSwitch(QApplication::arguments().value(1));
     if (!oWasCalled && Settings<TQuorlinSettingsLibMan>().ShowWelcomePage)
         ShowWelcomeWizard(true);
+}
+
+void TMainLibMgrForm::ActOnSwitch(const QString& fFirstArgument)
+{
+    oWasCalled = fFirstArgument == "-R" || fFirstArgument == "-U" || fFirstArgument == "-D";
+    if (!oWasCalled || !LibMan->Connected())
+        return;
+    PrepareOperation();
+    if (fFirstArgument == "-R")
+        ImportChosenFolders(true);
+    else if (fFirstArgument == "-U")
+        UpdateChosenFolders(true);
+    else
+        RemoveChosenFolders(true);
 }
 
 bool TMainLibMgrForm::FormClose()
 {
     auto& settings = Settings<TQuorlinSettingsLibMan>();
+    AllDataFrame->SaveLayout();
     if (!Favorites->SaveFavorites(ProductName))
         ShowWarningBox(tr("The favorite libraries could not be saved"));
     if (LibMan->Connected()) {
@@ -560,13 +584,20 @@ void TMainLibMgrForm::ImportDroppedFolders(const QStringList& fPaths)
     }
     if (!RequireConnection() || !std::ranges::all_of(folders, CheckScanFolder))
         return;
-    if (!WriteScanHandOff(folders.join('|'), LibMan->LastConnectedDB())) {
+    if (!StoreScanHandOff(folders)) {
         ShowErrorBox(TDMTrans::strgsCannotSaveSettings());
         return;
     }
     PrepareOperation();
     if (ImportChosenFolders(true))
         CheckDuplicates();
+}
+
+bool TMainLibMgrForm::StoreScanHandOff(const QStringList& fFolders)
+{
+    // The program's own settings are the hand-off that the scans read.
+    return TXMLClassic::WriteScanPathsToXML(ProductName, fFolders, true) &&
+           WriteXMLSettingValue("database//filename", LibMan->LastConnectedDB());
 }
 
 void TMainLibMgrForm::PrepareOperation()
@@ -630,6 +661,7 @@ void TMainLibMgrForm::LoadCustomLabels()
         quorlin::LoadCustomLabels(LabelsSectionOf(LibMan->LastConnectedDB()));
     else
         ResetCustomLabelCaptions();
+    AllDataFrame->CustomCaptions();
 }
 
 void TMainLibMgrForm::ShowWelcomeWizard(bool fNeverBox)

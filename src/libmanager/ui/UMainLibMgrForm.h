@@ -14,6 +14,7 @@ class QToolBar;
 
 namespace quorlin {
 
+class TAllDataFrame;
 class TErrorGrid;
 class TFavoritesFrame;
 class TLoopInteruptionFrame;
@@ -29,6 +30,10 @@ public:
     explicit TMainLibMgrForm(TEnumAppMode fMode = amInstalled);
     ~TMainLibMgrForm() override;
 
+    /// "-R" imports the folders of the scan hand-off into the connected library, "-U" updates them and "-D" removes
+    /// them, without a question; anything else does nothing.
+    void ActOnSwitch(const QString& fFirstArgument);
+    bool WasCalled() const { return oWasCalled; }
     /// "-U" updates the folders of the scan hand-off; other texts are ignored.
     void TextReceived(const QString& fText) override;
 
@@ -37,6 +42,7 @@ public:
     TOperationLogGrid& LogGrid() const { return *GridLog; }
     TErrorGrid& ErrorGrid() const { return *GridError; }
     TFavoritesFrame& FavoritesFrame() const { return *Favorites; }
+    TAllDataFrame& AllData() const { return *AllDataFrame; }
 
     // Library files
     /// Connects, shows the state and loads the library's labels. A failure is shown.
@@ -96,6 +102,8 @@ private:
     void ShowStatusTab();
     void SendToPlayer(const QString& fText);
     void LoadCustomLabels();
+    /// Folders and library for the next scan.
+    bool StoreScanHandOff(const QStringList& fFolders);
     /// With the box that keeps it from showing at start-up, when asked.
     void ShowWelcomeWizard(bool fNeverBox);
 
@@ -179,6 +187,7 @@ private:
     std::unique_ptr<TRecentMenu> DAMRU;
     QWidget* oCentreSplitter = nullptr;
     QLabel* oBrowseHint = nullptr;
+    TAllDataFrame* AllDataFrame = nullptr;
 
     QAction* acCreateNewyLib = nullptr;
     QAction* acDisconnect = nullptr;

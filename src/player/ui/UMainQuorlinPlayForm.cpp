@@ -10,6 +10,7 @@
 #include "foundation/ui/UDroppedFiles.h"
 #include "foundation/ui/UFlavorMenus.h"
 #include "foundation/ui/ULockWindowSaverClass.h"
+#include "foundation/ui/UQuorlinMessages.h"
 #include "library/UIOKeeperClass.h"
 #include "platform/dataset/firebird/UEventAlerterClass.h"
 #include "platform/desktop/ULanguage.h"
@@ -22,6 +23,8 @@
 #include "player/ui/USplashForm.h"
 #include "player/ui/queue/UPlayerFrame.h"
 #include "reference/UCompositionFormaterClass.h"
+#include "reference/ui/track/UFileSInfoLoopForm.h"
+#include "tagio/UCustomLabels.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -82,6 +85,10 @@ TMainQuorlinPlayForm::TMainQuorlinPlayForm()
                         else
                             PlayerFrame1->LoadListAndplay(fRestart);
                     }};
+    PlayerFrame1->CB_LocateFile = [this](const QString& fPath) { LocateFile(fPath); };
+    PlayerFrame1->CB_ShowFilesInfo = [this](const QStringList& fPaths) {
+        TFileSInfoLoopForm(this, fPaths).ShowModal();
+    };
     BuildLayout();
     BuildMenus();
 
@@ -276,6 +283,7 @@ void TMainQuorlinPlayForm::FormActivate()
     SelectionBrowserFrame1->SetShowCover(settings.ShowCovers);
     LoadFlavors();
     LoadCompositionDelimiters();
+    LoadLibraryLabels();
     ReloadLibraryData(true);
     LoadScreenSettings();
     if (settings.SplitPosRight > 0)
@@ -291,6 +299,7 @@ void TMainQuorlinPlayForm::FormActivate()
         PlayerFrame1->SetTrackBoxSize({settings.PictureWidth, 0});
     PlayerFrame1->OnShow();
     ShowPlayingTime();
+    CheckForUpdates(*this, false);
     emit Ready();
 }
 
@@ -469,8 +478,18 @@ bool TMainQuorlinPlayForm::ConnectToLibrary(const QString& fDbName)
     const bool connected = TConnectDBSKINProtoForm::ConnectToLibrary(fDbName);
     if (connected)
         LoadScreenSettings();
+    LoadLibraryLabels();
     ShowLibraryState();
     return connected;
+}
+
+void TMainQuorlinPlayForm::LoadLibraryLabels()
+{
+    // The custom fields are named by the library that holds them.
+    if (!Connected() || !LoadCustomLabels(LabelsSectionOf(LibraryFile())))
+        ResetCustomLabelCaptions();
+    SelectionBrowserFrame1->UpdateCustomLabels();
+    TitlesGridPanelPlayerFrame1->CustomCaptions();
 }
 
 void TMainQuorlinPlayForm::SaveScreenSettings()

@@ -112,6 +112,16 @@ private:
     /// Stores the folders when the user confirms, and gives whether the action ran.
     bool PickScanFoldersAndRun(const std::function<bool(const QStringList&)>& fAction, QString* fJoinedPaths = nullptr);
 
+    // The files picked in the titles grid
+    /// Their folders, each once, sorted ignoring case.
+    QStringList SelectedFolders() const;
+    void RemoveSelectedFolders();
+    void InvokeTagger();
+    void SendSelectedFoldersToTagger();
+    void CopySelectedFiles();
+    void LocateFile(const QString& fPath);
+    void LoadLibraryLabels();
+
     // Audio settings
     void ChooseOutput(const QString& fLetter);
     void ChooseBufferSize();

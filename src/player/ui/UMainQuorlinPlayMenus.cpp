@@ -1,5 +1,6 @@
 // The menus of the player's main window, and the commands that work on the library.
 #include "audio/ui/UAboutLameForm.h"
+#include "audio/ui/UFileManagerCopyWizForm.h"
 #include "browser/ui/USelectionBrowserFrame.h"
 #include "browser/ui/UTitlesGridPanelFrame.h"
 #include "foundation/UDMTrans.h"
@@ -19,12 +20,14 @@
 #include "library/upgrade/UAppUpgraderClass.h"
 #include "platform/desktop/ULanguage.h"
 #include "platform/widgets/USkins.h"
+#include "platform/widgets/grid/UGroupingGridClass.h"
 #include "player/ui/UBufferSizeForm.h"
 #include "player/ui/UMainQuorlinPlayForm.h"
 #include "player/ui/queue/UPlayerFrame.h"
 #include "reference/ui/UAudioDataItemsCheckForm.h"
 #include "reference/ui/format/UCleanCompoSettingForm.h"
 #include "reference/ui/format/UCompositioMappingForm.h"
+#include "reference/ui/track/UFileSInfoLoopForm.h"
 #include "tagio/ui/UCustomLabelsForm.h"
 #include "tagio/ui/UTagMappingForm.h"
 #include "trackgrid/ui/help/UHelpFrames.h"
@@ -43,9 +46,26 @@ void TMainQuorlinPlayForm::BuildMenus()
     QMenu* edit = menuBar()->addMenu(tr("&Edit"));
     edit->setObjectName("Actions1");
     edit->addActions({findChild<QAction*>("ButtReload"), findChild<QAction*>("Buttsearch")});
+    edit->addSeparator();
+    edit->addAction(AddCommand(this,
+                               {"InvokeQuorlintaggerselectedfolders1",
+                                tr("Invoke Quorlin tagger, selected folders"),
+                                "QuorlinTag",
+                                {},
+                                {"Ctrl+T"}},
+                               [this] { InvokeTagger(); }));
+    edit->addAction(AddCommand(this, {"Copyorconvertfiles1", tr("Copy or convert files"), "edit-copy", {}, {"Ctrl+C"}},
+                               [this] { CopySelectedFiles(); }));
     oSkins = BuildSkinsMenu();
     BuildViewMenu();
-    AddSuiteMenu();
+    QMenu* suite = AddSuiteMenu();
+    // The tag editor may start on the folders picked in the titles grid.
+    if (QAction* tagger = findChild<QAction*>("ac" + ProgramInfo(TProgram::Tagger).Executable)) {
+        QAction* withFolders = AddCommand(this, {"agger1", tagger->text(), ProgramInfo(TProgram::Tagger).Executable},
+                                          [this] { SendSelectedFoldersToTagger(); });
+        suite->insertAction(tagger, withFolders);
+        suite->removeAction(tagger);
+    }
     BuildSettingsMenu();
     BuildRandomMenu();
     QMenu* languages = AddLanguageMenu();
@@ -109,7 +129,10 @@ QMenu* TMainQuorlinPlayForm::BuildMusicMenu()
                                 [this] { AddFoldersToLibrary(); }));
     music->addAction(AddCommand(this,
                                 {"Refreshlibraryfolders1", tr("Refresh folders from the library"), "view-refresh"},
-                                [this] { RefreshLibraryFolders({}); }));
+                                [this] { RefreshLibraryFolders(SelectedFolders()); }));
+    music->addAction(
+        AddCommand(this, {"mmDeleteFolder", tr("Remove selected folders from library"), "edit-delete", {}, {"Ctrl+D"}},
+                   [this] { RemoveSelectedFolders(); }));
     music->addAction(AddCommand(this, {"Reconstitutethelibrary1", tr("Reconstitute the library")},
                                 [this] { ReconstituteLibrary(true); }));
     music->addAction(AddCommand(this, {"mmduplicate", tr("Remove duplicate entries")}, [this] {
@@ -288,6 +311,83 @@ QMenu* TMainQuorlinPlayForm::BuildPlayerHelpMenu()
                                        : TDMTrans::strgsNoLibconnected());
     }));
     return menu;
+}
+
+// The files picked in the titles grid
+
+QStringList TMainQuorlinPlayForm::SelectedFolders() const
+{
+    QStringList folders;
+    for (const QString& file : TitlesGridPanelPlayerFrame1->SelectedFileNames())
+        folders.append(ExtractFilePath(file));
+    folders.removeDuplicates();
+    folders.sort(Qt::CaseInsensitive);
+    return folders;
+}
+
+void TMainQuorlinPlayForm::RemoveSelectedFolders()
+{
+    if (!CheckConnected())
+        return;
+    const QStringList folders = SelectedFolders();
+    if (folders.isEmpty())
+        return ShowInformationBox(tr("Please select some tracks"));
+    if (!AskAboutFolders(tr("is going to remove the following folders"), folders,
+                         tr("We are NOT deleting audio files")))
+        return;
+    DeleteFolders(folders);
+    PumpEvents();
+    RefreshAll();
+    LibMan->CheckForDuplicateCodes();
+}
+
+void TMainQuorlinPlayForm::InvokeTagger()
+{
+    const QStringList folders = SelectedFolders();
+    if (folders.isEmpty())
+        return;
+    if (!WriteTaggerScanSettings(ProductName, folders, LibraryFile()))
+        return ShowErrorBox(TXMLIO::XMLSettingsFileName() + '\n' + TDMTrans::strgsCannotSaveSettings());
+    if (PlayerSettings().MsgShowRefreshLib)
+        ShowTaggerNotice(this, PlayerSettings().MsgShowRefreshLib);
+    StartTaggerRefresh();
+}
+
+void TMainQuorlinPlayForm::SendSelectedFoldersToTagger()
+{
+    const QStringList folders = SelectedFolders();
+    if (folders.isEmpty()) {
+        ShowInformationBox(tr("You could have the Quorlin Tagger") + '\n' + tr("load the folders automaticaly by") +
+                           '\n' + tr("selecting the files in the bottom grid"));
+    } else if (AskQuestion(tr("The Quorlin Tagger") + '\n' + tr("will load the selected folders automaticaly.") + '\n' +
+                           tr("If it is what you want, click <Yes> else <No>")) == mrYes) {
+        if (WriteTaggerScanSettings(ProductName, folders, LibraryFile()) && StartTaggerRefresh())
+            return;
+    }
+    LaunchSiblingProgram(TProgram::Tagger);
+}
+
+void TMainQuorlinPlayForm::CopySelectedFiles()
+{
+    const QStringList files = TitlesGridPanelPlayerFrame1->SelectedFileNames();
+    if (files.isEmpty())
+        return ShowInformationBox(tr("Please select some tracks"));
+    TFileManagerCopyWizForm wizard(this);
+    for (const QString& file : files)
+        wizard.aFM.AddInput(file);
+    wizard.ShowModal();
+}
+
+void TMainQuorlinPlayForm::LocateFile(const QString& fPath)
+{
+    if (!CheckConnected())
+        return;
+    const auto [folder, name] = SplitFolderAndName(fPath);
+    const QList<TStoredTitle> titles = LibMan->Titles().GetFromFileName(folder, name);
+    if (titles.isEmpty() || !TitlesGridPanelPlayerFrame1->GoToKey(titles.first().NDX))
+        return ShowInformationBox(TDMTrans::strgsFileNotfound());
+    PlayerFrame1->Control->acStop->trigger();
+    TitlesGridPanelPlayerFrame1->Grid->setFocus();
 }
 
 // Audio settings

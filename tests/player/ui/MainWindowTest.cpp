@@ -200,6 +200,28 @@ TEST_F(MainWindow, TheTitlesOfTheLibraryShowAndPlay)
     EXPECT_FALSE(Child<QLabel>(*window, "SBPlayingTime").text().isEmpty());
 }
 
+TEST_F(MainWindow, TheQueuesFileIsFoundAmongTheTitlesAndPickedFoldersLeaveTheLibrary)
+{
+    const auto window = Open();
+    MakeAudioFile(Scratch("Music/Keep/a.flac"), {{etTitle, "a"}});
+    const QString gone = MakeAudioFile(Scratch("Music/Gone/b.flac"), {{etTitle, "b"}});
+    const QString library = LibraryOf(*window, Scratch("Music"));
+    window->RefreshAll();
+    messages.Texts.clear();
+    Child<QAction>(*window, "mmDeleteFolder").trigger();
+    EXPECT_EQ(messages.Texts, QStringList{"Please select some tracks"});
+
+    window->Player().AddFilesToQueue({gone});
+    Child<QAction>(*window, "acLocateFile").trigger();
+    auto& titles = Child<TTitlesGridPanelFrame>(*window, "TitlesGridPanelPlayerFrame1");
+    EXPECT_EQ(titles.Filename(), gone);
+    titles.Grid->SelectRows({titles.Grid->CurrentRow()});
+    Child<QAction>(*window, "mmDeleteFolder").trigger();
+    EXPECT_THAT(messages.Texts.last().toStdString(), HasSubstr(Scratch("Music/Gone").toStdString()));
+    EXPECT_EQ(Isql(library, "SELECT TITLE FROM TITLES"), QStringList{"a"});
+    EXPECT_TRUE(QFile::exists(gone));
+}
+
 TEST_F(MainWindow, ARefreshScansAgainExactlyTheFoldersThatItEmptied)
 {
     const auto window = Open();

@@ -1,0 +1,431 @@
+#include "support/UAudioFixtures.h"
+#include "support/UDialogDriver.h"
+#include "support/UTestLibrary.h"
+#include "support/UTestSupport.h"
+
+#include "browser/ui/URootPanelFrame.h"
+#include "foundation/UFirstStart.h"
+#include "foundation/UXMLClassicClass.h"
+#include "libmanager/ui/UAllDataFrame.h"
+#include "libmanager/ui/UFavoritesFrame.h"
+#include "libmanager/ui/UFoldersTreeForm.h"
+#include "libmanager/ui/ULibManDialogs.h"
+#include "libmanager/ui/ULoopInteruptionFrame.h"
+#include "libmanager/ui/UMainLibMgrForm.h"
+#include "libmanager/ui/UOperationLogs.h"
+#include "libmanager/ui/UWizHtmlForm.h"
+#include "library/UFTSLiteClass.h"
+#include "platform/desktop/UProgramMessages.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace quorlin::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class LibManagerWindow : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_THAT(PrepareDataFolder(), IsEmpty());
+        PutFile(TXMLIO::XMLSettingsFileName(), FileBytes(ProgramSettingsFile(TProgram::LibManager)));
+        ASSERT_TRUE(WriteXMLSettingValue("new", "N") && WriteXMLSettingValue("messages//welcome", "N") &&
+                    WriteXMLSettingValue("messages//modlib", "N"));
+        ASSERT_TRUE(WriteXMLSettingValue("database//filename", PutEmptyLibrary(library)));
+        for (const QString folder : {"Bach", "Haydn"}) {
+            for (int number = 1; number <= 2; ++number)
+                MakeAudioFile(music + '/' + folder + QString("/%1.flac").arg(number),
+                              {{etTitle, folder + " piece " + QString::number(number)}, {etComposer, folder}});
+        }
+    }
+
+    std::unique_ptr<TMainLibMgrForm> Window(TEnumAppMode fMode = amInstalled)
+    {
+        auto window = std::make_unique<TMainLibMgrForm>(fMode);
+        window->resize(1280, 800);
+        return window;
+    }
+
+    static void HandOver(const QStringList& fFolders)
+    {
+        ASSERT_TRUE(TXMLClassic::WriteScanPathsToXML(ProductName, fFolders, true));
+    }
+    QStringList Titles() { return Isql(library, "SELECT TITLE FROM TITLES ORDER BY TITLE"); }
+
+    const QString music = Scratch("Music");
+    const QString library = Scratch("Libraries/QUORLINTEST.FDB");
+    TMessageRecorder messages;
+};
+
+TEST_F(LibManagerWindow, SwitchesDoTheirWorkWithoutAQuestion)
+{
+    const auto window = Window();
+    ASSERT_TRUE(window->LibManager().Connected());
+    HandOver({music + "/Bach", music + "/Haydn"});
+    window->ActOnSwitch("-R");
+    EXPECT_THAT(Titles(), ElementsAre("Bach piece 1", "Bach piece 2", "Haydn piece 1", "Haydn piece 2"));
+
+    MakeAudioFile(music + "/Bach/2.flac", {{etTitle, "Bach Toccata"}, {etComposer, "Bach"}});
+    HandOver({music + "/Bach"});
+    window->ActOnSwitch("-U");
+    EXPECT_THAT(Titles(),
+                testing::UnorderedElementsAre("Bach piece 1", "Bach Toccata", "Haydn piece 1", "Haydn piece 2"));
+    EXPECT_EQ(window->LibManager().FTS().Search("toccata").size(), 1);
+
+    window->ActOnSwitch("-D");
+    EXPECT_THAT(Titles(), ElementsAre("Haydn piece 1", "Haydn piece 2"));
+    EXPECT_THAT(Isql(library, "SELECT COMPOSER FROM COMPOSERS WHERE NDX <> 0"), ElementsAre("Haydn"));
+    EXPECT_TRUE(window->WasCalled());
+    EXPECT_THAT(messages.Texts, IsEmpty());
+
+    // Only the exact switch counts.
+    HandOver({music + "/Haydn"});
+    window->ActOnSwitch("-d");
+    EXPECT_FALSE(window->WasCalled());
+    EXPECT_EQ(Titles().size(), 2);
+    EXPECT_EQ(TWizDevexHtmlForm::Instance(), nullptr);
+}
+
+TEST_F(LibManagerWindow, DroppedItemsMustBeFoldersThatAListCanHold)
+{
+    const auto window = Window();
+    window->ImportDroppedFolders({music + "/Bach/1.flac"});
+    EXPECT_THAT(messages.Texts, ElementsAre("Audio files not supported"));
+
+    const QString barred = music + "/Bach | Haydn";
+    QDir().mkpath(barred);
+    window->ImportDroppedFolders({barred});
+    EXPECT_EQ(messages.Texts.size(), 2);
+    EXPECT_THAT(Titles(), IsEmpty());
+
+    window->ImportDroppedFolders({music + "/Haydn", music + "/Bach/1.flac"});
+    EXPECT_THAT(Titles(), ElementsAre("Haydn piece 1", "Haydn piece 2"));
+}
+
+TEST_F(LibManagerWindow, TheModeDecidesTheCommandsAlsoAfterAnOperation)
+{
+    for (const TEnumAppMode mode : {amInstalled, amPortable, amFull}) {
+        const auto window = Window(mode);
+        const auto visible = [&](const char* fName) { return Child<QAction>(*window, fName).isVisible(); };
+        Child<QAction>(*window, "acCompact").trigger();
+        EXPECT_EQ(visible("acCreateNewyLib"), mode != amPortable) << mode;
+        EXPECT_EQ(visible("acPopulateFromScratch"), mode != amPortable) << mode;
+        EXPECT_EQ(visible("acInstallPortable"), mode != amInstalled) << mode;
+        EXPECT_EQ(visible("acRefreshFoldersPortable"), mode != amInstalled) << mode;
+        EXPECT_EQ(Child<QAction>(*window, "acInstallPortable").isEnabled(), mode != amInstalled) << mode;
+    }
+}
+
+/// A player in a process of its own, which notes each text that it is sent.
+class TFakePlayer
+{
+public:
+    TFakePlayer()
+    {
+        const QString script = R"(
+import os, socket, struct, sys
+path, log = sys.argv[1], sys.argv[2]
+server = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+server.bind(path)
+server.listen(8)
+open(log + '.ready', 'w').close()
+while True:
+    connection, _ = server.accept()
+    header = connection.recv(5, socket.MSG_WAITALL)
+    if len(header) == 5:
+        text = connection.recv(struct.unpack('>I', header[1:])[0], socket.MSG_WAITALL)
+        with open(log, 'a', encoding='utf-8') as file:
+            file.write(text.decode() + '\n')
+        connection.sendall(b'+')
+    connection.close()
+)";
+        oProcess.start("python3", {"-c", script, oSocket, oLog});
+        EXPECT_TRUE(WaitUntil([this] { return QFile::exists(oLog + ".ready"); }));
+    }
+    ~TFakePlayer()
+    {
+        oProcess.kill();
+        oProcess.waitForFinished();
+        QFile::remove(oSocket);
+    }
+    Q_DISABLE_COPY_MOVE(TFakePlayer)
+
+    QStringList Received() const { return QString::fromUtf8(FileBytes(oLog)).split('\n', Qt::SkipEmptyParts); }
+
+private:
+    QString oSocket = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + "/Quorlin-player";
+    QString oLog = Scratch("player.log");
+    QProcess oProcess;
+};
+
+TEST_F(LibManagerWindow, CompactingLetsThePlayerGoAndTakesItBack)
+{
+    const TFakePlayer player;
+    const auto window = Window();
+    HandOver({music + "/Bach"});
+    window->ActOnSwitch("-R");
+    ASSERT_TRUE(window->CompactLibrary(false));
+    EXPECT_THAT(player.Received(), ElementsAre("Disconnect", "ReConnect"));
+    EXPECT_TRUE(window->LibManager().Connected());
+    EXPECT_EQ(Titles().size(), 2);
+}
+
+TEST_F(LibManagerWindow, ALibraryCreatedOverTheConnectedOneStartsEmptyWithItsIndex)
+{
+    const auto window = Window();
+    HandOver({music + "/Bach"});
+    window->ActOnSwitch("-R");
+    ASSERT_EQ(window->LibManager().FTS().Search("Bach").size(), 2);
+
+    ASSERT_TRUE(window->CreateLibrary(library, "Fresh", {}, true));
+    EXPECT_TRUE(window->LibManager().Connected());
+    EXPECT_THAT(Titles(), IsEmpty());
+    EXPECT_THAT(window->LibManager().FTS().Search("Bach"), IsEmpty());
+    EXPECT_EQ(window->FavoritesFrame().PictureOf(library), 1);
+
+    messages.Answer = mrNo;
+    EXPECT_FALSE(window->CreateLibrary(library, "Again", {}, true));
+}
+
+TEST_F(LibManagerWindow, ChangePathRefusesToCopyOntoTheConnectedLibrary)
+{
+    const auto window = Window();
+    HandOver({music + "/Bach"});
+    window->ActOnSwitch("-R");
+    const QString link = Scratch("link.fdb");
+    ASSERT_TRUE(QFile::link(library, link));
+
+    EXPECT_FALSE(window->ChangePaths(link, music, "/elsewhere"));
+    EXPECT_TRUE(window->LibManager().Connected());
+    EXPECT_EQ(window->LibManager().LastConnectedDB(), library);
+    EXPECT_EQ(Isql(library, "SELECT DISTINCT FILEDIR FROM TITLES"), QStringList{music + "/Bach"});
+
+    const QString copy = Scratch("Libraries/QUORLINCOPY.FDB");
+    EXPECT_TRUE(window->ChangePaths(copy, music, "/elsewhere"));
+    EXPECT_EQ(window->LibManager().LastConnectedDB(), copy);
+    EXPECT_EQ(Isql(copy, "SELECT DISTINCT FILEDIR FROM TITLES"), QStringList{"/elsewhere/Bach"});
+    EXPECT_EQ(Isql(library, "SELECT DISTINCT FILEDIR FROM TITLES"), QStringList{music + "/Bach"});
+}
+
+TEST_F(LibManagerWindow, DuplicatesBecomeRowsThatTheirFixRefreshes)
+{
+    const auto window = Window();
+    HandOver({music + "/Bach"});
+    window->ActOnSwitch("-R");
+    Isql(library, "INSERT INTO TITLES (NDX, FILEDIR, FILENAME, TITLE) SELECT 1000, FILEDIR, FILENAME, "
+                  "TITLE FROM TITLES WHERE FILENAME = '1.flac'");
+    window->CheckDuplicates();
+    const QList<TErrorEntry> rows = window->ErrorGrid().Rows();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].File, music + "/Bach/1.flac");
+    EXPECT_EQ(rows[0].Message, "File duplicated 2 times in this library");
+
+    Child<QAction>(*window, "acErrFixDuplicates").trigger();
+    EXPECT_EQ(Isql(library, "SELECT COUNT(*) FROM TITLES"), QStringList{"2"});
+
+    window->ErrorGrid().clear();
+    window->ErrorGrid().AddEntry({"/m/a.flac", "Some other problem", "x"});
+    messages.Texts.clear();
+    Child<QAction>(*window, "acErrFixDuplicates").trigger();
+    EXPECT_THAT(messages.Texts, ElementsAre("No duplicate files"));
+}
+
+TEST_F(LibManagerWindow, EveryTabOfTheAllCategoriesViewShowsItsRows)
+{
+    const auto window = Window();
+    HandOver({music + "/Bach", music + "/Haydn"});
+    window->ActOnSwitch("-R");
+    window->show();
+    Child<QAction>(*window, "acViewData").trigger();
+    TAllDataFrame& view = window->AllData();
+    for (const TEnumTags tag : TAllDataFrame::TabTags()) {
+        view.SetCurrentTab(tag);
+        ASSERT_TRUE(view.Panel(tag).Dataset()) << tag;
+        EXPECT_TRUE(view.Panel(tag).Dataset()->IsOpen()) << tag;
+    }
+    view.SetCurrentTab(etComposer);
+    ASSERT_TRUE(view.Panel(etComposer).GoToKey(window->LibManager().Composers().IndexOf("Haydn")));
+    EXPECT_THAT(view.SelectedFolders(), ElementsAre(music + "/Haydn"));
+    EXPECT_THAT(view.SelectedFiles(), ElementsAre(music + "/Haydn/1.flac", music + "/Haydn/2.flac"));
+}
+
+TEST_F(LibManagerWindow, FavouritesNumberAfterTheHighestAndKnowTheirFiles)
+{
+    const auto window = Window();
+    TFavoritesFrame& favorites = window->FavoritesFrame();
+    favorites.LoadFavorites(ProductName);
+    const qsizetype start = favorites.Favorites().size();
+    ASSERT_TRUE(favorites.AppendAndShowConnected("Première", Scratch("a.fdb")));
+    ASSERT_TRUE(favorites.AppendAndShowConnected("Second", library));
+    EXPECT_FALSE(favorites.AppendAndShowConnected("Other name", library));
+    EXPECT_EQ(messages.Texts.size(), 1);
+    EXPECT_EQ(favorites.PictureOf(Scratch("a.fdb")), 2);
+    EXPECT_EQ(favorites.PictureOf(library), 1);
+
+    favorites.Grid()->setCurrentItem(favorites.Grid()->topLevelItem(static_cast<int>(start)));
+    favorites.RemoveFromList();
+    ASSERT_TRUE(favorites.AppendAndShowConnected("Third", Scratch("c.fdb")));
+    const QTreeWidget& grid = *favorites.Grid();
+    EXPECT_NE(grid.topLevelItem(grid.topLevelItemCount() - 1)->data(0, Qt::UserRole),
+              grid.topLevelItem(grid.topLevelItemCount() - 2)->data(0, Qt::UserRole));
+
+    // Removing the connected one disconnects it first; the names keep their letters through the settings.
+    favorites.Connect(library);
+    for (int row = 0; row < grid.topLevelItemCount(); ++row) {
+        if (grid.topLevelItem(row)->text(1) == library)
+            favorites.Grid()->setCurrentItem(grid.topLevelItem(row));
+    }
+    favorites.RemoveFromList();
+    EXPECT_FALSE(window->LibManager().Connected());
+    ASSERT_TRUE(favorites.SaveFavorites(ProductName));
+    favorites.LoadFavorites(ProductName);
+    EXPECT_FALSE(favorites.Favorites().contains(TFavoriteRec{"Première", Scratch("a.fdb")}));
+    EXPECT_TRUE(favorites.Favorites().contains(TFavoriteRec{"Third", Scratch("c.fdb")}));
+}
+
+TEST(LibManagerParts, TheProgressStripEscapesAndResets)
+{
+    TLoopInteruptionFrame frame;
+    auto& status = Child<QLabel>(frame, "LBstatus");
+    frame.SetCounterText("Scanning /m/<Bach> & sons");
+    EXPECT_TRUE(status.text().contains("<b>Scanning </b>"));
+    EXPECT_TRUE(status.text().contains("/m/&lt;Bach&gt; &amp; sons"));
+    frame.SetCounterText("Alone");
+    EXPECT_TRUE(status.text().contains("<b>Alone </b></font>"));
+
+    frame.Init("Working");
+    Child<QPushButton>(frame, "ButtCancel").click();
+    EXPECT_EQ(frame.Title(), "Status panel");
+    bool stop = false;
+    frame.ToStopPtr = &stop;
+    Child<QPushButton>(frame, "ButtCancel").click();
+    EXPECT_TRUE(stop);
+
+    EXPECT_EQ(TOperationLogGrid::ImageIndexOfLevel(2), 5);
+    EXPECT_EQ(TOperationLogGrid::ImageIndexOfLevel(130), 5);
+    EXPECT_EQ(TOperationLogGrid::ImageIndexOfLevel(7), -1);
+}
+
+TEST(LibManagerParts, InvertTurnsEachFileAndAFolderItsFiles)
+{
+    TFoldersTreeFrame tree;
+    tree.Fill({{"/m/b", "2.flac", false}, {"/m/a", "1.flac", true}, {"/m/a", "0.flac", false}});
+    EXPECT_THAT(tree.ListAllIncluded(), ElementsAre("/m/a/0.flac", "/m/b/2.flac"));
+    tree.Check('I');
+    EXPECT_THAT(tree.ListAllIncluded(), ElementsAre("/m/a/1.flac"));
+    tree.topLevelItem(1)->setCheckState(0, Qt::Checked);
+    EXPECT_THAT(tree.ListAllIncluded(), ElementsAre("/m/a/1.flac", "/m/b/2.flac"));
+
+    ASSERT_TRUE(tree.SaveContent(Scratch("scan.log")));
+    TFoldersTreeFrame again;
+    ASSERT_TRUE(again.LoadContent(Scratch("scan.log")));
+    EXPECT_EQ(again.ListAllIncluded(), tree.ListAllIncluded());
+    again.Check('N');
+    EXPECT_THAT(again.ListAllIncluded(), IsEmpty());
+}
+
+TEST(LibManagerParts, ADriveLibraryNameIsMadeSafe)
+{
+    TSelectDriveQuorlinLibForm form(nullptr, {"/media/stick"});
+    auto& name = Child<QLineEdit>(form, "EDName");
+    name.setText(" My Lib ");
+    EXPECT_EQ(form.GetLibraryName(), "QuorlinMy_Lib.FDB");
+    EXPECT_EQ(form.GetDrive(), "/media/stick");
+
+    const TMessageRecorder messages;
+    name.setText("a/b");
+    InNextDialog([](QDialog& fDialog) { Child(fDialog, "ButtYes").click(); });
+    EXPECT_EQ(form.ShowModal(), mrCancel);
+    EXPECT_THAT(messages.Texts, ElementsAre("Quorlina/b.FDB\nInvalid file name"));
+}
+
+TEST(LibManagerParts, TheWizardWithOnePageCanOnlyFinish)
+{
+    bool showAgain = true;
+    auto* wizard = new TWizDevexHtmlForm(nullptr, {});
+    wizard->ShowMessagePtr = &showAgain;
+    wizard->ShowNeverBox(true);
+    wizard->SetText(0, "<h2>Only</h2>");
+    wizard->ShowNonModal();
+    EXPECT_EQ(TWizDevexHtmlForm::Instance(), wizard);
+    EXPECT_FALSE(Child(*wizard, "ButtPrev").isEnabled());
+    EXPECT_FALSE(Child(*wizard, "ButtNext").isEnabled());
+    EXPECT_TRUE(Child(*wizard, "ButtFinish").isEnabled());
+    Child(*wizard, "CBNever").click();
+    Child(*wizard, "ButtFinish").click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(showAgain);
+    EXPECT_EQ(TWizDevexHtmlForm::Instance(), nullptr);
+}
+
+/// Two mount points of this test's own, where the system lets it make them.
+class PortableLibrary : public LibManagerWindow
+{
+protected:
+    void SetUp() override
+    {
+        LibManagerWindow::SetUp();
+        for (const QString& drive : {first, second}) {
+            QDir().mkpath(drive);
+            if (QProcess::execute("mount", {"-t", "tmpfs", "none", drive}) != 0)
+                GTEST_SKIP() << "cannot mount a drive here";
+            mounted << drive;
+        }
+    }
+    void TearDown() override
+    {
+        for (const QString& drive : std::as_const(mounted))
+            QProcess::execute("umount", {"-l", drive});
+    }
+
+    const QString first = Scratch("usb1");
+    const QString second = Scratch("usb2");
+    QStringList mounted;
+};
+
+TEST_F(PortableLibrary, ALibraryMadeOnOneMountPointFindsItsFilesOnAnother)
+{
+    const QString onFirst = first + "/Quorlin/Data/QUORLINUSB.FDB";
+    PutEmptyLibrary(onFirst);
+    for (int number = 1; number <= 2; ++number)
+        MakeAudioFile(first + QString("/Music/Album/%1.flac").arg(number), {{etTitle, QString("Song %1").arg(number)}});
+    {
+        const auto window = Window(amPortable);
+        ASSERT_TRUE(window->ConnectLibrary(onFirst));
+        HandOver({first + "/Music/Album"});
+        window->ActOnSwitch("-R");
+        ASSERT_TRUE(window->MakeLibraryPortable(first));
+        EXPECT_EQ(Isql(onFirst, "SELECT DISTINCT FILEDIR FROM TITLES"), QStringList{"../Music/Album"});
+        window->Disconnect();
+    }
+    ASSERT_EQ(QProcess::execute("cp", {"-a", first + "/.", second}), 0);
+    const QString onSecond = second + "/Quorlin/Data/QUORLINUSB.FDB";
+    const auto window = Window(amPortable);
+    ASSERT_TRUE(window->ConnectLibrary(onSecond));
+    const auto files = window->LibManager().Titles().ListLibFiles();
+    ASSERT_TRUE(files);
+    ASSERT_EQ(files->size(), 2);
+    for (const TFileRec& file : *files) {
+        EXPECT_TRUE(file.Path.startsWith(second + "/Music/Album/")) << file.Path.toStdString();
+        EXPECT_TRUE(QFile::exists(file.Path));
+    }
+    // A refresh on the second drive compares in stored form, so it adds nothing again.
+    HandOver({second + "/Music/Album"});
+    window->ActOnSwitch("-R");
+    ASSERT_TRUE(window->MakeLibraryPortable(second));
+    EXPECT_EQ(Isql(onSecond, "SELECT COUNT(*) FROM TITLES"), QStringList{"2"});
+    window->Disconnect();
+}
+
+} // namespace
+} // namespace quorlin::test
