@@ -63,8 +63,8 @@ QString TTextFormator::Format(const QString& fInput)
     const std::optional<QString> output = Run(fInput);
     if (!output)
         return fInput;
-    if (Action() == estrPad) // its blanks are the point
-        return output->trimmed();
+    if (Action() == estrPad) // blanks in front of the first number are the point of padding with blanks
+        return oFields.Text(2) == " " ? TrimRight(*output) : output->trimmed();
     const bool leadsWithBlank = Action() == estrNumMovement && oFields.Text(2) == "N" && oFields.Text(3) == " ";
     return leadsWithBlank ? TrimRight(NormalizeLines(*output)) : NormalizeLines(*output).trimmed();
 }
@@ -262,7 +262,7 @@ QString TTextFormator::DoPadaSerie(const QString& fInput) const
 {
     static const QRegularExpression number(R"(\d+)");
     constexpr int maxWidth = 100;
-    const QString text = NormalizeLines(fInput);
+    const QString text = NormalizeLines(fInput).trimmed();
     const QRegularExpressionMatch match = number.match(text);
     if (!match.hasMatch() || oFields.Text(2).isEmpty())
         return text;

@@ -157,6 +157,24 @@ TEST_F(Tables, PortablePathsChangeOnlyAtTheirBeginning)
                             "/stick/Musical|../Musical/c.jpg", "/home/stick/Music|/home/usb/Music/c.jpg"));
 }
 
+TEST_F(Tables, ATitleLongerThanTheEngineCanJoinIsIndexedWhole)
+{
+    const auto words = [](int fLength) { return QString("lorem ").repeated(fLength / 6); };
+    TFieldValues values{{etComments, words(2000)},
+                        {etAlbumArtists, words(2000)},
+                        {etInstruments, words(1000)},
+                        {etcust6, words(240) + "Zelenka"}};
+    for (const TEnumTags tag : {etTitle, etArtist, etAlbum, etComposition})
+        values.emplace_back(tag, words(500));
+    for (const TEnumTags tag :
+         {etComposer, etGenre, etEpoque, etGrouping, etPublisher, ettech, etcust1, etcust2, etcust3, etcust4, etcust5})
+        values.emplace_back(tag, words(250));
+    Fill({values});
+    ASSERT_GT(titles.FTSText(1).size(), 9000);
+    ASSERT_TRUE(library.SynchFTS());
+    EXPECT_THAT(library.FTS().Search("zelenka"), ElementsAre(1));
+}
+
 TEST_F(Tables, ExportKeepsItsColumns)
 {
     Fill({{{etTitle, "a\tb"}, {etArtist, "c\nd"}, {etAlbum, "É"}, {etInstruments, "e\r\nf"}}});

@@ -44,6 +44,7 @@ TEST(TextRules, OnOneTag)
         {"estrTransNotes||FR||EN", "Sonata in C major", "Sonata in C major"},
         {"estrNumMovement||||N|| ||. ||1", "Adagio", " 7. Adagio"},
         {"estrPad||3||0", "No. 7, 8", "No. 007, 8"},
+        {"estrPad||2|| ", " 7. Allegro ", " 7. Allegro"},
         {"", "a  b", "a  b"}};
     for (const auto& [options, input, output] : cases) {
         TTextFormator engine;

@@ -1,5 +1,6 @@
 // The browsing commands of the player's main window: reloading, searching, filters, random programs and the view of
 // the panels.
+#include "browser/ui/USavedViewsForms.h"
 #include "browser/ui/USelectionBrowserFrame.h"
 #include "browser/ui/UTitlesGridPanelFrame.h"
 #include "foundation/UMessageService.h"
@@ -80,6 +81,10 @@ QToolBar* TMainQuorlinPlayForm::BuildBrowseBar()
     ratings->addSeparator();
     AddMenuItem(ratings, {"acSelectAll", tr("Reload library data"), "view-refresh"}, [this] { FilterByRating(9); });
     bar->addWidget(MenuButton(ratings));
+    QMenu* views = CreateMenu(this, {"mmViews", tr("Views"), "view-list-icons"});
+    AddMenuItem(views, {"mmSaveView", tr("Save current view"), "document-save"}, [this] { SaveCurrentView(); });
+    AddMenuItem(views, {"mmRecoverView", tr("Recover view"), "document-open"}, [this] { RecoverView(); });
+    bar->addWidget(MenuButton(views));
     bar->addSeparator();
     bar->addAction(AddCommand(this, {"ButtColumns", tr("Columns"), "view-split-left-right", tr("Choose the panels")},
                               [this] { SelectionBrowserFrame1->UserPickVisiblePanels(); }));
@@ -156,6 +161,44 @@ void TMainQuorlinPlayForm::ShowLastEntries(int fCount)
         LibMan->SetFilteringMode(false);
         return Library().RequeryLastEntries(fCount);
     });
+}
+
+void TMainQuorlinPlayForm::SaveCurrentView()
+{
+    if (!CheckConnected())
+        return;
+    TViewsKeeper keeper(DM.LibDBobj);
+    keeper.Blank();
+    if (!isMaximized()) {
+        keeper.Height = height();
+        keeper.Width = width();
+        keeper.Left = x();
+        keeper.Top = y();
+    }
+    keeper.cols = SelectionBrowserFrame1->IO_SettingsToString();
+    SelectionBrowserFrame1->IO_SettingsDBValuesToString(keeper.DBField, keeper.FilteredValue);
+    TViewSaveForm(this, DM.LibDBobj, keeper).ShowModal();
+}
+
+void TMainQuorlinPlayForm::RecoverView()
+{
+    if (!CheckConnected())
+        return;
+    TPickViewsForm form(this, DM.LibDBobj);
+    if (!form.ViewsKeeper().IsThereData())
+        return ShowInformationBox(tr("You need to first save a view"));
+    if (form.ShowModal() != mrYes)
+        return;
+    const TViewsKeeper& view = form.ViewsKeeper();
+    RefreshAll();
+    if (view.Height + view.Width + view.Left + view.Top == 0) {
+        showMaximized();
+    } else {
+        showNormal();
+        setGeometry(view.Left, view.Top, view.Width, view.Height);
+    }
+    SelectionBrowserFrame1->OnShow(view.cols.panelfixed, view.cols.panelorder, view.cols.panelwidth);
+    SelectionBrowserFrame1->IO_SettingsDBValuesSelect(view.DBField, view.FilteredValue);
 }
 
 } // namespace quorlin

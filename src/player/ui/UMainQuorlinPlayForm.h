@@ -73,6 +73,8 @@ private:
     void SearchLibrary();
     void FilterByRating(int fIndex);
     void ShowLastEntries(int fCount);
+    void SaveCurrentView();
+    void RecoverView();
 
     void BuildLayout();
     QWidget* BuildEmptyLibraryPage();

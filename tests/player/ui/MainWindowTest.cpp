@@ -17,6 +17,7 @@
 #include <QDropEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPushButton>
 #include <QSlider>
 #include <QSplitter>
 #include <QUrl>
@@ -181,6 +182,31 @@ TEST_F(MainWindow, ACompositionPickedByItsComposerPlaysItsMovementsInOrder)
     EXPECT_EQ(window->Player().State(), bspPlaying);
     window->Player().Stop();
     EXPECT_FALSE(sound.Take().isEmpty());
+}
+
+TEST_F(MainWindow, ASavedViewBringsBackThePanelsAndThePick)
+{
+    const auto window = Open();
+    MakeAudioFile(Scratch("Music/a.flac"), {{etComposer, "Bach"}, {etComposition, "Mass"}});
+    MakeAudioFile(Scratch("Music/b.flac"), {{etComposer, "Haydn"}, {etComposition, "Creation"}});
+    LibraryOf(*window, Scratch("Music"));
+    window->RefreshAll();
+    auto& browser = Child<TSelectionBrowserFrame>(*window, "SelectionBrowserFrame1");
+    ASSERT_TRUE(browser.Panel(etComposer)->LocateValue("Haydn"));
+    InNextDialog([](QDialog& fDialog) {
+        Child<QComboBox>(fDialog, "CBDEsc").setCurrentText("Haydn only");
+        Child<QPushButton>(fDialog, "ButtYes").click();
+    });
+    Child<QAction>(*window, "mmSaveView").trigger();
+
+    window->RefreshAll();
+    browser.SetFixedPanel(etAlbum);
+    EXPECT_FALSE(browser.Panel(etComposer)->HasSelection());
+    InNextDialog([](QDialog& fDialog) { Child<QPushButton>(fDialog, "ButtYes").click(); });
+    Child<QAction>(*window, "mmRecoverView").trigger();
+    EXPECT_EQ(browser.FixedPanel(), etComposition);
+    EXPECT_EQ(browser.Panel(etComposer)->Value(), "Haydn");
+    EXPECT_EQ(browser.FixedPanelFrame()->PanelRecordCount(), 1);
 }
 
 TEST_F(MainWindow, TheTitlesOfTheLibraryShowAndPlay)
