@@ -4,6 +4,7 @@
 #include "browser/ui/UTitlesGridPanelFrame.h"
 #include "foundation/UFirstStart.h"
 #include "foundation/UXMLClassicClass.h"
+#include "foundation/ui/UScanFilesForLibraryForm.h"
 #include "platform/desktop/ULanguage.h"
 #include "platform/widgets/USkins.h"
 #include "platform/widgets/grid/UGroupingGridClass.h"
@@ -15,6 +16,7 @@
 
 #include <QComboBox>
 #include <QDropEvent>
+#include <QFileDialog>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
@@ -89,6 +91,27 @@ TEST_F(MainWindow, ConnectsDisconnectsAndReconnectsWhenAnotherProgramSaysSo)
     window->TextReceived("ReConnect");
     EXPECT_EQ(Status(*window), library + ": Connected");
     EXPECT_THAT(messages.Texts, testing::IsEmpty());
+}
+
+TEST_F(MainWindow, TheUserConnectsToALibraryAndAddsFolders)
+{
+    const auto window = Open();
+    MakeAudioFile(Scratch("Music/a.flac"), {{etTitle, "a"}});
+    const QString library = PutEmptyLibrary();
+    InNextDialog([&](QDialog& fDialog) {
+        auto& files = dynamic_cast<QFileDialog&>(fDialog);
+        files.selectFile(library);
+        QMetaObject::invokeMethod(&files, "accept");
+    });
+    Child<QAction>(*window, "Connect1").trigger();
+    EXPECT_EQ(Status(*window), library + ": Connected");
+    InNextDialog([&](QDialog& fDialog) {
+        dynamic_cast<TScanFilesForLibraryForm&>(fDialog).AddtoPathToTheScanList(Scratch("Music"));
+        Child<QPushButton>(fDialog, "ButtYes").click();
+    });
+    Child<QAction>(*window, "Addfolderstothelibrary1").trigger();
+    EXPECT_EQ(Isql(library, "SELECT TITLE FROM TITLES"), QStringList{"a"});
+    EXPECT_EQ(Child<TTitlesGridPanelFrame>(*window, "TitlesGridPanelPlayerFrame1").PanelRecordCount(), 1);
 }
 
 TEST_F(MainWindow, CancellingTheChoiceOfALibraryKeepsTheOneInUse)
