@@ -9,6 +9,8 @@ namespace quorlin::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
 
 TEST(FilePattern, NoValueLeavesItsPlaceInTheName)
 {
@@ -184,6 +186,29 @@ TEST_F(Ripper, WhatGoesWrongLeavesEarlierFilesWholeAndNoPartialOne)
     Drive.LosesTheDiscsEnd = true;
     EXPECT_EQ(Rip(), TRipper::FileError);
     expectUntouched();
+}
+
+TEST_F(Ripper, ReportsTheFilesThatCannotBeTagged)
+{
+    SaveDiscFile(TDiscImage::DiscId, Tracks);
+    Options.Excluded = {1, 2};
+    TRipper ripper(Drive, Options);
+    QStringList log;
+    ripper.CB_Log = [&](int, const QString& fText) { log.append(fText); };
+    ripper.ComputeFileNames();
+    ripper.Rip();
+    ASSERT_EQ(ripper.Err, TRipper::NoError);
+
+    const QString file = Album("Pièce 1.flac");
+    const QByteArray ripped = FileBytes(file);
+    ASSERT_TRUE(QFile::setPermissions(file, QFile::ReadOwner) &&
+                QFile::setPermissions(Album(), QFile::ReadOwner | QFile::ExeOwner));
+    ripper.TagFiles();
+    QFile::setPermissions(Album(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(ripper.Err, TRipper::FileError);
+    EXPECT_THAT(ripper.ErrorText().toStdString(), HasSubstr(file.toStdString()));
+    EXPECT_THAT(log.filter("Tagged"), IsEmpty());
+    EXPECT_TRUE(FileBytes(file) == ripped);
 }
 
 TEST_F(Ripper, RefusesWhatCannotBeNamedAndNeverRipsData)
