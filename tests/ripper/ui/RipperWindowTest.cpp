@@ -114,7 +114,8 @@ TEST_F(RipperWindow, AnAlbumFromTheServerIsRippedIntoTheLibrary)
                 ElementsAre("Deux.wav", "Trois.flac", "Trois.wav", "Un.flac", "Un.wav"));
     EXPECT_THAT(Isql(library, "SELECT COUNT(*) FROM TITLES"), ElementsAre("2"));
     Click("ButtAddTolib");
-    EXPECT_THAT(Isql(library, "SELECT TITLE FROM TITLES ORDER BY 1"), ElementsAre("Deux", "Trois", "Trois", "Un", "Un"));
+    EXPECT_THAT(Isql(library, "SELECT TITLE FROM TITLES ORDER BY 1"),
+                ElementsAre("Deux", "Trois", "Trois", "Un", "Un"));
 }
 
 TEST_F(RipperWindow, ANewLibraryReplacesAnOldOneOnlyWhole)
