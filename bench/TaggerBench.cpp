@@ -1,9 +1,19 @@
+// Reading and writing the tags of a large collection, and the tag editor's window that shows it.
 #include "UBenchSupport.h"
+#include "foundation/UFirstStart.h"
+#include "foundation/UPrograms.h"
+#include "foundation/UXMLClassicClass.h"
 #include "platform/desktop/UFileSystem.h"
+#include "platform/desktop/UReplacingFileClass.h"
 #include "support/UAudioFixtures.h"
+#include "tagger/ui/UMainForm.h"
 #include "tagio/UTaggerClass.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
 #include <QRandomGenerator>
+#include <QTimer>
 
 using namespace quorlin;
 using namespace quorlin::bench;
@@ -40,7 +50,7 @@ QStringList MakeCollection(const TWorkspace& fWorkspace)
         const QString model = test::MakeAudioFile(fWorkspace.Path("model." + extension), values, Cover(), 0.5);
         const QByteArray bytes = ReadWholeFile(model).value();
         for (int index = 0; index < FileCount / 100 * percent; ++index) {
-            const QString folder = fWorkspace.Path(QString("Album %1/").arg(files.size() / TracksPerAlbum));
+            const QString folder = fWorkspace.Path(QString("music/Album %1/").arg(files.size() / TracksPerAlbum));
             QFile file(folder + QString("%1.%2").arg(index).arg(extension));
             Require(QDir().mkpath(folder) && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size(),
                     "the collection is written");
@@ -50,15 +60,10 @@ QStringList MakeCollection(const TWorkspace& fWorkspace)
     return files;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+void MeasureTagging(const QStringList& fFiles)
 {
-    const TWorkspace workspace;
-    const QCoreApplication application(argc, argv);
     TTagger tagger;
-    tagger.Files = MakeCollection(workspace);
-
+    tagger.Files = fFiles;
     TAudioDataList records;
     const double reading = SecondsOf([&] { Require(tagger.ReadAllFromFiles({}, records), "all files are read"); });
     Require(records.last()[etEpoque] == u"Romantic", "the fields are read");
@@ -68,4 +73,83 @@ int main(int argc, char** argv)
     const double writing = SecondsOf([&] { Require(tagger.BatchUpdateTag(etGrouping, "Edited"), "all are written"); });
     Require(test::ReadRecord(tagger.Files.last())[etGrouping] == u"Edited", "the field is written");
     ReportAtLeast("Write FLAC tags in place", static_cast<double>(tagger.Files.size()) / writing, 3000, "files/s");
+}
+
+/// Fills the window's grid from the folders while a timer watches how long the window keeps it waiting.
+void MeasureWindow(const TWorkspace& fWorkspace)
+{
+    Require(PrepareDataFolder().isEmpty(), "the data folder is made");
+    Require(WriteWholeFile(TXMLIO::XMLSettingsFileName(), ReadWholeFile(ProgramSettingsFile(TProgram::Tagger)).value()),
+            "the settings are in place");
+    TQuorlinSettingsTagger settings;
+    Require(settings.ReadXml(), "the settings are read");
+    settings.ShowWelcome = false;
+    Require(settings.WriteXML(), "the settings are written");
+    TXMLClassic scanSettings;
+    Require(scanSettings.LoadFile() && scanSettings.SetUserScanPaths({fWorkspace.Path("music")}) &&
+                scanSettings.SaveFile(),
+            "the folders are chosen");
+
+    const double before = CurrentMegabytes();
+    TMainForm window;
+    window.resize(1280, 800);
+    window.show();
+    while (!window.IsReady())
+        QApplication::processEvents();
+
+    QElapsedTimer sinceTick;
+    qint64 longestWait = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] { longestWait = std::max(longestWait, sinceTick.restart()); });
+    tick.start(10);
+    sinceTick.start();
+    const TTrackTable& table = window.findChild<TTrackGridFrame*>()->Table;
+    const double loading = SecondsOf([&] { window.Files.PopulateGrid(false); });
+    tick.stop();
+    Require(table.ItemsLoaded() == FileCount, "every file has its row");
+    ReportAtMost("Tag editor: load 20,000 files into the grid", loading, 6, "s");
+    ReportAtMost("Tag editor: longest wait for the window while loading", double(longestWait), 100, "ms");
+
+    QElapsedTimer sinceStop;
+    QTimer::singleShot(1000, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* stop = widget->findChild<QPushButton*>("ButtCancel"); stop && widget->isVisible()) {
+                sinceStop.start();
+                stop->click();
+            }
+        }
+    });
+    window.Files.PopulateGrid(false);
+    Require(sinceStop.isValid() && table.ItemsLoaded() < FileCount, "Stop ends the loading");
+    ReportAtMost("Tag editor: Stop while loading", double(sinceStop.elapsed()), 100, "ms");
+
+    // 100,000 rows, of tracks that differ in their paths and titles as those of a collection do
+    constexpr int RowCount = 100'000;
+    std::deque<TTrackRow> rows;
+    while (rows.size() < RowCount) {
+        for (const TTrackRow& row : table.Rows()) {
+            TTrackRow& added = rows.emplace_back(row);
+            added.FilePath = row.FilePath + QString::number(rows.size());
+            added[etTitle] = row[etTitle] + QString::number(rows.size());
+            TTrackTable::Compact(added, rows.size() > 1 ? &rows[rows.size() - 2] : nullptr);
+            if (rows.size() == RowCount)
+                break;
+        }
+    }
+    const qsizetype count = static_cast<qsizetype>(rows.size());
+    window.findChild<TTrackGridFrame*>()->Table.Replace(std::move(rows));
+    window.grab();
+    ReportAtMost(QString("Tag editor: memory with %1 rows").arg(count), CurrentMegabytes() - before, 400, "MB");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const TWorkspace workspace;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QApplication application(argc, argv);
+    const QStringList files = MakeCollection(workspace);
+    MeasureTagging(files);
+    MeasureWindow(workspace);
 }

@@ -1,9 +1,11 @@
 #include "UBenchSupport.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 
 #include <cstdio>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace quorlin::bench {
 
@@ -45,6 +47,15 @@ double PeakMegabytes()
     rusage usage{};
     ::getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+double CurrentMegabytes()
+{
+    QFile status("/proc/self/statm");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> pages = status.readAll().split(' ');
+    return pages.size() > 1 ? pages[1].toDouble() * double(::sysconf(_SC_PAGESIZE)) / (1024 * 1024) : 0;
 }
 
 void Require(bool fCondition, const char* fWhat)

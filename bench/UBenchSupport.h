@@ -22,6 +22,8 @@ private:
 double SecondsOf(const std::function<void()>& fWork);
 /// The most memory that this process has held so far.
 double PeakMegabytes();
+/// What it holds now.
+double CurrentMegabytes();
 /// Ends the benchmark when the measured work did not do what it should.
 void Require(bool fCondition, const char* fWhat);
 

@@ -87,6 +87,13 @@
     </message>
 </context>
 <context>
+    <name>quorlin::TCoverForm</name>
+    <message>
+        <source>Cover</source>
+        <translation>Pochette</translation>
+    </message>
+</context>
+<context>
     <name>quorlin::TCoverGridPanelFrame</name>
     <message>
         <source>Show Compositions</source>
@@ -103,6 +110,64 @@
     <message>
         <source>Double-click to hide the cover</source>
         <translation>Double-cliquez pour masquer la pochette</translation>
+    </message>
+</context>
+<context>
+    <name>quorlin::TCoverSortChoicesForm</name>
+    <message>
+        <source>Sorting album covers</source>
+        <translation>Tri des pochettes</translation>
+    </message>
+    <message>
+        <source>Sort order</source>
+        <translation>Ordre de tri</translation>
+    </message>
+    <message>
+        <source>Predefined sorts</source>
+        <translation>Tris prédéfinis</translation>
+    </message>
+</context>
+<context>
+    <name>quorlin::TGalleryCardFrame</name>
+    <message>
+        <source>Change sorting order</source>
+        <translation>Changer l&apos;ordre de tri</translation>
+    </message>
+    <message>
+        <source>Sorted by:</source>
+        <translation>Trié par :</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Size of the covers</source>
+        <translation>Taille des pochettes</translation>
+    </message>
+    <message>
+        <source>Covers</source>
+        <translation>Pochettes</translation>
+    </message>
+    <message>
+        <source>Play now</source>
+        <translation>Lire maintenant</translation>
+    </message>
+    <message>
+        <source>Play last</source>
+        <translation>Lire en dernier</translation>
+    </message>
+    <message>
+        <source>Play first</source>
+        <translation>Lire en premier</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Vider la liste</translation>
+    </message>
+    <message>
+        <source>Please select one or many covers by clicking</source>
+        <translation>Veuillez sélectionner une ou plusieurs pochettes en cliquant</translation>
     </message>
 </context>
 <context>
@@ -345,6 +410,161 @@
     <message>
         <source>Select column / Initialize incremental search</source>
         <translation>Choisir une colonne / Recommencer la recherche incrémentale</translation>
+    </message>
+</context>
+<context>
+    <name>quorlin::TTitlesGridPanelPlayerFrame</name>
+    <message>
+        <source>Play now</source>
+        <translation>Lire maintenant</translation>
+    </message>
+    <message>
+        <source>Play next</source>
+        <translation>Lire ensuite</translation>
+    </message>
+    <message>
+        <source>Play last</source>
+        <translation>Lire en dernier</translation>
+    </message>
+    <message>
+        <source>Play first</source>
+        <translation>Lire en premier</translation>
+    </message>
+    <message>
+        <source>Selected files information</source>
+        <translation>Informations sur les fichiers sélectionnés</translation>
+    </message>
+    <message>
+        <source>Copy data to clipboard</source>
+        <translation>Copier les données dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Composition</source>
+        <translation>Œuvre</translation>
+    </message>
+    <message>
+        <source>Selected &quot;Name, title or movement&quot;</source>
+        <translation>« Nom, titre ou mouvement » sélectionnés</translation>
+    </message>
+    <message>
+        <source>Selected folders path</source>
+        <translation>Chemin des dossiers sélectionnés</translation>
+    </message>
+    <message>
+        <source>View cover</source>
+        <translation>Voir la pochette</translation>
+    </message>
+    <message>
+        <source>Show/hide columns</source>
+        <translation>Afficher ou masquer des colonnes</translation>
+    </message>
+    <message>
+        <source>Edit tags</source>
+        <translation>Modifier les tags</translation>
+    </message>
+    <message>
+        <source>Manually</source>
+        <translation>Manuellement</translation>
+    </message>
+    <message>
+        <source>Undo last manual edit</source>
+        <translation>Annuler la dernière modification manuelle</translation>
+    </message>
+    <message>
+        <source>Copy or convert files</source>
+        <translation>Copier ou convertir les fichiers</translation>
+    </message>
+    <message>
+        <source>Explore directory</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>Random tracks</source>
+        <translation>Pistes au hasard</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Copié dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>The path does not exist</source>
+        <translation>Le chemin n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>No files selected</source>
+        <translation>Aucun fichier sélectionné</translation>
+    </message>
+    <message>
+        <source>You are playing currently</source>
+        <translation>Vous êtes en train d&apos;écouter de la musique</translation>
+    </message>
+    <message>
+        <source>If you plan to &lt;B&gt;embed graphics&lt;/B&gt;, you should &lt;B&gt;stop&lt;/B&gt; the music</source>
+        <translation>Si vous comptez &lt;B&gt;incorporer des images&lt;/B&gt;, vous devriez &lt;B&gt;arrêter&lt;/B&gt; la musique</translation>
+    </message>
+    <message>
+        <source>Do you want to stop it?</source>
+        <translation>Voulez-vous l&apos;arrêter ?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>You are playing currently this file:</source>
+        <translation>Vous écoutez en ce moment ce fichier :</translation>
+    </message>
+    <message>
+        <source>While trying to edit it at the same time, not a good idea...</source>
+        <translation>Le modifier en même temps n&apos;est pas une bonne idée...</translation>
+    </message>
+    <message>
+        <source>Do you want to continue with the editing?</source>
+        <translation>Voulez-vous poursuivre la modification ?</translation>
+    </message>
+    <message>
+        <source>Do you want to copy the cover</source>
+        <translation>Voulez-vous copier la pochette</translation>
+    </message>
+    <message>
+        <source>INSIDE</source>
+        <translation>À L&apos;INTÉRIEUR</translation>
+    </message>
+    <message>
+        <source>your audio files?</source>
+        <translation>de vos fichiers audio ?</translation>
+    </message>
+    <message>
+        <source>Go to Main menu&gt;Settings&gt;Album covers</source>
+        <translation>Allez dans Menu principal&gt;Paramètres&gt;Pochettes</translation>
+    </message>
+    <message>
+        <source>to change your preference for handling graphics</source>
+        <translation>pour changer votre préférence de gestion des images</translation>
+    </message>
+    <message>
+        <source>Do you want to remove the cover</source>
+        <translation>Voulez-vous retirer la pochette</translation>
+    </message>
+    <message>
+        <source>embedded INSIDE</source>
+        <translation>incorporée À L&apos;INTÉRIEUR</translation>
+    </message>
+    <message>
+        <source>your audio files if any?</source>
+        <translation>de vos fichiers audio, s&apos;il y en a une ?</translation>
+    </message>
+    <message>
+        <source>Saving tracks metadata</source>
+        <translation>Enregistrement des métadonnées des pistes</translation>
+    </message>
+    <message>
+        <source>These files could not be saved</source>
+        <translation>Ces fichiers n&apos;ont pas pu être enregistrés</translation>
+    </message>
+    <message>
+        <source>Undo Operation</source>
+        <translation>Annulation</translation>
     </message>
 </context>
 <context>

@@ -253,10 +253,6 @@
         <translation>Carte son seule, à la fréquence du fichier</translation>
     </message>
     <message>
-        <source>JACK</source>
-        <translation>JACK</translation>
-    </message>
-    <message>
         <source>&amp;Settings</source>
         <translation>&amp;Paramètres</translation>
     </message>
@@ -415,14 +411,6 @@
     <message>
         <source>Please close and restart the player to take effect</source>
         <translation>Veuillez fermer et relancer le lecteur pour appliquer le changement</translation>
-    </message>
-    <message>
-        <source>The volume control of the player does not act on this output: lower the volume of your amplifier before you play.</source>
-        <translation>Le réglage du volume du lecteur n&apos;agit pas sur cette sortie : baissez le volume de votre amplificateur avant de jouer.</translation>
-    </message>
-    <message>
-        <source>of course you need to have the JACK server running</source>
-        <translation>il faut bien sûr que le serveur JACK soit lancé</translation>
     </message>
     <message>
         <source>Player</source>
@@ -631,6 +619,30 @@
     <message>
         <source>If it is what you want, click &lt;Yes&gt; else &lt;No&gt;</source>
         <translation>Si c&apos;est ce que vous voulez, cliquez sur &lt;Oui&gt;, sinon sur &lt;Non&gt;</translation>
+    </message>
+    <message>
+        <source>The player takes the sound card alone: other programs stay silent while it plays, and each file reaches the card at its own rate. Lower the volume of your amplifier before you play.</source>
+        <translation>Le lecteur prend la carte son pour lui seul : les autres programmes se taisent pendant la lecture, et chaque fichier arrive à la carte à sa propre fréquence. Baissez le volume de votre amplificateur avant de jouer.</translation>
+    </message>
+    <message>
+        <source>Views</source>
+        <translation>Vues</translation>
+    </message>
+    <message>
+        <source>Save current view</source>
+        <translation>Enregistrer la vue actuelle</translation>
+    </message>
+    <message>
+        <source>Recover view</source>
+        <translation>Rétablir une vue</translation>
+    </message>
+    <message>
+        <source>You need to first save a view</source>
+        <translation>Il faut d&apos;abord enregistrer une vue</translation>
+    </message>
+    <message>
+        <source>Pick 200 tracks/movements from bottom panel</source>
+        <translation>Tirer 200 pistes ou mouvements du panneau du bas</translation>
     </message>
 </context>
 <context>

@@ -618,10 +618,6 @@
 <context>
     <name>quorlin::TMainForm</name>
     <message>
-        <source>Ripper&apos;s disc files</source>
-        <translation>Fichiers de disques de l&apos;extracteur</translation>
-    </message>
-    <message>
         <source>No tracks yet: scan some music folders, or drop folders here</source>
         <translation>Aucune piste : analysez des dossiers de musique, ou déposez des dossiers ici</translation>
     </message>
@@ -992,6 +988,10 @@
         <source>The file cannot be written</source>
         <translation>Le fichier ne peut être écrit</translation>
     </message>
+    <message>
+        <source>Disc files</source>
+        <translation>Fichiers de disques</translation>
+    </message>
 </context>
 <context>
     <name>quorlin::TMemoForm</name>
@@ -1002,6 +1002,10 @@
     <message>
         <source>The file cannot be written</source>
         <translation>Le fichier ne peut être écrit</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Rapport</translation>
     </message>
 </context>
 </TS>

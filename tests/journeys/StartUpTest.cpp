@@ -3,7 +3,9 @@
 #include "support/ULoopbackServerClass.h"
 #include "support/UTestSupport.h"
 
+#include "foundation/UDMTrans.h"
 #include "foundation/UPrograms.h"
+#include "platform/desktop/UProcesses.h"
 
 #include <QDeadlineTimer>
 #include <QProcess>
@@ -18,6 +20,17 @@ void Start(QProcess& fProcess, TProgram fProgram)
 {
     fProcess.start(ExeFolder() + "../bin/" + ProgramInfo(fProgram).Executable, QStringList());
     ASSERT_TRUE(fProcess.waitForStarted());
+}
+
+/// The titles of the windows that the process shows: such as its main window and any box that it opened.
+QStringList VisibleWindows(const QProcess& fProcess)
+{
+    const QString pid = QString::number(fProcess.processId());
+    QStringList titles;
+    for (const QString& window : QString(RunProcess("xdotool", {"search", "--onlyvisible", "--pid", pid}).Output)
+                                     .split('\n', Qt::SkipEmptyParts))
+        titles.append(QString(RunWitness("xdotool", {"getwindowname", window})).trimmed());
+    return titles;
 }
 
 } // namespace
@@ -48,13 +61,22 @@ TEST(StartUp, EveryProgramOpensFromNothingWithoutTheNetwork)
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* variable : {"http_proxy", "https_proxy", "all_proxy"})
             environment.insert(variable, proxy.Url());
+        environment.insert("QT_QPA_PLATFORM", "xcb"); // so that a box that opens can be seen from outside
         QProcess process;
         process.setProcessEnvironment(environment);
         Start(process, program);
         EXPECT_TRUE(WaitUntil([&] { return QFile::exists(ProgramSettingsFile(program)); }));
+        // The main window, or a question that comes first, such as the choice of a language.
+        EXPECT_TRUE(WaitUntil([&] {
+            return process.state() != QProcess::Running || !VisibleWindows(process).isEmpty();
+        })) << ProgramInfo(program).Executable.toStdString();
         const QDeadlineTimer settled(500);
         EXPECT_TRUE(WaitUntil([&] { return settled.hasExpired(); }));
         EXPECT_EQ(process.state(), QProcess::Running) << process.readAllStandardError().toStdString();
+        // A notice such as a welcome may open too; an error or a warning box must not.
+        const QStringList windows = VisibleWindows(process);
+        EXPECT_FALSE(windows.contains(TDMTrans::strgsError()) || windows.contains(TDMTrans::strgsWarning()))
+            << windows.join(", ").toStdString();
         process.kill();
         process.waitForFinished();
     }

@@ -20,6 +20,17 @@ TControl& Child(const QObject& fParent, const QString& fName)
     throw std::runtime_error("No control named " + fName.toStdString());
 }
 
+/// The control of that name that is in sight.
+template <typename TWidget>
+TWidget& Shown(const QWidget& fForm, const char* fName)
+{
+    const auto all = fForm.findChildren<TWidget*>(fName);
+    const auto found = std::ranges::find_if(all, &QWidget::isVisible);
+    if (found == all.end())
+        throw std::runtime_error(std::string("not in sight: ") + fName);
+    return **found;
+}
+
 /// Plays the user in the next modal dialog that opens. A dialog that the steps leave open is cancelled.
 inline void InNextDialog(const std::function<void(QDialog&)>& fSteps)
 {

@@ -58,6 +58,11 @@ QString TDataset::FinalSQL() const
            " = SORTED.SORTEDKEY";
 }
 
+QString TDataset::ConditionedSQL() const
+{
+    return oConditions.isEmpty() ? oSql : Narrowed(oSql, oConditions).Text();
+}
+
 void TDataset::AddWhere(const QString& fCondition)
 {
     Close();

@@ -28,6 +28,8 @@ public:
     /// As it was set, without added conditions and order.
     const QString& SQL() const { return oSql; }
     QString FinalSQL() const;
+    /// With the added conditions, but in the statement's own order: for another query over the same rows.
+    QString ConditionedSQL() const;
     /// Joined to the statement's own condition by AND.
     void AddWhere(const QString& fCondition);
     /// Takes the place of the statement's own order. Fields are separated by "," or ";".

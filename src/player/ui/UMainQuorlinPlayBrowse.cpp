@@ -1,5 +1,6 @@
 // The browsing commands of the player's main window: reloading, searching, filters, random programs and the view of
 // the panels.
+#include "browser/ui/USavedViewsForms.h"
 #include "browser/ui/USelectionBrowserFrame.h"
 #include "browser/ui/UTitlesGridPanelFrame.h"
 #include "foundation/UMessageService.h"
@@ -11,11 +12,14 @@
 #include "player/ui/UMainQuorlinPlayForm.h"
 
 #include <QLineEdit>
+#include <QRandomGenerator>
+
 #include <QMenuBar>
 #include <QScreen>
 #include <QSplitter>
 #include <QToolBar>
 #include <QToolButton>
+#include <numeric>
 
 namespace quorlin {
 
@@ -80,6 +84,10 @@ QToolBar* TMainQuorlinPlayForm::BuildBrowseBar()
     ratings->addSeparator();
     AddMenuItem(ratings, {"acSelectAll", tr("Reload library data"), "view-refresh"}, [this] { FilterByRating(9); });
     bar->addWidget(MenuButton(ratings));
+    QMenu* views = CreateMenu(this, {"mmViews", tr("Views"), "view-list-icons"});
+    AddMenuItem(views, {"mmSaveView", tr("Save current view"), "document-save"}, [this] { SaveCurrentView(); });
+    AddMenuItem(views, {"mmRecoverView", tr("Recover view"), "document-open"}, [this] { RecoverView(); });
+    bar->addWidget(MenuButton(views));
     bar->addSeparator();
     bar->addAction(AddCommand(this, {"ButtColumns", tr("Columns"), "view-split-left-right", tr("Choose the panels")},
                               [this] { SelectionBrowserFrame1->UserPickVisiblePanels(); }));
@@ -104,6 +112,8 @@ QMenu* TMainQuorlinPlayForm::BuildRandomMenu()
 {
     QMenu* menu = menuBar()->addMenu(tr("&Random play"));
     menu->setObjectName("mmRandom");
+    AddMenuItem(menu, {"mmPick200tracksformpanelbelow", tr("Pick 200 tracks/movements from bottom panel")},
+                [this] { PlayRandomTitles(200); });
     QMenu* one = AddSubMenu(menu, {"mmPickonealbumorcompositionfromrightpanel",
                                    tr("Pick one album or composition from right panel"), "media-playlist-shuffle"});
     AddMenuItem(one, {"mmClearplayingqueue1", tr("Clear playing queue")},
@@ -117,6 +127,19 @@ QMenu* TMainQuorlinPlayForm::BuildRandomMenu()
     AddMenuItem(five, {"mmAppendtoplayingqueue2", tr("Append to playing queue"), {}, {}, {"Ctrl+H"}},
                 [this] { SelectionBrowserFrame1->RandomProgram(false); });
     return menu;
+}
+
+void TMainQuorlinPlayForm::PlayRandomTitles(int fCount)
+{
+    if (!CheckConnected())
+        return;
+    const TDataset& titles = LibMan->Titles().MasterDataset();
+    QList<int> rows(titles.RecordCount());
+    std::iota(rows.begin(), rows.end(), 0);
+    std::shuffle(rows.begin(), rows.end(), *QRandomGenerator::global());
+    rows.resize(std::min<qsizetype>(fCount, rows.size()));
+    const auto hourglass = ShowHourglass();
+    oHandOff.Send(TracksOfRows(titles, rows, LibMan->Titles().Paths()), TQueueStep::Now);
 }
 
 void TMainQuorlinPlayForm::Requery(const std::function<bool()>& fQuery)
@@ -156,6 +179,44 @@ void TMainQuorlinPlayForm::ShowLastEntries(int fCount)
         LibMan->SetFilteringMode(false);
         return Library().RequeryLastEntries(fCount);
     });
+}
+
+void TMainQuorlinPlayForm::SaveCurrentView()
+{
+    if (!CheckConnected())
+        return;
+    TViewsKeeper keeper(DM.LibDBobj);
+    keeper.Blank();
+    if (!isMaximized()) {
+        keeper.Height = height();
+        keeper.Width = width();
+        keeper.Left = x();
+        keeper.Top = y();
+    }
+    keeper.cols = SelectionBrowserFrame1->IO_SettingsToString();
+    SelectionBrowserFrame1->IO_SettingsDBValuesToString(keeper.DBField, keeper.FilteredValue);
+    TViewSaveForm(this, DM.LibDBobj, keeper).ShowModal();
+}
+
+void TMainQuorlinPlayForm::RecoverView()
+{
+    if (!CheckConnected())
+        return;
+    TPickViewsForm form(this, DM.LibDBobj);
+    if (!form.ViewsKeeper().IsThereData())
+        return ShowInformationBox(tr("You need to first save a view"));
+    if (form.ShowModal() != mrYes)
+        return;
+    const TViewsKeeper& view = form.ViewsKeeper();
+    RefreshAll();
+    if (view.Height + view.Width + view.Left + view.Top == 0) {
+        showMaximized();
+    } else {
+        showNormal();
+        setGeometry(view.Left, view.Top, view.Width, view.Height);
+    }
+    SelectionBrowserFrame1->OnShow(view.cols.panelfixed, view.cols.panelorder, view.cols.panelwidth);
+    SelectionBrowserFrame1->IO_SettingsDBValuesSelect(view.DBField, view.FilteredValue);
 }
 
 } // namespace quorlin

@@ -29,6 +29,7 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -146,6 +147,7 @@ QWidget* TMainQuorlinPlayForm::BuildLibraryPage()
     TitlesGridPanelPlayerFrame1->SetTitles(LibMan->Titles());
     TitlesGridPanelPlayerFrame1->CB_PlayFirst = [this] { PlayTitles(true, TQueueStep::Now); };
     ArrangeTitleColumns();
+    TitlesGridPanelPlayerFrame1->Grid->installEventFilter(this);
     SplitTrackPanel->setObjectName("SplitTrackPanel");
     // The queue keeps its width: panels that do not fit scroll.
     auto* BAKGRR = new QScrollArea;
@@ -348,6 +350,17 @@ void TMainQuorlinPlayForm::changeEvent(QEvent* fEvent)
         PlayerFrame1->BarPlayer->show();
     else if (!minimised)
         PlayerFrame1->BarPlayer->hide();
+}
+
+bool TMainQuorlinPlayForm::eventFilter(QObject* fWatched, QEvent* fEvent)
+{
+    // Delete in the titles removes their folders from the library, after a question.
+    if (fWatched == TitlesGridPanelPlayerFrame1->Grid && fEvent->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(fEvent)->key() == Qt::Key_Delete && !TLongOperation::IsRunning()) {
+        RemoveSelectedFolders();
+        return true;
+    }
+    return TConnectDBSKINProtoForm::eventFilter(fWatched, fEvent);
 }
 
 void TMainQuorlinPlayForm::SetVolume(int fPosition)

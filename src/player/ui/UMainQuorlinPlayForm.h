@@ -57,6 +57,7 @@ protected:
     void FormActivate() override;
     bool FormClose() override;
     void changeEvent(QEvent* fEvent) override;
+    bool eventFilter(QObject* fWatched, QEvent* fEvent) override;
 
 private:
     TQuorlinSettingsPlayer& PlayerSettings() const { return Settings<TQuorlinSettingsPlayer>(); }
@@ -73,6 +74,10 @@ private:
     void SearchLibrary();
     void FilterByRating(int fIndex);
     void ShowLastEntries(int fCount);
+    /// At most that many titles of the grid, drawn at random, in place of the queue.
+    void PlayRandomTitles(int fCount);
+    void SaveCurrentView();
+    void RecoverView();
 
     void BuildLayout();
     QWidget* BuildEmptyLibraryPage();

@@ -36,6 +36,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QSplitter>
+#include <QToolBar>
 
 namespace quorlin {
 
@@ -72,8 +73,16 @@ void TMainQuorlinPlayForm::BuildMenus()
     for (QAction* language : languages->actions())
         connect(language, &QAction::triggered, this, [this] {
             PlayerFrame1->Control->RgLoop->setCurrentIndex(std::clamp(PlayerSettings().LoopMode, 0, 3));
+            RefreshAll();
         });
     BuildPlayerHelpMenu();
+
+    // The view commands that the browsing bar carries too.
+    QToolBar* bar = findChild<QToolBar*>("MainBar");
+    QAction* web = findChild<QAction*>("ButtWeb");
+    bar->insertActions(
+        web, {findChild<QAction*>("Zoomin1"), findChild<QAction*>("Zoomout1"), findChild<QAction*>("mnSlideFixed")});
+    bar->insertSeparator(web);
 }
 
 QMenu* TMainQuorlinPlayForm::BuildFileMenu()
@@ -202,9 +211,9 @@ QMenu* TMainQuorlinPlayForm::BuildOutputMenu()
 {
     auto* menu = new QMenu(tr("Output"), this);
     menu->setObjectName("mmOutput");
-    const QStringList letters{"D", "W", "A"};
-    BuildCheckMenu(menu, {tr("Default sound device"), tr("Sound card alone, at the file's rate"), tr("JACK")},
-                   "mmOutput", std::max<qsizetype>(0, letters.indexOf(PlayerSettings().Output.left(1).toUpper())),
+    const QStringList letters{"D", "W"};
+    BuildCheckMenu(menu, {tr("Default sound device"), tr("Sound card alone, at the file's rate")}, "mmOutput",
+                   std::max<qsizetype>(0, letters.indexOf(PlayerSettings().Output.left(1).toUpper())),
                    [this, letters](int fIndex) { ChooseOutput(letters[fIndex]); });
     return menu;
 }
@@ -400,12 +409,9 @@ void TMainQuorlinPlayForm::ChooseOutput(const QString& fLetter)
         return ShowInformationBox(restart);
     THTMLMessage notice(this);
     notice.AddHeading(TDMTrans::strgsWarning() + '!');
-    notice.Add(tr("The volume control of the player does not act on this output: lower the volume of your amplifier "
-                  "before you play."));
-    notice.Add(
-        "<B>" + restart.toHtmlEscaped() + "</B>" +
-        (fLetter == "A" ? ' ' + tr("of course you need to have the JACK server running").toHtmlEscaped() : QString()) +
-        '.');
+    notice.Add(tr("The player takes the sound card alone: other programs stay silent while it plays, and each file "
+                  "reaches the card at its own rate. Lower the volume of your amplifier before you play."));
+    notice.Add("<B>" + restart.toHtmlEscaped() + "</B>.");
     bool showAgain = true;
     notice.ShowModal(showAgain);
 }

@@ -4,6 +4,7 @@
 #include "foundation/UDMTrans.h"
 #include "foundation/UMessageService.h"
 #include "foundation/UMySysutils.h"
+#include "foundation/UMyText.h"
 #include "foundation/UXMLClassicClass.h"
 #include "foundation/ui/UCommands.h"
 #include "foundation/ui/ULockWindowSaverClass.h"
@@ -56,7 +57,7 @@ TGridFileCommands::TGridFileCommands(TTrackGridFrame& fFrame, TQuorlinSettingsTa
     const auto add = [owner](const TCommand& fCommand, std::function<void()> fHandler) {
         return AddCommand(owner, fCommand, std::move(fHandler));
     };
-    acPopulateLastChoice = add({"acPopulateLastChoice", tr("Scan current choice"), "view-refresh",
+    acPopulateLastChoice = add({"acPopulateLastChoice", tr("Scan current choice"), "folder-open-recent",
                                 tr("Read the music folders chosen last time again")},
                                [this] { PopulateGrid(true); });
     acSaveGrid = add({"acSaveGrid", tr("Save grid"), "document-save", tr("Keep the grid to go on with it later"),
@@ -103,7 +104,7 @@ TGridFileCommands::TGridFileCommands(TTrackGridFrame& fFrame, TQuorlinSettingsTa
                           {},
                           tr("Number the CDs of a box set whose CDs lie in numbered folders")},
                          [this] { NumberBoxSet(); });
-    acLibRefresh = add({"acLibRefresh", tr("Refresh all tracks in a library"), "view-refresh",
+    acLibRefresh = add({"acLibRefresh", tr("Refresh all tracks in a library"), "database-index",
                         tr("Add the files of the grid to a library, or update them there")},
                        [this] { UpdateLibrary(true); });
     acLibSet = add({"acLibSet", tr("Set the target library"), "document-open", tr("Choose the library to work with")},
@@ -112,6 +113,14 @@ TGridFileCommands::TGridFileCommands(TTrackGridFrame& fFrame, TQuorlinSettingsTa
                       [this] { CreateLibrary(); });
 
     oFrame.Edit.CB_AskCoverHandling = [this](TAudioDataWrite& fRecord) { AskCoverHandling(fRecord); };
+    // A long list of failed files goes where it can be read whole, and kept.
+    Store.Tagger.CB_ShowReport = [this](const QString& fText) {
+        constexpr int boxLines = 19;
+        if (fText.count('\n') < boxLines)
+            ShowErrorBox(fText);
+        else
+            TMemoForm::ShowMessage(&oFrame, ToEditorLineBreaks(fText));
+    };
     const auto count = [this] {
         if (CB_RecordCount)
             CB_RecordCount(oFrame.Table.ItemsLoaded());
@@ -399,7 +408,9 @@ bool TGridFileCommands::UpdateLibrary(bool fAskForFile)
         if (!row.Failed)
             files.append(row.FilePath);
     }
-    return AddFilesToLibrary(&oFrame, oDM.LibDBobj, library, files);
+    const bool updated = AddFilesToLibrary(&oFrame, oDM.LibDBobj, library, files);
+    WasActualized = WasActualized || updated;
+    return updated;
 }
 
 bool TGridFileCommands::AskEmbedCover() const

@@ -45,6 +45,8 @@ public:
 
     /// Started by another program, which chose the library.
     bool WasCalled = false;
+    /// The library was updated during this run.
+    bool WasActualized = false;
     /// Is told the number of rows whenever it changes.
     std::function<void(int fCount)> CB_RecordCount;
 
@@ -57,7 +59,7 @@ public:
     void LoadData(bool fWithDialog);
     bool SaveData(bool fWithDialog);
 
-    /// Updates the library from the files of the grid. True only when it was done.
+    /// Updates the library from the files of the grid. True only when it was done, which WasActualized keeps.
     bool UpdateLibrary(bool fAskForFile);
     /// Nothing, after telling the user, when there is none.
     QString LibraryFile() const;

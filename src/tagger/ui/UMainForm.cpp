@@ -57,9 +57,8 @@ TMainForm::TMainForm(bool fStartedByAnotherProgram)
       Files(*Grid, Settings<TQuorlinSettingsTagger>(), DM), oGD3(AddSourcePage<TGD3Search>("WEBFrameGD3", "GD3")),
       oFreeDB(AddSourcePage<TFreeDBNoCDSearchClass>("WEBFrameFreeDB", "FreeDB")),
       oAmazon(AddSourcePage<TAmazonSearch>("WEBFrameAmazon", "Amazon")),
-      oQuorlin(AddSourcePage<TQuorlinSearch>("WEBFrameQuorlin", tr("Ripper's disc files"))),
-      oToolBar(new QToolBar(this)), oGroupPresets(new QComboBox), oRecordCount(new QLabel), oPlaying(new QLabel),
-      oEndOfTrackWatch(new QTimer(this))
+      oQuorlin(AddSourcePage<TQuorlinSearch>("WEBFrameQuorlin", tr("Disc files"))), oToolBar(new QToolBar(this)),
+      oGroupPresets(new QComboBox), oRecordCount(new QLabel), oPlaying(new QLabel), oEndOfTrackWatch(new QTimer(this))
 {
     AddHelpPage();
     setCentralWidget(Workspace);
@@ -239,7 +238,7 @@ void TMainForm::FillToolBar()
     oGroupPresets->setToolTip(tr("Group the tracks"));
     oGroupPresets->setAccessibleName(tr("Group the tracks"));
     oGroupPresets->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    oGroupPresets->setMinimumContentsLength(16);
+    oGroupPresets->setMinimumContentsLength(14);
     connect(oGroupPresets, &QComboBox::activated, this, [this](int fIndex) {
         if (fIndex > 0)
             Grid->View.Group(fIndex - 1);
@@ -248,7 +247,7 @@ void TMainForm::FillToolBar()
     });
     oToolBar->addWidget(oGroupPresets);
     FillGroupPresets();
-    oToolBar->addActions(Grid->View.All());
+    oToolBar->addActions({Grid->View.acUngroupColumns, Grid->View.acShowhidecolumns});
     oToolBar->addSeparator();
     auto* sources = new QComboBox;
     sources->setObjectName("CBDatasource");
@@ -410,8 +409,8 @@ bool TMainForm::AskExit()
 bool TMainForm::FormClose()
 {
     StopPlaying();
-    if (Files.WasCalled && !oWasActualized && AskLibraryUpdate())
-        oWasActualized = Files.UpdateLibrary(false);
+    if (Files.WasCalled && !Files.WasActualized && AskLibraryUpdate())
+        Files.UpdateLibrary(false);
     TQuorlinSettingsTagger& settings = TaggerSettings();
     settings.FontSize = FontSize();
     settings.LastChecks = Grid->Clean.LastChecks;

@@ -93,7 +93,6 @@ private:
     TSourcePage<TFreeDBNoCDSearchClass> oFreeDB;
     TSourcePage<TAmazonSearch> oAmazon;
     TSourcePage<TQuorlinSearch> oQuorlin;
-    bool oWasActualized = false;
     bool oIsReady = false;
     bool aLastSearchClassical = false;
     QToolBar* oToolBar;

@@ -71,7 +71,7 @@ std::optional<TSetEnumTags> TAutoTagForm::ChooseTags(QWidget* fOwner)
 
 // Memo
 
-TMemoForm::TMemoForm(QWidget* fOwner) : TDialogForm(fOwner), ZMemo(new QPlainTextEdit)
+TMemoForm::TMemoForm(QWidget* fOwner) : TDialogForm(fOwner, tr("Report")), ZMemo(new QPlainTextEdit)
 {
     ZMemo->setObjectName("ZMemo");
     ZMemo->setMinimumSize(560, 360);
@@ -245,7 +245,8 @@ bool TBoxSetForm::CanProceed()
 
 void TBoxSetForm::EdAlbumNamePropertiesChange()
 {
-    EDExample->setText(Numbering().isEmpty() ? AlbumName() : AlbumName() + ' ' + Numbering() + '1');
+    EDExample->setText(Numbering().isEmpty() || AlbumName().isEmpty() ? AlbumName()
+                                                                      : AlbumName() + ' ' + Numbering() + '1');
 }
 
 TBoxSetFoldersForm::TBoxSetFoldersForm(QWidget* fOwner)

@@ -51,8 +51,6 @@ private:
     void CopyTitlesToClipboard();
 
     void ManualEdit();
-    std::optional<TAudioDataWrite> EditOneFile(const TAudioDataWrite& fTrack);
-    std::optional<TAudioDataWrite> EditManyFiles(const TAudioDataList& fTracks);
     void OpenTextProcessing();
 
     TTrackGridFrame& oFrame;

@@ -1,6 +1,4 @@
 // The commands that open a window on the selected rows.
-#include "foundation/UMySysutils.h"
-#include "tagio/UAudioFileClass.h"
 #include "trackgrid/ui/UGridEditCommandsClass.h"
 #include "trackgrid/ui/UTrackGridFrame.h"
 
@@ -17,7 +15,9 @@ void TGridEditCommands::ManualEdit()
     if (!tracks)
         return;
     const bool isOne = rows.size() == 1;
-    auto edited = isOne ? EditOneFile(tracks->first()) : EditManyFiles(*tracks);
+    const bool hasFiles = oFrame.Store->HasFiles();
+    auto edited =
+        isOne ? oFrame.Editors.EditOneFile(tracks->first(), hasFiles) : oFrame.Editors.EditManyFiles(*tracks, hasFiles);
     if (!edited)
         return;
     if (CB_AskCoverHandling)
@@ -27,47 +27,6 @@ void TGridEditCommands::ManualEdit()
     const auto take = [&](int, TAudioDataWrite& fRecord) { TTrackStore::TakeFlagged(fRecord, *edited); };
     for (const int row : oFrame.ChangeRows(tr("Saving tags"), rows, take))
         oFrame.Table.SetRowStatuses(row, form->CleanSearches(), false);
-}
-
-std::optional<TAudioDataWrite> TGridEditCommands::EditOneFile(const TAudioDataWrite& fTrack)
-{
-    TEditOneFilesInfoForm& form = *oFrame.Editors.FileInfoOne;
-    if (oFrame.Store->HasFiles())
-        form.ShowTagsAndCoverOf(fTrack.FilePath);
-    form.GetData(fTrack);
-    form.setWindowTitle(oFrame.Store->HasFiles() ? fTrack.FilePath : fTrack[etTitle]);
-    if (form.ShowModal() != mrYes)
-        return std::nullopt;
-
-    TAudioDataWrite edited;
-    form.SetData(edited);
-    edited.ToModify = edited.HasChanged(fTrack).Changed;
-    const bool hadCover = fTrack.IsCoverEmbedded || !fTrack[etPictureFileName].isEmpty();
-    if (!edited[etPictureFileName].isEmpty() || (hadCover && edited.RemoveCover))
-        edited.ToModify.Include(etPictureFileName);
-    return edited;
-}
-
-std::optional<TAudioDataWrite> TGridEditCommands::EditManyFiles(const TAudioDataList& fTracks)
-{
-    TAudioDataRead common;
-    common.AssignTags(fTracks.first());
-    for (const TAudioDataWrite& track : fTracks)
-        common.Intersection(common, track);
-
-    TEditManyFilesInfoForm& form = *oFrame.Editors.FileInfoMany;
-    form.Selected = static_cast<int>(fTracks.size());
-    if (const QString& first = fTracks.first().FilePath; oFrame.Store->HasFiles()) {
-        form.AlbumDirectory = ExtractFilePath(first);
-        form.AssignCoverDirectory(first);
-        form.Image1->SetPicture(TAudioFile::GetEmbeddedCover(first));
-    }
-    form.GetData(common);
-    if (form.ShowModal() != mrYes)
-        return std::nullopt;
-    TAudioDataWrite edited;
-    form.SetData(edited);
-    return edited;
 }
 
 void TGridEditCommands::OpenTextProcessing()

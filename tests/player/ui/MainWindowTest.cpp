@@ -4,6 +4,7 @@
 #include "browser/ui/UTitlesGridPanelFrame.h"
 #include "foundation/UFirstStart.h"
 #include "foundation/UXMLClassicClass.h"
+#include "foundation/ui/UScanFilesForLibraryForm.h"
 #include "platform/desktop/ULanguage.h"
 #include "platform/widgets/USkins.h"
 #include "platform/widgets/grid/UGroupingGridClass.h"
@@ -15,10 +16,13 @@
 
 #include <QComboBox>
 #include <QDropEvent>
+#include <QFileDialog>
 #include <QMenu>
 #include <QMimeData>
+#include <QPushButton>
 #include <QSlider>
 #include <QSplitter>
+#include <QTest>
 #include <QUrl>
 
 namespace quorlin::test {
@@ -88,6 +92,27 @@ TEST_F(MainWindow, ConnectsDisconnectsAndReconnectsWhenAnotherProgramSaysSo)
     window->TextReceived("ReConnect");
     EXPECT_EQ(Status(*window), library + ": Connected");
     EXPECT_THAT(messages.Texts, testing::IsEmpty());
+}
+
+TEST_F(MainWindow, TheUserConnectsToALibraryAndAddsFolders)
+{
+    const auto window = Open();
+    MakeAudioFile(Scratch("Music/a.flac"), {{etTitle, "a"}});
+    const QString library = PutEmptyLibrary();
+    InNextDialog([&](QDialog& fDialog) {
+        auto& files = dynamic_cast<QFileDialog&>(fDialog);
+        files.selectFile(library);
+        QMetaObject::invokeMethod(&files, "accept");
+    });
+    Child<QAction>(*window, "Connect1").trigger();
+    EXPECT_EQ(Status(*window), library + ": Connected");
+    InNextDialog([&](QDialog& fDialog) {
+        dynamic_cast<TScanFilesForLibraryForm&>(fDialog).AddtoPathToTheScanList(Scratch("Music"));
+        Child<QPushButton>(fDialog, "ButtYes").click();
+    });
+    Child<QAction>(*window, "Addfolderstothelibrary1").trigger();
+    EXPECT_EQ(Isql(library, "SELECT TITLE FROM TITLES"), QStringList{"a"});
+    EXPECT_EQ(Child<TTitlesGridPanelFrame>(*window, "TitlesGridPanelPlayerFrame1").PanelRecordCount(), 1);
 }
 
 TEST_F(MainWindow, CancellingTheChoiceOfALibraryKeepsTheOneInUse)
@@ -183,6 +208,31 @@ TEST_F(MainWindow, ACompositionPickedByItsComposerPlaysItsMovementsInOrder)
     EXPECT_FALSE(sound.Take().isEmpty());
 }
 
+TEST_F(MainWindow, ASavedViewBringsBackThePanelsAndThePick)
+{
+    const auto window = Open();
+    MakeAudioFile(Scratch("Music/a.flac"), {{etComposer, "Bach"}, {etComposition, "Mass"}});
+    MakeAudioFile(Scratch("Music/b.flac"), {{etComposer, "Haydn"}, {etComposition, "Creation"}});
+    LibraryOf(*window, Scratch("Music"));
+    window->RefreshAll();
+    auto& browser = Child<TSelectionBrowserFrame>(*window, "SelectionBrowserFrame1");
+    ASSERT_TRUE(browser.Panel(etComposer)->LocateValue("Haydn"));
+    InNextDialog([](QDialog& fDialog) {
+        Child<QComboBox>(fDialog, "CBDEsc").setCurrentText("Haydn only");
+        Child<QPushButton>(fDialog, "ButtYes").click();
+    });
+    Child<QAction>(*window, "mmSaveView").trigger();
+
+    window->RefreshAll();
+    browser.SetFixedPanel(etAlbum);
+    EXPECT_FALSE(browser.Panel(etComposer)->HasSelection());
+    InNextDialog([](QDialog& fDialog) { Child<QPushButton>(fDialog, "ButtYes").click(); });
+    Child<QAction>(*window, "mmRecoverView").trigger();
+    EXPECT_EQ(browser.FixedPanel(), etComposition);
+    EXPECT_EQ(browser.Panel(etComposer)->Value(), "Haydn");
+    EXPECT_EQ(browser.FixedPanelFrame()->PanelRecordCount(), 1);
+}
+
 TEST_F(MainWindow, TheTitlesOfTheLibraryShowAndPlay)
 {
     const auto window = Open();
@@ -208,12 +258,13 @@ TEST_F(MainWindow, TheQueuesFileIsFoundAmongTheTitlesAndPickedFoldersLeaveTheLib
     const QString library = LibraryOf(*window, Scratch("Music"));
     window->RefreshAll();
     messages.Texts.clear();
-    Child<QAction>(*window, "mmDeleteFolder").trigger();
+    auto& titles = Child<TTitlesGridPanelFrame>(*window, "TitlesGridPanelPlayerFrame1");
+    titles.Grid->clearSelection();
+    QTest::keyClick(titles.Grid, Qt::Key_Delete);
     EXPECT_EQ(messages.Texts, QStringList{"Please select some tracks"});
 
     window->Player().AddFilesToQueue({gone});
     Child<QAction>(*window, "acLocateFile").trigger();
-    auto& titles = Child<TTitlesGridPanelFrame>(*window, "TitlesGridPanelPlayerFrame1");
     EXPECT_EQ(titles.Filename(), gone);
     titles.Grid->SelectRows({titles.Grid->CurrentRow()});
     Child<QAction>(*window, "mmDeleteFolder").trigger();
@@ -242,6 +293,20 @@ TEST_F(MainWindow, ARefreshScansAgainExactlyTheFoldersThatItEmptied)
     };
     for (const auto& [line, folder] : lines)
         EXPECT_EQ(TConnectDBSKINProtoForm::NormaliseFolders({line}), QStringList{folder});
+}
+
+TEST_F(MainWindow, NewFlavorsJoinTheRegisteredOnesAndTheFirstOfThemIsUsed)
+{
+    const auto window = Open();
+    EXPECT_EQ(window->windowTitle(), "QuorlinPlay (Classical)");
+    InNextDialog([](QDialog& fDialog) { Child<QPushButton>(fDialog, "ButtYes").click(); });
+    Child<QAction>(*window, "Unregisternewflavors1").trigger();
+    QStringList captions;
+    for (const QAction* item : Child<QMenu>(*window, "Flavors1").actions())
+        captions << item->text() + (item->isChecked() ? "*" : "");
+    EXPECT_EQ(captions, (QStringList{"Classical", "Jazz*"}));
+    EXPECT_EQ(window->windowTitle(), "QuorlinPlay (Jazz)");
+    EXPECT_EQ(window->Player().Flavor, ecdjazz);
 }
 
 TEST_F(MainWindow, LayoutVolumeSkinLanguageAndRecentLibrariesSurviveARestart)

@@ -8,15 +8,20 @@
 #include "foundation/UFlavorsClass.h"
 #include "foundation/UPrograms.h"
 #include "foundation/UXMLClassicClass.h"
+#include "foundation/ui/UCheckListForm.h"
 #include "tagger/UQuorlinSettingsTaggerClass.h"
 #include "tagger/ui/UMainForm.h"
+#include "tagio/UXMLAudioClass.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
+#include <QUrl>
 
 namespace quorlin::test {
 namespace {
@@ -164,6 +169,42 @@ TEST_F(TaggerWindow, EditsOneAndManyNumbersAndEmbedsAndEachUndoes)
     EXPECT_THAT(Messages.Texts.last(), "There is nothing to undo.");
 }
 
+TEST_F(TaggerWindow, CleaningAndARuleChangeWhatTheySayAndUndoPutsItBack)
+{
+    Start();
+    Scan();
+    Grid().ChangeRows({}, Table().AllRows(), [](int, TAudioDataWrite& fRecord) {
+        fRecord.Modify(etComposer, "beethoven");
+        fRecord.Modify(etTitle, fRecord[etTitle] + " (live)");
+    });
+    Select({0, 1, 2});
+    InNextDialog([](QDialog& fFields) {
+        auto& fields = Child<TCheckListBox>(fFields, "Chk");
+        fields.CheckAllItems(false);
+        fields.SetChecked(0, true); // the composer alone
+        fFields.accept();
+    });
+    Click("acQuorlinClean");
+    EXPECT_THAT(Witness("COMPOSER"), testing::Each("Beethoven, Ludwig van (1770-1827)"));
+    EXPECT_EQ(Table()[Row(0)].Statuses[ecsComposer], ecstFound);
+
+    Select({0, 1, 2});
+    InNextDialog([](QDialog& fForm) {
+        auto& kinds = Shown<QTreeWidget>(fForm, "RuleKinds");
+        kinds.setCurrentItem(kinds.topLevelItem(0)->child(1));
+        Shown<QComboBox>(fForm, "RGCutPaste").setCurrentIndex(1);
+        Shown<QComboBox>(fForm, "CBDelimitor").setCurrentText("(*)");
+        fForm.findChild<QTabWidget*>()->currentWidget()->findChild<QAction*>("Butsave")->trigger();
+        fForm.findChild<QTabWidget*>()->setCurrentIndex(2);
+        fForm.accept();
+    });
+    Click("acTextProc");
+    EXPECT_THAT(Witness("TITLE"), ElementsAre("Allegro", "Adagio", "Presto"));
+    Click("acUndo");
+    EXPECT_THAT(Witness("TITLE"), ElementsAre("Allegro (live)", "Adagio (live)", "Presto (live)"));
+    EXPECT_THAT(Witness("COMPOSER"), testing::Each("Beethoven, Ludwig van (1770-1827)"));
+}
+
 TEST_F(TaggerWindow, ASelectedGroupLineChangesNoFileOfItsGroup)
 {
     Files.append(MakeAudioFile(Scratch("music/Richter/Etudes/01 Etude.flac"), {{etTitle, "Etude"}}));
@@ -300,6 +341,39 @@ TEST_F(TaggerWindow, StartedByAnotherProgramItReadsTheFoldersAndUpdatesTheLibrar
     ASSERT_EQ(Messages.Texts.size(), 1);
     EXPECT_THAT(Messages.Texts.first().toStdString(), HasSubstr(library.toStdString()));
     EXPECT_THAT(Isql(library, "SELECT TITLE FROM TITLES ORDER BY 1"), ElementsAre("Adagio", "Allegro", "Presto"));
+}
+
+TEST_F(TaggerWindow, DroppedFoldersAreAddedAndADroppedTrackListIsOffered)
+{
+    const auto drop = [this](const QStringList& fPaths) {
+        QMimeData data;
+        QList<QUrl> urls;
+        for (const QString& path : fPaths)
+            urls.append(QUrl::fromLocalFile(path));
+        data.setUrls(urls);
+        QDragEnterEvent enter({}, Qt::CopyAction, &data, {}, {});
+        QDropEvent dropped({}, Qt::CopyAction, &data, {}, {});
+        QApplication::sendEvent(Window.get(), &enter);
+        QApplication::sendEvent(Window.get(), &dropped);
+        QTest::qWait(20); // the drop is taken once the events that brought it are handled
+    };
+    Files.append(MakeAudioFile(Scratch("more/01 Etude.flac"), {{etTitle, "Etude"}}));
+    Digests.append(AudioDigest(Files.last()));
+    Start();
+    Scan();
+    Messages.Answer = mrYes; // added to the grid
+    drop({Scratch("more")});
+    EXPECT_EQ(Table().ItemsLoaded(), 4);
+    EXPECT_THAT(ReadScanSettings().Folders, ElementsAre(Scratch("more"), Scratch("music")));
+
+    drop({Files[0]});
+    EXPECT_THAT(Messages.Texts.last().toStdString(), HasSubstr("directories only"));
+    EXPECT_EQ(Table().ItemsLoaded(), 4);
+
+    const QString list = PutFile(Scratch("list/Tracks.XML"), TXMLAudio::TracksToXML({ReadRecord(Files[0])}));
+    drop({Scratch("more"), list});
+    EXPECT_EQ(Table().ItemsLoaded(), 4);
+    EXPECT_EQ(Child<QTabWidget>(*Window, "PCService").currentWidget()->objectName(), "WEBFrameQuorlin");
 }
 
 TEST_F(TaggerWindow, ANewFlavorIsEditedRegisteredAndChosen)

@@ -1,3 +1,4 @@
+#include "support/UDialogDriver.h"
 #include "support/UTestSupport.h"
 #include "textrules/ui/UTextProcForm.h"
 
@@ -28,17 +29,6 @@ TAudioDataList Tracks()
         track[etTitle] = title;
     }
     return tracks;
-}
-
-/// The control of that name that is in sight.
-template <typename TWidget>
-TWidget& Shown(const QWidget& fForm, const char* fName)
-{
-    const auto all = fForm.findChildren<TWidget*>(fName);
-    const auto found = std::ranges::find_if(all, &QWidget::isVisible);
-    if (found == all.end())
-        throw std::runtime_error(std::string("not in sight: ") + fName);
-    return **found;
 }
 
 QStringList Titles(const TTextProcForm& fForm)

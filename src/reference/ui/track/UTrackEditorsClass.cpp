@@ -1,11 +1,13 @@
 #include "reference/ui/track/UTrackEditorsClass.h"
 
+#include "foundation/UMySysutils.h"
 #include "foundation/ui/ULockWindowSaverClass.h"
 #include "foundation/ui/UQuorlinMessages.h"
 #include "library/ui/UTreePickForms.h"
 #include "platform/dataset/UDatasetClass.h"
 #include "reference/UCompositionFormaterClass.h"
 #include "reference/UQCleanSimpleRequestClass.h"
+#include "tagio/UAudioFileClass.h"
 
 namespace quorlin {
 
@@ -47,6 +49,47 @@ void TTrackEditors::UseFlavor(const TFlavorRec& fFlavor)
     *oFlavor = fFlavor.Caption;
     for (TTreePickForm* picker : {Links().EpoquesTreePickForm, Links().StylesDBTreeForm, Links().InstrumentsDBTreeForm})
         picker->LoadData(fFlavor.filename);
+}
+
+std::optional<TAudioDataWrite> TTrackEditors::EditOneFile(const TAudioDataWrite& fTrack, bool fHasFiles)
+{
+    TEditOneFilesInfoForm& form = *FileInfoOne;
+    if (fHasFiles)
+        form.ShowTagsAndCoverOf(fTrack.FilePath);
+    form.GetData(fTrack);
+    form.setWindowTitle(fHasFiles ? fTrack.FilePath : fTrack[etTitle]);
+    if (form.ShowModal() != mrYes)
+        return std::nullopt;
+
+    TAudioDataWrite edited;
+    form.SetData(edited);
+    edited.ToModify = edited.HasChanged(fTrack).Changed;
+    const bool hadCover = fTrack.IsCoverEmbedded || !fTrack[etPictureFileName].isEmpty();
+    if (!edited[etPictureFileName].isEmpty() || (hadCover && edited.RemoveCover))
+        edited.ToModify.Include(etPictureFileName);
+    return edited;
+}
+
+std::optional<TAudioDataWrite> TTrackEditors::EditManyFiles(const TAudioDataList& fTracks, bool fHasFiles)
+{
+    TAudioDataRead common;
+    common.AssignTags(fTracks.front());
+    for (const TAudioDataWrite& track : fTracks)
+        common.Intersection(common, track);
+
+    TEditManyFilesInfoForm& form = *FileInfoMany;
+    form.Selected = static_cast<int>(fTracks.size());
+    if (const QString& first = fTracks.front().FilePath; fHasFiles) {
+        form.AlbumDirectory = ExtractFilePath(first);
+        form.AssignCoverDirectory(first);
+        form.Image1->SetPicture(TAudioFile::GetEmbeddedCover(first));
+    }
+    form.GetData(common);
+    if (form.ShowModal() != mrYes)
+        return std::nullopt;
+    TAudioDataWrite edited;
+    form.SetData(edited);
+    return edited;
 }
 
 } // namespace quorlin

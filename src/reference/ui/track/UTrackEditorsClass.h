@@ -17,6 +17,12 @@ public:
     void UseFlavor(const TFlavorRec& fFlavor);
     const TEditWindowLinks& Links() const { return *FileInfoOne; }
 
+    /// Shows the track for editing; after "Save" the fields that differ from it are flagged, and the picture field
+    /// where a cover is set or removed. Nothing when cancelled. With files, the window shows the file's own tags.
+    std::optional<TAudioDataWrite> EditOneFile(const TAudioDataWrite& fTrack, bool fHasFiles);
+    /// Shows the values that the tracks share; after "Save" the ticked fields are flagged.
+    std::optional<TAudioDataWrite> EditManyFiles(const TAudioDataList& fTracks, bool fHasFiles);
+
     TEditOneFilesInfoForm* const FileInfoOne;
     TEditManyFilesInfoForm* const FileInfoMany;
 

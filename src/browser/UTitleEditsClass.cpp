@@ -1,0 +1,112 @@
+#include "browser/UTitleEditsClass.h"
+
+#include "library/ULibManagerCoreClass.h"
+#include "tagio/UTaggerClass.h"
+#include "tagio/UXMLAudioClass.h"
+
+#include <QFileInfo>
+
+namespace quorlin {
+
+TTitleEdits::TTitleEdits(TLibCoreManager& fLibrary, TTagger& fTagger) : oLibrary(fLibrary), oTagger(fTagger) {}
+
+std::optional<TAudioDataList> TTitleEdits::ReadForEdit(const QList<TTitleFile>& fTitles)
+{
+    TAudioDataList records;
+    oTagger.BackUpStart();
+    for (const TTitleFile& title : fTitles) {
+        TAudioDataRead record;
+        if (!oTagger.ReadAFile(title.Path, record, TenumTaggerReadSet(etrBackup) | etrReadCover) || record.Failed) {
+            oTagger.BackUpEnd();
+            return std::nullopt;
+        }
+        records.emplace_back(std::move(record));
+    }
+    oTagger.BackUpEnd();
+    oUndo = oTagger.UndoStrm();
+    return records;
+}
+
+bool TTitleEdits::UpdateRow(int fKey, const QString& fPath, const TAudioDataRead& fRecord, TSetEnumTags fChanged)
+{
+    return fKey >= 0 && oLibrary.Titles().EditARecord(fKey, fPath, fRecord) &&
+           oLibrary.RefreshSelectables({fKey}, fChanged, fRecord) && oLibrary.UpDateFTSRecord(fKey);
+}
+
+TTitleEdits::TSaved TTitleEdits::Save(const QList<TTitleFile>& fTitles, const TAudioDataWrite& fEdit,
+                                      const TFileStep& fStep)
+{
+    TSaved saved;
+    QList<TTitleFile> written;
+    {
+        TTagger::TBatch batch(oTagger);
+        for (qsizetype index = 0; index < fTitles.size(); ++index) {
+            const TTitleFile& title = fTitles[index];
+            if (fStep && !fStep(title.Path, index + 1)) {
+                saved.Stopped = true;
+                break;
+            }
+            if (oTagger.SaveFile(title.Path, fEdit))
+                written << title;
+            else
+                saved.Failed << title.Path;
+        }
+    }
+    saved.Failed << RefreshRowsFromFiles(written);
+    for (const TTitleFile& title : std::as_const(written))
+        if (!saved.Failed.contains(title.Path))
+            saved.Keys << title.Key;
+    return saved;
+}
+
+QStringList TTitleEdits::RefreshRowsFromFiles(const QList<TTitleFile>& fTitles, const TFileStep& fStep)
+{
+    QStringList failed;
+    for (qsizetype index = 0; index < fTitles.size(); ++index) {
+        const TTitleFile& title = fTitles[index];
+        if (fStep)
+            fStep(title.Path, index + 1);
+        TAudioDataRead record;
+        // A row is rewritten only from a file that was read whole: a stale or blank record would replace it.
+        if (!oTagger.ReadAFile(title.Path, record, etrReadCover) || record.Failed ||
+            !UpdateRow(title.Key, title.Path, record, AllTags))
+            failed << title.Path;
+    }
+    return failed;
+}
+
+TSetEnumTags TTitleEdits::Undo(const TFileStep& fStep)
+{
+    TSetEnumTags changed;
+    if (oUndo.isEmpty())
+        return changed;
+    TXMLAudio document;
+    if (!document.LoadFromStream(oUndo))
+        return changed;
+    const TAudioDataList stored = document.Tracks();
+    TTagger::TBatch batch(oTagger);
+    for (qsizetype index = 0; index < qsizetype(stored.size()); ++index) {
+        TAudioDataWrite record = stored[index];
+        const QString& path = record.FilePath;
+        if (!QFileInfo(path).isFile())
+            continue;
+        if (fStep && !fStep(path, index + 1))
+            return changed;
+        TAudioDataRead present;
+        if (!oTagger.ReadAFile(path, present, etrReadCover) || present.Failed)
+            continue;
+        const TSetEnumTags differing = record.HasChanged(present).Changed;
+        changed |= differing;
+        record.AssignAll(true);
+        record.EmbedCover = false;
+        if (!oTagger.SaveFile(path, record))
+            continue;
+        TAudioDataRead restored;
+        if (oTagger.ReadAFile(path, restored, etrReadCover) && !restored.Failed)
+            UpdateRow(oLibrary.Titles().FindNdxFromFile(path), path, restored, differing);
+    }
+    oUndo.clear();
+    return changed;
+}
+
+} // namespace quorlin

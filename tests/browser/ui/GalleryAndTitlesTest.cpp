@@ -1,0 +1,137 @@
+#include "browser/UBrowserFixture.h"
+
+#include "browser/ULibManagerPlayerClass.h"
+#include "browser/ui/UGalleryCardFrame.h"
+#include "browser/ui/USelectionBrowserFrame.h"
+#include "browser/ui/UTitlesGridPanelPlayerFrame.h"
+#include "foundation/ui/UHTMLMessageForm.h"
+#include "platform/widgets/grid/UGroupingGridClass.h"
+#include "support/UDialogDriver.h"
+
+#include <QLabel>
+#include <QListView>
+#include <QTest>
+
+using namespace quorlin;
+using namespace quorlin::test;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+/// Three albums of real files, two of them with a cover; the browser and the titles grid over them. The third shows
+/// the library's picture for no cover.
+class GalleryAndTitles : public TBrowserFixture
+{
+protected:
+    void SetUp() override
+    {
+        TBrowserFixture::SetUp();
+        const QByteArray red = MakePicture(Qt::red), blue = MakePicture(Qt::blue);
+        Track("A/1.flac", {{etAlbum, "Alpha"}, {etGenre, "Jazz"}, {etTrackNumber, "2"}}, red);
+        Track("A/2.flac", {{etAlbum, "Alpha"}, {etGenre, "Jazz"}, {etTrackNumber, "1"}}, red);
+        Track("B/<b>1.flac", {{etAlbum, "Beta"}, {etGenre, "Baroque"}, {etArtist, "Zed"}}, blue);
+        Track("C/1.flac", {{etAlbum, "Gamma"}});
+        ASSERT_TRUE(Scan());
+        ASSERT_TRUE(player.ConnectToLib(file));
+        browser.SetLibman(player);
+        browser.OnShow("etAlbum", "etGenre", "");
+        browser.LoadAllDBData();
+        grid.SetLibman(player);
+        grid.LoadData();
+        grid.Queue.CB_AddTracks = [this](const TTrackList& fTracks, TPlacement) {
+            for (const TTrack& track : fTracks)
+                queued << track.FilePath.mid(music.size() + 1);
+        };
+        gallery.TileDataset = &player.Titles().MasterDataset();
+        gallery.PSortOrder = &sort;
+        gallery.CB_SelectInBrowser = [this](TEnumTags fKind, int fKey) {
+            return browser.FixedPanelSelect(fKind, fKey);
+        };
+        gallery.CB_PLAY = [this](const QList<int>& fKeys) { played = fKeys; };
+    }
+    int Key(const QString& fName) { return player.Titles().FindNdxFromFile(music + '/' + fName); }
+
+    TLibManagerPlayer player{db};
+    TSelectionBrowserFrame browser;
+    TTitlesGridPanelPlayerFrame grid;
+    TGalleryCardFrame gallery{db, player.Covers()};
+    QString sort = "Genre+Unknown+Artist";
+    QStringList queued;
+    QList<int> played;
+};
+
+} // namespace
+
+TEST_F(GalleryAndTitles, CardsAreTheCoveredAlbumsOfThePicksInTheSavedSort)
+{
+    gallery.resize(600, 400);
+    gallery.show();
+    gallery.OnShow();
+    EXPECT_EQ(sort, "Genre+Artist");
+    EXPECT_TRUE(gallery.MainSql().contains("ORDER BY MIN(T.GENRE), MIN(T.ARTIST)"));
+    QAbstractItemModel& cards = *gallery.Grid->model();
+    ASSERT_EQ(cards.rowCount(), 3);
+    EXPECT_EQ(cards.data(cards.index(1, 0)), "Beta"); // Baroque before Jazz
+    EXPECT_EQ(cards.data(cards.index(2, 0)), "Alpha");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&gallery));
+    EXPECT_EQ(gallery.CoversRead(), 3);
+
+    // A pick in the browser leaves its cards.
+    ASSERT_TRUE(browser.Panel(etGenre)->LocateValue("Jazz"));
+    gallery.OnShow();
+    ASSERT_EQ(cards.rowCount(), 1);
+
+    // Playing the cards gives the titles of each, in disc and track order.
+    gallery.Grid->selectAll();
+    gallery.Playlast1Click();
+    EXPECT_THAT(played, ElementsAre(Key("A/2.flac"), Key("A/1.flac")));
+    gallery.Grid->clearSelection();
+    gallery.Playlast1Click();
+    EXPECT_THAT(messages.Texts, ElementsAre("Please select one or many covers by clicking"));
+
+    // A click picks the card's album, and the titles grid shows its tracks.
+    gallery.CardClicked(0);
+    EXPECT_EQ(browser.Panel(etAlbum)->Value(), "Alpha");
+    EXPECT_EQ(player.Titles().MasterDataset().RecordCount(), 2);
+}
+
+TEST_F(GalleryAndTitles, SelectedRowsArePlayedInTheirOrderAndRandomDrawsStayInRange)
+{
+    const auto row = [&](const QString& fName) { return *player.Titles().MasterDataset().FindRow(u"NDX", Key(fName)); };
+    grid.Grid->SelectRows({row("C/1.flac"), row("A/1.flac")});
+    grid.PlaySelected(TQueueStep::Last);
+    EXPECT_THAT(queued, ElementsAre("C/1.flac", "A/1.flac"));
+
+    queued.clear();
+    grid.RandomTracks(10, false);
+    EXPECT_EQ(queued.size(), 4); // no more than there are rows
+    queued.clear();
+    int reloads = 0;
+    ASSERT_TRUE(browser.Panel(etGenre)->LocateValue("Jazz"));
+    grid.RandomTracks(3, false, [&] {
+        ++reloads;
+        browser.LoadAllDBData();
+    });
+    EXPECT_EQ(reloads, 1);
+    EXPECT_EQ(queued.size(), 3);
+}
+
+TEST_F(GalleryAndTitles, EditingThePlayingFileAsksAndNoEditsNothing)
+{
+    const QString playing = music + "/B/<b>1.flac";
+    grid.CB_PlayingFile = [&] { return playing; };
+    grid.Grid->SelectRows({*player.Titles().MasterDataset().FindRow(u"NDX", Key("B/<b>1.flac"))});
+    QString question;
+    InNextDialog([&](QDialog& fDialog) {
+        question = fDialog.findChild<QLabel*>()->text();
+        fDialog.reject();
+    });
+    QList<int> keys;
+    TSetEnumTags tags;
+    TTagValues values;
+    EXPECT_FALSE(grid.EditTags(keys, tags, values));
+    EXPECT_TRUE(question.contains("&lt;b&gt;1.flac")) << question.toStdString();
+    EXPECT_THAT(keys, IsEmpty());
+    EXPECT_FALSE(grid.CanUndo());
+}
