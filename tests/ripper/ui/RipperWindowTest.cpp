@@ -192,5 +192,14 @@ TEST_F(RipperWindow, DuringARipOnlySkipAndCancelAct)
     EXPECT_EQ(Column(etTitle).size(), 3);
 }
 
+TEST(RipperWithoutDrive, SaysSoAndEnds)
+{
+    if (!QDir("/sys/block").entryList({"sr*"}, QDir::Dirs).isEmpty())
+        GTEST_SKIP() << "This machine has a CD drive";
+    const TMessageRecorder messages;
+    EXPECT_EQ(TMainRipperForm::Create(), nullptr);
+    EXPECT_THAT(messages.Texts, ElementsAre("No CD drives found"));
+}
+
 } // namespace
 } // namespace quorlin::test
