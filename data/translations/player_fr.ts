@@ -644,6 +644,10 @@
         <source>Pick 200 tracks/movements from bottom panel</source>
         <translation>Tirer 200 pistes ou mouvements du panneau du bas</translation>
     </message>
+    <message>
+        <source>Playing time: %1</source>
+        <translation>Durée d&apos;écoute : %1</translation>
+    </message>
 </context>
 <context>
     <name>quorlin::TPayingQConfigForm</name>

@@ -464,6 +464,19 @@ void TMainQuorlinPlayForm::RefreshAll()
 
 void TMainQuorlinPlayForm::ShowPlayingTime()
 {
+    // Adding up a large collection reads every title, which takes seconds: that waits until it is asked for.
+    constexpr int mostTitlesAtOnce = 10'000;
+    if (!Connected())
+        SBPlayingTime->clear();
+    else if (TitlesGridPanelPlayerFrame1->PanelRecordCount() <= mostTitlesAtOnce)
+        ShowPlayingTimeNow();
+    else
+        SBPlayingTime->setText(
+            tr("Playing time: %1").arg(QKeySequence("Ctrl+Alt+T").toString(QKeySequence::NativeText)));
+}
+
+void TMainQuorlinPlayForm::ShowPlayingTimeNow()
+{
     SBPlayingTime->setText(Connected() ? TitlesGridPanelPlayerFrame1->CalculatePlayingTime() : QString());
 }
 

@@ -41,7 +41,9 @@ public:
     /// Reloads all that shows the library.
     void RefreshAll();
     void ReloadLibraryData(bool fWithSplash);
+    /// At once for a selection of a few thousand titles, else on request.
     void ShowPlayingTime();
+    void ShowPlayingTimeNow();
     void AddLibraryToRecent();
     void SaveScreenSettings();
     void LoadScreenSettings();
