@@ -138,6 +138,25 @@ TEST_F(Ripper, GivesTheImagesSamplesWithTagsAndCover)
     EXPECT_EQ(ReadRecord(Album("Pièce 1.wav"))[etPictureFileName], Album("Cover.jpg"));
 }
 
+TEST_F(Ripper, TakesOnlyWebAndLocalCoversAndSaysWhenOneCannotBeRead)
+{
+    Options.Excluded = {1, 2};
+    for (const QString& address : {QString("ftp://127.0.0.1/cover.jpg"), Scratch("missing.jpg")}) {
+        Tracks[0][etPictureFileName] = address;
+        EXPECT_EQ(Rip(), TRipper::FileError);
+    }
+
+    // What a source left in the data folder is taken as it is, and goes, lest it pass for the next disc's.
+    QImage picture(20, 20, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    const QByteArray jpeg = SavePictureToStream(picture, TGraphicClass::Jpeg).Bytes;
+    Tracks[0][etPictureFileName] = PutFile(RipDataDirectory() + "Cover.jpg", jpeg);
+    Options.EmbedAlbumCover = false;
+    EXPECT_EQ(Rip(), TRipper::NoError);
+    EXPECT_EQ(FileBytes(Album("Cover.jpg")), jpeg);
+    EXPECT_FALSE(QFile::exists(RipDataDirectory() + "Cover.jpg"));
+}
+
 TEST_F(Ripper, FollowsTheRuleForFilesThatExist)
 {
     Tracks[1][etTitle] = "Pièce 1_01";
