@@ -1037,6 +1037,14 @@ vers
         <source>Enter a path for the libary</source>
         <translation>Indiquez un chemin pour la bibliothèque</translation>
     </message>
+    <message>
+        <source>Not chosen yet: click the button above</source>
+        <translation>Pas encore choisi : cliquez sur le bouton ci-dessus</translation>
+    </message>
+    <message>
+        <source>None: the new library starts with the standard custom tags</source>
+        <translation>Aucune : la nouvelle bibliothèque part des tags personnalisés standard</translation>
+    </message>
 </context>
 <context>
     <name>quorlin::TOperationLogGrid</name>
@@ -1088,6 +1096,10 @@ vers
     <message>
         <source>No removable drive is mounted. Plug one in, then try again.</source>
         <translation>Aucun disque amovible n&apos;est monté. Branchez-en un, puis recommencez.</translation>
+    </message>
+    <message>
+        <source>Removable drive</source>
+        <translation>Disque amovible</translation>
     </message>
 </context>
 <context>

@@ -640,6 +640,14 @@
         <source>You need to first save a view</source>
         <translation>Il faut d&apos;abord enregistrer une vue</translation>
     </message>
+    <message>
+        <source>Pick 200 tracks/movements from bottom panel</source>
+        <translation>Tirer 200 pistes ou mouvements du panneau du bas</translation>
+    </message>
+    <message>
+        <source>Playing time: %1</source>
+        <translation>Durée d&apos;écoute : %1</translation>
+    </message>
 </context>
 <context>
     <name>quorlin::TPayingQConfigForm</name>

@@ -134,15 +134,18 @@ void TLibRefresh::CommitBatch()
     oRun->Folder.clear();
     for (auto& known : oRun->KeysOfValues)
         known.clear();
-    if (!oRun->Library.Checkpoint()) {
-        NoteFailure(oLibname, oLibMan.DBObj().Connection().LastError());
-        KillProcess(); // the covers that were lost with the batch would pass for stored
-    } else if (oFTSConnected && !keys.isEmpty()) {
+    // The index first. Should the program die between the two commits, the index is ahead of the library, and the
+    // next refresh writes those titles again; were it behind, only a rebuild would mend it.
+    if (oFTSConnected && !keys.isEmpty()) {
         TFTSLite& index = oLibMan.FTS();
         TTransaction transaction = index.LiteDM().Transaction();
         const auto store = [&](int fKey) { return index.InsertReplace(fKey, oLibMan.Titles().FTSText(fKey)); };
         if (!std::ranges::all_of(keys, store) || !transaction.Commit())
             NoteFailure(index.FTSFileName(), index.LiteDM().Connection().LastError());
+    }
+    if (!oRun->Library.Checkpoint()) {
+        NoteFailure(oLibname, oLibMan.DBObj().Connection().LastError());
+        KillProcess(); // the covers that were lost with the batch would pass for stored
     }
     oRun->NextCommit.setRemainingTime(BatchTime);
 }

@@ -105,6 +105,11 @@ QMenu* TMainFormBase::AddLanguageMenu()
     return menu;
 }
 
+QString TMainFormBase::AboutAppName() const
+{
+    return ProgramInfo(oProgram).Name;
+}
+
 QMenu* TMainFormBase::AddHelpMenu(const QList<QAction*>& fOwnItems)
 {
     QMenu* menu = menuBar()->addMenu(tr("&Help"));
@@ -113,7 +118,7 @@ QMenu* TMainFormBase::AddHelpMenu(const QList<QAction*>& fOwnItems)
     menu->addActions(fOwnItems);
     menu->addSeparator();
     menu->addAction(AddCommand(this, {"acAbout", TDMTrans::strgsAbout(), "help-about"},
-                               [this] { TAboutBox::ShowAbout(ProgramInfo(oProgram).Name, SuiteVersion); }));
+                               [this] { TAboutBox::ShowAbout(AboutAppName(), SuiteVersion); }));
     return menu;
 }
 

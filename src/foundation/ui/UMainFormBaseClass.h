@@ -32,6 +32,8 @@ protected:
     /// Writes them, with the language and the window's place. A failure is reported.
     void SaveSettings();
 
+    /// The name that the About box shows.
+    virtual QString AboutAppName() const;
     /// Runs once, when the window is first on the screen.
     virtual void FormActivate() {}
     /// Puts the window's state into the settings, which are saved afterwards. False keeps the window open.

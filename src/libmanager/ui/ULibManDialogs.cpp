@@ -106,6 +106,7 @@ TSelectDriveForm::TSelectDriveForm(QWidget* fOwner, const QStringList& fDrives)
     oNoDrive->setText(tr("No removable drive is mounted. Plug one in, then try again."));
     oNoDrive->setVisible(fDrives.isEmpty());
     oNoDrive->setWordWrap(true);
+    Body().addWidget(new QLabel(tr("Removable drive")));
     Body().addWidget(CBDrives);
     Body().addWidget(oNoDrive);
     AddProceedAndCancel()->setEnabled(!fDrives.isEmpty());
@@ -169,7 +170,9 @@ TNameFileForm::TNameFileForm(QWidget* fOwner, const QString& fCaption, bool fAll
     EDModel->setAccessibleName(tr("Clone tag mappings from another library"));
     EDFile->setMinimumWidth(420);
     EDFile->setClearButtonEnabled(true);
+    EDFile->setPlaceholderText(tr("Not chosen yet: click the button above"));
     EDModel->setReadOnly(true);
+    EDModel->setPlaceholderText(tr("None: the new library starts with the standard custom tags"));
 
     auto* cloneButton = new QPushButton(ThemeIcon("edit-copy"), tr("Clone tag mappings from another library"));
     cloneButton->setObjectName("ButtModel");

@@ -62,8 +62,9 @@ private:
 
 QString TMainLibMgrForm::RememberRootPath()
 {
+    // Without a root of its own, the folders chosen last time stay offered.
     const QString root = TIOKeeperClass::GetRootPath(LibMan->DBObj());
-    if (!StoreScanHandOff(SplitToList(root, "|")))
+    if (!root.isEmpty() && !StoreScanHandOff(SplitToList(root, "|")))
         ShowWarningBox(TDMTrans::strgsCannotSaveSettings());
     return root;
 }

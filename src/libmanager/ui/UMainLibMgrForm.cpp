@@ -529,6 +529,11 @@ void TMainLibMgrForm::ShowConnectionState()
     }
 }
 
+QString TMainLibMgrForm::AboutAppName() const
+{
+    return ProgramInfo(TProgram::LibManager).Name + " - " + AppModeDisplayName(oMode);
+}
+
 void TMainLibMgrForm::FormActivate()
 {
     ActOnSwitch(QApplication::arguments().value(1));

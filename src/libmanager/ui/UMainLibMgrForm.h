@@ -73,6 +73,7 @@ public:
     void ImportDroppedFolders(const QStringList& fPaths);
 
 protected:
+    QString AboutAppName() const override;
     void FormActivate() override;
     bool FormClose() override;
     void changeEvent(QEvent* fEvent) override;

@@ -12,11 +12,14 @@
 #include "player/ui/UMainQuorlinPlayForm.h"
 
 #include <QLineEdit>
+#include <QRandomGenerator>
+
 #include <QMenuBar>
 #include <QScreen>
 #include <QSplitter>
 #include <QToolBar>
 #include <QToolButton>
+#include <numeric>
 
 namespace quorlin {
 
@@ -109,6 +112,8 @@ QMenu* TMainQuorlinPlayForm::BuildRandomMenu()
 {
     QMenu* menu = menuBar()->addMenu(tr("&Random play"));
     menu->setObjectName("mmRandom");
+    AddMenuItem(menu, {"mmPick200tracksformpanelbelow", tr("Pick 200 tracks/movements from bottom panel")},
+                [this] { PlayRandomTitles(200); });
     QMenu* one = AddSubMenu(menu, {"mmPickonealbumorcompositionfromrightpanel",
                                    tr("Pick one album or composition from right panel"), "media-playlist-shuffle"});
     AddMenuItem(one, {"mmClearplayingqueue1", tr("Clear playing queue")},
@@ -122,6 +127,19 @@ QMenu* TMainQuorlinPlayForm::BuildRandomMenu()
     AddMenuItem(five, {"mmAppendtoplayingqueue2", tr("Append to playing queue"), {}, {}, {"Ctrl+H"}},
                 [this] { SelectionBrowserFrame1->RandomProgram(false); });
     return menu;
+}
+
+void TMainQuorlinPlayForm::PlayRandomTitles(int fCount)
+{
+    if (!CheckConnected())
+        return;
+    const TDataset& titles = LibMan->Titles().MasterDataset();
+    QList<int> rows(titles.RecordCount());
+    std::iota(rows.begin(), rows.end(), 0);
+    std::shuffle(rows.begin(), rows.end(), *QRandomGenerator::global());
+    rows.resize(std::min<qsizetype>(fCount, rows.size()));
+    const auto hourglass = ShowHourglass();
+    oHandOff.Send(TracksOfRows(titles, rows, LibMan->Titles().Paths()), TQueueStep::Now);
 }
 
 void TMainQuorlinPlayForm::Requery(const std::function<bool()>& fQuery)

@@ -29,6 +29,7 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -146,6 +147,7 @@ QWidget* TMainQuorlinPlayForm::BuildLibraryPage()
     TitlesGridPanelPlayerFrame1->SetTitles(LibMan->Titles());
     TitlesGridPanelPlayerFrame1->CB_PlayFirst = [this] { PlayTitles(true, TQueueStep::Now); };
     ArrangeTitleColumns();
+    TitlesGridPanelPlayerFrame1->Grid->installEventFilter(this);
     SplitTrackPanel->setObjectName("SplitTrackPanel");
     // The queue keeps its width: panels that do not fit scroll.
     auto* BAKGRR = new QScrollArea;
@@ -350,6 +352,17 @@ void TMainQuorlinPlayForm::changeEvent(QEvent* fEvent)
         PlayerFrame1->BarPlayer->hide();
 }
 
+bool TMainQuorlinPlayForm::eventFilter(QObject* fWatched, QEvent* fEvent)
+{
+    // Delete in the titles removes their folders from the library, after a question.
+    if (fWatched == TitlesGridPanelPlayerFrame1->Grid && fEvent->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(fEvent)->key() == Qt::Key_Delete && !TLongOperation::IsRunning()) {
+        RemoveSelectedFolders();
+        return true;
+    }
+    return TConnectDBSKINProtoForm::eventFilter(fWatched, fEvent);
+}
+
 void TMainQuorlinPlayForm::SetVolume(int fPosition)
 {
     TbVol->setToolTip(tr("Volume") + ": " + VolumeHint(fPosition));
@@ -450,6 +463,19 @@ void TMainQuorlinPlayForm::RefreshAll()
 }
 
 void TMainQuorlinPlayForm::ShowPlayingTime()
+{
+    // Adding up a large collection reads every title, which takes seconds: that waits until it is asked for.
+    constexpr int mostTitlesAtOnce = 10'000;
+    if (!Connected())
+        SBPlayingTime->clear();
+    else if (TitlesGridPanelPlayerFrame1->PanelRecordCount() <= mostTitlesAtOnce)
+        ShowPlayingTimeNow();
+    else
+        SBPlayingTime->setText(
+            tr("Playing time: %1").arg(QKeySequence("Ctrl+Alt+T").toString(QKeySequence::NativeText)));
+}
+
+void TMainQuorlinPlayForm::ShowPlayingTimeNow()
 {
     SBPlayingTime->setText(Connected() ? TitlesGridPanelPlayerFrame1->CalculatePlayingTime() : QString());
 }

@@ -41,7 +41,9 @@ public:
     /// Reloads all that shows the library.
     void RefreshAll();
     void ReloadLibraryData(bool fWithSplash);
+    /// At once for a selection of a few thousand titles, else on request.
     void ShowPlayingTime();
+    void ShowPlayingTimeNow();
     void AddLibraryToRecent();
     void SaveScreenSettings();
     void LoadScreenSettings();
@@ -57,6 +59,7 @@ protected:
     void FormActivate() override;
     bool FormClose() override;
     void changeEvent(QEvent* fEvent) override;
+    bool eventFilter(QObject* fWatched, QEvent* fEvent) override;
 
 private:
     TQuorlinSettingsPlayer& PlayerSettings() const { return Settings<TQuorlinSettingsPlayer>(); }
@@ -73,6 +76,8 @@ private:
     void SearchLibrary();
     void FilterByRating(int fIndex);
     void ShowLastEntries(int fCount);
+    /// At most that many titles of the grid, drawn at random, in place of the queue.
+    void PlayRandomTitles(int fCount);
     void SaveCurrentView();
     void RecoverView();
 

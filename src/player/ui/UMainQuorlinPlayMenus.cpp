@@ -36,6 +36,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QSplitter>
+#include <QToolBar>
 
 namespace quorlin {
 
@@ -75,6 +76,13 @@ void TMainQuorlinPlayForm::BuildMenus()
             RefreshAll();
         });
     BuildPlayerHelpMenu();
+
+    // The view commands that the browsing bar carries too.
+    QToolBar* bar = findChild<QToolBar*>("MainBar");
+    QAction* web = findChild<QAction*>("ButtWeb");
+    bar->insertActions(
+        web, {findChild<QAction*>("Zoomin1"), findChild<QAction*>("Zoomout1"), findChild<QAction*>("mnSlideFixed")});
+    bar->insertSeparator(web);
 }
 
 QMenu* TMainQuorlinPlayForm::BuildFileMenu()
@@ -194,8 +202,8 @@ QMenu* TMainQuorlinPlayForm::BuildViewMenu()
     view->addAction(AddCommand(this, {"Zoomout1", tr("Smaller font"), "zoom-out", {}, QKeySequence::ZoomOut},
                                [this] { ApplyFontSize(oFontSizer.Smaller()); }));
     view->addSeparator();
-    view->addAction(
-        AddCommand(this, {"Playingtime1", tr("Playing time"), {}, {}, {"Ctrl+Alt+T"}}, [this] { ShowPlayingTime(); }));
+    view->addAction(AddCommand(this, {"Playingtime1", tr("Playing time"), {}, {}, {"Ctrl+Alt+T"}},
+                               [this] { ShowPlayingTimeNow(); }));
     return view;
 }
 

@@ -6,6 +6,7 @@
 #include "browser/ui/URootPanelFrame.h"
 #include "foundation/UFirstStart.h"
 #include "foundation/UXMLClassicClass.h"
+#include "foundation/ui/UScanFilesForLibraryForm.h"
 #include "libmanager/ui/UAllDataFrame.h"
 #include "libmanager/ui/UFavoritesFrame.h"
 #include "libmanager/ui/UFoldersTreeForm.h"
@@ -291,6 +292,48 @@ TEST_F(LibManagerWindow, FavouritesNumberAfterTheHighestAndKnowTheirFiles)
     favorites.LoadFavorites(ProductName);
     EXPECT_FALSE(favorites.Favorites().contains(TFavoriteRec{"Première", Scratch("a.fdb")}));
     EXPECT_TRUE(favorites.Favorites().contains(TFavoriteRec{"Third", Scratch("c.fdb")}));
+}
+
+TEST_F(LibManagerWindow, FromAnEmptyDataFolderToABrowsedLibraryWithoutAnErrorBox)
+{
+    ASSERT_TRUE(WriteXMLSettingValue("new", "Y") && WriteXMLSettingValue("messages//welcome", "Y") &&
+                WriteXMLSettingValue("database//filename", {}));
+    InNextDialog([](QDialog& fLanguage) { Child(fLanguage, "ButtOK").click(); });
+    const auto window = Window();
+    EXPECT_EQ(ReadXMLSettingValue("new"), "N");
+    EXPECT_FALSE(window->LibManager().Connected());
+    window->show();
+    ASSERT_TRUE(WaitUntil([] { return TWizDevexHtmlForm::Instance() != nullptr; }));
+    TWizDevexHtmlForm& wizard = *TWizDevexHtmlForm::Instance();
+    EXPECT_GE(wizard.VisibleCount(), 3);
+    Child(wizard, "ButtNext").click();
+    Child(wizard, "ButtCancel").click();
+
+    const QString created = Scratch("Libraries/QUORLINCLASSICAL.FDB");
+    InNextDialog([&](QDialog& fName) {
+        Child<QLineEdit>(fName, "EDName").setText("Classical");
+        Child<QLineEdit>(fName, "EDFile").setText(created);
+        InNextDialog([&](QDialog& fNotice) {
+            InNextDialog([&](QDialog& fScan) {
+                static_cast<TScanFilesForLibraryForm&>(fScan).AddtoPathToTheScanList(music);
+                Child(fScan, "ButtYes").click();
+            });
+            Child(fNotice, "ButtYes").click();
+        });
+        Child(fName, "ButtYes").click();
+    });
+    Child<QAction>(*window, "acCreateNewyLib").trigger();
+    EXPECT_EQ(window->LibManager().LastConnectedDB(), created);
+    EXPECT_EQ(Isql(created, "SELECT COUNT(*) FROM TITLES"), QStringList{"4"});
+    EXPECT_EQ(window->FavoritesFrame().PictureOf(created), 1);
+
+    Child<QAction>(*window, "acViewData").trigger();
+    for (const TEnumTags tag : TAllDataFrame::TabTags()) {
+        window->AllData().SetCurrentTab(tag);
+        EXPECT_GT(window->AllData().Panel(tag).PanelRecordCount(), 0) << tag;
+    }
+    EXPECT_FALSE(messages.Kinds.contains(TMessageKind::Error)) << messages.Texts.join('\n').toStdString();
+    EXPECT_FALSE(messages.Kinds.contains(TMessageKind::Warning)) << messages.Texts.join('\n').toStdString();
 }
 
 TEST(LibManagerParts, TheProgressStripEscapesAndResets)

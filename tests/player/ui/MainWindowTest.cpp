@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QSplitter>
+#include <QTest>
 #include <QUrl>
 
 namespace quorlin::test {
@@ -257,12 +258,13 @@ TEST_F(MainWindow, TheQueuesFileIsFoundAmongTheTitlesAndPickedFoldersLeaveTheLib
     const QString library = LibraryOf(*window, Scratch("Music"));
     window->RefreshAll();
     messages.Texts.clear();
-    Child<QAction>(*window, "mmDeleteFolder").trigger();
+    auto& titles = Child<TTitlesGridPanelFrame>(*window, "TitlesGridPanelPlayerFrame1");
+    titles.Grid->clearSelection();
+    QTest::keyClick(titles.Grid, Qt::Key_Delete);
     EXPECT_EQ(messages.Texts, QStringList{"Please select some tracks"});
 
     window->Player().AddFilesToQueue({gone});
     Child<QAction>(*window, "acLocateFile").trigger();
-    auto& titles = Child<TTitlesGridPanelFrame>(*window, "TitlesGridPanelPlayerFrame1");
     EXPECT_EQ(titles.Filename(), gone);
     titles.Grid->SelectRows({titles.Grid->CurrentRow()});
     Child<QAction>(*window, "mmDeleteFolder").trigger();
@@ -291,6 +293,20 @@ TEST_F(MainWindow, ARefreshScansAgainExactlyTheFoldersThatItEmptied)
     };
     for (const auto& [line, folder] : lines)
         EXPECT_EQ(TConnectDBSKINProtoForm::NormaliseFolders({line}), QStringList{folder});
+}
+
+TEST_F(MainWindow, NewFlavorsJoinTheRegisteredOnesAndTheFirstOfThemIsUsed)
+{
+    const auto window = Open();
+    EXPECT_EQ(window->windowTitle(), "QuorlinPlay (Classical)");
+    InNextDialog([](QDialog& fDialog) { Child<QPushButton>(fDialog, "ButtYes").click(); });
+    Child<QAction>(*window, "Unregisternewflavors1").trigger();
+    QStringList captions;
+    for (const QAction* item : Child<QMenu>(*window, "Flavors1").actions())
+        captions << item->text() + (item->isChecked() ? "*" : "");
+    EXPECT_EQ(captions, (QStringList{"Classical", "Jazz*"}));
+    EXPECT_EQ(window->windowTitle(), "QuorlinPlay (Jazz)");
+    EXPECT_EQ(window->Player().Flavor, ecdjazz);
 }
 
 TEST_F(MainWindow, LayoutVolumeSkinLanguageAndRecentLibrariesSurviveARestart)
