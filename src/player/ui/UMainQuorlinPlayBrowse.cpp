@@ -2,7 +2,7 @@
 // the panels.
 #include "browser/ui/USavedViewsForms.h"
 #include "browser/ui/USelectionBrowserFrame.h"
-#include "browser/ui/UTitlesGridPanelFrame.h"
+#include "browser/ui/UTitlesGridPanelPlayerFrame.h"
 #include "foundation/UMessageService.h"
 #include "foundation/ui/UCommands.h"
 #include "foundation/ui/ULockWindowSaverClass.h"
@@ -113,7 +113,7 @@ QMenu* TMainQuorlinPlayForm::BuildRandomMenu()
     QMenu* menu = menuBar()->addMenu(tr("&Random play"));
     menu->setObjectName("mmRandom");
     AddMenuItem(menu, {"mmPick200tracksformpanelbelow", tr("Pick 200 tracks/movements from bottom panel")},
-                [this] { PlayRandomTitles(200); });
+                [this] { TitlesGridPanelPlayerFrame1->RandomTracks(200, true, [this] { RefreshAll(); }); });
     QMenu* one = AddSubMenu(menu, {"mmPickonealbumorcompositionfromrightpanel",
                                    tr("Pick one album or composition from right panel"), "media-playlist-shuffle"});
     AddMenuItem(one, {"mmClearplayingqueue1", tr("Clear playing queue")},
@@ -127,19 +127,6 @@ QMenu* TMainQuorlinPlayForm::BuildRandomMenu()
     AddMenuItem(five, {"mmAppendtoplayingqueue2", tr("Append to playing queue"), {}, {}, {"Ctrl+H"}},
                 [this] { SelectionBrowserFrame1->RandomProgram(false); });
     return menu;
-}
-
-void TMainQuorlinPlayForm::PlayRandomTitles(int fCount)
-{
-    if (!CheckConnected())
-        return;
-    const TDataset& titles = LibMan->Titles().MasterDataset();
-    QList<int> rows(titles.RecordCount());
-    std::iota(rows.begin(), rows.end(), 0);
-    std::shuffle(rows.begin(), rows.end(), *QRandomGenerator::global());
-    rows.resize(std::min<qsizetype>(fCount, rows.size()));
-    const auto hourglass = ShowHourglass();
-    oHandOff.Send(TracksOfRows(titles, rows, LibMan->Titles().Paths()), TQueueStep::Now);
 }
 
 void TMainQuorlinPlayForm::Requery(const std::function<bool()>& fQuery)

@@ -1,7 +1,7 @@
 #include "player/ui/UMainQuorlinPlayForm.h"
 
 #include "browser/ui/USelectionBrowserFrame.h"
-#include "browser/ui/UTitlesGridPanelFrame.h"
+#include "browser/ui/UTitlesGridPanelPlayerFrame.h"
 #include "foundation/UDMTrans.h"
 #include "foundation/UMessageService.h"
 #include "foundation/UMySysutils.h"
@@ -23,6 +23,7 @@
 #include "player/ui/USplashForm.h"
 #include "player/ui/queue/UPlayerFrame.h"
 #include "reference/UCompositionFormaterClass.h"
+#include "reference/ui/format/UCleanCompoSettingForm.h"
 #include "reference/ui/track/UFileSInfoLoopForm.h"
 #include "tagio/UCustomLabels.h"
 
@@ -61,7 +62,7 @@ TMainQuorlinPlayForm::TMainQuorlinPlayForm()
                               [](TDBFirebirdIBDAC& fDBobj) { return std::make_unique<TLibManagerPlayer>(fDBobj); }),
       oPlayer(PlayerSettings().Output), oFontSizer(FontSizes), PlayerFrame1(new TPlayerFrame(oPlayer, oTagger)),
       cxSplitter1(new QSplitter), LMDSimplePanel1(new QWidget), oLibraryPages(new QStackedWidget),
-      SelectionBrowserFrame1(new TSelectionBrowserFrame), TitlesGridPanelPlayerFrame1(new TTitlesGridPanelFrame),
+      SelectionBrowserFrame1(new TSelectionBrowserFrame), TitlesGridPanelPlayerFrame1(new TTitlesGridPanelPlayerFrame),
       SplitTrackPanel(new QSplitter(Qt::Vertical)), TbVol(new QSlider(Qt::Horizontal)), ButMute(new QToolButton)
 {
     TQuorlinSettingsPlayer& settings = PlayerSettings();
@@ -144,8 +145,39 @@ QWidget* TMainQuorlinPlayForm::BuildLibraryPage()
     SelectionBrowserFrame1->Queue = oHandOff;
     SelectionBrowserFrame1->CB_LoadDataForTitleGrid = [this] { LoadTitles(); };
     TitlesGridPanelPlayerFrame1->setObjectName("TitlesGridPanelPlayerFrame1");
-    TitlesGridPanelPlayerFrame1->SetTitles(LibMan->Titles());
-    TitlesGridPanelPlayerFrame1->CB_PlayFirst = [this] { PlayTitles(true, TQueueStep::Now); };
+    TTitlesGridPanelPlayerFrame& titles = *TitlesGridPanelPlayerFrame1;
+    titles.SetLibman(*LibMan);
+    titles.Queue = oHandOff;
+    titles.CB_IsPlaying = [this] { return oPlayer.IsPlayingState(); };
+    titles.CB_PlayingFile = [this] { return oPlayer.CurrentPlayingFile(); };
+    titles.CB_ClosePlayer = [this] { PlayerFrame1->Control->acStop->trigger(); };
+    titles.MsgStopPlayer = PlayerSettings().MsgStopPlayer;
+    titles.MsgStopEditing = PlayerSettings().MsgStopEditing;
+    titles.EmbedChoice = PlayerSettings().EmbedCoverMode;
+    titles.EditLinks = {
+        .CB_PickFromLib = [this](TEnumTags fTag, const QString& fSearch, TDataset& fItems) -> std::optional<QString> {
+            if (Connected() && DM.PickFromLibOther(fTag, fSearch, fItems))
+                return LibraryFile();
+            return std::nullopt;
+        },
+        .CB_ChangeQuorlinClean_Setting =
+            [this](QWidget* fOwner) {
+                if (TCleanCompoSettingForm(fOwner).ShowModal() == mrYes)
+                    LoadCompositionDelimiters();
+            },
+        .ApplicationXmlFileName = PlayerSettings().XmlFileName()};
+    // The grid's manual edit and its undo also bring the library's lookups up to date.
+    for (const auto& [name, handler] :
+         {std::pair<const char*, void (TMainQuorlinPlayForm::*)()>{"mManualy", &TMainQuorlinPlayForm::EditTagsManually},
+          {"Undoedit1", &TMainQuorlinPlayForm::UndoEdit}}) {
+        if (QAction* action = titles.findChild<QAction*>(name)) {
+            disconnect(action, &QAction::triggered, nullptr, nullptr);
+            connect(action, &QAction::triggered, this, [this, handler] {
+                if (!TLongOperation::IsRunning())
+                    (this->*handler)();
+            });
+        }
+    }
     ArrangeTitleColumns();
     TitlesGridPanelPlayerFrame1->Grid->installEventFilter(this);
     SplitTrackPanel->setObjectName("SplitTrackPanel");
@@ -322,6 +354,8 @@ void TMainQuorlinPlayForm::StoreSettings()
     settings.FontSize = oFontSizer.Size();
     settings.LastLib = Connected() ? LibraryFile() : settings.LastLib;
     settings.Volume = TbVol->value();
+    settings.MsgStopPlayer = TitlesGridPanelPlayerFrame1->MsgStopPlayer;
+    settings.MsgStopEditing = TitlesGridPanelPlayerFrame1->MsgStopEditing;
     settings.ShowCovers = SelectionBrowserFrame1->ShowCover();
     settings.SplitPosLeft = SelectionBrowserFrame1->height();
     const TColumnsSettingRec layout = SelectionBrowserFrame1->IO_SettingsToString();
@@ -437,18 +471,6 @@ void TMainQuorlinPlayForm::ArrangeTitleColumns()
     int place = 0;
     for (const TEnumTags tag : {etComposer, etComposition, etTrackNumber, etTitle, etAlbumArtists, etAlbum})
         header.moveSection(header.visualIndex(TTitlesGridPanelFrame::TagColumn(tag)), ++place);
-}
-
-void TMainQuorlinPlayForm::PlayTitles(bool fSelectedOnly, TQueueStep fStep)
-{
-    if (!Connected())
-        return;
-    const TDataset& titles = LibMan->Titles().MasterDataset();
-    const TTitlePaths paths = LibMan->Titles().Paths();
-    const auto hourglass = ShowHourglass();
-    oHandOff.Send(fSelectedOnly ? TracksOfRows(titles, TitlesGridPanelPlayerFrame1->SelectedRows(), paths)
-                                : TracksOfAllRows(titles, paths),
-                  fStep);
 }
 
 void TMainQuorlinPlayForm::RefreshAll()

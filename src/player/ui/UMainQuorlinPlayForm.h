@@ -21,7 +21,7 @@ namespace quorlin {
 class TEventAlerter;
 class TPlayerFrame;
 class TSelectionBrowserFrame;
-class TTitlesGridPanelFrame;
+class TTitlesGridPanelPlayerFrame;
 
 /// The player: the library on the left, the playing queue on the right, the transport above both.
 class TMainQuorlinPlayForm : public TConnectDBSKINProtoForm
@@ -64,8 +64,6 @@ protected:
 private:
     TQuorlinSettingsPlayer& PlayerSettings() const { return Settings<TQuorlinSettingsPlayer>(); }
     TLibManagerPlayer& Library() const { return static_cast<TLibManagerPlayer&>(*LibMan); }
-    /// The titles of the grid's selected rows, or of all its rows, to the queue.
-    void PlayTitles(bool fSelectedOnly, TQueueStep fStep);
     void ArrangeTitleColumns();
     QWidget* BuildLibraryPage();
     QToolBar* BuildBrowseBar();
@@ -76,8 +74,6 @@ private:
     void SearchLibrary();
     void FilterByRating(int fIndex);
     void ShowLastEntries(int fCount);
-    /// At most that many titles of the grid, drawn at random, in place of the queue.
-    void PlayRandomTitles(int fCount);
     void SaveCurrentView();
     void RecoverView();
 
@@ -125,8 +121,9 @@ private:
     void RemoveSelectedFolders();
     void InvokeTagger();
     void SendSelectedFoldersToTagger();
-    void CopySelectedFiles();
     void LocateFile(const QString& fPath);
+    void EditTagsManually();
+    void UndoEdit();
     void LoadLibraryLabels();
 
     // Audio settings
@@ -149,7 +146,7 @@ private:
     QWidget* LMDSimplePanel1;
     QStackedWidget* oLibraryPages;
     TSelectionBrowserFrame* SelectionBrowserFrame1;
-    TTitlesGridPanelFrame* TitlesGridPanelPlayerFrame1;
+    TTitlesGridPanelPlayerFrame* TitlesGridPanelPlayerFrame1;
     QSplitter* SplitTrackPanel;
     TQueueHandOff oHandOff;
     QSlider* TbVol;

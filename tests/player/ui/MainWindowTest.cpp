@@ -273,6 +273,26 @@ TEST_F(MainWindow, TheQueuesFileIsFoundAmongTheTitlesAndPickedFoldersLeaveTheLib
     EXPECT_TRUE(QFile::exists(gone));
 }
 
+TEST_F(MainWindow, OfTwoEqualShortcutsTheFocusedListsWins)
+{
+    const auto window = Open();
+    MakeAudioFile(Scratch("Music/a.flac"), {{etTitle, "a"}}, {}, 20);
+    LibraryOf(*window, Scratch("Music"));
+    window->RefreshAll();
+    window->Player().Queue.AddTracks(Tracks("bc", 20), TPlacement::End);
+    window->Player().PlayFirstTrack();
+    auto& titles = Child<TTitlesGridPanelFrame>(*window, "TitlesGridPanelPlayerFrame1");
+    titles.Grid->SelectRows({0});
+    QApplication::setActiveWindow(window.get()); // shortcuts reach only the active window
+    titles.Grid->setFocus();
+    QTest::keyClick(titles.Grid, Qt::Key_N, Qt::ControlModifier); // play next, not the next track
+    EXPECT_EQ(Order(window->Player().Queue), "Bac");
+    EXPECT_EQ(window->Player().PlayingTrackInfo().Title, "b");
+    window->Queue().Grid->setFocus();
+    QTest::keyClick(window->Queue().Grid, Qt::Key_N, Qt::ControlModifier); // the next track
+    EXPECT_EQ(window->Player().PlayingTrackInfo().Title, "a");
+}
+
 TEST_F(MainWindow, ARefreshScansAgainExactlyTheFoldersThatItEmptied)
 {
     const auto window = Open();
