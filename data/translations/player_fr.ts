@@ -648,6 +648,10 @@
         <source>Re-index Library</source>
         <translation>Réindexation de la bibliothèque</translation>
     </message>
+    <message>
+        <source>Artwork view (On/Off)</source>
+        <translation>Vue des pochettes (oui/non)</translation>
+    </message>
 </context>
 <context>
     <name>quorlin::TPayingQConfigForm</name>

@@ -1,5 +1,6 @@
 #include "player/ui/UMainQuorlinPlayForm.h"
 
+#include "browser/ui/UGalleryCardFrame.h"
 #include "browser/ui/USelectionBrowserFrame.h"
 #include "browser/ui/UTitlesGridPanelPlayerFrame.h"
 #include "foundation/UDMTrans.h"
@@ -134,8 +135,10 @@ void TMainQuorlinPlayForm::BuildLayout()
     cxSplitter1->setStretchFactor(0, 1);
     cxSplitter1->setChildrenCollapsible(false);
     setCentralWidget(cxSplitter1);
-    addToolBar(Qt::TopToolBarArea, BuildBrowseBar());
+    // The transport has a row of its own, wide enough for the playing track.
     addToolBar(Qt::TopToolBarArea, BuildPlayBar());
+    addToolBarBreak();
+    addToolBar(Qt::TopToolBarArea, BuildBrowseBar());
 }
 
 QWidget* TMainQuorlinPlayForm::BuildLibraryPage()
@@ -182,12 +185,19 @@ QWidget* TMainQuorlinPlayForm::BuildLibraryPage()
     TitlesGridPanelPlayerFrame1->Grid->installEventFilter(this);
     SplitTrackPanel->setObjectName("SplitTrackPanel");
     // The queue keeps its width: panels that do not fit scroll.
-    auto* BAKGRR = new QScrollArea;
+    auto* panels = new QScrollArea;
+    panels->setObjectName("BrowserArea");
+    panels->setWidget(SelectionBrowserFrame1);
+    panels->setWidgetResizable(true);
+    panels->setFrameShape(QFrame::NoFrame);
+    panels->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    BAKGRR = new QStackedWidget;
     BAKGRR->setObjectName("BAKGRR");
-    BAKGRR->setWidget(SelectionBrowserFrame1);
-    BAKGRR->setWidgetResizable(true);
-    BAKGRR->setFrameShape(QFrame::NoFrame);
-    BAKGRR->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    BAKGRR->addWidget(panels);
+    SelectionBrowserFrame1->CB_CoverViewRefresh = [this] {
+        if (Car)
+            Car->Refresh();
+    };
     SplitTrackPanel->addWidget(BAKGRR);
     SplitTrackPanel->addWidget(TitlesGridPanelPlayerFrame1);
     SplitTrackPanel->setChildrenCollapsible(false);
@@ -339,6 +349,7 @@ void TMainQuorlinPlayForm::FormActivate()
 
 bool TMainQuorlinPlayForm::FormClose()
 {
+    HideArtworkView();
     SaveScreenSettings();
     StoreSettings();
     PlayerFrame1->Onclose();
@@ -510,6 +521,7 @@ void TMainQuorlinPlayForm::AddLibraryToRecent()
 
 bool TMainQuorlinPlayForm::SelectAndConnectLibrary()
 {
+    HideArtworkView();
     if (!TConnectDBSKINProtoForm::SelectAndConnectLibrary())
         return false;
     AddLibraryToRecent();
@@ -521,6 +533,7 @@ bool TMainQuorlinPlayForm::SelectAndConnectLibrary()
 bool TMainQuorlinPlayForm::ConnectToLibrary(const QString& fDbName)
 {
     TMyLogDebug::Log("Connect " + fDbName);
+    HideArtworkView();
     if (Connected())
         SaveScreenSettings();
     const bool connected = TConnectDBSKINProtoForm::ConnectToLibrary(fDbName);
@@ -597,6 +610,7 @@ void TMainQuorlinPlayForm::TextReceived(const QString& fText)
 
 void TMainQuorlinPlayForm::Disconnect()
 {
+    HideArtworkView();
     SelectionBrowserFrame1->ClearDBData();
     TitlesGridPanelPlayerFrame1->Clear();
     DM.LibDBobj.DisConnect();

@@ -20,6 +20,7 @@ namespace quorlin {
 
 class TEventAlerter;
 class TPlayerFrame;
+class TGalleryCardFrame;
 class TSelectionBrowserFrame;
 class TTitlesGridPanelPlayerFrame;
 
@@ -75,6 +76,10 @@ private:
     void FilterByRating(int fIndex);
     void ShowLastEntries(int fCount);
     void SaveCurrentView();
+    /// The covers of the albums or compositions in place of the panels; their commands rest meanwhile.
+    void ShowArtworkView();
+    void HideArtworkView();
+    void EnableBrowseButtons();
     void RecoverView();
 
     void BuildLayout();
@@ -148,6 +153,10 @@ private:
     TSelectionBrowserFrame* SelectionBrowserFrame1;
     TTitlesGridPanelPlayerFrame* TitlesGridPanelPlayerFrame1;
     QSplitter* SplitTrackPanel;
+    QStackedWidget* BAKGRR;
+    /// While the artwork view is shown.
+    std::unique_ptr<TGalleryCardFrame> Car;
+    QAction* ButtCoverView = nullptr;
     TQueueHandOff oHandOff;
     QSlider* TbVol;
     QToolButton* ButMute;

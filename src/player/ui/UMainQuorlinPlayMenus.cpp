@@ -72,6 +72,7 @@ void TMainQuorlinPlayForm::BuildMenus()
     BuildSettingsMenu();
     BuildRandomMenu();
     QMenu* languages = AddLanguageMenu();
+    languages->setObjectName("mmLanguages");
     for (QAction* language : languages->actions())
         connect(language, &QAction::triggered, this, [this] {
             PlayerFrame1->Control->RgLoop->setCurrentIndex(std::clamp(PlayerSettings().LoopMode, 0, 3));
@@ -116,6 +117,7 @@ QMenu* TMainQuorlinPlayForm::BuildFileMenu()
     }));
     file->addAction(AddCommand(this, {"mmcompact", tr("Compact library")}, [this] {
         if (CheckConnected()) {
+            HideArtworkView();
             CompactLibrary();
             RefreshAll();
         }
@@ -171,6 +173,8 @@ QMenu* TMainQuorlinPlayForm::BuildViewMenu()
     for (const int count : {20, 40, 60, 80, 100})
         AddMenuItem(recent, {"mmLast" + QString::number(count), tr("Around %1").arg(count)},
                     [this, count] { ShowLastEntries(count); });
+    view->addSeparator();
+    view->addAction(ButtCoverView);
     view->addAction(AddCommand(this, {"Columns1", tr("Columns (Top panel)")},
                                [this] { SelectionBrowserFrame1->UserPickVisiblePanels(); }));
     view->addAction(AddCommand(this, {"ColumnsBottompanel1", tr("Columns (Bottom panel)")},
