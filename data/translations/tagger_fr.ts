@@ -657,13 +657,6 @@
         <source>Video tutorial</source>
         <translation>Tutoriel vidéo</translation>
     </message>
-    <message numerus="yes">
-        <source>%n files</source>
-        <translation>
-            <numerusform>%n fichier</numerusform>
-            <numerusform>%n fichiers</numerusform>
-        </translation>
-    </message>
     <message>
         <source>&amp;Library</source>
         <translation>&amp;Bibliothèque</translation>
@@ -991,6 +984,14 @@
     <message>
         <source>Disc files</source>
         <translation>Fichiers de disques</translation>
+    </message>
+    <message>
+        <source>1 file</source>
+        <translation>1 fichier</translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation>%1 fichiers</translation>
     </message>
 </context>
 <context>

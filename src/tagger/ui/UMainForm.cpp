@@ -33,6 +33,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -62,6 +63,8 @@ TMainForm::TMainForm(bool fStartedByAnotherProgram)
 {
     AddHelpPage();
     setCentralWidget(Workspace);
+    // Room for the grid's columns and the pages beside it, until the user's own size is stored.
+    resize(QSize(1280, 800).boundedTo(screen()->availableGeometry().size()));
     Grid->GridView->SetEmptyHint(tr("No tracks yet: scan some music folders, or drop folders here"));
     Grid->Clean.LastChecks = TaggerSettings().LastChecks;
 
@@ -88,7 +91,9 @@ TMainForm::TMainForm(bool fStartedByAnotherProgram)
     ConnectSources();
     AcceptDroppedFiles(*this, [this](const QStringList& fPaths) { DropFiles(fPaths); });
     SetFontSize(TaggerSettings().FontSize);
-    Files.CB_RecordCount = [this](int fCount) { oRecordCount->setText(tr("%n files", nullptr, fCount)); };
+    Files.CB_RecordCount = [this](int fCount) {
+        oRecordCount->setText(fCount == 1 ? tr("1 file") : tr("%1 files").arg(fCount));
+    };
     Files.CB_RecordCount(0);
     Files.WasCalled = fStartedByAnotherProgram;
 
@@ -97,7 +102,10 @@ TMainForm::TMainForm(bool fStartedByAnotherProgram)
         if (oPlayer && oPlayer->HasStopped())
             StopPlaying();
     });
-    OnLanguageChange(this, [this] { FillGroupPresets(); });
+    OnLanguageChange(this, [this] {
+        FillGroupPresets();
+        Files.CB_RecordCount(Grid->Table.ItemsLoaded());
+    });
 }
 
 TMainForm::~TMainForm() = default;
@@ -269,7 +277,7 @@ void TMainForm::FillToolBar()
     oToolBar->addSeparator();
     oToolBar->addActions({Files.acLibRefresh, Files.acLibSet});
     oToolBar->addSeparator();
-    oToolBar->addActions({acOpenCloseSplitters, acBiggerFont, acSmallerFont});
+    oToolBar->addAction(acOpenCloseSplitters);
 }
 
 void TMainForm::FillGroupPresets()
@@ -409,7 +417,8 @@ bool TMainForm::AskExit()
 bool TMainForm::FormClose()
 {
     StopPlaying();
-    if (Files.WasCalled && !Files.WasActualized && AskLibraryUpdate())
+    // Without a library to update, the question would lead nowhere.
+    if (Files.WasCalled && !Files.WasActualized && !Files.LibraryFile().isEmpty() && AskLibraryUpdate())
         Files.UpdateLibrary(false);
     TQuorlinSettingsTagger& settings = TaggerSettings();
     settings.FontSize = FontSize();
