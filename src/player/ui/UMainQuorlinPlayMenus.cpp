@@ -2,7 +2,7 @@
 #include "audio/ui/UAboutLameForm.h"
 #include "audio/ui/UFileManagerCopyWizForm.h"
 #include "browser/ui/USelectionBrowserFrame.h"
-#include "browser/ui/UTitlesGridPanelFrame.h"
+#include "browser/ui/UTitlesGridPanelPlayerFrame.h"
 #include "foundation/UDMTrans.h"
 #include "foundation/UMessageService.h"
 #include "foundation/UMySysutils.h"
@@ -55,8 +55,10 @@ void TMainQuorlinPlayForm::BuildMenus()
                                 {},
                                 {"Ctrl+T"}},
                                [this] { InvokeTagger(); }));
-    edit->addAction(AddCommand(this, {"Copyorconvertfiles1", tr("Copy or convert files"), "edit-copy", {}, {"Ctrl+C"}},
-                               [this] { CopySelectedFiles(); }));
+    // The grid's own commands, so that their keys work where the titles are.
+    edit->addActions({TitlesGridPanelPlayerFrame1->findChild<QAction*>("mManualy"),
+                      TitlesGridPanelPlayerFrame1->findChild<QAction*>("Undoedit1"),
+                      TitlesGridPanelPlayerFrame1->findChild<QAction*>("Copyfiles1")});
     oSkins = BuildSkinsMenu();
     BuildViewMenu();
     QMenu* suite = AddSuiteMenu();
@@ -70,6 +72,7 @@ void TMainQuorlinPlayForm::BuildMenus()
     BuildSettingsMenu();
     BuildRandomMenu();
     QMenu* languages = AddLanguageMenu();
+    languages->setObjectName("mmLanguages");
     for (QAction* language : languages->actions())
         connect(language, &QAction::triggered, this, [this] {
             PlayerFrame1->Control->RgLoop->setCurrentIndex(std::clamp(PlayerSettings().LoopMode, 0, 3));
@@ -114,6 +117,7 @@ QMenu* TMainQuorlinPlayForm::BuildFileMenu()
     }));
     file->addAction(AddCommand(this, {"mmcompact", tr("Compact library")}, [this] {
         if (CheckConnected()) {
+            HideArtworkView();
             CompactLibrary();
             RefreshAll();
         }
@@ -169,6 +173,8 @@ QMenu* TMainQuorlinPlayForm::BuildViewMenu()
     for (const int count : {20, 40, 60, 80, 100})
         AddMenuItem(recent, {"mmLast" + QString::number(count), tr("Around %1").arg(count)},
                     [this, count] { ShowLastEntries(count); });
+    view->addSeparator();
+    view->addAction(ButtCoverView);
     view->addAction(AddCommand(this, {"Columns1", tr("Columns (Top panel)")},
                                [this] { SelectionBrowserFrame1->UserPickVisiblePanels(); }));
     view->addAction(AddCommand(this, {"ColumnsBottompanel1", tr("Columns (Bottom panel)")},
@@ -376,15 +382,30 @@ void TMainQuorlinPlayForm::SendSelectedFoldersToTagger()
     LaunchSiblingProgram(TProgram::Tagger);
 }
 
-void TMainQuorlinPlayForm::CopySelectedFiles()
+void TMainQuorlinPlayForm::EditTagsManually()
 {
-    const QStringList files = TitlesGridPanelPlayerFrame1->SelectedFileNames();
-    if (files.isEmpty())
-        return ShowInformationBox(tr("Please select some tracks"));
-    TFileManagerCopyWizForm wizard(this);
-    for (const QString& file : files)
-        wizard.aFM.AddInput(file);
-    wizard.ShowModal();
+    QList<int> keys;
+    TSetEnumTags tags;
+    TTagValues values;
+    if (!CheckConnected() || !TitlesGridPanelPlayerFrame1->EditTags(keys, tags, values))
+        return;
+    RunWithProgress(tr("Re-index Library"), false, true, [&] {
+        TAudioDataRead edited;
+        edited.TagValues = values;
+        const bool refreshed = LibMan->RefreshSelectables(keys, tags, edited);
+        SelectionBrowserFrame1->ExpandTrees(tags);
+        if (tags.Contains(etPictureFileName))
+            SelectionBrowserFrame1->CoverViewRefresh();
+        return refreshed;
+    });
+    LibMan->CheckForDuplicateCodes();
+}
+
+void TMainQuorlinPlayForm::UndoEdit()
+{
+    TitlesGridPanelPlayerFrame1->Undo();
+    if (const TSetEnumTags tags = TitlesGridPanelPlayerFrame1->ChangedTagSet(); !tags.IsEmpty())
+        ReIndexAndReload(tags);
 }
 
 void TMainQuorlinPlayForm::LocateFile(const QString& fPath)

@@ -1,8 +1,10 @@
 #include "../UQueueFixture.h"
 #include "browser/ui/UCategoryPanels.h"
+#include "browser/ui/UGalleryCardFrame.h"
 #include "browser/ui/USelectionBrowserFrame.h"
 #include "browser/ui/UTitlesGridPanelFrame.h"
 #include "foundation/UFirstStart.h"
+#include "foundation/UMyGraphics.h"
 #include "foundation/UXMLClassicClass.h"
 #include "foundation/ui/UScanFilesForLibraryForm.h"
 #include "platform/desktop/ULanguage.h"
@@ -17,6 +19,7 @@
 #include <QComboBox>
 #include <QDropEvent>
 #include <QFileDialog>
+#include <QListView>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
@@ -233,6 +236,27 @@ TEST_F(MainWindow, ASavedViewBringsBackThePanelsAndThePick)
     EXPECT_EQ(browser.FixedPanelFrame()->PanelRecordCount(), 1);
 }
 
+TEST_F(MainWindow, TheArtworkViewStandsInForThePanelsWhileItIsOn)
+{
+    const auto window = Open();
+    QImage red(64, 64, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    MakeAudioFile(Scratch("Music/a.flac"), {{etComposition, "Mass"}, {etAlbum, "A"}},
+                  SavePictureToStream(red, TGraphicClass::Jpeg).Bytes);
+    LibraryOf(*window, Scratch("Music"));
+    window->RefreshAll();
+    auto& toggle = Child<QAction>(*window, "ButtCoverView");
+    toggle.trigger();
+    ASSERT_EQ(window->findChildren<TGalleryCardFrame*>().size(), 1);
+    EXPECT_EQ(window->findChild<TGalleryCardFrame*>()->Grid->model()->rowCount(), 1);
+    EXPECT_FALSE(Child<QAction>(*window, "ButtColumns").isEnabled());
+    EXPECT_FALSE(Child<QMenu>(*window, "mmMusic").menuAction()->isVisible());
+    toggle.trigger();
+    EXPECT_TRUE(window->findChildren<TGalleryCardFrame*>().isEmpty());
+    EXPECT_TRUE(Child<QAction>(*window, "ButtColumns").isEnabled());
+    EXPECT_TRUE(Child<QMenu>(*window, "mmMusic").menuAction()->isVisible());
+}
+
 TEST_F(MainWindow, TheTitlesOfTheLibraryShowAndPlay)
 {
     const auto window = Open();
@@ -271,6 +295,26 @@ TEST_F(MainWindow, TheQueuesFileIsFoundAmongTheTitlesAndPickedFoldersLeaveTheLib
     EXPECT_THAT(messages.Texts.last().toStdString(), HasSubstr(Scratch("Music/Gone").toStdString()));
     EXPECT_EQ(Isql(library, "SELECT TITLE FROM TITLES"), QStringList{"a"});
     EXPECT_TRUE(QFile::exists(gone));
+}
+
+TEST_F(MainWindow, OfTwoEqualShortcutsTheFocusedListsWins)
+{
+    const auto window = Open();
+    MakeAudioFile(Scratch("Music/a.flac"), {{etTitle, "a"}}, {}, 20);
+    LibraryOf(*window, Scratch("Music"));
+    window->RefreshAll();
+    window->Player().Queue.AddTracks(Tracks("bc", 20), TPlacement::End);
+    window->Player().PlayFirstTrack();
+    auto& titles = Child<TTitlesGridPanelFrame>(*window, "TitlesGridPanelPlayerFrame1");
+    titles.Grid->SelectRows({0});
+    QApplication::setActiveWindow(window.get()); // shortcuts reach only the active window
+    titles.Grid->setFocus();
+    QTest::keyClick(titles.Grid, Qt::Key_N, Qt::ControlModifier); // play next, not the next track
+    EXPECT_EQ(Order(window->Player().Queue), "Bac");
+    EXPECT_EQ(window->Player().PlayingTrackInfo().Title, "b");
+    window->Queue().Grid->setFocus();
+    QTest::keyClick(window->Queue().Grid, Qt::Key_N, Qt::ControlModifier); // the next track
+    EXPECT_EQ(window->Player().PlayingTrackInfo().Title, "a");
 }
 
 TEST_F(MainWindow, ARefreshScansAgainExactlyTheFoldersThatItEmptied)
