@@ -168,6 +168,7 @@ QWidget* TMainQuorlinPlayForm::BuildLibraryPage()
                 if (TCleanCompoSettingForm(fOwner).ShowModal() == mrYes)
                     LoadCompositionDelimiters();
             },
+        .CB_EditCustomLabels = [this](QWidget* fOwner) { EditCustomLabels(fOwner); },
         .ApplicationXmlFileName = PlayerSettings().XmlFileName()};
     // The grid's manual edit and its undo also bring the library's lookups up to date.
     for (const auto& [name, handler] :
