@@ -772,7 +772,7 @@ vers
     </message>
     <message>
         <source>Write library metadata to text file</source>
-        <translation>Écrire les métadonnées de la bibliothèque dans un fichier texte</translation>
+        <translation>Exporter les métadonnées en texte</translation>
     </message>
     <message>
         <source>Albums only</source>
