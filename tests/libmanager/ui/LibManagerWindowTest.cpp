@@ -408,6 +408,27 @@ TEST_F(LibManagerWindow, MaintenanceCommandsWorkFromTheWindow)
     EXPECT_TRUE(window->LibManager().Connected());
 }
 
+TEST_F(LibManagerWindow, TheDefaultLibraryNoticeStaysAwayOnceToldTo)
+{
+    const QString defaultLibrary = PutEmptyLibrary(Scratch("Libraries/QUORLINDEFAULT.FDB"));
+    const auto window = Window();
+    ASSERT_TRUE(window->ConnectLibrary(defaultLibrary));
+    messages.Answer = mrNo;
+    QStringList dialogs;
+    const auto cancelScan = [&] { InNextDialog([&](QDialog& fScan) { dialogs << fScan.metaObject()->className(); }); };
+    InNextDialog([&](QDialog& fNotice) {
+        dialogs << fNotice.metaObject()->className();
+        cancelScan();
+        Child(fNotice, "CBNever").click();
+        Child(fNotice, "ButtNo").click();
+    });
+    Child<QAction>(*window, "acPopulateFromScratch").trigger();
+    cancelScan();
+    Child<QAction>(*window, "acPopulateFromScratch").trigger();
+    EXPECT_THAT(dialogs, ElementsAre("quorlin::THTMLMessageQuestion", "quorlin::TScanFilesForLibraryForm",
+                                     "quorlin::TScanFilesForLibraryForm"));
+}
+
 TEST(LibManagerParts, TheProgressStripEscapesAndResets)
 {
     TLoopInteruptionFrame frame;
