@@ -21,6 +21,12 @@ TLibManagerPlayer::TLibManagerPlayer(TDBFirebirdIBDAC& fDBobj) : TLibManager(fDB
     Titles().MasterDataset().SortKeysOnly("TITLES T", "T.NDX");
 }
 
+void TLibManagerPlayer::MeasureIndexesOnce()
+{
+    if (oMeasuredLibrary != LastConnectedDB() && RefreshIndexStatistics())
+        oMeasuredLibrary = LastConnectedDB();
+}
+
 void TLibManagerPlayer::ClearInputs()
 {
     Panels.clear();

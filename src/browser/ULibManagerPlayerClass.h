@@ -25,6 +25,10 @@ public:
     /// The titles query, one clause to a line.
     QStringList TitleSQL;
 
+    /// Has the engine measure the indexes, once for each library: one filled by an older program may have been
+    /// measured while empty, which makes the panels' queries slow.
+    void MeasureIndexesOnce();
+
     void ClearInputs();
     /// Where the pick happened that the next RequeryAllData follows.
     void PanelSelected(bool fSelected, TEnumTags fTag);
@@ -64,6 +68,7 @@ private:
     QStringList oTITLESTableJoints;
     QList<bool> oUseTableJoint;
     QString oOtherConditionsSQL;
+    QString oMeasuredLibrary;
 };
 
 } // namespace quorlin

@@ -145,7 +145,9 @@ TEST_P(EachFormat, EmbeddingReplacesFrontCoversOnly)
     const TMessageRecorder messages;
     oTagger.AudioData.EmbedCover = true;
     if (GetParam() == "ape") {
+        const QByteArray before = FileBytes(path);
         EXPECT_EQ(oTagger.EmbedCover(path, misnamed, true), TEmbedResult::Missing);
+        EXPECT_TRUE(FileBytes(path) == before);
         EXPECT_TRUE(oTagger.SaveCoverFile(path, misnamed));
         EXPECT_EQ(ReadRecord(path, true).CoverInMem, front);
         return;
@@ -237,9 +239,24 @@ TEST(AudioFiles, FollowTheUsersMaps)
     TagMaps().Mp3TagMap.Keys[etTitle] = "no";
     CustomTables().VorbisCustomNames[0] = "é";
     EXPECT_FALSE(TAudioFile::SetTags(Scratch("a.mp3"), MakeRecord({{etTitle, "lost"}}), false));
-    EXPECT_FALSE(TAudioFile::SetTags(MakeAudioFile(Scratch("a.ape")), MakeRecord({{etcust1, "lost"}}), false));
+    const QString ape = MakeAudioFile(Scratch("a.ape"));
+    const QByteArray before = FileBytes(ape);
+    EXPECT_FALSE(TAudioFile::SetTags(ape, MakeRecord({{etcust1, "lost"}}), false)); // APE keys are ASCII
+    EXPECT_TRUE(FileBytes(ape) == before);
     TagMaps() = {};
     CustomTables() = {};
+}
+
+TEST(AudioFiles, AValueTooLongForItsPlaceIsRefusedAndTheFileKept)
+{
+    // WMA's standard title has a 16-bit length; TagLib would cut it without a word.
+    const QString path = MakeAudioFile(Scratch("long.wma"), {{etTitle, "Kept"}});
+    const QByteArray before = FileBytes(path);
+    const auto file = TAudioFile::ForFile(path);
+    ASSERT_TRUE(file->SetAll(MakeRecord({{etTitle, QString(40'000, 'x')}, {etAlbum, "Lost"}})));
+    EXPECT_FALSE(file->SaveFile());
+    EXPECT_THAT(file->LastError().toStdString(), testing::HasSubstr("WM/Title"));
+    EXPECT_TRUE(FileBytes(path) == before);
 }
 
 TEST(AudioFiles, TheFirstOfTwoFrontCoversIsRead)

@@ -279,6 +279,7 @@ void TSelectionBrowserFrame::LoadAllDBData()
 {
     if (!oLibman || !oLibman->Connected())
         return;
+    oLibman->MeasureIndexesOnce();
     oLibman->ClearInputs();
     oLibman->DbObjectsSQLAll();
     oLibman->RequeryAllData();

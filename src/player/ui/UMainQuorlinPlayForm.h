@@ -130,6 +130,9 @@ private:
     void EditTagsManually();
     void UndoEdit();
     void LoadLibraryLabels();
+    void EditCustomLabels(QWidget* fOwner);
+    /// After the tags of fields were mapped anew.
+    void AskToReconstitute();
 
     // Audio settings
     void ChooseOutput(const QString& fLetter);

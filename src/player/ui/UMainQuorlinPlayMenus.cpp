@@ -55,10 +55,12 @@ void TMainQuorlinPlayForm::BuildMenus()
                                 {},
                                 {"Ctrl+T"}},
                                [this] { InvokeTagger(); }));
-    // The grid's own commands, so that their keys work where the titles are.
-    edit->addActions({TitlesGridPanelPlayerFrame1->findChild<QAction*>("mManualy"),
-                      TitlesGridPanelPlayerFrame1->findChild<QAction*>("Undoedit1"),
-                      TitlesGridPanelPlayerFrame1->findChild<QAction*>("Copyfiles1")});
+    // The titles grid has commands of the same keys, which win where it has the focus, and do the same.
+    edit->addAction(AddCommand(this, {"Edittags1", tr("Edit tags manually"), "document-edit", {}, {"Ctrl+I"}},
+                               [this] { EditTagsManually(); }));
+    edit->addAction(AddCommand(this, {"Undo1", tr("Undo edit"), "edit-undo", {}, {"Ctrl+Z"}}, [this] { UndoEdit(); }));
+    edit->addAction(AddCommand(this, {"Copyorconvertfiles1", tr("Copy or convert files"), "edit-copy", {}, {"Ctrl+C"}},
+                               [this] { TitlesGridPanelPlayerFrame1->CopyFiles(); }));
     oSkins = BuildSkinsMenu();
     BuildViewMenu();
     QMenu* suite = AddSuiteMenu();
@@ -250,8 +252,10 @@ QMenu* TMainQuorlinPlayForm::BuildSettingsMenu()
 
     QMenu* covers = AddSubMenu(menu, {"mAlbumcovers", tr("Album covers")});
     BuildCheckMenu(covers, {tr("External graphic file"), tr("Ask before saving"), tr("Embed inside audio file")},
-                   "mAlbumcovers", settings.EmbedCoverMode,
-                   [this](int fIndex) { PlayerSettings().EmbedCoverMode = static_cast<TenumEmbedChoice>(fIndex); });
+                   "mAlbumcovers", settings.EmbedCoverMode, [this](int fIndex) {
+                       PlayerSettings().EmbedCoverMode = static_cast<TenumEmbedChoice>(fIndex);
+                       TitlesGridPanelPlayerFrame1->EmbedChoice = PlayerSettings().EmbedCoverMode;
+                   });
 
     oFontTargets = AddSubMenu(menu, {"Changefonts1", tr("Change fonts")});
     BuildCheckMenu(oFontTargets, {tr("Search panel"), tr("Playing queue"), tr("Both")}, "mmFonts", 2, [](int) {});
@@ -262,22 +266,10 @@ QMenu* TMainQuorlinPlayForm::BuildSettingsMenu()
                 LoadCompositionDelimiters();
         }));
     QMenu* mapping = AddSubMenu(menu, {"mmTagmapping", tr("Tag mapping")});
-    AddMenuItem(mapping, {"mmCustomlabels", tr("Custom tags")}, [this] {
-        if (!CheckConnected())
-            return;
-        const TLabelsEdit edit = TCustomLabelsForm::EditLabels(this, LibraryFile(), CompositionMapEditor());
-        if (edit.TagChanged && AskQuestion(tr("You have changed the tag mapping of some fields") + "...\n\n" +
-                                           tr("You will have to reconstitute the library and scan its music folders") +
-                                           ".\n" + tr("Do you want to do it now?")) == mrYes)
-            ReconstituteLibrary(true);
-    });
+    AddMenuItem(mapping, {"mmCustomlabels", tr("Custom tags")}, [this] { EditCustomLabels(this); });
     AddMenuItem(mapping, {"Standardtags1", tr("Standard tags")}, [this] {
-        TTagMappingForm form(this);
-        if (form.EditTagMaps() &&
-            AskQuestion(tr("You have changed the tag mapping of some fields") + "...\n\n" +
-                        tr("You will have to reconstitute the library and scan its music folders") + ".\n" +
-                        tr("Do you want to do it now?")) == mrYes)
-            ReconstituteLibrary(true);
+        if (TTagMappingForm(this).EditTagMaps())
+            AskToReconstitute();
     });
     AddMenuItem(menu,
                 {"mmShowNodata",
@@ -418,6 +410,26 @@ void TMainQuorlinPlayForm::LocateFile(const QString& fPath)
         return ShowInformationBox(TDMTrans::strgsFileNotfound());
     PlayerFrame1->Control->acStop->trigger();
     TitlesGridPanelPlayerFrame1->Grid->setFocus();
+}
+
+void TMainQuorlinPlayForm::EditCustomLabels(QWidget* fOwner)
+{
+    if (!CheckConnected())
+        return;
+    const TLabelsEdit edit = TCustomLabelsForm::EditLabels(fOwner, LibraryFile(), CompositionMapEditor());
+    if (!edit)
+        return;
+    LoadLibraryLabels();
+    if (edit.TagChanged)
+        AskToReconstitute();
+}
+
+void TMainQuorlinPlayForm::AskToReconstitute()
+{
+    if (AskQuestion(tr("You have changed the tag mapping of some fields") + "...\n\n" +
+                    tr("You will have to reconstitute the library and scan its music folders") + ".\n" +
+                    tr("Do you want to do it now?")) == mrYes)
+        ReconstituteLibrary(true);
 }
 
 // Audio settings

@@ -90,6 +90,17 @@ TEST_F(GalleryAndTitles, CardsAreTheCoveredAlbumsOfThePicksInTheSavedSort)
     gallery.Playlast1Click();
     EXPECT_THAT(messages.Texts, ElementsAre("Please select one or many covers by clicking"));
 
+    // In their own order the cards are the browser's albums.
+    sort.clear();
+    gallery.DatasetAlbum = browser.Panel(etAlbum)->Dataset();
+    gallery.OnShow();
+    ASSERT_EQ(cards.rowCount(), 1);
+    EXPECT_EQ(cards.data(cards.index(0, 0)), "Alpha");
+    EXPECT_TRUE(gallery.MainSql().isEmpty());
+    gallery.Grid->selectAll();
+    gallery.Playlast1Click();
+    EXPECT_THAT(played, ElementsAre(Key("A/2.flac"), Key("A/1.flac")));
+
     // A click picks the card's album, and the titles grid shows its tracks.
     gallery.CardClicked(0);
     EXPECT_EQ(browser.Panel(etAlbum)->Value(), "Alpha");

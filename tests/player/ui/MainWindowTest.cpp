@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QDropEvent>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QMimeData>
@@ -255,6 +256,43 @@ TEST_F(MainWindow, TheArtworkViewStandsInForThePanelsWhileItIsOn)
     EXPECT_TRUE(window->findChildren<TGalleryCardFrame*>().isEmpty());
     EXPECT_TRUE(Child<QAction>(*window, "ButtColumns").isEnabled());
     EXPECT_TRUE(Child<QMenu>(*window, "mmMusic").menuAction()->isVisible());
+}
+
+TEST_F(MainWindow, ASearchOrARatingNarrowsTheTitlesAndAnEmptyOneShowsThemAll)
+{
+    const auto window = Open();
+    MakeAudioFile(Scratch("Music/a.flac"), {{etComposer, "Bach"}, {etTitle, "Kyrie"}, {etRating, "5"}});
+    MakeAudioFile(Scratch("Music/b.flac"), {{etComposer, "Haydn"}, {etTitle, "Chaos"}});
+    MakeAudioFile(Scratch("Music/c.flac"), {{etComposer, "Haydn"}, {etTitle, "Light"}, {etRating, "2"}});
+    LibraryOf(*window, Scratch("Music"));
+    window->RefreshAll();
+    auto& titles = Child<TTitlesGridPanelFrame>(*window, "TitlesGridPanelPlayerFrame1");
+    auto& search = Child<QLineEdit>(*window, "EdSearchTxt");
+    const std::pair<QString, int> searches[] = {{"haydn", 2}, {"chaos haydn", 1}, {"  ", 3}};
+    for (const auto& [text, count] : searches) {
+        search.setText(text);
+        Child<QAction>(*window, "Buttsearch").trigger();
+        EXPECT_EQ(titles.PanelRecordCount(), count) << text.toStdString();
+    }
+    const std::pair<const char*, int> ratings[] = {
+        {"acSelect5", 1}, {"acSelectRated", 2}, {"acSelectNotRated", 1}, {"acSelectAll", 3}};
+    for (const auto& [filter, count] : ratings) {
+        Child<QAction>(*window, filter).trigger();
+        EXPECT_EQ(titles.PanelRecordCount(), count) << filter;
+    }
+}
+
+TEST_F(MainWindow, TheMiniPlayerStandsInForTheMinimisedWindowUnlessHidden)
+{
+    const auto window = Open();
+    QWidget& mini = *window->Queue().BarPlayer;
+    window->setWindowState(Qt::WindowMinimized);
+    EXPECT_TRUE(mini.isVisible());
+    window->setWindowState(Qt::WindowNoState);
+    EXPECT_FALSE(mini.isVisible());
+    Child<QAction>(*window, "mmMiniPlayer").trigger();
+    window->setWindowState(Qt::WindowMinimized);
+    EXPECT_FALSE(mini.isVisible());
 }
 
 TEST_F(MainWindow, TheTitlesOfTheLibraryShowAndPlay)
