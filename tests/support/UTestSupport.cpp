@@ -60,10 +60,10 @@ QByteArray RunPython(const QString& fScript, const QStringList& fArguments)
     return RunWitness("/usr/bin/python3", QStringList{"-c", fScript} + fArguments);
 }
 
-bool WaitUntil(const std::function<bool()>& fCondition)
+bool WaitUntil(const std::function<bool()>& fCondition, std::chrono::milliseconds fDeadline)
 {
     using namespace std::chrono_literals;
-    for (const QDeadlineTimer deadline(10s); !fCondition(); std::this_thread::sleep_for(2ms)) {
+    for (const QDeadlineTimer deadline(fDeadline); !fCondition(); std::this_thread::sleep_for(2ms)) {
         if (deadline.hasExpired())
             return false;
         QCoreApplication::processEvents();
