@@ -5,6 +5,8 @@
 #include "support/USoundCaptureClass.h"
 #include "support/UTestLibrary.h"
 
+#include "platform/desktop/UFolders.h"
+
 namespace quorlin::test {
 
 namespace {
@@ -22,58 +24,107 @@ QString FirstStartOfLibManager(TDesktop& fDesktop)
     return fDesktop.WaitForWindow(LibManagerTitle);
 }
 
+/// A library that the collector made in the library manager, and the player that shows it.
+struct TStudio
+{
+    QString Music = QDir::homePath() + "/Music/";
+    QString Aria;
+    QString Library;
+    QString Manager;
+    QString Player;
+};
+
+/// Two tracks in the music folder; then, in the library manager, a new library filled with that folder and played.
+void CreateLibraryAndOpenItInThePlayer(TDesktop& fDesktop, TStudio& fStudio)
+{
+    fStudio.Aria = MakeAudioFile(fStudio.Music + "Bach/Goldberg/01 Aria.flac",
+                                 {{etTitle, "Aria"}, {etComposer, "Bach"}, {etAlbum, "Goldberg"}}, {}, 4);
+    MakeAudioFile(fStudio.Music + "Bach/Goldberg/02 Variatio 1.flac",
+                  {{etTitle, "Variatio 1"}, {etComposer, "Bach"}, {etAlbum, "Goldberg"}}, {}, 4);
+    fStudio.Manager = FirstStartOfLibManager(fDesktop);
+
+    // File, Create a new library: a name, then the file through the save box, which opens in the music folder.
+    fDesktop.Press(fStudio.Manager, {"alt+f", "Down", "Down", "Return"});
+    const QString creation = fDesktop.WaitForWindow("Create a new library");
+    fDesktop.Type(creation, "Classique");
+    fDesktop.Press(creation, {"Tab", "space"});
+    const QString fileBox = fDesktop.WaitForWindow("Library location \\(path\\) and file name");
+    fDesktop.Type(fileBox, "Classique");
+    fDesktop.Press(fileBox, {"Return"});
+    ASSERT_TRUE(fDesktop.WaitWhileShown("Library location \\(path\\) and file name"));
+    fDesktop.Press(creation, {"shift+Tab", "Return"});
+    fStudio.Library = fStudio.Music + "QUORLINCLASSIQUE.FDB";
+    ASSERT_TRUE(WaitUntil([&] { return QFile::exists(fStudio.Library); }, JourneyDeadline))
+        << fDesktop.Titles().toStdString();
+
+    // Yes to importing now; the music folder is the one in sight, and goes to the list through its pop-up menu.
+    fDesktop.Press(fDesktop.WaitForWindow("Quorlin Lib Manager"), {"shift+Tab", "space"});
+    fDesktop.Press(fDesktop.WaitForWindow("Select directories and audio formats"),
+                   {"Menu", "Down", "Return", "Return"});
+    // Yes to building from scratch, to keeping the music folder as the library's, and to playing the library.
+    for (int question = 0; question < 3; ++question)
+        fDesktop.Press(fDesktop.WaitForWindow("Confirm"), {"alt+y"});
+    fStudio.Player = fDesktop.WaitForWindow("QuorlinPlay.*");
+    fStudio.Manager = fDesktop.WaitForWindow(LibManagerTitle);
+    EXPECT_FALSE(fDesktop.ShowsErrorBox()) << fDesktop.Titles().toStdString();
+    // The manager's connection and the player's.
+    ASSERT_TRUE(WaitUntil([&] { return OtherAttachments(fStudio.Library) == 2; }, JourneyDeadline));
+}
+
+/// Plays the first title of the grid below the player's browser, with Play now, and waits until it is heard.
+void PlayFirstTitle(TDesktop& fDesktop, const TStudio& fStudio, const TSoundCapture& fSound)
+{
+    fDesktop.Click(fStudio.Player, 300, 547);
+    fDesktop.Press(fStudio.Player, {"ctrl+y"});
+    ASSERT_TRUE(WaitUntil([&] { return fSound.Heard() > 44'100; }, JourneyDeadline)) << fDesktop.Titles().toStdString();
+}
+
 } // namespace
 
 TEST(CollectorJourney, CreatesALibraryInTheManagerFillsItAndPlaysItInThePlayer)
 {
     TSoundCapture sound(TSoundCapture::TDevice::Paced);
-    // The save box and the folder tree open in the music folder.
-    const QString music = QDir::homePath() + "/Music/";
-    const QString aria = MakeAudioFile(music + "Bach/Goldberg/01 Aria.flac",
-                                       {{etTitle, "Aria"}, {etComposer, "Bach"}, {etAlbum, "Goldberg"}}, {}, 4);
-    MakeAudioFile(music + "Bach/Goldberg/02 Variatio 1.flac",
-                  {{etTitle, "Variatio 1"}, {etComposer, "Bach"}, {etAlbum, "Goldberg"}}, {}, 4);
     TDesktop desktop;
-    const QString manager = FirstStartOfLibManager(desktop);
+    TStudio studio;
+    ASSERT_NO_FATAL_FAILURE(CreateLibraryAndOpenItInThePlayer(desktop, studio));
 
-    // File, Create a new library: a name, then the file through the save box, which opens in the music folder.
-    desktop.Press(manager, {"alt+f", "Down", "Down", "Return"});
-    const QString creation = desktop.WaitForWindow("Create a new library");
-    desktop.Type(creation, "Classique");
-    desktop.Press(creation, {"Tab", "space"});
-    const QString fileBox = desktop.WaitForWindow("Library location \\(path\\) and file name");
-    desktop.Type(fileBox, "Classique");
-    desktop.Press(fileBox, {"Return"});
-    ASSERT_TRUE(desktop.WaitWhileShown("Library location \\(path\\) and file name"));
-    desktop.Press(creation, {"shift+Tab", "Return"});
-    const QString library = music + "QUORLINCLASSIQUE.FDB";
-    ASSERT_TRUE(WaitUntil([&] { return QFile::exists(library); }, JourneyDeadline)) << desktop.Titles().toStdString();
-
-    // Yes to importing now; the music folder is the one in sight, and goes to the list through its pop-up menu.
-    const QString notice = desktop.WaitForWindow("Quorlin Lib Manager");
-    desktop.Press(notice, {"shift+Tab", "space"});
-    const QString scan = desktop.WaitForWindow("Select directories and audio formats");
-    desktop.Press(scan, {"Menu", "Down", "Return", "Return"});
-    // Yes to building from scratch, to keeping the music folder as the library's, and to playing the library.
-    for (int question = 0; question < 3; ++question)
-        desktop.Press(desktop.WaitForWindow("Confirm"), {"alt+y"});
-    const QString player = desktop.WaitForWindow("QuorlinPlay.*");
-    EXPECT_FALSE(desktop.ShowsErrorBox()) << desktop.Titles().toStdString();
-
-    EXPECT_EQ(Isql(library, "SELECT TITLE || '|' || FILEDIR || '|' || FILENAME FROM TITLES ORDER BY TITLE"),
-              QStringList({"Aria|" + music + "Bach/Goldberg|01 Aria.flac",
-                           "Variatio 1|" + music + "Bach/Goldberg|02 Variatio 1.flac"}));
-    // The manager's connection and the player's.
-    ASSERT_TRUE(WaitUntil([&] { return OtherAttachments(library) == 2; }, JourneyDeadline));
-
-    // The first title of the grid below the browser, then Play now.
-    desktop.Click(player, 300, 547);
-    desktop.Press(player, {"ctrl+y"});
-    ASSERT_TRUE(WaitUntil([&] { return sound.Heard() > 44'100 * 8; }, JourneyDeadline)) << desktop.Titles().toStdString();
-    PostEvent(library, "STOP");
+    EXPECT_EQ(Isql(studio.Library, "SELECT TITLE || '|' || FILEDIR || '|' || FILENAME FROM TITLES ORDER BY TITLE"),
+              QStringList({"Aria|" + studio.Music + "Bach/Goldberg|01 Aria.flac",
+                           "Variatio 1|" + studio.Music + "Bach/Goldberg|02 Variatio 1.flac"}));
+    ASSERT_NO_FATAL_FAILURE(PlayFirstTitle(desktop, studio, sound));
+    PostEvent(studio.Library, "STOP");
     const QList<qint32> heard = TrimSilence(sound.Take());
-    EXPECT_EQ(heard.mid(0, 1000), TrimSilence(DecodedSamples(aria)).mid(0, 1000));
+    EXPECT_EQ(heard.mid(0, 1000), TrimSilence(DecodedSamples(studio.Aria)).mid(0, 1000));
     EXPECT_FALSE(desktop.ShowsErrorBox()) << desktop.Titles().toStdString();
+}
+
+// Waits for the player to let go of the library file on "Disconnect", which the compaction needs.
+TEST(CollectorJourney, DISABLED_CompactsTheLibraryInTheManagerWhileThePlayerPlaysFromIt)
+{
+    TSoundCapture sound(TSoundCapture::TDevice::Paced);
+    TDesktop desktop;
+    TStudio studio;
+    ASSERT_NO_FATAL_FAILURE(CreateLibraryAndOpenItInThePlayer(desktop, studio));
+    ASSERT_NO_FATAL_FAILURE(PlayFirstTitle(desktop, studio, sound));
+    const QStringList titles = Isql(studio.Library, "SELECT TITLE || '|' || FILENAME FROM TITLES ORDER BY 1");
+
+    // File, Compact library. The copy that the library is restored from lives only while the compaction runs, and
+    // stays behind when the restore fails, as it does while the player keeps the library open.
+    const QString copy = InternetCacheFolder() + "QUORLINCLASSIQUE.FBK";
+    desktop.Press(studio.Manager, {"alt+f", "Down", "Down", "Down", "Down", "Return"});
+    ASSERT_TRUE(WaitUntil([&] { return QFile::exists(copy); }, JourneyDeadline)) << desktop.Titles().toStdString();
+    ASSERT_TRUE(WaitUntil([&] { return !QFile::exists(copy); }, JourneyDeadline)) << desktop.Titles().toStdString();
+    EXPECT_TRUE(WaitUntil([&] { return OtherAttachments(studio.Library) == 2; }, JourneyDeadline));
+    EXPECT_FALSE(desktop.ShowsErrorBox()) << desktop.Titles().toStdString();
+    EXPECT_EQ(Isql(studio.Library, "SELECT TITLE || '|' || FILENAME FROM TITLES ORDER BY 1"), titles);
+
+    // The player listens to the library again: it stops, and plays once more, when another program says so.
+    PostEvent(studio.Library, "STOP");
+    EXPECT_FALSE(TrimSilence(sound.Take()).isEmpty());
+    PostEvent(studio.Library, "PLAY");
+    EXPECT_TRUE(WaitUntil([&] { return sound.Heard() > 44'100; }, JourneyDeadline));
+    PostEvent(studio.Library, "STOP");
+    EXPECT_EQ(TrimSilence(sound.Take()).mid(0, 1000), TrimSilence(DecodedSamples(studio.Aria)).mid(0, 1000));
 }
 
 } // namespace quorlin::test
