@@ -581,10 +581,6 @@
         <translation>Ouvrir les dossiers choisis dans Quorlin Tagger</translation>
     </message>
     <message>
-        <source>Copy or convert files</source>
-        <translation>Copier ou convertir les fichiers</translation>
-    </message>
-    <message>
         <source>Remove selected folders from library</source>
         <translation>Retirer les dossiers choisis de la bibliothèque</translation>
     </message>
@@ -647,6 +643,26 @@
     <message>
         <source>Playing time: %1</source>
         <translation>Durée d&apos;écoute : %1</translation>
+    </message>
+    <message>
+        <source>Re-index Library</source>
+        <translation>Réindexation de la bibliothèque</translation>
+    </message>
+    <message>
+        <source>Artwork view (On/Off)</source>
+        <translation>Vue des pochettes (oui/non)</translation>
+    </message>
+    <message>
+        <source>Edit tags manually</source>
+        <translation>Modifier les balises à la main</translation>
+    </message>
+    <message>
+        <source>Undo edit</source>
+        <translation>Annuler la modification</translation>
+    </message>
+    <message>
+        <source>Copy or convert files</source>
+        <translation>Copier ou convertir les fichiers</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,12 @@ TLibManagerPlayer::TLibManagerPlayer(TDBFirebirdIBDAC& fDBobj) : TLibManager(fDB
     Titles().MasterDataset().SortKeysOnly("TITLES T", "T.NDX");
 }
 
+void TLibManagerPlayer::MeasureIndexesOnce()
+{
+    if (oMeasuredLibrary != LastConnectedDB() && RefreshIndexStatistics())
+        oMeasuredLibrary = LastConnectedDB();
+}
+
 void TLibManagerPlayer::ClearInputs()
 {
     Panels.clear();
@@ -72,10 +78,25 @@ bool TLibManagerPlayer::BuildTitleSQL()
             TitleSQL = SplitToStrings(Titles().PrepareSQLFromSearch2(), CRLF, false, false);
     }
     TDataset& titles = Titles().MasterDataset();
-    titles.SetSQL(TitleSQL.join(CRLF));
+    titles.SetSQL(TitlesStatement());
     if (oOTHERConditions)
         titles.AddWhere(Enclosed(oOtherConditionsSQL));
     return titles.Open();
+}
+
+QString TLibManagerPlayer::TitlesStatement() const
+{
+    bool multiplies = false;
+    for (qsizetype index = 0; index < oUseTableJoint.size(); ++index)
+        multiplies = multiplies || (oUseTableJoint[index] && LinkedKinds.Contains(Panels.value(index)));
+    if (!multiplies || TitleSQL.size() < 2)
+        return TitleSQL.join(CRLF);
+    // A title with two instruments of a picked branch meets the joins twice, but is listed once.
+    QString statement = TitleSQL.first();
+    const QString from = " FROM TITLES T";
+    return statement.replace(statement.lastIndexOf(from), from.size(),
+                             " FROM (SELECT DISTINCT T.NDX AS PICKED FROM TITLES T" + CRLF +
+                                 TitleSQL.mid(1).join(CRLF) + ") PICKS INNER JOIN TITLES T ON (T.NDX = PICKS.PICKED)");
 }
 
 QString TLibManagerPlayer::ConditionsText() const
@@ -107,11 +128,21 @@ void TLibManagerPlayer::RequeryPanelsFrom(qsizetype fFirst)
 
 bool TLibManagerPlayer::RequeryAllData()
 {
+    const bool opened = RequeryTitles();
+    RequeryPanelsAfterPick();
+    return opened;
+}
+
+bool TLibManagerPlayer::RequeryTitles()
+{
     BuildConditions();
-    const bool opened = BuildTitleSQL();
+    return BuildTitleSQL();
+}
+
+void TLibManagerPlayer::RequeryPanelsAfterPick()
+{
     // The picked panel and those before it keep their lists.
     RequeryPanelsFrom(Panels.indexOf(oSelectedPanelTag) + 1);
-    return opened;
 }
 
 void TLibManagerPlayer::FixedSearchPanel(TEnumTags fTag)

@@ -25,12 +25,19 @@ public:
     /// The titles query, one clause to a line.
     QStringList TitleSQL;
 
+    /// Has the engine measure the indexes, once for each library: one filled by an older program may have been
+    /// measured while empty, which makes the panels' queries slow.
+    void MeasureIndexesOnce();
+
     void ClearInputs();
     /// Where the pick happened that the next RequeryAllData follows.
     void PanelSelected(bool fSelected, TEnumTags fTag);
     /// The titles of all picks, and the panels after the picked one narrowed to them. False when the titles query
     /// failed; a panel that fails is left as it is.
     bool RequeryAllData();
+    /// RequeryAllData in two steps, so that the titles can be shown before the panels are narrowed.
+    bool RequeryTitles();
+    void RequeryPanelsAfterPick();
     /// Narrows that panel alone to the titles that the picks leave.
     void FixedSearchPanel(TEnumTags fTag);
 
@@ -54,6 +61,8 @@ public:
 private:
     void BuildConditions();
     bool BuildTitleSQL();
+    /// What the titles' dataset runs for TitleSQL.
+    QString TitlesStatement() const;
     void RequeryPanelsFrom(qsizetype fFirst);
     void RequeryPanel(TEnumTags fTag, const QString& fConditions);
     bool ReplaceTitleQuery(bool fOtherConditions, const std::function<QString()>& fBuild, bool fOpen);
@@ -64,6 +73,7 @@ private:
     QStringList oTITLESTableJoints;
     QList<bool> oUseTableJoint;
     QString oOtherConditionsSQL;
+    QString oMeasuredLibrary;
 };
 
 } // namespace quorlin

@@ -27,8 +27,23 @@ QString EventName(const char* fPrefix, const QString& fLibrary)
 
 bool TLibCoreManager::ReCrossIndexLibrary(TSetEnumTags fTags)
 {
-    return Connected() && TCrossIndexer(*this, TCrossIndexer::TKeys::Renumbered)
-                              .ReCrossIndexTables(fTags.IsEmpty() ? LookupKinds : fTags & LookupKinds);
+    return Connected() &&
+           TCrossIndexer(*this, TCrossIndexer::TKeys::Renumbered)
+               .ReCrossIndexTables(fTags.IsEmpty() ? LookupKinds : fTags & LookupKinds) &&
+           RefreshIndexStatistics();
+}
+
+bool TLibCoreManager::RefreshIndexStatistics()
+{
+    if (!Connected())
+        return false;
+    // A tenth of a second for 100,000 titles.
+    bool measured = true;
+    for (const QVariantList& index :
+         oDBobj.SelectRows("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND "
+                           "COALESCE(RDB$INDEX_INACTIVE, 0) = 0"))
+        measured &= oDBobj.EXECQuery("SET STATISTICS INDEX \"" + index.value(0).toString().replace('"', "\"\"") + '"');
+    return measured;
 }
 
 bool TLibCoreManager::MarkScanBegun()
@@ -49,7 +64,7 @@ bool TLibCoreManager::FinishScan()
     ReportProgressTitle(tr("Importing other tables"));
     return oTitles.ActiveIndexes(true) &&
            TCrossIndexer(*this, TCrossIndexer::TKeys::Kept).ReCrossIndexTables(LookupKinds) && SynchFTS() &&
-           oDBobj.EXECQuery("DELETE FROM REVISIONS WHERE VNAME = ?", {UnfinishedScanMark});
+           RefreshIndexStatistics() && oDBobj.EXECQuery("DELETE FROM REVISIONS WHERE VNAME = ?", {UnfinishedScanMark});
 }
 
 bool TLibCoreManager::ClearDataBase()

@@ -98,6 +98,9 @@ public:
 
     /// Rebuilds the tables of these kinds from TITLES; all for the empty set. A stop ends it before the next table.
     bool ReCrossIndexLibrary(TSetEnumTags fTags = {});
+    /// Has the engine measure its indexes anew. It plans queries by what it measured last: an index measured while
+    /// its table was empty makes a query over the links of 100,000 titles take seconds in place of milliseconds.
+    bool RefreshIndexStatistics();
     /// Builds the lookup tables and full-text index that a stopped or killed scan left unbuilt.
     bool FinishInterruptedScan();
     /// Keeps the covers, screen settings and saved views.

@@ -204,8 +204,11 @@ void TRipper::TagFiles()
     for (int position = 0; position < oTracks.size(); ++position) {
         TPlannedTrack& track = oTracks[position];
         track.Tags.AssignAll(true);
-        if (track.State != TPlannedTrack::Completed) {
+        if (track.State == TPlannedTrack::Excluded) {
             CB_Log(position + 1, LabelOf(track));
+        } else if (track.State != TPlannedTrack::Completed) {
+            // Also a track that a stop left unread: its name must not pass for a file that was made.
+            CB_Log(position + 1, TDMTrans::strgsSkipped() + "> " + track.File);
         } else if (tagger.SaveFile(track.File, track.Tags)) {
             CB_Log(position + 1, tr("Tagged") + "> " + track.File);
         } else {

@@ -75,6 +75,12 @@ std::optional<TAudioDataRead> TFileTrackStore::ReadPath(const QString& fPath)
     return record;
 }
 
+QByteArray TFileTrackStore::EmbeddedCover(const QString& fPath)
+{
+    TAudioDataRead record;
+    return Tagger.ReadAFile(fPath, record, etrReadCover) && record.IsCoverEmbedded ? record.CoverInMem : QByteArray();
+}
+
 std::optional<TAudioDataRead> TFileTrackStore::Write(const TAudioDataRead& fBefore, const TAudioDataWrite& fRecord)
 {
     if (!Tagger.SaveFile(fBefore.FilePath, fRecord))

@@ -1,5 +1,8 @@
 #include "trackgrid/UTrackStoreClass.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 namespace quorlin {
 
 namespace {
@@ -47,9 +50,12 @@ QList<int> TTrackStore::ChangeRows(const QList<int>& fRows, const TChange& fChan
         fChange(row, record);
         UnflagUnchanged(record, *before);
         const bool toWrite = record.IsModified();
+        const bool changesCover = toWrite && before->IsCoverEmbedded && record.IsModified(etPictureFileName) &&
+                                  (record.EmbedCover || record.RemoveCover);
+        const QByteArray cover = changesCover ? EmbeddedCover(before->FilePath) : QByteArray();
         if (const auto after = toWrite ? Write(*before, record) : before) {
             if (toWrite)
-                undo.push_back({row, *before});
+                undo.push_back({row, *before, cover});
             Table.EditARecord(row, *after);
             done.append(row);
         }
@@ -92,10 +98,25 @@ QList<int> TTrackStore::Undo(const TProgress& fProgress)
         }
         TAudioDataWrite record(*now);
         record.TagValues = entry.Before.TagValues;
-        // A cover that the change embedded goes again; one that it replaced cannot come back from the fields.
-        record.RemoveCover = now->IsCoverEmbedded && !entry.Before.IsCoverEmbedded;
-        record.EmbedCover = false;
         record.AssignAll(true);
+        // The picture that the change replaced comes back from its bytes; one that it added goes again.
+        std::optional<QTemporaryDir> scratch;
+        if (!entry.Cover.isEmpty()) {
+            const QString picture =
+                scratch.emplace().filePath("cover." + GraphicClassExt(GraphicClassOfContent(entry.Cover)));
+            QFile file(picture);
+            if (!file.open(QIODevice::WriteOnly) || file.write(entry.Cover) != entry.Cover.size()) {
+                left.push_back(std::move(entry));
+                continue;
+            }
+            file.close();
+            record.Modify(etPictureFileName, picture);
+            record.EmbedCover = true;
+        } else {
+            record.RemoveCover = now->IsCoverEmbedded && !entry.Before.IsCoverEmbedded;
+            record.EmbedCover = false;
+            record.AssignAll(true);
+        }
         UnflagUnchanged(record, *now);
         const auto after = record.IsModified() ? Write(*now, record) : now;
         if (!after) {

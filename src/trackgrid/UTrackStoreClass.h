@@ -43,6 +43,8 @@ protected:
     virtual std::optional<TAudioDataRead> Read(int fRow) { return Table[fRow]; }
     /// A track that has no row any more; none where tracks are only rows.
     virtual std::optional<TAudioDataRead> ReadPath(const QString&) { return std::nullopt; }
+    /// The bytes of the picture that the track holds; none where tracks are only rows.
+    virtual QByteArray EmbeddedCover(const QString&) { return {}; }
     /// Gives what the row is to show from now on; nothing when the write failed.
     virtual std::optional<TAudioDataRead> Write(const TAudioDataRead& fBefore, const TAudioDataWrite& fRecord);
 
@@ -52,6 +54,8 @@ private:
     {
         int Row;
         TAudioDataRead Before;
+        /// The picture that the change replaced or removed.
+        QByteArray Cover;
     };
 
     std::optional<TAudioDataRead> ReadForUndo(const TUndoEntry& fEntry);

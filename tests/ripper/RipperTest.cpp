@@ -9,6 +9,8 @@ namespace quorlin::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
 
 TEST(FilePattern, NoValueLeavesItsPlaceInTheName)
 {
@@ -136,6 +138,38 @@ TEST_F(Ripper, GivesTheImagesSamplesWithTagsAndCover)
     EXPECT_EQ(ReadRecord(Album("Pièce 1.wav"))[etPictureFileName], Album("Cover.jpg"));
 }
 
+TEST_F(Ripper, EndsWithTheDoorUnlockedWhenTheDiscYieldsNoTracks)
+{
+    SaveDiscFile(TDiscImage::DiscId, Tracks);
+    TRipper ripper(Drive, Options);
+    ripper.ComputeFileNames();
+    ASSERT_EQ(ripper.Err, TRipper::NoError);
+    PutFile(Scratch("image/disc.cue"), "FILE \"disc.bin\" BINARY\n");
+    ripper.Rip();
+    EXPECT_EQ(ripper.Err, TRipper::CannotReadCD);
+    EXPECT_FALSE(Drive.MakesureUnlock());
+    EXPECT_FALSE(QFile::exists(Album()));
+}
+
+TEST_F(Ripper, TakesOnlyWebAndLocalCoversAndSaysWhenOneCannotBeRead)
+{
+    Options.Excluded = {1, 2};
+    for (const QString& address : {QString("ftp://127.0.0.1/cover.jpg"), Scratch("missing.jpg")}) {
+        Tracks[0][etPictureFileName] = address;
+        EXPECT_EQ(Rip(), TRipper::FileError);
+    }
+
+    // What a source left in the data folder is taken as it is, and goes, lest it pass for the next disc's.
+    QImage picture(20, 20, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    const QByteArray jpeg = SavePictureToStream(picture, TGraphicClass::Jpeg).Bytes;
+    Tracks[0][etPictureFileName] = PutFile(RipDataDirectory() + "Cover.jpg", jpeg);
+    Options.EmbedAlbumCover = false;
+    EXPECT_EQ(Rip(), TRipper::NoError);
+    EXPECT_EQ(FileBytes(Album("Cover.jpg")), jpeg);
+    EXPECT_FALSE(QFile::exists(RipDataDirectory() + "Cover.jpg"));
+}
+
 TEST_F(Ripper, FollowsTheRuleForFilesThatExist)
 {
     Tracks[1][etTitle] = "Pièce 1_01";
@@ -184,6 +218,29 @@ TEST_F(Ripper, WhatGoesWrongLeavesEarlierFilesWholeAndNoPartialOne)
     Drive.LosesTheDiscsEnd = true;
     EXPECT_EQ(Rip(), TRipper::FileError);
     expectUntouched();
+}
+
+TEST_F(Ripper, ReportsTheFilesThatCannotBeTagged)
+{
+    SaveDiscFile(TDiscImage::DiscId, Tracks);
+    Options.Excluded = {1, 2};
+    TRipper ripper(Drive, Options);
+    QStringList log;
+    ripper.CB_Log = [&](int, const QString& fText) { log.append(fText); };
+    ripper.ComputeFileNames();
+    ripper.Rip();
+    ASSERT_EQ(ripper.Err, TRipper::NoError);
+
+    const QString file = Album("Pièce 1.flac");
+    const QByteArray ripped = FileBytes(file);
+    ASSERT_TRUE(QFile::setPermissions(file, QFile::ReadOwner) &&
+                QFile::setPermissions(Album(), QFile::ReadOwner | QFile::ExeOwner));
+    ripper.TagFiles();
+    QFile::setPermissions(Album(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(ripper.Err, TRipper::FileError);
+    EXPECT_THAT(ripper.ErrorText().toStdString(), HasSubstr(file.toStdString()));
+    EXPECT_THAT(log.filter("Tagged"), IsEmpty());
+    EXPECT_TRUE(FileBytes(file) == ripped);
 }
 
 TEST_F(Ripper, RefusesWhatCannotBeNamedAndNeverRipsData)

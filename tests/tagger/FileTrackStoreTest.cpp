@@ -73,6 +73,33 @@ TEST_F(FileTrackStore, AFileThatCannotBeWrittenIsListedAndStaysToBeUndone)
     EXPECT_THAT(Titles(), ElementsAre("1.flac", "2.mp3"));
 }
 
+TEST_F(FileTrackStore, UndoBringsBackACoverThatAChangeReplacedOrRemoved)
+{
+    const QString file = MakeAudioFile(Scratch("3.flac"), {{etTitle, "3"}}, MakePicture(Qt::red));
+    TAudioDataRead row = ReadRecord(file);
+    row.FilePath = file;
+    Store.Table.InsertARecord(row);
+    const QString blue = PutFile(Scratch("blue.jpg"), MakePicture(Qt::blue));
+    const auto pictures = [&] { return MutagenTags(file).value("pictures"); };
+
+    Store.ChangeRows({2}, [&](int, TAudioDataWrite& fRecord) {
+        fRecord.Modify(etPictureFileName, blue);
+        fRecord.EmbedCover = true;
+    });
+    EXPECT_THAT(pictures(), ElementsAre(PictureKey(MakePicture(Qt::blue))));
+    Store.Undo();
+    EXPECT_THAT(pictures(), ElementsAre(PictureKey(MakePicture(Qt::red))));
+
+    Store.ChangeRows({2}, [&](int, TAudioDataWrite& fRecord) {
+        fRecord.Modify(etPictureFileName, {});
+        fRecord.RemoveCover = true;
+    });
+    EXPECT_THAT(pictures(), IsEmpty());
+    Store.Undo();
+    EXPECT_THAT(pictures(), ElementsAre(PictureKey(MakePicture(Qt::red))));
+    EXPECT_EQ(ReadRecord(file)[etPictureFileName], QString());
+}
+
 TEST_F(FileTrackStore, ASavedGridComesBackWholeAndABadFileChangesNothing)
 {
     TAudioDataRead edited = Store.Table[0];

@@ -145,7 +145,9 @@ TEST_P(EachFormat, EmbeddingReplacesFrontCoversOnly)
     const TMessageRecorder messages;
     oTagger.AudioData.EmbedCover = true;
     if (GetParam() == "ape") {
+        const QByteArray before = FileBytes(path);
         EXPECT_EQ(oTagger.EmbedCover(path, misnamed, true), TEmbedResult::Missing);
+        EXPECT_TRUE(FileBytes(path) == before);
         EXPECT_TRUE(oTagger.SaveCoverFile(path, misnamed));
         EXPECT_EQ(ReadRecord(path, true).CoverInMem, front);
         return;
@@ -217,22 +219,57 @@ TEST(AudioFiles, FollowTheUsersMaps)
     TagMaps().FlacTagMap.Keys[etAlbumArtists] = "MULTI+ALBUMARTIST";
     TagMaps().Mp3TagMap.Keys[etComposition] = "TIT3";
     TagMaps().WmaTagMap.Keys[etComments] = "WM/Text";
+    TagMaps().WmaTagMap.Keys[etPublisher] = "WM/Label";
+    TagMaps().WmaTagMap.Keys[etTitle] = "WM/Heading"; // not used: players show the standard one
     CustomTables().VorbisCustomNames[0] = "VENUE";
     CustomTables().FlacMultiCustom[0] = true;
-    const TFieldValues values{{etAlbumArtists, "A\r\nB"}, {etComposition, "C"}, {etComments, "D"}, {etcust1, "E\\nF"}};
+    const TFieldValues values{{etAlbumArtists, "A\r\nB"}, {etComposition, "C"}, {etComments, "D"},
+                              {etcust1, "E\\nF"},         {etPublisher, "P"},   {etTitle, "T"}};
 
     TWitnessTags flac = MutagenTags(MakeAudioFile(Scratch("a.flac"), values));
     EXPECT_EQ(flac["ALBUMARTIST"] + flac["VENUE"], QStringList({"A", "B", "E", "F"}));
     EXPECT_THAT(MutagenTags(MakeAudioFile(Scratch("a.mp3"), values))["TIT3"], ElementsAre("C"));
-    EXPECT_THAT(MutagenTags(MakeAudioFile(Scratch("a.wma"), values))["WM/Text"], ElementsAre("D"));
+    const TWitnessTags wma = MutagenTags(MakeAudioFile(Scratch("a.wma"), values));
+    EXPECT_EQ(wma["WM/Text"] + wma["WM/Label"] + wma["Title"] + wma["WM/Heading"], QStringList({"D", "P", "T"}));
     EXPECT_EQ(ReadRecord(Scratch("a.flac"))[etAlbumArtists], "A\r\nB");
+    const TAudioDataWrite wmaRecord = ReadRecord(Scratch("a.wma"));
+    EXPECT_EQ(QStringList({wmaRecord[etComments], wmaRecord[etPublisher], wmaRecord[etTitle]}),
+              QStringList({"D", "P", "T"}));
 
     TagMaps().Mp3TagMap.Keys[etTitle] = "no";
     CustomTables().VorbisCustomNames[0] = "é";
     EXPECT_FALSE(TAudioFile::SetTags(Scratch("a.mp3"), MakeRecord({{etTitle, "lost"}}), false));
-    EXPECT_FALSE(TAudioFile::SetTags(MakeAudioFile(Scratch("a.ape")), MakeRecord({{etcust1, "lost"}}), false));
+    const QString ape = MakeAudioFile(Scratch("a.ape"));
+    const QByteArray before = FileBytes(ape);
+    EXPECT_FALSE(TAudioFile::SetTags(ape, MakeRecord({{etcust1, "lost"}}), false)); // APE keys are ASCII
+    EXPECT_TRUE(FileBytes(ape) == before);
     TagMaps() = {};
     CustomTables() = {};
+}
+
+TEST(AudioFiles, AValueTooLongForItsPlaceIsRefusedAndTheFileKept)
+{
+    // WMA's standard title has a 16-bit length; TagLib would cut it without a word.
+    const QString path = MakeAudioFile(Scratch("long.wma"), {{etTitle, "Kept"}});
+    const QByteArray before = FileBytes(path);
+    const auto file = TAudioFile::ForFile(path);
+    ASSERT_TRUE(file->SetAll(MakeRecord({{etTitle, QString(40'000, 'x')}, {etAlbum, "Lost"}})));
+    EXPECT_FALSE(file->SaveFile());
+    EXPECT_THAT(file->LastError().toStdString(), testing::HasSubstr("WM/Title"));
+    EXPECT_TRUE(FileBytes(path) == before);
+}
+
+TEST(AudioFiles, TheFirstOfTwoFrontCoversIsRead)
+{
+    const QByteArray first = MakePicture(Qt::red);
+    const QByteArray second = MakePicture(Qt::green, 48, TGraphicClass::Png);
+    for (const QString extension : {"m4a", "wma"}) {
+        const QString path = MakeAudioFile(Scratch("covers." + extension));
+        MutagenWrite(path,
+                     {{"pictures",
+                       {"3:" + PutFile(Scratch("first.jpg"), first), "3:" + PutFile(Scratch("second.png"), second)}}});
+        EXPECT_EQ(ReadRecord(path, true).CoverInMem, first) << qPrintable(extension);
+    }
 }
 
 TEST(AudioFiles, TheCommentIsNotTakenFromITunesData)
@@ -248,18 +285,45 @@ TEST(AudioFiles, TheCommentIsNotTakenFromITunesData)
     EXPECT_EQ(ReadRecord(path)[etComments], "Live");
 }
 
-TEST(AudioFiles, ANewNumberKeepsTheCountThatSharesItsTag)
+TEST(AudioFiles, ANumberAndItsCountThatShareATagAreChangedApart)
 {
-    const QString path = MakeAudioFile(Scratch("a.flac"));
-    MutagenWrite(path, {{"TRACKNUMBER", {"3/12"}}});
-    ASSERT_TRUE(TTagger().SaveFile(path, MakeRecord({{etTrackNumber, "4"}})));
-    EXPECT_THAT(MutagenTags(path)["TRACKNUMBER"], ElementsAre("4/12"));
+    struct TCase
+    {
+        const char* Extension;
+        const char* Key;
+        const char* Stored;
+        TEnumTags Tag;
+        const char* Value;
+        TWitnessTags Expected;
+    };
+    const TCase cases[] = {
+        {"flac", "TRACKNUMBER", "3/12", etTrackNumber, "4", {{"TRACKNUMBER", {"4/12"}}}},
+        {"m4a", "trkn", "3/12", etTrackCount, "14", {{"trkn", {"3/14"}}}},
+        {"m4a", "trkn", "3/12", etTrackNumber, "5", {{"trkn", {"5/12"}}}},
+        {"m4a", "trkn", "", etTrackCount, "12", {{"trkn", {"0/12"}}}},
+        {"m4a", "trkn", "", etTrackNumber, "5", {{"trkn", {"5/0"}}}},
+        // Other players know the disc count only from the pair.
+        {"m4a", "disk", "1/2", etCDCount, "3", {{"disk", {"1/3"}}, {" dsk", {"3"}}}},
+        {"m4a", "disk", "1/2", etCDNumber, "4", {{"disk", {"4/2"}}}},
+        {"wma", "WM/PartOfSet", "1/2", etCDCount, "3", {{"WM/PartOfSet", {"1/3"}}}},
+        {"wma", "WM/PartOfSet", "", etCDNumber, "2", {{"WM/PartOfSet", {"2"}}}},
+        {"wma", "WM/PartOfSet", "", etCDCount, "3", {{"WM/PartOfSet", {"0/3"}}}},
+    };
+    for (const TCase& one : cases) {
+        const QString path = MakeAudioFile(Scratch(QString("pair.") + one.Extension));
+        if (*one.Stored)
+            MutagenWrite(path, {{one.Key, {one.Stored}}});
+        ASSERT_TRUE(TTagger().SaveFile(path, MakeRecord({{one.Tag, one.Value}})));
+        const TWitnessTags tags = MutagenTags(path);
+        for (const auto& [key, values] : one.Expected.asKeyValueRange())
+            EXPECT_EQ(tags[key], values) << one.Extension << ' ' << one.Stored << " + " << one.Value;
+    }
 }
 
 TEST(AudioFiles, M4aKeepsAtomsThatNobodyKnowsAndPadsItsSharedOne)
 {
     const QString path = MakeAudioFile(Scratch("a.m4a"));
-    MutagenWrite(path, {{"©dir", {"A director"}}, {"abcd", {"payload"}}, {"©day", {"86400 seconds after 1999"}}});
+    MutagenWrite(path, {{"©dir", {"A director"}}, {"abcd", {"payload"}}, {"©day", {"31536000 seconds after 1999"}}});
     const QByteArray binary("data\0\0\0\x15\0\0\0\0payload", 19);
     PutFile(path, FileBytes(path).replace(QByteArray("data\0\0\0\x01\0\0\0\0payload", 19), binary));
 
@@ -268,7 +332,7 @@ TEST(AudioFiles, M4aKeepsAtomsThatNobodyKnowsAndPadsItsSharedOne)
     EXPECT_TRUE(FileBytes(path).contains(binary));
     const TAudioDataWrite record = ReadRecord(path);
     EXPECT_EQ(QStringList({record[ettech], record[etcust2], record[etcust3], record[etYear]}),
-              QStringList({"A director", "a| |b|", "c", "1999"}));
+              QStringList({"A director", "a| |b|", "c", "2000"}));
 }
 
 } // namespace

@@ -133,17 +133,24 @@ void TCoverSortChoicesForm::BarPredefClick(int fIndex)
 
 // ---------------------------------------------------------------------------------------------------------------------
 
-/// The cards of the gallery's dataset. A card's picture is read when the view first asks for it, and kept.
+/// The cards of a dataset of keys and captions. A card's cover is looked up, and its picture read, when the view first
+/// asks for it; both are kept.
 class TCardModel : public QAbstractListModel
 {
 public:
-    TCardModel(TDBCovers& fCovers, QObject* fParent) : QAbstractListModel(fParent), oCovers(fCovers) {}
+    TCardModel(TDBFirebirdIBDAC& fDBobj, TDBCovers& fCovers, QObject* fParent)
+        : QAbstractListModel(fParent), oDBobj(fDBobj), oCovers(fCovers)
+    {}
 
-    void SetCards(TDataset* fCards)
+    /// The caption is that field; without a field "MD5", the cover is that of the first title of the key.
+    void SetCards(TDataset* fCards, const QString& fCaptionField = "CAPTION", TEnumTags fKind = etAlbum)
     {
         beginResetModel();
         oCards = fCards;
+        oCaptionField = fCaptionField;
+        oKind = fKind;
         oCount = fCards && fCards->IsOpen() ? fCards->RecordCount() : 0;
+        oLookedUp.clear();
         endResetModel();
     }
     void SetSide(int fSide)
@@ -154,6 +161,25 @@ public:
             emit dataChanged(index(0), index(oCount - 1));
     }
     int CoversRead() const { return int(oPictures.size()); }
+    int Key(int fRow) const { return oCards ? oCards->ValueAt(fRow, u"NDX").toInt() : -1; }
+    QString MD5(int fRow) const
+    {
+        if (!oCards)
+            return {};
+        if (oCards->FieldIndex(u"MD5") >= 0)
+            return oCards->ValueAt(fRow, u"MD5").toString();
+        const int key = Key(fRow);
+        if (const auto found = oLookedUp.find(key); found != oLookedUp.end())
+            return *found;
+        const QString md5 =
+            oDBobj
+                .SelectRows("SELECT FIRST 1 MD5 FROM TITLES WHERE " + TitleKeyColumn(oKind) + " = ? ORDER BY NDX + 0",
+                            {key})
+                .value(0)
+                .value(0)
+                .toString();
+        return *oLookedUp.insert(key, md5);
+    }
 
     int rowCount(const QModelIndex& fParent = {}) const override { return fParent.isValid() ? 0 : oCount; }
     QVariant data(const QModelIndex& fIndex, int fRole) const override
@@ -164,9 +190,9 @@ public:
         case Qt::DisplayRole:
         case Qt::ToolTipRole:
         case Qt::AccessibleTextRole:
-            return oCards->ValueAt(fIndex.row(), u"CAPTION");
+            return oCards->ValueAt(fIndex.row(), oCaptionField);
         case Qt::DecorationRole:
-            return Picture(oCards->ValueAt(fIndex.row(), u"MD5").toString());
+            return Picture(MD5(fIndex.row()));
         default:
             return {};
         }
@@ -189,18 +215,22 @@ private:
         return *oPictures.insert(fMD5, square);
     }
 
+    TDBFirebirdIBDAC& oDBobj;
     TDBCovers& oCovers;
     TDataset* oCards = nullptr;
+    QString oCaptionField = "CAPTION";
+    TEnumTags oKind = etAlbum;
     int oCount = 0;
     int oSide = 128;
     mutable QHash<QString, QPixmap> oPictures;
+    mutable QHash<int, QString> oLookedUp;
 };
 
 TGalleryCardFrame::TGalleryCardFrame(TDBFirebirdIBDAC& fDBobj, TDBCovers& fCovers, QWidget* fParent)
     : QWidget(fParent), CBSort(new QLabel),
       LBsort(NewToolButton("LBsort", "view-sort-ascending", tr("Change sorting order"))), CBAlbumCompo(new QLabel),
       TbSize(new QSlider(Qt::Horizontal)), Grid(new QListView), oDBobj(fDBobj), oCards(fDBobj.CreateDataset()),
-      oModel(new TCardModel(fCovers, this))
+      oModel(new TCardModel(fDBobj, fCovers, this))
 {
     setObjectName("GalleryCardFrame");
     auto* layout = new QVBoxLayout(this);
@@ -340,8 +370,16 @@ void TGalleryCardFrame::OnShow()
     if (PSortOrder)
         *PSortOrder = kept;
     CBSort->setText(kept.isEmpty() ? DefaultCaption() : kept);
-    BuildCardSQL(fields);
-    OpenCards();
+    TDataset* listed = oKind == etAlbum ? DatasetAlbum : DatasetComposition;
+    if (fields.isEmpty() && listed && listed->IsOpen()) {
+        // In their own order the cards are the rows of the browser's list, which holds them already.
+        oMainSql.clear();
+        oCards->Close();
+        oModel->SetCards(listed, TitleColumn(oKind), oKind);
+    } else {
+        BuildCardSQL(fields);
+        OpenCards();
+    }
     if (CB_DISABLEDATASOURCE)
         CB_DISABLEDATASOURCE(true);
 }
@@ -376,10 +414,10 @@ void TGalleryCardFrame::LBSortClick()
 
 void TGalleryCardFrame::CardClicked(int fRow)
 {
-    if (!oCards->HasRow(fRow) || !CB_SelectInBrowser)
+    if (fRow < 0 || fRow >= oModel->rowCount() || !CB_SelectInBrowser)
         return;
-    const int key = oCards->ValueAt(fRow, u"NDX").toInt();
-    const QString md5 = oCards->ValueAt(fRow, u"MD5").toString();
+    const int key = oModel->Key(fRow);
+    const QString md5 = oModel->MD5(fRow);
     if (!CB_SelectInBrowser(oKind, key) || !TileDataset)
         return;
     // The titles grid shows the card's own tracks: those of its album with its cover.
@@ -391,8 +429,8 @@ QList<int> TGalleryCardFrame::TitlesOfCards() const
 {
     QList<int> keys;
     for (const QModelIndex& card : Grid->selectionModel()->selectedIndexes()) {
-        const QString md5 = oCards->ValueAt(card.row(), u"MD5").toString();
-        const int key = oCards->ValueAt(card.row(), u"NDX").toInt();
+        const QString md5 = oModel->MD5(card.row());
+        const int key = oModel->Key(card.row());
         for (const QVariantList& row :
              oDBobj.SelectRows("SELECT M.NDX FROM TITLES M WHERE M.MD5 = ? AND M." + TitleKeyColumn(oKind) +
                                    " = ? ORDER BY M.CDNUMBER, M.TRACKNUMBER",

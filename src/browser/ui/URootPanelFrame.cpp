@@ -237,6 +237,9 @@ void TRootPanelFrame::LoadData()
         return;
     if (!oDataset->IsOpen())
         oDataset->Open();
+    // A category's rows are few enough to read at once, which is quicker than having the engine count them.
+    if (oCategory)
+        oDataset->HasRow(std::numeric_limits<int>::max() - 1);
     ShowRows();
     ShowSelection();
 }

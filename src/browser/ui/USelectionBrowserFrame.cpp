@@ -64,6 +64,7 @@ TSelectionBrowserFrame::TSelectionBrowserFrame(QWidget* fParent)
     layout->addWidget(oSplitter);
     for (const TEnumTags tag : CategoryTags) {
         TRootPanelFrame* panel = CreateCategoryPanel(tag, this);
+        panel->setMinimumWidth(IsFloatingCategoryTag(tag) ? 150 : 220);
         panel->hide();
         PanelFrames << panel;
         WirePanel(*panel);
@@ -279,6 +280,7 @@ void TSelectionBrowserFrame::LoadAllDBData()
 {
     if (!oLibman || !oLibman->Connected())
         return;
+    oLibman->MeasureIndexesOnce();
     oLibman->ClearInputs();
     oLibman->DbObjectsSQLAll();
     oLibman->RequeryAllData();
@@ -372,9 +374,11 @@ void TSelectionBrowserFrame::PanelSelectionChanged(bool fSelected, TEnumTags fTa
         oLibman->SelectedValues << Panel(tag)->Value();
         oLibman->SelectedKeyValues << Panel(tag)->KeyValue();
     }
-    oLibman->RequeryAllData();
+    // The titles first: they are what the user looks for.
+    oLibman->RequeryTitles();
     if (CB_LoadDataForTitleGrid)
         CB_LoadDataForTitleGrid();
+    oLibman->RequeryPanelsAfterPick();
 }
 
 QList<TSelectionBrowserFrame::TRecselection> TSelectionBrowserFrame::CurrentSelections() const

@@ -6,6 +6,8 @@
 #include "platform/widgets/USkins.h"
 
 #include <QActionGroup>
+#include <QApplication>
+#include <QShortcutEvent>
 #include <QToolButton>
 
 namespace quorlin {
@@ -32,10 +34,50 @@ void Run(QAction& fAction, const std::function<void()>& fHandler)
     }
 }
 
+/// Of two commands of the same keys, that of the focused widget, or of the nearest of its parents, wins; where none is
+/// so near, that of the window.
+class TShortcutResolver : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* fReceiver, QEvent* fEvent) override
+    {
+        if (fEvent->type() != QEvent::Shortcut || !static_cast<QShortcutEvent*>(fEvent)->isAmbiguous() ||
+            !qobject_cast<QAction*>(fReceiver))
+            return false;
+        const QKeySequence keys = static_cast<QShortcutEvent*>(fEvent)->key();
+        const auto matches = [&](const QAction* fAction) {
+            return fAction->isEnabled() && fAction->shortcuts().contains(keys);
+        };
+        for (QWidget* widget = QApplication::focusWidget(); widget; widget = widget->parentWidget()) {
+            for (QAction* action : widget->actions()) {
+                if (matches(action) && (action->shortcutContext() != Qt::WindowShortcut || widget->isWindow())) {
+                    action->trigger();
+                    return true;
+                }
+            }
+        }
+        auto* action = static_cast<QAction*>(fReceiver);
+        if (action->shortcutContext() == Qt::WindowShortcut)
+            action->trigger();
+        return true;
+    }
+};
+
+void ResolveEqualShortcuts()
+{
+    static bool installed = false;
+    if (!std::exchange(installed, true))
+        qApp->installEventFilter(new TShortcutResolver(qApp));
+}
+
 } // namespace
 
 QAction* AddCommand(QWidget* fOwner, const TCommand& fCommand, std::function<void()> fHandler)
 {
+    if (!fCommand.Shortcut.isEmpty())
+        ResolveEqualShortcuts();
     auto* action = new QAction(ThemeIcon(fCommand.Icon), fCommand.Caption, fOwner);
     action->setObjectName(fCommand.Name);
     action->setToolTip(fCommand.Hint);

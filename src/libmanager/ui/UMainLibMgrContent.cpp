@@ -239,6 +239,7 @@ void TMainLibMgrForm::Synchronize()
     LogStart();
     EnableCommands(false);
     LoopFrame->Init(tr("Scanning audio files"));
+    LibMan->ClearErrStream(); // a report is only that of this synchronisation
     const QString root = RememberRootPath();
     const auto finish = qScopeGuard([this] {
         LibMan->NeedToRefresh = false;

@@ -1,8 +1,9 @@
 // The browsing commands of the player's main window: reloading, searching, filters, random programs and the view of
 // the panels.
+#include "browser/ui/UGalleryCardFrame.h"
 #include "browser/ui/USavedViewsForms.h"
 #include "browser/ui/USelectionBrowserFrame.h"
-#include "browser/ui/UTitlesGridPanelFrame.h"
+#include "browser/ui/UTitlesGridPanelPlayerFrame.h"
 #include "foundation/UMessageService.h"
 #include "foundation/ui/UCommands.h"
 #include "foundation/ui/ULockWindowSaverClass.h"
@@ -13,6 +14,7 @@
 
 #include <QLineEdit>
 #include <QRandomGenerator>
+#include <QStackedWidget>
 
 #include <QMenuBar>
 #include <QScreen>
@@ -94,6 +96,9 @@ QToolBar* TMainQuorlinPlayForm::BuildBrowseBar()
     bar->addAction(AddCommand(this, {"ButtOpenPAnels", tr("Open all panels"), "view-split-left-right"},
                               [this] { SelectionBrowserFrame1->OpenAllSplits(); }));
     bar->addSeparator();
+    ButtCoverView = AddCommand(this, {"ButtCoverView", tr("Artwork view (On/Off)"), "view-preview", {}, {}, false},
+                               [this] { ButtCoverView->isChecked() ? ShowArtworkView() : HideArtworkView(); });
+    bar->addAction(ButtCoverView);
     bar->addAction(AddCommand(this,
                               {"ButtWeb", tr("URLs"), "internet-web-browser", tr("Web addresses of the picked albums")},
                               [this] { SelectionBrowserFrame1->ButtWebClick(); }));
@@ -113,7 +118,7 @@ QMenu* TMainQuorlinPlayForm::BuildRandomMenu()
     QMenu* menu = menuBar()->addMenu(tr("&Random play"));
     menu->setObjectName("mmRandom");
     AddMenuItem(menu, {"mmPick200tracksformpanelbelow", tr("Pick 200 tracks/movements from bottom panel")},
-                [this] { PlayRandomTitles(200); });
+                [this] { TitlesGridPanelPlayerFrame1->RandomTracks(200, true, [this] { RefreshAll(); }); });
     QMenu* one = AddSubMenu(menu, {"mmPickonealbumorcompositionfromrightpanel",
                                    tr("Pick one album or composition from right panel"), "media-playlist-shuffle"});
     AddMenuItem(one, {"mmClearplayingqueue1", tr("Clear playing queue")},
@@ -127,19 +132,6 @@ QMenu* TMainQuorlinPlayForm::BuildRandomMenu()
     AddMenuItem(five, {"mmAppendtoplayingqueue2", tr("Append to playing queue"), {}, {}, {"Ctrl+H"}},
                 [this] { SelectionBrowserFrame1->RandomProgram(false); });
     return menu;
-}
-
-void TMainQuorlinPlayForm::PlayRandomTitles(int fCount)
-{
-    if (!CheckConnected())
-        return;
-    const TDataset& titles = LibMan->Titles().MasterDataset();
-    QList<int> rows(titles.RecordCount());
-    std::iota(rows.begin(), rows.end(), 0);
-    std::shuffle(rows.begin(), rows.end(), *QRandomGenerator::global());
-    rows.resize(std::min<qsizetype>(fCount, rows.size()));
-    const auto hourglass = ShowHourglass();
-    oHandOff.Send(TracksOfRows(titles, rows, LibMan->Titles().Paths()), TQueueStep::Now);
 }
 
 void TMainQuorlinPlayForm::Requery(const std::function<bool()>& fQuery)
@@ -179,6 +171,64 @@ void TMainQuorlinPlayForm::ShowLastEntries(int fCount)
         LibMan->SetFilteringMode(false);
         return Library().RequeryLastEntries(fCount);
     });
+}
+
+void TMainQuorlinPlayForm::ShowArtworkView()
+{
+    if (!CheckConnected()) {
+        ButtCoverView->setChecked(false);
+        return;
+    }
+    TQuorlinSettingsPlayer& settings = PlayerSettings();
+    if (!Car) {
+        Car = std::make_unique<TGalleryCardFrame>(DM.LibDBobj, LibMan->Covers());
+        TGalleryCardFrame& gallery = *Car;
+        gallery.TileDataset = &LibMan->Titles().MasterDataset();
+        gallery.PSortOrder = &settings.CoverSort;
+        gallery.SetCoverSize(settings.CoverSize);
+        gallery.CB_SelectInBrowser = [this](TEnumTags fKind, int fKey) {
+            return SelectionBrowserFrame1->FixedPanelSelect(fKind, fKey);
+        };
+        gallery.CB_DISABLEDATASOURCE = [this](bool fOn) { SelectionBrowserFrame1->DisAbleFixedPanedDataEvent(fOn); };
+        gallery.CB_PLAYNOW = [this](const QList<int>& fKeys) { SelectionBrowserFrame1->PlayNow2(fKeys); };
+        gallery.CB_PLAY = [this](const QList<int>& fKeys) { SelectionBrowserFrame1->PlayLast2(fKeys); };
+        gallery.CBPLAY_FIRST = [this](const QList<int>& fKeys) { SelectionBrowserFrame1->Playfirst2(fKeys); };
+        gallery.CB_CLEAR = [this] { oPlayer.Empty(); };
+        BAKGRR->addWidget(&gallery);
+    }
+    Car->SetAlbumOrCompo(SelectionBrowserFrame1->GetFixedPanelChar());
+    BAKGRR->setCurrentWidget(Car.get());
+    PumpEvents();
+    Car->OnShow();
+    SelectionBrowserFrame1->DisAbleFixedPanedDataEvent(true);
+    ButtCoverView->setChecked(true);
+    EnableBrowseButtons();
+}
+
+void TMainQuorlinPlayForm::HideArtworkView()
+{
+    if (Car) {
+        PlayerSettings().CoverSize = Car->CoverSize();
+        Car->onHide();
+        BAKGRR->setCurrentIndex(0);
+        Car.reset();
+    }
+    if (ButtCoverView)
+        ButtCoverView->setChecked(false);
+    EnableBrowseButtons();
+}
+
+void TMainQuorlinPlayForm::EnableBrowseButtons()
+{
+    // The panels' own commands have nothing to act on while the covers stand in their place.
+    const bool panels = !Car;
+    for (const char* name : {"ButtColumns", "ButtWeb", "ButBooklet", "ButtOpenPAnels", "Columns1", "mnOpenAllSplitters",
+                             "SwitchOnOffcovers1"})
+        if (QAction* action = findChild<QAction*>(name))
+            action->setEnabled(panels);
+    for (const char* name : {"mmMusic", "mmLanguages"})
+        if (auto* menu = findChild<QMenu*>(name))
+            menu->menuAction()->setVisible(panels);
 }
 
 void TMainQuorlinPlayForm::SaveCurrentView()

@@ -1,7 +1,9 @@
 #include "player/ui/UMainQuorlinPlayForm.h"
 
+#include "browser/ui/UCategoryPanels.h"
+#include "browser/ui/UGalleryCardFrame.h"
 #include "browser/ui/USelectionBrowserFrame.h"
-#include "browser/ui/UTitlesGridPanelFrame.h"
+#include "browser/ui/UTitlesGridPanelPlayerFrame.h"
 #include "foundation/UDMTrans.h"
 #include "foundation/UMessageService.h"
 #include "foundation/UMySysutils.h"
@@ -23,6 +25,7 @@
 #include "player/ui/USplashForm.h"
 #include "player/ui/queue/UPlayerFrame.h"
 #include "reference/UCompositionFormaterClass.h"
+#include "reference/ui/format/UCleanCompoSettingForm.h"
 #include "reference/ui/track/UFileSInfoLoopForm.h"
 #include "tagio/UCustomLabels.h"
 
@@ -61,7 +64,7 @@ TMainQuorlinPlayForm::TMainQuorlinPlayForm()
                               [](TDBFirebirdIBDAC& fDBobj) { return std::make_unique<TLibManagerPlayer>(fDBobj); }),
       oPlayer(PlayerSettings().Output), oFontSizer(FontSizes), PlayerFrame1(new TPlayerFrame(oPlayer, oTagger)),
       cxSplitter1(new QSplitter), LMDSimplePanel1(new QWidget), oLibraryPages(new QStackedWidget),
-      SelectionBrowserFrame1(new TSelectionBrowserFrame), TitlesGridPanelPlayerFrame1(new TTitlesGridPanelFrame),
+      SelectionBrowserFrame1(new TSelectionBrowserFrame), TitlesGridPanelPlayerFrame1(new TTitlesGridPanelPlayerFrame),
       SplitTrackPanel(new QSplitter(Qt::Vertical)), TbVol(new QSlider(Qt::Horizontal)), ButMute(new QToolButton)
 {
     TQuorlinSettingsPlayer& settings = PlayerSettings();
@@ -113,6 +116,17 @@ TMainQuorlinPlayForm::~TMainQuorlinPlayForm() = default;
 void TMainQuorlinPlayForm::BuildLayout()
 {
     PlayerFrame1->Grid->CB_DropAction = [this](const QDropEvent& fEvent) -> std::function<void()> {
+        // Rows dragged from the program's own views bring their titles, in the order that those views play them.
+        const auto isIn = [&](const QWidget* fView) {
+            const auto* source = qobject_cast<const QWidget*>(fEvent.source());
+            return fView && source && (source == fView || fView->isAncestorOf(source));
+        };
+        if (isIn(TitlesGridPanelPlayerFrame1))
+            return [this] { TitlesGridPanelPlayerFrame1->SelectedPlayLast(); };
+        if (isIn(SelectionBrowserFrame1->FixedPanelFrame()))
+            return [this] { SelectionBrowserFrame1->DragPlay(); };
+        if (isIn(Car.get()))
+            return [this] { Car->DropToPlay(); };
         const QStringList paths = DroppedPaths(*fEvent.mimeData());
         if (paths.isEmpty())
             return nullptr;
@@ -133,8 +147,10 @@ void TMainQuorlinPlayForm::BuildLayout()
     cxSplitter1->setStretchFactor(0, 1);
     cxSplitter1->setChildrenCollapsible(false);
     setCentralWidget(cxSplitter1);
-    addToolBar(Qt::TopToolBarArea, BuildBrowseBar());
+    // The transport has a row of its own, wide enough for the playing track.
     addToolBar(Qt::TopToolBarArea, BuildPlayBar());
+    addToolBarBreak();
+    addToolBar(Qt::TopToolBarArea, BuildBrowseBar());
 }
 
 QWidget* TMainQuorlinPlayForm::BuildLibraryPage()
@@ -144,18 +160,57 @@ QWidget* TMainQuorlinPlayForm::BuildLibraryPage()
     SelectionBrowserFrame1->Queue = oHandOff;
     SelectionBrowserFrame1->CB_LoadDataForTitleGrid = [this] { LoadTitles(); };
     TitlesGridPanelPlayerFrame1->setObjectName("TitlesGridPanelPlayerFrame1");
-    TitlesGridPanelPlayerFrame1->SetTitles(LibMan->Titles());
-    TitlesGridPanelPlayerFrame1->CB_PlayFirst = [this] { PlayTitles(true, TQueueStep::Now); };
+    TTitlesGridPanelPlayerFrame& titles = *TitlesGridPanelPlayerFrame1;
+    titles.SetLibman(*LibMan);
+    titles.Queue = oHandOff;
+    titles.CB_IsPlaying = [this] { return oPlayer.IsPlayingState(); };
+    titles.CB_PlayingFile = [this] { return oPlayer.CurrentPlayingFile(); };
+    titles.CB_ClosePlayer = [this] { PlayerFrame1->Control->acStop->trigger(); };
+    titles.MsgStopPlayer = PlayerSettings().MsgStopPlayer;
+    titles.MsgStopEditing = PlayerSettings().MsgStopEditing;
+    titles.EmbedChoice = PlayerSettings().EmbedCoverMode;
+    titles.EditLinks = {
+        .CB_PickFromLib = [this](TEnumTags fTag, const QString& fSearch, TDataset& fItems) -> std::optional<QString> {
+            if (Connected() && DM.PickFromLibOther(fTag, fSearch, fItems))
+                return LibraryFile();
+            return std::nullopt;
+        },
+        .CB_ChangeQuorlinClean_Setting =
+            [this](QWidget* fOwner) {
+                if (TCleanCompoSettingForm(fOwner).ShowModal() == mrYes)
+                    LoadCompositionDelimiters();
+            },
+        .CB_EditCustomLabels = [this](QWidget* fOwner) { EditCustomLabels(fOwner); },
+        .ApplicationXmlFileName = PlayerSettings().XmlFileName()};
+    // The grid's manual edit and its undo also bring the library's lookups up to date.
+    for (const auto& [name, handler] :
+         {std::pair<const char*, void (TMainQuorlinPlayForm::*)()>{"mManualy", &TMainQuorlinPlayForm::EditTagsManually},
+          {"Undoedit1", &TMainQuorlinPlayForm::UndoEdit}}) {
+        if (QAction* action = titles.findChild<QAction*>(name)) {
+            disconnect(action, &QAction::triggered, nullptr, nullptr);
+            connect(action, &QAction::triggered, this, [this, handler] {
+                if (!TLongOperation::IsRunning())
+                    (this->*handler)();
+            });
+        }
+    }
     ArrangeTitleColumns();
     TitlesGridPanelPlayerFrame1->Grid->installEventFilter(this);
     SplitTrackPanel->setObjectName("SplitTrackPanel");
     // The queue keeps its width: panels that do not fit scroll.
-    auto* BAKGRR = new QScrollArea;
+    auto* panels = new QScrollArea;
+    panels->setObjectName("BrowserArea");
+    panels->setWidget(SelectionBrowserFrame1);
+    panels->setWidgetResizable(true);
+    panels->setFrameShape(QFrame::NoFrame);
+    panels->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    BAKGRR = new QStackedWidget;
     BAKGRR->setObjectName("BAKGRR");
-    BAKGRR->setWidget(SelectionBrowserFrame1);
-    BAKGRR->setWidgetResizable(true);
-    BAKGRR->setFrameShape(QFrame::NoFrame);
-    BAKGRR->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    BAKGRR->addWidget(panels);
+    SelectionBrowserFrame1->CB_CoverViewRefresh = [this] {
+        if (Car)
+            Car->Refresh();
+    };
     SplitTrackPanel->addWidget(BAKGRR);
     SplitTrackPanel->addWidget(TitlesGridPanelPlayerFrame1);
     SplitTrackPanel->setChildrenCollapsible(false);
@@ -307,6 +362,7 @@ void TMainQuorlinPlayForm::FormActivate()
 
 bool TMainQuorlinPlayForm::FormClose()
 {
+    HideArtworkView();
     SaveScreenSettings();
     StoreSettings();
     PlayerFrame1->Onclose();
@@ -322,6 +378,8 @@ void TMainQuorlinPlayForm::StoreSettings()
     settings.FontSize = oFontSizer.Size();
     settings.LastLib = Connected() ? LibraryFile() : settings.LastLib;
     settings.Volume = TbVol->value();
+    settings.MsgStopPlayer = TitlesGridPanelPlayerFrame1->MsgStopPlayer;
+    settings.MsgStopEditing = TitlesGridPanelPlayerFrame1->MsgStopEditing;
     settings.ShowCovers = SelectionBrowserFrame1->ShowCover();
     settings.SplitPosLeft = SelectionBrowserFrame1->height();
     const TColumnsSettingRec layout = SelectionBrowserFrame1->IO_SettingsToString();
@@ -439,18 +497,6 @@ void TMainQuorlinPlayForm::ArrangeTitleColumns()
         header.moveSection(header.visualIndex(TTitlesGridPanelFrame::TagColumn(tag)), ++place);
 }
 
-void TMainQuorlinPlayForm::PlayTitles(bool fSelectedOnly, TQueueStep fStep)
-{
-    if (!Connected())
-        return;
-    const TDataset& titles = LibMan->Titles().MasterDataset();
-    const TTitlePaths paths = LibMan->Titles().Paths();
-    const auto hourglass = ShowHourglass();
-    oHandOff.Send(fSelectedOnly ? TracksOfRows(titles, TitlesGridPanelPlayerFrame1->SelectedRows(), paths)
-                                : TracksOfAllRows(titles, paths),
-                  fStep);
-}
-
 void TMainQuorlinPlayForm::RefreshAll()
 {
     const auto hourglass = ShowHourglass();
@@ -488,6 +534,7 @@ void TMainQuorlinPlayForm::AddLibraryToRecent()
 
 bool TMainQuorlinPlayForm::SelectAndConnectLibrary()
 {
+    HideArtworkView();
     if (!TConnectDBSKINProtoForm::SelectAndConnectLibrary())
         return false;
     AddLibraryToRecent();
@@ -499,6 +546,7 @@ bool TMainQuorlinPlayForm::SelectAndConnectLibrary()
 bool TMainQuorlinPlayForm::ConnectToLibrary(const QString& fDbName)
 {
     TMyLogDebug::Log("Connect " + fDbName);
+    HideArtworkView();
     if (Connected())
         SaveScreenSettings();
     const bool connected = TConnectDBSKINProtoForm::ConnectToLibrary(fDbName);
@@ -575,6 +623,7 @@ void TMainQuorlinPlayForm::TextReceived(const QString& fText)
 
 void TMainQuorlinPlayForm::Disconnect()
 {
+    HideArtworkView();
     SelectionBrowserFrame1->ClearDBData();
     TitlesGridPanelPlayerFrame1->Clear();
     DM.LibDBobj.DisConnect();

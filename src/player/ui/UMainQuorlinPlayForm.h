@@ -20,8 +20,9 @@ namespace quorlin {
 
 class TEventAlerter;
 class TPlayerFrame;
+class TGalleryCardFrame;
 class TSelectionBrowserFrame;
-class TTitlesGridPanelFrame;
+class TTitlesGridPanelPlayerFrame;
 
 /// The player: the library on the left, the playing queue on the right, the transport above both.
 class TMainQuorlinPlayForm : public TConnectDBSKINProtoForm
@@ -64,8 +65,6 @@ protected:
 private:
     TQuorlinSettingsPlayer& PlayerSettings() const { return Settings<TQuorlinSettingsPlayer>(); }
     TLibManagerPlayer& Library() const { return static_cast<TLibManagerPlayer&>(*LibMan); }
-    /// The titles of the grid's selected rows, or of all its rows, to the queue.
-    void PlayTitles(bool fSelectedOnly, TQueueStep fStep);
     void ArrangeTitleColumns();
     QWidget* BuildLibraryPage();
     QToolBar* BuildBrowseBar();
@@ -76,9 +75,11 @@ private:
     void SearchLibrary();
     void FilterByRating(int fIndex);
     void ShowLastEntries(int fCount);
-    /// At most that many titles of the grid, drawn at random, in place of the queue.
-    void PlayRandomTitles(int fCount);
     void SaveCurrentView();
+    /// The covers of the albums or compositions in place of the panels; their commands rest meanwhile.
+    void ShowArtworkView();
+    void HideArtworkView();
+    void EnableBrowseButtons();
     void RecoverView();
 
     void BuildLayout();
@@ -125,9 +126,13 @@ private:
     void RemoveSelectedFolders();
     void InvokeTagger();
     void SendSelectedFoldersToTagger();
-    void CopySelectedFiles();
     void LocateFile(const QString& fPath);
+    void EditTagsManually();
+    void UndoEdit();
     void LoadLibraryLabels();
+    void EditCustomLabels(QWidget* fOwner);
+    /// After the tags of fields were mapped anew.
+    void AskToReconstitute();
 
     // Audio settings
     void ChooseOutput(const QString& fLetter);
@@ -149,8 +154,12 @@ private:
     QWidget* LMDSimplePanel1;
     QStackedWidget* oLibraryPages;
     TSelectionBrowserFrame* SelectionBrowserFrame1;
-    TTitlesGridPanelFrame* TitlesGridPanelPlayerFrame1;
+    TTitlesGridPanelPlayerFrame* TitlesGridPanelPlayerFrame1;
     QSplitter* SplitTrackPanel;
+    QStackedWidget* BAKGRR;
+    /// While the artwork view is shown.
+    std::unique_ptr<TGalleryCardFrame> Car;
+    QAction* ButtCoverView = nullptr;
     TQueueHandOff oHandOff;
     QSlider* TbVol;
     QToolButton* ButMute;

@@ -2,7 +2,7 @@
 #include "audio/ui/UAboutLameForm.h"
 #include "audio/ui/UFileManagerCopyWizForm.h"
 #include "browser/ui/USelectionBrowserFrame.h"
-#include "browser/ui/UTitlesGridPanelFrame.h"
+#include "browser/ui/UTitlesGridPanelPlayerFrame.h"
 #include "foundation/UDMTrans.h"
 #include "foundation/UMessageService.h"
 #include "foundation/UMySysutils.h"
@@ -55,8 +55,12 @@ void TMainQuorlinPlayForm::BuildMenus()
                                 {},
                                 {"Ctrl+T"}},
                                [this] { InvokeTagger(); }));
+    // The titles grid has commands of the same keys, which win where it has the focus, and do the same.
+    edit->addAction(AddCommand(this, {"Edittags1", tr("Edit tags manually"), "document-edit", {}, {"Ctrl+I"}},
+                               [this] { EditTagsManually(); }));
+    edit->addAction(AddCommand(this, {"Undo1", tr("Undo edit"), "edit-undo", {}, {"Ctrl+Z"}}, [this] { UndoEdit(); }));
     edit->addAction(AddCommand(this, {"Copyorconvertfiles1", tr("Copy or convert files"), "edit-copy", {}, {"Ctrl+C"}},
-                               [this] { CopySelectedFiles(); }));
+                               [this] { TitlesGridPanelPlayerFrame1->CopyFiles(); }));
     oSkins = BuildSkinsMenu();
     BuildViewMenu();
     QMenu* suite = AddSuiteMenu();
@@ -70,6 +74,7 @@ void TMainQuorlinPlayForm::BuildMenus()
     BuildSettingsMenu();
     BuildRandomMenu();
     QMenu* languages = AddLanguageMenu();
+    languages->setObjectName("mmLanguages");
     for (QAction* language : languages->actions())
         connect(language, &QAction::triggered, this, [this] {
             PlayerFrame1->Control->RgLoop->setCurrentIndex(std::clamp(PlayerSettings().LoopMode, 0, 3));
@@ -114,6 +119,7 @@ QMenu* TMainQuorlinPlayForm::BuildFileMenu()
     }));
     file->addAction(AddCommand(this, {"mmcompact", tr("Compact library")}, [this] {
         if (CheckConnected()) {
+            HideArtworkView();
             CompactLibrary();
             RefreshAll();
         }
@@ -169,6 +175,8 @@ QMenu* TMainQuorlinPlayForm::BuildViewMenu()
     for (const int count : {20, 40, 60, 80, 100})
         AddMenuItem(recent, {"mmLast" + QString::number(count), tr("Around %1").arg(count)},
                     [this, count] { ShowLastEntries(count); });
+    view->addSeparator();
+    view->addAction(ButtCoverView);
     view->addAction(AddCommand(this, {"Columns1", tr("Columns (Top panel)")},
                                [this] { SelectionBrowserFrame1->UserPickVisiblePanels(); }));
     view->addAction(AddCommand(this, {"ColumnsBottompanel1", tr("Columns (Bottom panel)")},
@@ -244,8 +252,10 @@ QMenu* TMainQuorlinPlayForm::BuildSettingsMenu()
 
     QMenu* covers = AddSubMenu(menu, {"mAlbumcovers", tr("Album covers")});
     BuildCheckMenu(covers, {tr("External graphic file"), tr("Ask before saving"), tr("Embed inside audio file")},
-                   "mAlbumcovers", settings.EmbedCoverMode,
-                   [this](int fIndex) { PlayerSettings().EmbedCoverMode = static_cast<TenumEmbedChoice>(fIndex); });
+                   "mAlbumcovers", settings.EmbedCoverMode, [this](int fIndex) {
+                       PlayerSettings().EmbedCoverMode = static_cast<TenumEmbedChoice>(fIndex);
+                       TitlesGridPanelPlayerFrame1->EmbedChoice = PlayerSettings().EmbedCoverMode;
+                   });
 
     oFontTargets = AddSubMenu(menu, {"Changefonts1", tr("Change fonts")});
     BuildCheckMenu(oFontTargets, {tr("Search panel"), tr("Playing queue"), tr("Both")}, "mmFonts", 2, [](int) {});
@@ -256,22 +266,10 @@ QMenu* TMainQuorlinPlayForm::BuildSettingsMenu()
                 LoadCompositionDelimiters();
         }));
     QMenu* mapping = AddSubMenu(menu, {"mmTagmapping", tr("Tag mapping")});
-    AddMenuItem(mapping, {"mmCustomlabels", tr("Custom tags")}, [this] {
-        if (!CheckConnected())
-            return;
-        const TLabelsEdit edit = TCustomLabelsForm::EditLabels(this, LibraryFile(), CompositionMapEditor());
-        if (edit.TagChanged && AskQuestion(tr("You have changed the tag mapping of some fields") + "...\n\n" +
-                                           tr("You will have to reconstitute the library and scan its music folders") +
-                                           ".\n" + tr("Do you want to do it now?")) == mrYes)
-            ReconstituteLibrary(true);
-    });
+    AddMenuItem(mapping, {"mmCustomlabels", tr("Custom tags")}, [this] { EditCustomLabels(this); });
     AddMenuItem(mapping, {"Standardtags1", tr("Standard tags")}, [this] {
-        TTagMappingForm form(this);
-        if (form.EditTagMaps() &&
-            AskQuestion(tr("You have changed the tag mapping of some fields") + "...\n\n" +
-                        tr("You will have to reconstitute the library and scan its music folders") + ".\n" +
-                        tr("Do you want to do it now?")) == mrYes)
-            ReconstituteLibrary(true);
+        if (TTagMappingForm(this).EditTagMaps())
+            AskToReconstitute();
     });
     AddMenuItem(menu,
                 {"mmShowNodata",
@@ -376,15 +374,30 @@ void TMainQuorlinPlayForm::SendSelectedFoldersToTagger()
     LaunchSiblingProgram(TProgram::Tagger);
 }
 
-void TMainQuorlinPlayForm::CopySelectedFiles()
+void TMainQuorlinPlayForm::EditTagsManually()
 {
-    const QStringList files = TitlesGridPanelPlayerFrame1->SelectedFileNames();
-    if (files.isEmpty())
-        return ShowInformationBox(tr("Please select some tracks"));
-    TFileManagerCopyWizForm wizard(this);
-    for (const QString& file : files)
-        wizard.aFM.AddInput(file);
-    wizard.ShowModal();
+    QList<int> keys;
+    TSetEnumTags tags;
+    TTagValues values;
+    if (!CheckConnected() || !TitlesGridPanelPlayerFrame1->EditTags(keys, tags, values))
+        return;
+    RunWithProgress(tr("Re-index Library"), false, true, [&] {
+        TAudioDataRead edited;
+        edited.TagValues = values;
+        const bool refreshed = LibMan->RefreshSelectables(keys, tags, edited);
+        SelectionBrowserFrame1->ExpandTrees(tags);
+        if (tags.Contains(etPictureFileName))
+            SelectionBrowserFrame1->CoverViewRefresh();
+        return refreshed;
+    });
+    LibMan->CheckForDuplicateCodes();
+}
+
+void TMainQuorlinPlayForm::UndoEdit()
+{
+    TitlesGridPanelPlayerFrame1->Undo();
+    if (const TSetEnumTags tags = TitlesGridPanelPlayerFrame1->ChangedTagSet(); !tags.IsEmpty())
+        ReIndexAndReload(tags);
 }
 
 void TMainQuorlinPlayForm::LocateFile(const QString& fPath)
@@ -397,6 +410,26 @@ void TMainQuorlinPlayForm::LocateFile(const QString& fPath)
         return ShowInformationBox(TDMTrans::strgsFileNotfound());
     PlayerFrame1->Control->acStop->trigger();
     TitlesGridPanelPlayerFrame1->Grid->setFocus();
+}
+
+void TMainQuorlinPlayForm::EditCustomLabels(QWidget* fOwner)
+{
+    if (!CheckConnected())
+        return;
+    const TLabelsEdit edit = TCustomLabelsForm::EditLabels(fOwner, LibraryFile(), CompositionMapEditor());
+    if (!edit)
+        return;
+    LoadLibraryLabels();
+    if (edit.TagChanged)
+        AskToReconstitute();
+}
+
+void TMainQuorlinPlayForm::AskToReconstitute()
+{
+    if (AskQuestion(tr("You have changed the tag mapping of some fields") + "...\n\n" +
+                    tr("You will have to reconstitute the library and scan its music folders") + ".\n" +
+                    tr("Do you want to do it now?")) == mrYes)
+        ReconstituteLibrary(true);
 }
 
 // Audio settings

@@ -114,7 +114,9 @@ void TMainRipperForm::FillToolBar()
 {
     QToolBar& bar = *TagFilesFrame1->ToolBar;
     bar.addSeparator();
-    bar.addActions({acSelectAll, Grid->Edit.acManualEdit, Grid->Clean.acQuorlinClean});
+    // With their captions, the French ones would not fit beside the drive's commands.
+    for (QAction* command : {acSelectAll, Grid->Edit.acManualEdit, Grid->Clean.acQuorlinClean})
+        bar.addWidget(CommandButton(command, Qt::ToolButtonIconOnly));
     AddMenuButton(bar, Grid->Edit.ComposerMenu);
     AddMenuButton(bar, Grid->Edit.PerformersMenu);
     bar.addSeparator();

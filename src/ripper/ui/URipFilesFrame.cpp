@@ -5,6 +5,7 @@
 #include "foundation/UMessageService.h"
 #include "foundation/ui/UCommands.h"
 #include "foundation/ui/UHTMLMessageForm.h"
+#include "platform/desktop/ULanguage.h"
 #include "platform/desktop/ULongOperationClass.h"
 #include "platform/desktop/UProcesses.h"
 #include "platform/widgets/grid/UGroupingGridClass.h"
@@ -90,6 +91,7 @@ QWidget* TRipFilesFrame::CreateGrid()
     oGrid->addActions({AddCommand(this, {"Excludecurrent1", tr("Ex/Include selected")}, [this] { InvertSelected(); }),
                        AddCommand(this, {"Excludeall1", tr("Exclude all")}, [this] { IncludeAll(false); }),
                        AddCommand(this, {"Clearallexclude1", tr("Include all")}, [this] { IncludeAll(true); })});
+    OnLanguageChange(oGrid, [this] { oGrid->FitColumns(); });
     connect(oGrid, &TGroupingGrid::RowActivated, this,
             [this](int fRow) { oTracks->SetIncluded(fRow, oTracks->Excluded().contains(fRow)); });
     return oGrid;

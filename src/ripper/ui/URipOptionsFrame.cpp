@@ -87,9 +87,20 @@ QWidget* TRipOptionsFrame::CreateFolderRow()
 QWidget* TRipOptionsFrame::CreatePatternRow()
 {
     EDcalcNameString->setReadOnly(true);
+    EDcalcNameString->installEventFilter(this);
     QAction* change =
         AddCommand(this, {"ButtFilePattern", tr("Change file pattern"), "document-edit"}, [this] { ChangePattern(); });
-    return InARow({EDcalcNameString, CommandButton(change)});
+    // The pattern needs the width more than the button needs its caption.
+    return InARow({EDcalcNameString, CommandButton(change, Qt::ToolButtonIconOnly)});
+}
+
+bool TRipOptionsFrame::eventFilter(QObject* fWatched, QEvent* fEvent)
+{
+    if (fWatched == EDcalcNameString && fEvent->type() == QEvent::MouseButtonDblClick) {
+        ChangePattern();
+        return true;
+    }
+    return QWidget::eventFilter(fWatched, fEvent);
 }
 
 TRipOptions TRipOptionsFrame::Options() const
@@ -135,7 +146,7 @@ void TRipOptionsFrame::ShowPattern()
     const QString pattern = OptionsForThisDisc().FilePattern;
     EDcalcNameString->setText(TFilePatternCalculator::FromSymbolToText(pattern));
     EDcalcNameString->setCursorPosition(0);
-    EDcalcNameString->setToolTip(pattern.toHtmlEscaped());
+    EDcalcNameString->setToolTip(EDcalcNameString->text().toHtmlEscaped() + "<br>" + pattern.toHtmlEscaped());
 }
 
 void TRipOptionsFrame::ChangePattern()

@@ -24,6 +24,9 @@ public:
     TRipOptions OptionsForThisDisc() const;
     bool ChecksFileNames() const;
 
+protected:
+    bool eventFilter(QObject* fWatched, QEvent* fEvent) override;
+
 private:
     QWidget* CreateFolderRow();
     QWidget* CreatePatternRow();

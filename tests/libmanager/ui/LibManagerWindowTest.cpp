@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace quorlin::test {
@@ -188,10 +189,13 @@ TEST_F(LibManagerWindow, ALibraryCreatedOverTheConnectedOneStartsEmptyWithItsInd
     window->ActOnSwitch("-R");
     ASSERT_EQ(window->LibManager().FTS().Search("Bach").size(), 2);
 
+    const QString index = TFTSLite::FileNameFor(library);
+    ASSERT_EQ(RunWitness("sqlite3", {index, "SELECT COUNT(*) FROM Lib"}).trimmed(), "2");
     ASSERT_TRUE(window->CreateLibrary(library, "Fresh", {}, true));
     EXPECT_TRUE(window->LibManager().Connected());
     EXPECT_THAT(Titles(), IsEmpty());
     EXPECT_THAT(window->LibManager().FTS().Search("Bach"), IsEmpty());
+    EXPECT_EQ(RunWitness("sqlite3", {index, "SELECT COUNT(*) FROM Lib"}).trimmed(), "0");
     EXPECT_EQ(window->FavoritesFrame().PictureOf(library), 1);
 
     messages.Answer = mrNo;
@@ -275,7 +279,7 @@ TEST_F(LibManagerWindow, FavouritesNumberAfterTheHighestAndKnowTheirFiles)
 
     favorites.Grid()->setCurrentItem(favorites.Grid()->topLevelItem(static_cast<int>(start)));
     favorites.RemoveFromList();
-    ASSERT_TRUE(favorites.AppendAndShowConnected("Third", Scratch("c.fdb")));
+    ASSERT_TRUE(favorites.AppendAndShowConnected("Troisième", Scratch("c.fdb")));
     const QTreeWidget& grid = *favorites.Grid();
     EXPECT_NE(grid.topLevelItem(grid.topLevelItemCount() - 1)->data(0, Qt::UserRole),
               grid.topLevelItem(grid.topLevelItemCount() - 2)->data(0, Qt::UserRole));
@@ -291,7 +295,7 @@ TEST_F(LibManagerWindow, FavouritesNumberAfterTheHighestAndKnowTheirFiles)
     ASSERT_TRUE(favorites.SaveFavorites(ProductName));
     favorites.LoadFavorites(ProductName);
     EXPECT_FALSE(favorites.Favorites().contains(TFavoriteRec{"Première", Scratch("a.fdb")}));
-    EXPECT_TRUE(favorites.Favorites().contains(TFavoriteRec{"Third", Scratch("c.fdb")}));
+    EXPECT_TRUE(favorites.Favorites().contains(TFavoriteRec{"Troisième", Scratch("c.fdb")}));
 }
 
 TEST_F(LibManagerWindow, FromAnEmptyDataFolderToABrowsedLibraryWithoutAnErrorBox)
@@ -334,6 +338,98 @@ TEST_F(LibManagerWindow, FromAnEmptyDataFolderToABrowsedLibraryWithoutAnErrorBox
     }
     EXPECT_FALSE(messages.Kinds.contains(TMessageKind::Error)) << messages.Texts.join('\n').toStdString();
     EXPECT_FALSE(messages.Kinds.contains(TMessageKind::Warning)) << messages.Texts.join('\n').toStdString();
+}
+
+TEST_F(LibManagerWindow, CancelLeavesALibraryThatOpens)
+{
+    for (int number = 1; number <= 40; ++number)
+        MakeAudioFile(music + QString("/Many/%1.flac").arg(number), {{etTitle, QString("Piece %1").arg(number)}});
+    const auto window = Window();
+    HandOver({music});
+    // Cancel is clicked while the scan reads its first files.
+    int reports = 0;
+    window->LibManager().SetCallBack_Progress([&](const QString&) {
+        if (++reports == 5)
+            Child<QPushButton>(*window, "ButtCancel").click();
+    });
+    EXPECT_FALSE(window->BuildFromScratch(false));
+
+    window->Disconnect();
+    ASSERT_TRUE(window->ConnectLibrary(library));
+    EXPECT_LT(Isql(library, "SELECT COUNT(*) FROM TITLES").value(0).toInt(), 44);
+    HandOver({music + "/Bach"});
+    window->ActOnSwitch("-U");
+    EXPECT_EQ(Isql(library, "SELECT COUNT(*) FROM TITLES WHERE FILEDIR = '" + music + "/Bach'"), QStringList{"2"});
+}
+
+TEST_F(LibManagerWindow, MaintenanceCommandsWorkFromTheWindow)
+{
+    const auto window = Window();
+    HandOver({music + "/Bach", music + "/Haydn"});
+    window->ActOnSwitch("-R");
+    QApplication::processEvents();
+
+    // The check for empty tags: no title has an album.
+    InNextDialog([](QDialog& fFields) { Child(fFields, "ButtYes").click(); });
+    Child<QAction>(*window, "acScanEmptyTags").trigger();
+    const QList<TErrorEntry> rows = window->ErrorGrid().Rows();
+    EXPECT_TRUE(std::ranges::any_of(rows, [&](const TErrorEntry& fRow) {
+        return fRow.File == music + "/Bach/1.flac" && fRow.Message.contains(TagCaption(etAlbum));
+    }));
+
+    // Recovery writes the library's tags back into a file that was changed behind its back.
+    const QString changed = music + "/Haydn/1.flac";
+    MutagenWrite(changed, {{"TITLE", {"Overwritten"}}});
+    {
+        QFile file(changed); // newer than the library
+        ASSERT_TRUE(file.open(QIODevice::Append) &&
+                    file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+    }
+    InNextDialog([&](QDialog& fWarning) {
+        InNextDialog([&](QDialog& fTree) {
+            InNextDialog([&](QDialog& fReport) {
+                InNextDialog([](QDialog& fScan) { Child(fScan, "ButtCancel").click(); });
+                fReport.accept();
+            });
+            auto& tree = static_cast<TFoldersTreeForm&>(fTree);
+            EXPECT_THAT(tree.ListAllIncluded(), ElementsAre(changed));
+            Child(fTree, "ButtYes").click();
+        });
+        Child(fWarning, "ButtYes").click();
+    });
+    Child<QAction>(*window, "acRecoverMetadata").trigger();
+    EXPECT_EQ(MutagenTags(changed).value("TITLE"), QStringList{"Haydn piece 1"});
+
+    // Synchronisation drops the title of a file that is gone.
+    ASSERT_TRUE(QFile::remove(music + "/Bach/2.flac"));
+    InNextDialog([](QDialog& fScan) {
+        InNextDialog([](QDialog& fReport) { fReport.accept(); });
+        Child(fScan, "ButtYes").click();
+    });
+    Child<QAction>(*window, "acSynchronize").trigger();
+    EXPECT_THAT(Titles(), ElementsAre("Bach piece 1", "Haydn piece 1", "Haydn piece 2"));
+    EXPECT_TRUE(window->LibManager().Connected());
+}
+
+TEST_F(LibManagerWindow, TheDefaultLibraryNoticeStaysAwayOnceToldTo)
+{
+    const QString defaultLibrary = PutEmptyLibrary(Scratch("Libraries/QUORLINDEFAULT.FDB"));
+    const auto window = Window();
+    ASSERT_TRUE(window->ConnectLibrary(defaultLibrary));
+    messages.Answer = mrNo;
+    QStringList dialogs;
+    const auto cancelScan = [&] { InNextDialog([&](QDialog& fScan) { dialogs << fScan.metaObject()->className(); }); };
+    InNextDialog([&](QDialog& fNotice) {
+        dialogs << fNotice.metaObject()->className();
+        cancelScan();
+        Child(fNotice, "CBNever").click();
+        Child(fNotice, "ButtNo").click();
+    });
+    Child<QAction>(*window, "acPopulateFromScratch").trigger();
+    cancelScan();
+    Child<QAction>(*window, "acPopulateFromScratch").trigger();
+    EXPECT_THAT(dialogs, ElementsAre("quorlin::THTMLMessageQuestion", "quorlin::TScanFilesForLibraryForm",
+                                     "quorlin::TScanFilesForLibraryForm"));
 }
 
 TEST(LibManagerParts, TheProgressStripEscapesAndResets)
@@ -409,6 +505,19 @@ TEST(LibManagerParts, TheWizardWithOnePageCanOnlyFinish)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(showAgain);
     EXPECT_EQ(TWizDevexHtmlForm::Instance(), nullptr);
+}
+
+TEST_F(LibManagerWindow, ThePortableEditionGoesOntoADriveWithItsLauncher)
+{
+    const QString drive = Scratch("Clé USB");
+    QDir().mkpath(drive);
+    const auto window = Window(amFull);
+    ASSERT_TRUE(window->LibManager().InstallPortable(drive, ExeFolder() + "../bin/Portable"));
+    EXPECT_TRUE(QFileInfo(drive + "/RunQuorlinPlay").isExecutable());
+    for (const QString program : {"QuorlinPlay", "QuorlinLib", "QuorlinTag", "QuorlinRip"})
+        EXPECT_TRUE(QFileInfo(drive + "/Quorlin/bin/" + program).isExecutable()) << program.toStdString();
+    EXPECT_TRUE(QFile::exists(drive + "/Quorlin/share/quorlin/userdata/QuorlinTemplate.fdb"));
+    EXPECT_FALSE(QFileInfo(drive + "/Quorlin/bin/QuorlinPlay").isSymLink());
 }
 
 /// Two mount points of this test's own, where the system lets it make them.

@@ -1,8 +1,10 @@
 #include "../UQueueFixture.h"
 #include "browser/ui/UCategoryPanels.h"
+#include "browser/ui/UGalleryCardFrame.h"
 #include "browser/ui/USelectionBrowserFrame.h"
 #include "browser/ui/UTitlesGridPanelFrame.h"
 #include "foundation/UFirstStart.h"
+#include "foundation/UMyGraphics.h"
 #include "foundation/UXMLClassicClass.h"
 #include "foundation/ui/UScanFilesForLibraryForm.h"
 #include "platform/desktop/ULanguage.h"
@@ -17,6 +19,8 @@
 #include <QComboBox>
 #include <QDropEvent>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
@@ -233,6 +237,64 @@ TEST_F(MainWindow, ASavedViewBringsBackThePanelsAndThePick)
     EXPECT_EQ(browser.FixedPanelFrame()->PanelRecordCount(), 1);
 }
 
+TEST_F(MainWindow, TheArtworkViewStandsInForThePanelsWhileItIsOn)
+{
+    const auto window = Open();
+    QImage red(64, 64, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    MakeAudioFile(Scratch("Music/a.flac"), {{etComposition, "Mass"}, {etAlbum, "A"}},
+                  SavePictureToStream(red, TGraphicClass::Jpeg).Bytes);
+    LibraryOf(*window, Scratch("Music"));
+    window->RefreshAll();
+    auto& toggle = Child<QAction>(*window, "ButtCoverView");
+    toggle.trigger();
+    ASSERT_EQ(window->findChildren<TGalleryCardFrame*>().size(), 1);
+    EXPECT_EQ(window->findChild<TGalleryCardFrame*>()->Grid->model()->rowCount(), 1);
+    EXPECT_FALSE(Child<QAction>(*window, "ButtColumns").isEnabled());
+    EXPECT_FALSE(Child<QMenu>(*window, "mmMusic").menuAction()->isVisible());
+    toggle.trigger();
+    EXPECT_TRUE(window->findChildren<TGalleryCardFrame*>().isEmpty());
+    EXPECT_TRUE(Child<QAction>(*window, "ButtColumns").isEnabled());
+    EXPECT_TRUE(Child<QMenu>(*window, "mmMusic").menuAction()->isVisible());
+}
+
+TEST_F(MainWindow, ASearchOrARatingNarrowsTheTitlesAndAnEmptyOneShowsThemAll)
+{
+    const auto window = Open();
+    MakeAudioFile(Scratch("Music/a.flac"), {{etComposer, "Bach"}, {etTitle, "Kyrie"}, {etRating, "5"}});
+    MakeAudioFile(Scratch("Music/b.flac"), {{etComposer, "Haydn"}, {etTitle, "Chaos"}});
+    MakeAudioFile(Scratch("Music/c.flac"), {{etComposer, "Haydn"}, {etTitle, "Light"}, {etRating, "2"}});
+    LibraryOf(*window, Scratch("Music"));
+    window->RefreshAll();
+    auto& titles = Child<TTitlesGridPanelFrame>(*window, "TitlesGridPanelPlayerFrame1");
+    auto& search = Child<QLineEdit>(*window, "EdSearchTxt");
+    const std::pair<QString, int> searches[] = {{"haydn", 2}, {"chaos haydn", 1}, {"  ", 3}};
+    for (const auto& [text, count] : searches) {
+        search.setText(text);
+        Child<QAction>(*window, "Buttsearch").trigger();
+        EXPECT_EQ(titles.PanelRecordCount(), count) << text.toStdString();
+    }
+    const std::pair<const char*, int> ratings[] = {
+        {"acSelect5", 1}, {"acSelectRated", 2}, {"acSelectNotRated", 1}, {"acSelectAll", 3}};
+    for (const auto& [filter, count] : ratings) {
+        Child<QAction>(*window, filter).trigger();
+        EXPECT_EQ(titles.PanelRecordCount(), count) << filter;
+    }
+}
+
+TEST_F(MainWindow, TheMiniPlayerStandsInForTheMinimisedWindowUnlessHidden)
+{
+    const auto window = Open();
+    QWidget& mini = *window->Queue().BarPlayer;
+    window->setWindowState(Qt::WindowMinimized);
+    EXPECT_TRUE(mini.isVisible());
+    window->setWindowState(Qt::WindowNoState);
+    EXPECT_FALSE(mini.isVisible());
+    Child<QAction>(*window, "mmMiniPlayer").trigger();
+    window->setWindowState(Qt::WindowMinimized);
+    EXPECT_FALSE(mini.isVisible());
+}
+
 TEST_F(MainWindow, TheTitlesOfTheLibraryShowAndPlay)
 {
     const auto window = Open();
@@ -271,6 +333,26 @@ TEST_F(MainWindow, TheQueuesFileIsFoundAmongTheTitlesAndPickedFoldersLeaveTheLib
     EXPECT_THAT(messages.Texts.last().toStdString(), HasSubstr(Scratch("Music/Gone").toStdString()));
     EXPECT_EQ(Isql(library, "SELECT TITLE FROM TITLES"), QStringList{"a"});
     EXPECT_TRUE(QFile::exists(gone));
+}
+
+TEST_F(MainWindow, OfTwoEqualShortcutsTheFocusedListsWins)
+{
+    const auto window = Open();
+    MakeAudioFile(Scratch("Music/a.flac"), {{etTitle, "a"}}, {}, 20);
+    LibraryOf(*window, Scratch("Music"));
+    window->RefreshAll();
+    window->Player().Queue.AddTracks(Tracks("bc", 20), TPlacement::End);
+    window->Player().PlayFirstTrack();
+    auto& titles = Child<TTitlesGridPanelFrame>(*window, "TitlesGridPanelPlayerFrame1");
+    titles.Grid->SelectRows({0});
+    QApplication::setActiveWindow(window.get()); // shortcuts reach only the active window
+    titles.Grid->setFocus();
+    QTest::keyClick(titles.Grid, Qt::Key_N, Qt::ControlModifier); // play next, not the next track
+    EXPECT_EQ(Order(window->Player().Queue), "Bac");
+    EXPECT_EQ(window->Player().PlayingTrackInfo().Title, "b");
+    window->Queue().Grid->setFocus();
+    QTest::keyClick(window->Queue().Grid, Qt::Key_N, Qt::ControlModifier); // the next track
+    EXPECT_EQ(window->Player().PlayingTrackInfo().Title, "a");
 }
 
 TEST_F(MainWindow, ARefreshScansAgainExactlyTheFoldersThatItEmptied)
@@ -320,6 +402,7 @@ TEST_F(MainWindow, LayoutVolumeSkinLanguageAndRecentLibrariesSurviveARestart)
         Child<QAction>(*window, "mmskin" + QString::number(SkinNames().indexOf("DarkRoom") + 1)).trigger();
         Child<QAction>(*window, "mmLanguage1").trigger();
         window->Queue().SetLines(ecdclassical, "NYY@etTitle@etComposer");
+        Child<TSelectionBrowserFrame>(*window, "SelectionBrowserFrame1").SetFixedPanel(etAlbum);
         auto& splitter = Child<QSplitter>(*window, "cxSplitter1");
         splitter.setSizes({splitter.width() - 500, 500});
         window->close();
@@ -334,6 +417,7 @@ TEST_F(MainWindow, LayoutVolumeSkinLanguageAndRecentLibrariesSurviveARestart)
     EXPECT_EQ(ReadXMLSettingValue("lng"), "2");
     EXPECT_THAT(Status(*window).toStdString(), HasSubstr(library.toStdString()));
     EXPECT_EQ(window->Queue().Lines(ecdclassical), "NYY@etTitle@etComposer");
+    EXPECT_EQ(Child<TSelectionBrowserFrame>(*window, "SelectionBrowserFrame1").FixedPanel(), etAlbum);
     EXPECT_NEAR(Child<QWidget>(*window, "LMDSimplePanel1").width(), 500, 10);
     EXPECT_EQ(Child<QMenu>(*window, "Recent1").actions().value(0)->text(), library);
     SetActiveLanguage(TLanguage::English);

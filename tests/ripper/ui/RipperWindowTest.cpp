@@ -1,6 +1,7 @@
 #include "albums/UDiscFiles.h"
 #include "foundation/UFirstStart.h"
 #include "foundation/UMyXMLClass.h"
+#include "library/ULibraryTemplate.h"
 #include "ripper/UQuorlinSettingsRipperClass.h"
 #include "ripper/ui/UMainRipperForm.h"
 #include "ripper/ui/UTagFilesFrame.h"
@@ -10,6 +11,8 @@
 #include "support/UTestLibrary.h"
 #include "tagio/UXMLAudioClass.h"
 
+#include <QComboBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QTabWidget>
 
@@ -100,6 +103,50 @@ TEST_F(RipperWindow, AnAlbumFromTheServerIsRippedIntoTheLibrary)
     EXPECT_TRUE(TDiscImage::Decoded(Scratch("music/Sonatas/Trois.flac")) == Image.Samples(2));
     EXPECT_THAT(Isql(library, "SELECT TITLE FROM TITLES ORDER BY 1"), ElementsAre("Trois", "Un"));
     EXPECT_THAT(Column(etTitle), IsEmpty());
+
+    // WAV files reach the library only when asked. A file that exists is a warning, and the rip goes on.
+    Click("ButtLoadEject");
+    Child<QComboBox>(*Window, "LAudioFormats").setCurrentIndex(easwav);
+    PutFile(Scratch("music/Sonatas/Un.wav"), "earlier");
+    Messages.Texts.clear();
+    Click("ButtFinish");
+    ASSERT_EQ(Messages.Texts.size(), 1);
+    EXPECT_THAT(Messages.Texts[0].toStdString(), HasSubstr("already exist"));
+    EXPECT_TRUE(TDiscImage::Decoded(Scratch("music/Sonatas/Un.wav")) == Image.Samples(0));
+    EXPECT_THAT(FolderEntries(Scratch("music/Sonatas")),
+                ElementsAre("Deux.wav", "Trois.flac", "Trois.wav", "Un.flac", "Un.wav"));
+    EXPECT_THAT(Isql(library, "SELECT COUNT(*) FROM TITLES"), ElementsAre("2"));
+    Click("ButtAddTolib");
+    EXPECT_THAT(Isql(library, "SELECT TITLE FROM TITLES ORDER BY 1"),
+                ElementsAre("Deux", "Trois", "Trois", "Un", "Un"));
+}
+
+TEST_F(RipperWindow, ANewLibraryReplacesAnOldOneOnlyWhole)
+{
+    Start();
+    const QString old = PutFile(Scratch("QUORLINOLD.FDB"), "earlier library");
+    const QString index = PutFile(Scratch("QUORLINOLD.db3"), "its index");
+    const auto create = [&] {
+        InNextDialog([&](QDialog& fDialog) {
+            auto& files = dynamic_cast<QFileDialog&>(fDialog);
+            files.selectFile(old);
+            fDialog.accept();
+        });
+        Click("mmCreatenew");
+    };
+
+    const QString libraryTemplate = LibraryTemplateFile();
+    ASSERT_TRUE(QFile::rename(libraryTemplate, libraryTemplate + ".away"));
+    create();
+    ASSERT_TRUE(QFile::rename(libraryTemplate + ".away", libraryTemplate));
+    EXPECT_EQ(FileBytes(old), "earlier library");
+    EXPECT_THAT(Messages.Texts.last().toStdString(), HasSubstr(old.toStdString()));
+    EXPECT_EQ(Child<QLineEdit>(*Window, "EdLibrary").text(), "");
+
+    create();
+    EXPECT_TRUE(FileBytes(old) == FileBytes(libraryTemplate));
+    EXPECT_FALSE(QFile::exists(index) && FileBytes(index) == "its index");
+    EXPECT_EQ(Child<QLineEdit>(*Window, "EdLibrary").text(), old);
 }
 
 TEST_F(RipperWindow, EditsComeBackOnTheirTracksAndNeverReachAnotherDiscsFile)
@@ -146,6 +193,15 @@ TEST_F(RipperWindow, DuringARipOnlySkipAndCancelAct)
     Click("ButtFinish");
     EXPECT_THAT(Messages.Texts, ElementsAre("Ripping process aborted"));
     EXPECT_EQ(Column(etTitle).size(), 3);
+}
+
+TEST(RipperWithoutDrive, SaysSoAndEnds)
+{
+    if (!QDir("/sys/block").entryList({"sr*"}, QDir::Dirs).isEmpty())
+        GTEST_SKIP() << "This machine has a CD drive";
+    const TMessageRecorder messages;
+    EXPECT_EQ(TMainRipperForm::Create(), nullptr);
+    EXPECT_THAT(messages.Texts, ElementsAre("No CD drives found"));
 }
 
 } // namespace

@@ -1,0 +1,154 @@
+// The browser over 100,000 titles of 10,000 albums with covers: how soon a pick, a search and the gallery show rows.
+// A composer has 1,000 titles, a genre 3,300; the search finds a tenth of the library.
+#include "UBenchSupport.h"
+
+#include "browser/ULibManagerPlayerClass.h"
+#include "browser/ui/UGalleryCardFrame.h"
+#include "browser/ui/USelectionBrowserFrame.h"
+#include "browser/ui/UTitlesGridPanelPlayerFrame.h"
+#include "foundation/UFirstStart.h"
+#include "foundation/UMySysutils.h"
+#include "foundation/UXMLClassicClass.h"
+#include "platform/widgets/grid/UGroupingGridClass.h"
+#include "support/UAudioFixtures.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QElapsedTimer>
+#include <QListView>
+#include <QSplitter>
+
+using namespace quorlin;
+using namespace quorlin::bench;
+
+namespace {
+
+constexpr int TitleCount = 100'000;
+constexpr int TracksPerAlbum = 10;
+
+void FillLibrary(TLibManagerPlayer& fLibrary)
+{
+    TDBTitles& titles = fLibrary.Titles();
+    Require(titles.ImportDataStart(), "the import");
+    for (int title = 0; title < TitleCount; ++title) {
+        const int album = title / TracksPerAlbum;
+        titles.CB_InsertaRecord(
+            QString("/music/%1/%2.flac").arg(album).arg(title % TracksPerAlbum + 1),
+            test::MakeRecord(
+                {{etAlbum, QString("Album %1").arg(album)},
+                 {etTitle, QString("Movement %1").arg(title % TracksPerAlbum + 1)},
+                 {etTrackNumber, QString::number(title % TracksPerAlbum + 1)},
+                 {etComposer, QString("Composer C%1").arg(album % 100)},
+                 {etGenre, QString("(%1) Genre %1").arg(album % 30, 2, 10, QChar('0'))},
+                 {etEpoque, QString("(%1) Period %1").arg(album % 10, 2, 10, QChar('0'))},
+                 {etAlbumArtists, QString("Player %1 [violin]\r\nOrchestra %2").arg(album % 2000).arg(album % 50)},
+                 {etRating, QString::number(album % 6)}}));
+    }
+    Require(titles.ImportDataFinish() && fLibrary.ReCrossIndexLibrary() && fLibrary.ConnectFTSDB_Build(),
+            "titles, lookups and index");
+    // One cover for each album, as a scan would have stored it.
+    TDBFirebirdIBDAC& db = fLibrary.DBObj();
+    for (int album = 0; album < TitleCount / TracksPerAlbum; ++album)
+        Require(fLibrary.Covers().Insert(QString("%1").arg(album + 1, 32, 10, QChar('0')), "jpg",
+                                         test::MakePicture(QColor::fromHsv(album * 7 % 360, 200, 220))),
+                "a cover");
+    Require(db.EXECQuery("UPDATE TITLES SET MD5 = LPAD(ALBUMNDX, 32, '0')"), "the covers of the titles");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const TWorkspace workspace;
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    PrepareDataFolder();
+    Require(CopyFileTo(ProgramDataFolder() + "QuorlinPlay.xml", TXMLIO::XMLSettingsFileName(), false), "settings");
+
+    TDBFirebirdIBDAC db;
+    TLibManagerPlayer library(db);
+    Require(library.CopyLibFromTemplate(workspace.Path("a.fdb")) && library.ConnectToLib(workspace.Path("a.fdb")),
+            "a library");
+    FillLibrary(library);
+
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* splitter = new QSplitter(Qt::Vertical);
+    layout->addWidget(splitter);
+    auto* browser = new TSelectionBrowserFrame;
+    auto* titles = new TTitlesGridPanelPlayerFrame;
+    splitter->addWidget(browser);
+    splitter->addWidget(titles);
+    browser->SetLibman(library);
+    titles->SetLibman(library);
+    // When the titles of a pick were handed to their grid and painted there.
+    QElapsedTimer clock;
+    double titlesShown = 0;
+    browser->CB_LoadDataForTitleGrid = [&] {
+        titles->LoadData();
+        titles->Grid->viewport()->repaint();
+        titlesShown = clock.nsecsElapsed() / 1e6;
+    };
+    browser->OnShow("etAlbum", "etComposer;etGenre;etEpoque;etAlbumArtists", "");
+    window.resize(1280, 800);
+    window.show();
+    browser->LoadAllDBData();
+    titles->LoadData();
+    QApplication::processEvents();
+
+    const auto shown = [&] {
+        QApplication::processEvents();
+        return titles->Grid->SourceModel()->rowCount() > 0 && library.Titles().MasterDataset().HasRow(20);
+    };
+    const auto pick = [&](const QString& fWhat, const std::function<void()>& fPick) {
+        clock.start();
+        fPick();
+        Require(shown(), "titles of the pick");
+        const double whole = clock.nsecsElapsed() / 1e6;
+        ReportAtMost("Browser of 100,000 titles: " + fWhat + ", to its rows", titlesShown, 100, "ms");
+        Report("Browser of 100,000 titles: " + fWhat + ", panels narrowed too", whole, "ms");
+    };
+    const auto value = [&](TEnumTags fTag, const QString& fValue) {
+        return [=] { Require(browser->Panel(fTag)->LocateValue(fValue), "the value to pick"); };
+    };
+    pick("pick of a composer", value(etComposer, "Composer C7"));
+    pick("then a period", value(etEpoque, "Period 07"));
+    browser->Panel(etComposer)->DeselectAndAct();
+    pick("pick of a genre branch", value(etGenre, "Genre 07"));
+    browser->Panel(etGenre)->DeselectAndAct();
+    pick("pick of an album artist", value(etAlbumArtists, "Orchestra 7"));
+    browser->Panel(etAlbumArtists)->DeselectAndAct();
+    pick("search of a tenth", [&] {
+        Require(library.SetSearchParametersNew2("C7"), "the search");
+        browser->PanelSelectionChanged(false, etTrackNumber);
+    });
+    library.SetFilteringMode(false);
+    browser->LoadAllDBData();
+
+    const double rating = 1000 * SecondsOf([&] {
+                              Require(library.RequeryFromSearchFavorite("5"), "the rating");
+                              titles->LoadData();
+                              Require(shown(), "titles of the rating");
+                          });
+    ReportAtMost("Browser of 100,000 titles: rating 5, to its rows", rating, 100, "ms");
+    browser->LoadAllDBData();
+
+    auto* gallery = new TGalleryCardFrame(db, library.Covers());
+    gallery->TileDataset = &library.Titles().MasterDataset();
+    QString sort;
+    gallery->PSortOrder = &sort;
+    gallery->DatasetAlbum = &library.Albums().MasterDataset();
+    splitter->replaceWidget(0, gallery);
+    const double opening = 1000 * SecondsOf([&] {
+                               gallery->show();
+                               gallery->OnShow();
+                               QApplication::processEvents();
+                               gallery->Grid->repaint();
+                           });
+    Require(gallery->Grid->model()->rowCount() == TitleCount / TracksPerAlbum, "a card for each album");
+    ReportAtMost("Browser of 100,000 titles: gallery of 10,000 covers opens", opening, 300, "ms");
+    ReportAtMost("Browser of 100,000 titles: covers read to open it", gallery->CoversRead(), 200, "");
+    ReportAtMost("Browser of 100,000 titles: memory", PeakMegabytes(), 500, "MB");
+    return 0;
+}
