@@ -684,7 +684,7 @@ vers
     </message>
     <message>
         <source>Synchronize the library against the file system</source>
-        <translation>Synchroniser la bibliothèque avec le système de fichiers</translation>
+        <translation>Synchroniser la bibliothèque avec le disque</translation>
     </message>
     <message>
         <source>Install portable edition</source>
@@ -1063,6 +1063,14 @@ vers
     <message>
         <source>Status of operations</source>
         <translation>État des traitements</translation>
+    </message>
+    <message>
+        <source>The steps of each operation are listed here.
+
+Connect to a library, or create one, then fill it with &quot;Populate from scratch&quot; on the Music tab.</source>
+        <translation>Les étapes de chaque traitement s&apos;affichent ici.
+
+Connectez-vous à une bibliothèque, ou créez-en une, puis remplissez-la avec « Remplir à partir de zéro » dans l&apos;onglet Musique.</translation>
     </message>
 </context>
 <context>

@@ -652,6 +652,18 @@
         <source>Artwork view (On/Off)</source>
         <translation>Vue des pochettes (oui/non)</translation>
     </message>
+    <message>
+        <source>Edit tags manually</source>
+        <translation>Modifier les balises à la main</translation>
+    </message>
+    <message>
+        <source>Undo edit</source>
+        <translation>Annuler la modification</translation>
+    </message>
+    <message>
+        <source>Copy or convert files</source>
+        <translation>Copier ou convertir les fichiers</translation>
+    </message>
 </context>
 <context>
     <name>quorlin::TPayingQConfigForm</name>

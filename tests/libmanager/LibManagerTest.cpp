@@ -181,6 +181,11 @@ TEST(WizardData, PagesInEachLanguageAndSharedPages)
         EXPECT_EQ(data.Body(language, "LIB", pages - 1), data.Body(language, "COMMON", 0));
     }
     EXPECT_NE(data.Body("EN", "LIB", 0), data.Body("FR", "LIB", 0));
+    EXPECT_EQ(
+        RunWitness("sqlite3", {WizardDatabaseFile(), "SELECT COUNT(*) FROM wizards WHERE LEN = 'FR' AND APP = 'LIB'"})
+            .trimmed()
+            .toInt(),
+        data.NumberOfPages("FR", "LIB"));
     const auto picture = data.GetImages(1);
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->Type, "svg");

@@ -138,6 +138,19 @@ TEST_F(Ripper, GivesTheImagesSamplesWithTagsAndCover)
     EXPECT_EQ(ReadRecord(Album("Pièce 1.wav"))[etPictureFileName], Album("Cover.jpg"));
 }
 
+TEST_F(Ripper, EndsWithTheDoorUnlockedWhenTheDiscYieldsNoTracks)
+{
+    SaveDiscFile(TDiscImage::DiscId, Tracks);
+    TRipper ripper(Drive, Options);
+    ripper.ComputeFileNames();
+    ASSERT_EQ(ripper.Err, TRipper::NoError);
+    PutFile(Scratch("image/disc.cue"), "FILE \"disc.bin\" BINARY\n");
+    ripper.Rip();
+    EXPECT_EQ(ripper.Err, TRipper::CannotReadCD);
+    EXPECT_FALSE(Drive.MakesureUnlock());
+    EXPECT_FALSE(QFile::exists(Album()));
+}
+
 TEST_F(Ripper, TakesOnlyWebAndLocalCoversAndSaysWhenOneCannotBeRead)
 {
     Options.Excluded = {1, 2};

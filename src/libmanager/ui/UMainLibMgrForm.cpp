@@ -35,6 +35,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStatusBar>
@@ -698,7 +699,12 @@ void TMainLibMgrForm::ShowWelcomeWizard(bool fNeverBox)
         wizard->SetText(page, data.Body(language, "LIB", page));
     wizard->setWindowTitle(tr("Quorlin Library Manager"));
     wizard->SetTitle(tr("Assistant"));
-    wizard->move(PCCentre->mapToGlobal(QPoint(PCCentre->width(), 0)));
+    // Beside the commands, but whole on the screen.
+    const QRect screen = this->screen()->availableGeometry();
+    QPoint corner = PCCentre->mapToGlobal(QPoint(PCCentre->width(), 0));
+    corner.setX(std::max(screen.left(), std::min(corner.x(), screen.right() - wizard->width())));
+    corner.setY(std::max(screen.top(), std::min(corner.y(), screen.bottom() - wizard->height())));
+    wizard->move(corner);
     wizard->ShowNonModal();
 }
 

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QLocale>
+#include <QPainter>
 
 namespace quorlin {
 
@@ -48,6 +49,18 @@ void TOperationLogGrid::changeEvent(QEvent* fEvent)
         setHeaderLabels({tr("Time"), tr("Object"), tr("Status")});
         setAccessibleName(tr("Status of operations"));
     }
+}
+
+void TOperationLogGrid::paintEvent(QPaintEvent* fEvent)
+{
+    QTreeWidget::paintEvent(fEvent);
+    if (topLevelItemCount() > 0)
+        return;
+    QPainter painter(viewport());
+    painter.setPen(palette().color(QPalette::Disabled, QPalette::Text));
+    painter.drawText(viewport()->rect().adjusted(24, 24, -24, -24), Qt::AlignCenter | Qt::TextWordWrap,
+                     tr("The steps of each operation are listed here.\n\nConnect to a library, or create one, then "
+                        "fill it with \"Populate from scratch\" on the Music tab."));
 }
 
 int TOperationLogGrid::ImageIndexOfLevel(int fLevel)

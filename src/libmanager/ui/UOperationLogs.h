@@ -23,6 +23,8 @@ public:
 
 protected:
     void changeEvent(QEvent* fEvent) override;
+    /// An empty log tells where to begin.
+    void paintEvent(QPaintEvent* fEvent) override;
 };
 
 /// One row for each problem; "Open Explorer", "Details" and the tag editor work on its rows.

@@ -1,5 +1,6 @@
 #include "player/ui/UMainQuorlinPlayForm.h"
 
+#include "browser/ui/UCategoryPanels.h"
 #include "browser/ui/UGalleryCardFrame.h"
 #include "browser/ui/USelectionBrowserFrame.h"
 #include "browser/ui/UTitlesGridPanelPlayerFrame.h"
@@ -115,6 +116,17 @@ TMainQuorlinPlayForm::~TMainQuorlinPlayForm() = default;
 void TMainQuorlinPlayForm::BuildLayout()
 {
     PlayerFrame1->Grid->CB_DropAction = [this](const QDropEvent& fEvent) -> std::function<void()> {
+        // Rows dragged from the program's own views bring their titles, in the order that those views play them.
+        const auto isIn = [&](const QWidget* fView) {
+            const auto* source = qobject_cast<const QWidget*>(fEvent.source());
+            return fView && source && (source == fView || fView->isAncestorOf(source));
+        };
+        if (isIn(TitlesGridPanelPlayerFrame1))
+            return [this] { TitlesGridPanelPlayerFrame1->SelectedPlayLast(); };
+        if (isIn(SelectionBrowserFrame1->FixedPanelFrame()))
+            return [this] { SelectionBrowserFrame1->DragPlay(); };
+        if (isIn(Car.get()))
+            return [this] { Car->DropToPlay(); };
         const QStringList paths = DroppedPaths(*fEvent.mimeData());
         if (paths.isEmpty())
             return nullptr;

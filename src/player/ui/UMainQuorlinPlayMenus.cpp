@@ -55,10 +55,12 @@ void TMainQuorlinPlayForm::BuildMenus()
                                 {},
                                 {"Ctrl+T"}},
                                [this] { InvokeTagger(); }));
-    // The grid's own commands, so that their keys work where the titles are.
-    edit->addActions({TitlesGridPanelPlayerFrame1->findChild<QAction*>("mManualy"),
-                      TitlesGridPanelPlayerFrame1->findChild<QAction*>("Undoedit1"),
-                      TitlesGridPanelPlayerFrame1->findChild<QAction*>("Copyfiles1")});
+    // The titles grid has commands of the same keys, which win where it has the focus, and do the same.
+    edit->addAction(AddCommand(this, {"Edittags1", tr("Edit tags manually"), "document-edit", {}, {"Ctrl+I"}},
+                               [this] { EditTagsManually(); }));
+    edit->addAction(AddCommand(this, {"Undo1", tr("Undo edit"), "edit-undo", {}, {"Ctrl+Z"}}, [this] { UndoEdit(); }));
+    edit->addAction(AddCommand(this, {"Copyorconvertfiles1", tr("Copy or convert files"), "edit-copy", {}, {"Ctrl+C"}},
+                               [this] { TitlesGridPanelPlayerFrame1->CopyFiles(); }));
     oSkins = BuildSkinsMenu();
     BuildViewMenu();
     QMenu* suite = AddSuiteMenu();

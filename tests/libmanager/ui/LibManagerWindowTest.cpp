@@ -189,10 +189,13 @@ TEST_F(LibManagerWindow, ALibraryCreatedOverTheConnectedOneStartsEmptyWithItsInd
     window->ActOnSwitch("-R");
     ASSERT_EQ(window->LibManager().FTS().Search("Bach").size(), 2);
 
+    const QString index = TFTSLite::FileNameFor(library);
+    ASSERT_EQ(RunWitness("sqlite3", {index, "SELECT COUNT(*) FROM Lib"}).trimmed(), "2");
     ASSERT_TRUE(window->CreateLibrary(library, "Fresh", {}, true));
     EXPECT_TRUE(window->LibManager().Connected());
     EXPECT_THAT(Titles(), IsEmpty());
     EXPECT_THAT(window->LibManager().FTS().Search("Bach"), IsEmpty());
+    EXPECT_EQ(RunWitness("sqlite3", {index, "SELECT COUNT(*) FROM Lib"}).trimmed(), "0");
     EXPECT_EQ(window->FavoritesFrame().PictureOf(library), 1);
 
     messages.Answer = mrNo;
