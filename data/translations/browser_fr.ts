@@ -267,6 +267,10 @@
         <source>You must choose at least one column</source>
         <translation>Vous devez choisir au moins une colonne</translation>
     </message>
+    <message>
+        <source>Ready layouts:</source>
+        <translation>Dispositions prêtes :</translation>
+    </message>
 </context>
 <context>
     <name>quorlin::TPickViewsForm</name>
@@ -565,6 +569,18 @@
     <message>
         <source>Undo Operation</source>
         <translation>Annulation</translation>
+    </message>
+    <message>
+        <source>Invoke Quorlin tagger, selected folders</source>
+        <translation>Ouvrir les dossiers sélectionnés dans le tagger Quorlin</translation>
+    </message>
+    <message>
+        <source>Remove selected folders from library</source>
+        <translation>Retirer de la bibliothèque les dossiers sélectionnés</translation>
+    </message>
+    <message>
+        <source>Invoke the library manager to remove selected folders</source>
+        <translation>Demander au gestionnaire de bibliothèque de retirer les dossiers sélectionnés</translation>
     </message>
 </context>
 <context>

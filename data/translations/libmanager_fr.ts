@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>Fixing problems...</source>
-        <translation>Résolution des problèmes...</translation>
+        <translation>Corriger les problèmes...</translation>
     </message>
 </context>
 <context>
@@ -174,7 +174,7 @@
     <name>quorlin::TFoldersTreeForm</name>
     <message>
         <source>Recover metadata from library</source>
-        <translation>Récupérer les métadonnées de la bibliothèque</translation>
+        <translation>Restaurer les tags depuis la bibliothèque</translation>
     </message>
     <message>
         <source>None</source>
@@ -430,7 +430,7 @@
     </message>
     <message>
         <source>Create a new library</source>
-        <translation>Créer une nouvelle bibliothèque</translation>
+        <translation>Créer une bibliothèque</translation>
     </message>
     <message>
         <source>Library created successfully</source>
@@ -660,7 +660,7 @@ vers
     </message>
     <message>
         <source>Connect to a different library</source>
-        <translation>Se connecter à une autre bibliothèque</translation>
+        <translation>Ouvrir une autre bibliothèque</translation>
     </message>
     <message>
         <source>Play library</source>
@@ -684,7 +684,7 @@ vers
     </message>
     <message>
         <source>Synchronize the library against the file system</source>
-        <translation>Synchroniser la bibliothèque avec le disque</translation>
+        <translation>Synchroniser la bibliothèque avec les fichiers</translation>
     </message>
     <message>
         <source>Install portable edition</source>
@@ -696,11 +696,11 @@ vers
     </message>
     <message>
         <source>Update covers</source>
-        <translation>Actualiser les pochettes</translation>
+        <translation>Mettre à jour les pochettes</translation>
     </message>
     <message>
         <source>Add a library to favorites</source>
-        <translation>Ajouter une bibliothèque aux favorites</translation>
+        <translation>Ajouter une bibliothèque aux favoris</translation>
     </message>
     <message>
         <source>Remove a library from favorites</source>
@@ -708,7 +708,7 @@ vers
     </message>
     <message>
         <source>Quorlin Tagger</source>
-        <translation>Éditeur de tags Quorlin</translation>
+        <translation>Quorlin Tagger</translation>
     </message>
     <message>
         <source>Click here to invoke the Quorlin Tagger for all files selected below</source>
@@ -736,7 +736,7 @@ vers
     </message>
     <message>
         <source>Scan for empty  tags</source>
-        <translation>Chercher les tags vides</translation>
+        <translation>Rechercher les tags vides</translation>
     </message>
     <message>
         <source>Standard tags mapping</source>
@@ -744,7 +744,7 @@ vers
     </message>
     <message>
         <source>Embed album covers</source>
-        <translation>Incorporer les pochettes</translation>
+        <translation>Intégrer les pochettes</translation>
     </message>
     <message>
         <source>View data</source>
@@ -752,7 +752,7 @@ vers
     </message>
     <message>
         <source>Check duplicate files</source>
-        <translation>Chercher les fichiers en double</translation>
+        <translation>Rechercher les doublons</translation>
     </message>
     <message>
         <source>Cross index library</source>
@@ -764,7 +764,7 @@ vers
     </message>
     <message>
         <source>Change Path</source>
-        <translation>Changer les chemins</translation>
+        <translation>Changer le chemin</translation>
     </message>
     <message>
         <source>Change drive letters on the library files</source>
@@ -780,7 +780,7 @@ vers
     </message>
     <message>
         <source>Recover metadata from library</source>
-        <translation>Récupérer les métadonnées de la bibliothèque</translation>
+        <translation>Restaurer les tags depuis la bibliothèque</translation>
     </message>
     <message>
         <source>Write library metadata back to the audio files </source>
@@ -788,11 +788,11 @@ vers
     </message>
     <message>
         <source>Match composers</source>
-        <translation>Rapprocher les compositeurs</translation>
+        <translation>Vérifier les compositeurs</translation>
     </message>
     <message>
         <source>Match album artists</source>
-        <translation>Rapprocher les interprètes</translation>
+        <translation>Vérifier les artistes de l&apos;album</translation>
     </message>
     <message>
         <source>Change music path root </source>
@@ -920,11 +920,11 @@ vers
     </message>
     <message>
         <source>Status of operations</source>
-        <translation>État des traitements</translation>
+        <translation>État des opérations</translation>
     </message>
     <message>
         <source>Browse library data</source>
-        <translation>Parcourir les données</translation>
+        <translation>Parcourir la bibliothèque</translation>
     </message>
     <message>
         <source>Open Explorer</source>
@@ -948,7 +948,7 @@ vers
     </message>
     <message>
         <source>Fixing problems...</source>
-        <translation>Résolution des problèmes...</translation>
+        <translation>Corriger les problèmes...</translation>
     </message>
     <message>
         <source>Connect to a library, then choose &quot;View data&quot; to browse its categories.</source>
@@ -1062,7 +1062,7 @@ vers
     </message>
     <message>
         <source>Status of operations</source>
-        <translation>État des traitements</translation>
+        <translation>État des opérations</translation>
     </message>
     <message>
         <source>The steps of each operation are listed here.

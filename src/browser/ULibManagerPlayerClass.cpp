@@ -78,10 +78,25 @@ bool TLibManagerPlayer::BuildTitleSQL()
             TitleSQL = SplitToStrings(Titles().PrepareSQLFromSearch2(), CRLF, false, false);
     }
     TDataset& titles = Titles().MasterDataset();
-    titles.SetSQL(TitleSQL.join(CRLF));
+    titles.SetSQL(TitlesStatement());
     if (oOTHERConditions)
         titles.AddWhere(Enclosed(oOtherConditionsSQL));
     return titles.Open();
+}
+
+QString TLibManagerPlayer::TitlesStatement() const
+{
+    bool multiplies = false;
+    for (qsizetype index = 0; index < oUseTableJoint.size(); ++index)
+        multiplies = multiplies || (oUseTableJoint[index] && LinkedKinds.Contains(Panels.value(index)));
+    if (!multiplies || TitleSQL.size() < 2)
+        return TitleSQL.join(CRLF);
+    // A title with two instruments of a picked branch meets the joins twice, but is listed once.
+    QString statement = TitleSQL.first();
+    const QString from = " FROM TITLES T";
+    return statement.replace(statement.lastIndexOf(from), from.size(),
+                             " FROM (SELECT DISTINCT T.NDX AS PICKED FROM TITLES T" + CRLF +
+                                 TitleSQL.mid(1).join(CRLF) + ") PICKS INNER JOIN TITLES T ON (T.NDX = PICKS.PICKED)");
 }
 
 QString TLibManagerPlayer::ConditionsText() const

@@ -58,6 +58,8 @@ public:
 private:
     void BuildConditions();
     bool BuildTitleSQL();
+    /// What the titles' dataset runs for TitleSQL.
+    QString TitlesStatement() const;
     void RequeryPanelsFrom(qsizetype fFirst);
     void RequeryPanel(TEnumTags fTag, const QString& fConditions);
     bool ReplaceTitleQuery(bool fOtherConditions, const std::function<QString()>& fBuild, bool fOpen);

@@ -38,8 +38,8 @@ QString TViewsKeeper::ViewDocument() const
                       "<panelwidth>" + TXMLIO::EncodeSpecialChar(cols.panelwidth) + "</panelwidth>",
                       "<panelfixed>" + TXMLIO::EncodeSpecialChar(cols.panelfixed) + "</panelfixed>",
                       TXMLIO::OpenBlock("filters")};
-    for (qsizetype index = 0; index < DBField.size(); ++index)
-        lines << "<filter field=\"" + TXMLIO::EncodeSpecialChar(DBField[index]) + "\" value=\"" +
+    for (qsizetype index = 0; index < std::max(DBField.size(), FilteredValue.size()); ++index)
+        lines << "<filter field=\"" + TXMLIO::EncodeSpecialChar(DBField.value(index)) + "\" value=\"" +
                      TXMLIO::EncodeSpecialChar(FilteredValue.value(index)) + "\"/>";
     lines << TXMLIO::CloseBlock("filters") << "</root>";
     return lines.join(CRLF);

@@ -139,6 +139,20 @@ TEST_F(QueryBuilder, ASearchNarrowsLikeItsBuffer)
     EXPECT_THAT(Shown(etAlbum), ElementsAre("Concertos", "Symphonies"));
 }
 
+TEST_F(QueryBuilder, ATitleOfTwoPickedInstrumentsIsListedOnce)
+{
+    ASSERT_TRUE(player.Instruments().RefreshColumn("(03.01) Keyboards>Piano;(03.02) Keyboards>Organ", {1}));
+    ASSERT_TRUE(player.Instruments().RefreshColumn("(03.01) Keyboards>Piano", {3}));
+    picks = {{etInstruments, {}}, {etAlbum, {}}};
+    Pick(etInstruments, "03", "Keyboards");
+    EXPECT_THAT(ShownTitles(), ElementsAre("1.flac", "3.flac"));
+    EXPECT_EQ(shown.MasterDataset().RecordCount(), 2);
+    EXPECT_THAT(Shown(etAlbum), ElementsAre("Brandenburg", "Symphonies"));
+    shown.MasterDataset().SetOrderBy("T.FILENAME Desc");
+    ASSERT_TRUE(shown.MasterDataset().Open());
+    EXPECT_THAT(ShownTitles(), ElementsAre("3.flac", "1.flac"));
+}
+
 TEST_F(QueryBuilder, TracksGoToTheQueueInTheirOrderAndStep)
 {
     Pick(etTrackNumber, {}, {});

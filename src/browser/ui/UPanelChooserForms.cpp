@@ -170,6 +170,7 @@ TPanelFramesMovingChoiceForm::TPanelFramesMovingChoiceForm(QWidget* fOwner)
     setObjectName("PanelFramesChoiceForm");
     LBLeft->setText(tr("Available columns"));
     LBRight->setText(tr("Columns to show, from left to right"));
+    Presets->addWidget(new QLabel(tr("Ready layouts:")));
     Presets->addAction(TDMTransQuorlin::strgsClassical(), this, [this] { ApplyLayout(ClassicalLayout, etComposition); })
         ->setObjectName("Butt1");
     Presets->addAction(tr("Jazz"), this, [this] { ApplyLayout(JazzLayout, etAlbum); })->setObjectName("Butt2");

@@ -64,6 +64,7 @@ TSelectionBrowserFrame::TSelectionBrowserFrame(QWidget* fParent)
     layout->addWidget(oSplitter);
     for (const TEnumTags tag : CategoryTags) {
         TRootPanelFrame* panel = CreateCategoryPanel(tag, this);
+        panel->setMinimumWidth(IsFloatingCategoryTag(tag) ? 150 : 220);
         panel->hide();
         PanelFrames << panel;
         WirePanel(*panel);

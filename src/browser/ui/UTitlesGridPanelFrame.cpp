@@ -294,7 +294,18 @@ QByteArray TTitlesGridPanelFrame::SaveIOGridSettings() const
 
 bool TTitlesGridPanelFrame::LoadIOGridSettings(const QByteArray& fLayout)
 {
-    return Grid->RestoreLayout(fLayout);
+    const bool restored = Grid->RestoreLayout(fLayout);
+    oFitColumns = oFitColumns && !restored;
+    return restored;
+}
+
+void TTitlesGridPanelFrame::ShowRows()
+{
+    TGridPanelFrame::ShowRows();
+    if (oFitColumns && oDataset && oDataset->IsOpen() && !oDataset->IsEmpty()) {
+        oFitColumns = false;
+        Grid->FitColumns();
+    }
 }
 
 void TTitlesGridPanelFrame::SaveIOGridSettingsToFile() const

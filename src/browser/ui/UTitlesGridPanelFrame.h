@@ -74,9 +74,12 @@ protected:
 
 private:
     void SortOnServer(const QList<struct TGridSortKey>& fKeys);
+    void ShowRows() override;
 
     TDBTitles* oTitles = nullptr;
     qint64 oLastCheck = 0;
+    /// Until the grid has shown rows or been given a layout, its columns are fitted to what they show.
+    bool oFitColumns = true;
 };
 
 } // namespace quorlin

@@ -89,6 +89,20 @@ TTitlesGridPanelPlayerFrame::TTitlesGridPanelPlayerFrame(QWidget* fParent)
         TTagValues values;
         EditTags(keys, tags, values);
     }));
+    const auto folders = [this](const std::function<void(const QStringList&)>& fHandOff) {
+        QStringList selected = SelectedDirectories();
+        selected.removeDuplicates();
+        if (fHandOff && !selected.isEmpty())
+            fHandOff(selected);
+    };
+    edit->addAction(command({"InvokeQuorlintagger1", tr("Invoke Quorlin tagger, selected folders"), {}, {}, {"Ctrl+T"}},
+                            [this, folders] { folders(CB_InvokeTagger); }));
+    edit->addAction(command({"pmDeleteFolders",
+                             tr("Remove selected folders from library"),
+                             {},
+                             tr("Invoke the library manager to remove selected folders"),
+                             {"Ctrl+D"}},
+                            [this, folders] { folders(CB_RemoveFolders); }));
     Pop1->addAction(
         command({"Undoedit1", tr("Undo last manual edit"), "edit-undo", {}, {"Ctrl+Z"}}, [this] { Undo(); }));
     Pop1->addAction(

@@ -36,6 +36,9 @@ public:
     std::function<QString()> CB_PlayingFile;
     /// Stops playback.
     std::function<void()> CB_ClosePlayer;
+    /// Hands the folders of the selected rows to the tag editor, or to the library manager to remove their titles.
+    std::function<void(const QStringList& fFolders)> CB_InvokeTagger;
+    std::function<void(const QStringList& fFolders)> CB_RemoveFolders;
     /// What the edit windows get from the owner: the library pick and the two settings commands.
     TEditWindowLinks EditLinks;
     /// Whether to ask before editing while the player plays, and while it plays one of the files; a "never" box

@@ -402,6 +402,7 @@ TEST_F(MainWindow, LayoutVolumeSkinLanguageAndRecentLibrariesSurviveARestart)
         Child<QAction>(*window, "mmskin" + QString::number(SkinNames().indexOf("DarkRoom") + 1)).trigger();
         Child<QAction>(*window, "mmLanguage1").trigger();
         window->Queue().SetLines(ecdclassical, "NYY@etTitle@etComposer");
+        Child<TSelectionBrowserFrame>(*window, "SelectionBrowserFrame1").SetFixedPanel(etAlbum);
         auto& splitter = Child<QSplitter>(*window, "cxSplitter1");
         splitter.setSizes({splitter.width() - 500, 500});
         window->close();
@@ -416,6 +417,7 @@ TEST_F(MainWindow, LayoutVolumeSkinLanguageAndRecentLibrariesSurviveARestart)
     EXPECT_EQ(ReadXMLSettingValue("lng"), "2");
     EXPECT_THAT(Status(*window).toStdString(), HasSubstr(library.toStdString()));
     EXPECT_EQ(window->Queue().Lines(ecdclassical), "NYY@etTitle@etComposer");
+    EXPECT_EQ(Child<TSelectionBrowserFrame>(*window, "SelectionBrowserFrame1").FixedPanel(), etAlbum);
     EXPECT_NEAR(Child<QWidget>(*window, "LMDSimplePanel1").width(), 500, 10);
     EXPECT_EQ(Child<QMenu>(*window, "Recent1").actions().value(0)->text(), library);
     SetActiveLanguage(TLanguage::English);
