@@ -9,6 +9,7 @@
 #include "support/UDialogDriver.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QTest>
 
@@ -145,4 +146,32 @@ TEST_F(GalleryAndTitles, EditingThePlayingFileAsksAndNoEditsNothing)
     EXPECT_TRUE(question.contains("&lt;b&gt;1.flac")) << question.toStdString();
     EXPECT_THAT(keys, IsEmpty());
     EXPECT_FALSE(grid.CanUndo());
+}
+
+TEST_F(GalleryAndTitles, AManualEditReachesFileAndLibraryAndUndoRestoresBoth)
+{
+    const QString path = music + "/A/1.flac";
+    grid.Grid->SelectRows({*player.Titles().MasterDataset().FindRow(u"NDX", Key("A/1.flac"))});
+    InNextDialog([](QDialog& fDialog) {
+        Child<QLineEdit>(fDialog, "EDTitle").setText("Largo");
+        fDialog.accept();
+    });
+    QList<int> keys;
+    TSetEnumTags tags;
+    TTagValues values;
+    ASSERT_TRUE(grid.EditTags(keys, tags, values));
+    EXPECT_THAT(keys, ElementsAre(Key("A/1.flac")));
+    EXPECT_TRUE(tags.Contains(etTitle));
+    EXPECT_EQ(MutagenTags(path).value("TITLE"), QStringList{"Largo"});
+    EXPECT_THAT(Rows("SELECT TITLE FROM TITLES WHERE FILENAME = '1.flac' AND FILEDIR LIKE '%/A'"),
+                ElementsAre("Largo"));
+    EXPECT_THAT(player.FTS().Search("Largo"), ElementsAre(Key("A/1.flac")));
+
+    ASSERT_TRUE(grid.CanUndo());
+    grid.Undo();
+    EXPECT_TRUE(grid.ChangedTagSet().Contains(etTitle));
+    EXPECT_TRUE(MutagenTags(path).value("TITLE").isEmpty());
+    EXPECT_THAT(Rows("SELECT COALESCE(TITLE, '') FROM TITLES WHERE FILENAME = '1.flac' AND FILEDIR LIKE '%/A'"),
+                ElementsAre(""));
+    EXPECT_THAT(player.FTS().Search("Largo"), IsEmpty());
 }

@@ -507,6 +507,19 @@ TEST(LibManagerParts, TheWizardWithOnePageCanOnlyFinish)
     EXPECT_EQ(TWizDevexHtmlForm::Instance(), nullptr);
 }
 
+TEST_F(LibManagerWindow, ThePortableEditionGoesOntoADriveWithItsLauncher)
+{
+    const QString drive = Scratch("Clé USB");
+    QDir().mkpath(drive);
+    const auto window = Window(amFull);
+    ASSERT_TRUE(window->LibManager().InstallPortable(drive, ExeFolder() + "../bin/Portable"));
+    EXPECT_TRUE(QFileInfo(drive + "/RunQuorlinPlay").isExecutable());
+    for (const QString program : {"QuorlinPlay", "QuorlinLib", "QuorlinTag", "QuorlinRip"})
+        EXPECT_TRUE(QFileInfo(drive + "/Quorlin/bin/" + program).isExecutable()) << program.toStdString();
+    EXPECT_TRUE(QFile::exists(drive + "/Quorlin/share/quorlin/userdata/QuorlinTemplate.fdb"));
+    EXPECT_FALSE(QFileInfo(drive + "/Quorlin/bin/QuorlinPlay").isSymLink());
+}
+
 /// Two mount points of this test's own, where the system lets it make them.
 class PortableLibrary : public LibManagerWindow
 {
