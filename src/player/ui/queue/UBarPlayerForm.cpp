@@ -25,7 +25,7 @@ TBarPlayerForm::TBarPlayerForm(const QList<QAction*>& fTransport)
 
     QAction* back = AddCommand(
         this,
-        {.Name = "ButtBack", .Caption = tr("Back to the main window"), .Icon = "window-restore", .WhileBusy = true},
+        {.Name = "ButtBack", .Caption = tr("Back to the main window"), .Icon = "QuorlinPlay", .WhileBusy = true},
         [this] { emit BackRequested(); });
     auto* buttons = new QVBoxLayout;
     buttons->setSpacing(0);
