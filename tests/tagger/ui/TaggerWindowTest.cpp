@@ -11,6 +11,7 @@
 #include "foundation/ui/UCheckListForm.h"
 #include "tagger/UQuorlinSettingsTaggerClass.h"
 #include "tagger/ui/UMainForm.h"
+#include "tagio/UCustomLabels.h"
 #include "tagio/UXMLAudioClass.h"
 
 #include <QComboBox>
@@ -374,6 +375,15 @@ TEST_F(TaggerWindow, DroppedFoldersAreAddedAndADroppedTrackListIsOffered)
     drop({Scratch("more"), list});
     EXPECT_EQ(Table().ItemsLoaded(), 4);
     EXPECT_EQ(Child<QTabWidget>(*Window, "PCService").currentWidget()->objectName(), "WEBFrameQuorlin");
+}
+
+TEST_F(TaggerWindow, StartedByAnotherProgramWithoutALibraryItStillReadsTheFolders)
+{
+    Start(true);
+    EXPECT_EQ(Table().ItemsLoaded(), 3);
+    EXPECT_EQ(ProgramLibrary(TLabelsProgram::Tagger), QString());
+    Close(false); // and no question about a library
+    EXPECT_THAT(Messages.Texts, IsEmpty());
 }
 
 TEST_F(TaggerWindow, ANewFlavorIsEditedRegisteredAndChosen)
