@@ -334,8 +334,7 @@ bool TRootPanelFrame::eventFilter(QObject* fWatched, QEvent* fEvent)
         DeselectAndAct();
         return true;
     }
-    if (fWatched == LBHeader &&
-        (fEvent->type() == QEvent::MouseButtonPress || fEvent->type() == QEvent::MouseMove)) {
+    if (fWatched == LBHeader && (fEvent->type() == QEvent::MouseButtonPress || fEvent->type() == QEvent::MouseMove)) {
         const auto* mouse = static_cast<const QMouseEvent*>(fEvent);
         switch (fEvent->type()) {
         case QEvent::MouseButtonPress:
