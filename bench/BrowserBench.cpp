@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QElapsedTimer>
 #include <QListView>
 #include <QSplitter>
 
@@ -81,7 +82,14 @@ int main(int argc, char** argv)
     splitter->addWidget(titles);
     browser->SetLibman(library);
     titles->SetLibman(library);
-    browser->CB_LoadDataForTitleGrid = [titles] { titles->LoadData(); };
+    // When the titles of a pick were handed to their grid and painted there.
+    QElapsedTimer clock;
+    double titlesShown = 0;
+    browser->CB_LoadDataForTitleGrid = [&] {
+        titles->LoadData();
+        titles->Grid->viewport()->repaint();
+        titlesShown = clock.nsecsElapsed() / 1e6;
+    };
     browser->OnShow("etAlbum", "etComposer;etGenre;etEpoque;etAlbumArtists", "");
     window.resize(1280, 800);
     window.show();
@@ -93,27 +101,28 @@ int main(int argc, char** argv)
         QApplication::processEvents();
         return titles->Grid->SourceModel()->rowCount() > 0 && library.Titles().MasterDataset().HasRow(20);
     };
-    const auto pick = [&](TEnumTags fTag, const QString& fValue) {
-        return 1000 * SecondsOf([&] {
-                   Require(browser->Panel(fTag)->LocateValue(fValue), "the value to pick");
-                   Require(shown(), "titles of the pick");
-               });
+    const auto pick = [&](const QString& fWhat, const std::function<void()>& fPick) {
+        clock.start();
+        fPick();
+        Require(shown(), "titles of the pick");
+        const double whole = clock.nsecsElapsed() / 1e6;
+        ReportAtMost("Browser of 100,000 titles: " + fWhat + ", to its rows", titlesShown, 100, "ms");
+        Report("Browser of 100,000 titles: " + fWhat + ", panels narrowed too", whole, "ms");
     };
-    ReportAtMost("Browser of 100,000 titles: pick of a composer, to its rows", pick(etComposer, "Composer C7"), 100,
-                 "ms");
-    ReportAtMost("Browser of 100,000 titles: then a period", pick(etEpoque, "Period 07"), 100, "ms");
+    const auto value = [&](TEnumTags fTag, const QString& fValue) {
+        return [=] { Require(browser->Panel(fTag)->LocateValue(fValue), "the value to pick"); };
+    };
+    pick("pick of a composer", value(etComposer, "Composer C7"));
+    pick("then a period", value(etEpoque, "Period 07"));
     browser->Panel(etComposer)->DeselectAndAct();
-    ReportAtMost("Browser of 100,000 titles: pick of a genre branch", pick(etGenre, "Genre 07"), 100, "ms");
+    pick("pick of a genre branch", value(etGenre, "Genre 07"));
     browser->Panel(etGenre)->DeselectAndAct();
-    ReportAtMost("Browser of 100,000 titles: pick of an album artist", pick(etAlbumArtists, "Orchestra 7"), 100, "ms");
+    pick("pick of an album artist", value(etAlbumArtists, "Orchestra 7"));
     browser->Panel(etAlbumArtists)->DeselectAndAct();
-
-    const double search = 1000 * SecondsOf([&] {
-                              Require(library.SetSearchParametersNew2("C7"), "the search");
-                              browser->PanelSelectionChanged(false, etTrackNumber);
-                              Require(shown(), "titles of the search");
-                          });
-    ReportAtMost("Browser of 100,000 titles: search, to its rows", search, 100, "ms");
+    pick("search of a tenth", [&] {
+        Require(library.SetSearchParametersNew2("C7"), "the search");
+        browser->PanelSelectionChanged(false, etTrackNumber);
+    });
     library.SetFilteringMode(false);
     browser->LoadAllDBData();
 

@@ -3,12 +3,14 @@
 #include "UBenchCollection.h"
 #include "UBenchSupport.h"
 
+#include "browser/ui/UTitlesGridPanelPlayerFrame.h"
 #include "foundation/UFirstStart.h"
 #include "foundation/UMySysutils.h"
 #include "foundation/UMyXMLClass.h"
 #include "foundation/UPrograms.h"
 #include "foundation/UXMLClassicClass.h"
 #include "library/ULibManagerClass.h"
+#include "platform/widgets/grid/UGroupingGridClass.h"
 #include "player/ui/UMainQuorlinPlayForm.h"
 #include "support/UAudioFixtures.h"
 #include "support/USoundCaptureClass.h"
@@ -17,6 +19,8 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTimer>
+
+#include <numeric>
 
 #include <sys/resource.h>
 
@@ -27,6 +31,7 @@ namespace {
 
 constexpr int Titles = 100'000;
 constexpr int ListenSeconds = 5;
+constexpr int QueuedTitles = 10'000;
 
 double CpuSeconds()
 {
@@ -34,6 +39,21 @@ double CpuSeconds()
     getrusage(RUSAGE_SELF, &usage);
     const auto seconds = [](const timeval& fTime) { return fTime.tv_sec + fTime.tv_usec / 1e6; };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+/// Ten thousand titles of the library, picked in the titles grid, to the queue and on the screen.
+void MeasureQueueing(TMainQuorlinPlayForm& fWindow)
+{
+    auto& titles = *fWindow.findChild<TTitlesGridPanelPlayerFrame*>("TitlesGridPanelPlayerFrame1");
+    QList<int> rows(QueuedTitles);
+    std::iota(rows.begin(), rows.end(), 0);
+    titles.Grid->SelectRows(rows);
+    const double seconds = SecondsOf([&] {
+        titles.PlaySelected(TQueueStep::Drop);
+        fWindow.grab();
+    });
+    Require(fWindow.Player().Queue.Count() == QueuedTitles, "every title is queued");
+    ReportAtMost("Player, 100,000 titles: queueing 10,000 of them", seconds, 1, "s");
 }
 
 /// In the child: from the start of the process to a window that shows the library, then playing.
@@ -47,6 +67,7 @@ int MeasureWindow(int& fArgc, char** fArgv, const QString& fTrack)
         ReportAtMost("Player, 100,000 titles: ready after start", sinceStart.elapsed() / 1000.0, 1.5, "s");
         ReportAtMost("Player, 100,000 titles: memory when ready", PeakMegabytes(), 250, "MB");
         Require(window.Connected(), "the library is connected");
+        window.Player().Empty();
         Require(window.Player().AddFilesToQueue({fTrack}) == 1, "the track is queued");
         window.Player().PlayFirstTrack();
         Require(window.Player().State() == bspPlaying, "the track plays");
@@ -58,7 +79,8 @@ int MeasureWindow(int& fArgc, char** fArgv, const QString& fTrack)
                 Require(window.Player().State() == bspPlaying, "the track is still playing");
                 const double share = 100 * (CpuSeconds() - cpu) / (wall.elapsed() / 1000.0);
                 ReportAtMost("Player: share of a core while playing FLAC", share, 2, "%");
-                window.Player().Stop();
+                window.Player().Empty();
+                MeasureQueueing(window);
                 QApplication::quit();
             });
         });

@@ -128,11 +128,21 @@ void TLibManagerPlayer::RequeryPanelsFrom(qsizetype fFirst)
 
 bool TLibManagerPlayer::RequeryAllData()
 {
+    const bool opened = RequeryTitles();
+    RequeryPanelsAfterPick();
+    return opened;
+}
+
+bool TLibManagerPlayer::RequeryTitles()
+{
     BuildConditions();
-    const bool opened = BuildTitleSQL();
+    return BuildTitleSQL();
+}
+
+void TLibManagerPlayer::RequeryPanelsAfterPick()
+{
     // The picked panel and those before it keep their lists.
     RequeryPanelsFrom(Panels.indexOf(oSelectedPanelTag) + 1);
-    return opened;
 }
 
 void TLibManagerPlayer::FixedSearchPanel(TEnumTags fTag)

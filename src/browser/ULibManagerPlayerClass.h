@@ -35,6 +35,9 @@ public:
     /// The titles of all picks, and the panels after the picked one narrowed to them. False when the titles query
     /// failed; a panel that fails is left as it is.
     bool RequeryAllData();
+    /// RequeryAllData in two steps, so that the titles can be shown before the panels are narrowed.
+    bool RequeryTitles();
+    void RequeryPanelsAfterPick();
     /// Narrows that panel alone to the titles that the picks leave.
     void FixedSearchPanel(TEnumTags fTag);
 

@@ -63,6 +63,10 @@ QByteArray RunPython(const QString& fScript, const QStringList& fArguments)
 bool WaitUntil(const std::function<bool()>& fCondition, std::chrono::milliseconds fDeadline)
 {
     using namespace std::chrono_literals;
+#ifdef __SANITIZE_ADDRESS__
+    // Under the address sanitizer every large buffer costs its shadow, and sound devices map gigabytes.
+    fDeadline *= 6;
+#endif
     for (const QDeadlineTimer deadline(fDeadline); !fCondition(); std::this_thread::sleep_for(2ms)) {
         if (deadline.hasExpired())
             return false;

@@ -31,7 +31,7 @@ QByteArray RunWitness(const QString& fProgram, const QStringList& fArguments);
 /// Runs a script in the system's Python, which has mutagen.
 QByteArray RunPython(const QString& fScript, const QStringList& fArguments = {});
 
-/// Handles events until the condition holds; False after the deadline.
+/// Handles events until the condition holds; False after the deadline, six times as long under the sanitizers.
 [[nodiscard]] bool WaitUntil(const std::function<bool()>& fCondition,
                              std::chrono::milliseconds fDeadline = std::chrono::seconds(10));
 

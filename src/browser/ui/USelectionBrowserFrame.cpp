@@ -374,9 +374,11 @@ void TSelectionBrowserFrame::PanelSelectionChanged(bool fSelected, TEnumTags fTa
         oLibman->SelectedValues << Panel(tag)->Value();
         oLibman->SelectedKeyValues << Panel(tag)->KeyValue();
     }
-    oLibman->RequeryAllData();
+    // The titles first: they are what the user looks for.
+    oLibman->RequeryTitles();
     if (CB_LoadDataForTitleGrid)
         CB_LoadDataForTitleGrid();
+    oLibman->RequeryPanelsAfterPick();
 }
 
 QList<TSelectionBrowserFrame::TRecselection> TSelectionBrowserFrame::CurrentSelections() const

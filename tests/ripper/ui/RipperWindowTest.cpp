@@ -104,12 +104,15 @@ TEST_F(RipperWindow, AnAlbumFromTheServerIsRippedIntoTheLibrary)
     EXPECT_THAT(Isql(library, "SELECT TITLE FROM TITLES ORDER BY 1"), ElementsAre("Trois", "Un"));
     EXPECT_THAT(Column(etTitle), IsEmpty());
 
-    // WAV files reach the library only when asked.
+    // WAV files reach the library only when asked. A file that exists is a warning, and the rip goes on.
     Click("ButtLoadEject");
     Child<QComboBox>(*Window, "LAudioFormats").setCurrentIndex(easwav);
+    PutFile(Scratch("music/Sonatas/Un.wav"), "earlier");
     Messages.Texts.clear();
     Click("ButtFinish");
-    EXPECT_THAT(Messages.Texts, IsEmpty());
+    ASSERT_EQ(Messages.Texts.size(), 1);
+    EXPECT_THAT(Messages.Texts[0].toStdString(), HasSubstr("already exist"));
+    EXPECT_TRUE(TDiscImage::Decoded(Scratch("music/Sonatas/Un.wav")) == Image.Samples(0));
     EXPECT_THAT(FolderEntries(Scratch("music/Sonatas")),
                 ElementsAre("Deux.wav", "Trois.flac", "Trois.wav", "Un.flac", "Un.wav"));
     EXPECT_THAT(Isql(library, "SELECT COUNT(*) FROM TITLES"), ElementsAre("2"));
