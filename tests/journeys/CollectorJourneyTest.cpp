@@ -17,10 +17,9 @@ const QString LibManagerTitle = ".* - Quorlin Library Manager";
 QString FirstStartOfLibManager(TDesktop& fDesktop)
 {
     fDesktop.Start(TProgram::LibManager);
-    fDesktop.Press(fDesktop.WaitForWindow("Select a language"), {"Return"});
+    fDesktop.Answer(fDesktop.WaitForWindow("Select a language"), {"Return"});
     // The welcome assistant comes in a window of the program's own name.
-    fDesktop.Press(fDesktop.WaitForWindow("Quorlin Library Manager"), {"Escape"});
-    EXPECT_TRUE(fDesktop.WaitWhileShown("Quorlin Library Manager"));
+    fDesktop.Answer(fDesktop.WaitForWindow("Quorlin Library Manager"), {"Escape"});
     return fDesktop.WaitForWindow(LibManagerTitle);
 }
 
@@ -58,12 +57,18 @@ void CreateLibraryAndOpenItInThePlayer(TDesktop& fDesktop, TStudio& fStudio)
         << fDesktop.Titles().toStdString();
 
     // Yes to importing now; the music folder is the one in sight, and goes to the list through its pop-up menu.
-    fDesktop.Press(fDesktop.WaitForWindow("Quorlin Lib Manager"), {"shift+Tab", "space"});
-    fDesktop.Press(fDesktop.WaitForWindow("Select directories and audio formats"),
-                   {"Menu", "Down", "Return", "Return"});
-    // Yes to building from scratch, to keeping the music folder as the library's, and to playing the library.
-    for (int question = 0; question < 3; ++question)
-        fDesktop.Press(fDesktop.WaitForWindow("Confirm"), {"alt+y"});
+    fDesktop.Answer(fDesktop.WaitForWindow("Quorlin Lib Manager"), {"shift+Tab", "space"});
+    fDesktop.Answer(fDesktop.WaitForWindow("Select directories and audio formats"),
+                    {"Menu", "Down", "Return", "Return"});
+    // Yes to building from scratch, maybe to keeping the music folder as the library's, and to playing the library.
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            for (const QString& question : fDesktop.Windows("Confirm"))
+                fDesktop.Answer(question, {"alt+y"});
+            return !fDesktop.Windows("QuorlinPlay.*").isEmpty() || fDesktop.ShowsErrorBox();
+        },
+        JourneyDeadline))
+        << fDesktop.Titles().toStdString();
     fStudio.Player = fDesktop.WaitForWindow("QuorlinPlay.*");
     fStudio.Manager = fDesktop.WaitForWindow(LibManagerTitle);
     EXPECT_FALSE(fDesktop.ShowsErrorBox()) << fDesktop.Titles().toStdString();
@@ -74,9 +79,15 @@ void CreateLibraryAndOpenItInThePlayer(TDesktop& fDesktop, TStudio& fStudio)
 /// Plays the first title of the grid below the player's browser, with Play now, and waits until it is heard.
 void PlayFirstTitle(TDesktop& fDesktop, const TStudio& fStudio, const TSoundCapture& fSound)
 {
-    fDesktop.Click(fStudio.Player, 300, 547);
-    fDesktop.Press(fStudio.Player, {"ctrl+y"});
-    ASSERT_TRUE(WaitUntil([&] { return fSound.Heard() > 44'100; }, JourneyDeadline)) << fDesktop.Titles().toStdString();
+    // The grid may still be loading on a busy machine, and then the click finds no title yet.
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            fDesktop.Click(fStudio.Player, 300, 547);
+            fDesktop.Press(fStudio.Player, {"ctrl+y"});
+            return WaitUntil([&] { return fSound.Heard() > 44'100; }, std::chrono::seconds(5));
+        },
+        JourneyDeadline))
+        << fDesktop.Titles().toStdString();
 }
 
 } // namespace
@@ -98,7 +109,7 @@ TEST(CollectorJourney, CreatesALibraryInTheManagerFillsItAndPlaysItInThePlayer)
     EXPECT_FALSE(desktop.ShowsErrorBox()) << desktop.Titles().toStdString();
 }
 
-// Waits for the player to let go of the library file on "Disconnect", which the compaction needs.
+// Waits for the manager's compaction to succeed while the player it started runs: it still reports an error.
 TEST(CollectorJourney, DISABLED_CompactsTheLibraryInTheManagerWhileThePlayerPlaysFromIt)
 {
     TSoundCapture sound(TSoundCapture::TDevice::Paced);

@@ -94,6 +94,15 @@ bool TDesktop::WaitWhileShown(const QString& fTitlePattern) const
     return WaitUntil(Polled([&] { return Windows(fTitlePattern).isEmpty(); }), JourneyDeadline);
 }
 
+void TDesktop::Answer(const QString& fWindow, const QStringList& fKeys) const
+{
+    if (fWindow.isEmpty())
+        return;
+    Press(fWindow, fKeys);
+    EXPECT_TRUE(WaitUntil(Polled([&] { return !Windows(".*").contains(fWindow); }), JourneyDeadline))
+        << "still open after " << fKeys.join(' ').toStdString() << ": " << Titles().toStdString();
+}
+
 QString TDesktop::Titles() const
 {
     QStringList titles;

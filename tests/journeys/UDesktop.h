@@ -34,6 +34,8 @@ public:
     QString WaitForWindow(const QString& fTitlePattern) const;
     /// Waits until no window has such a title.
     [[nodiscard]] bool WaitWhileShown(const QString& fTitlePattern) const;
+    /// Presses the keys in the window, and waits until it has gone.
+    void Answer(const QString& fWindow, const QStringList& fKeys) const;
     /// The title of every visible window, for failure messages.
     QString Titles() const;
     /// Whether a box titled as an error or a warning is open.

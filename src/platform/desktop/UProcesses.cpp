@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 
 #include <csignal>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace quorlin {
@@ -15,6 +16,18 @@ namespace quorlin {
 namespace {
 
 constexpr int PollMilliseconds = 20;
+
+/// The database engine opens its files without close-on-exec. A program that lives on after being started from here
+/// would keep them, and with them the engine's lock, so that this one could never have its library to itself again.
+void KeepFilesFromChildren()
+{
+    for (const QString& entry :
+         QDir("/proc/self/fd").entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        const int descriptor = entry.toInt();
+        if (const int flags = ::fcntl(descriptor, F_GETFD); descriptor > STDERR_FILENO && flags >= 0)
+            ::fcntl(descriptor, F_SETFD, flags | FD_CLOEXEC);
+    }
+}
 
 } // namespace
 
@@ -26,6 +39,7 @@ QString FindProgram(const QString& fName)
 
 bool StartDetached(const QString& fProgram, const QStringList& fArguments)
 {
+    KeepFilesFromChildren();
     return QProcess::startDetached(fProgram, fArguments);
 }
 
