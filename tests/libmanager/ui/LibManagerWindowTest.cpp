@@ -16,6 +16,8 @@
 #include "libmanager/ui/UOperationLogs.h"
 #include "libmanager/ui/UWizHtmlForm.h"
 #include "library/UFTSLiteClass.h"
+#include "platform/desktop/UFolders.h"
+#include "platform/desktop/ULongOperationClass.h"
 #include "platform/desktop/UProgramMessages.h"
 
 #include <QLabel>
@@ -112,6 +114,30 @@ TEST_F(LibManagerWindow, DroppedItemsMustBeFoldersThatAListCanHold)
 
     window->ImportDroppedFolders({music + "/Haydn", music + "/Bach/1.flac"});
     EXPECT_THAT(Titles(), ElementsAre("Haydn piece 1", "Haydn piece 2"));
+
+    // While an operation runs the window takes no drop; one taken just before it is scanned after it, not inside.
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(music + "/Bach")});
+    const auto dropFolder = [&] {
+        QDragEnterEvent enter({}, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QDropEvent drop({}, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(window.get(), &enter);
+        QApplication::sendEvent(window.get(), &drop);
+        return drop.isAccepted();
+    };
+    {
+        const TLongOperation running;
+        EXPECT_FALSE(dropFolder());
+    }
+    ASSERT_TRUE(dropFolder());
+    {
+        const TLongOperation running;
+        for (int round = 0; round < 5; ++round)
+            QApplication::processEvents();
+        EXPECT_EQ(Titles().size(), 2);
+    }
+    ASSERT_TRUE(WaitUntil([&] { return Titles().size() == 4; }));
+    EXPECT_THAT(Titles(), ElementsAre("Bach piece 1", "Bach piece 2", "Haydn piece 1", "Haydn piece 2"));
 }
 
 TEST_F(LibManagerWindow, TheModeDecidesTheCommandsAlsoAfterAnOperation)
@@ -211,6 +237,15 @@ TEST_F(LibManagerWindow, ChangePathRefusesToCopyOntoTheConnectedLibrary)
     ASSERT_TRUE(QFile::link(library, link));
 
     EXPECT_FALSE(window->ChangePaths(link, music, "/elsewhere"));
+    EXPECT_TRUE(window->LibManager().Connected());
+    EXPECT_EQ(window->LibManager().LastConnectedDB(), library);
+    EXPECT_EQ(Isql(library, "SELECT DISTINCT FILEDIR FROM TITLES"), QStringList{music + "/Bach"});
+
+    // A copy that cannot be written leaves the original connected and untouched.
+    const QString blocker = PutFile(Scratch("blocker"));
+    messages.Texts.clear();
+    EXPECT_FALSE(window->ChangePaths(blocker + "/QUORLINCOPY.FDB", music, "/elsewhere"));
+    EXPECT_EQ(messages.Texts.size(), 1);
     EXPECT_TRUE(window->LibManager().Connected());
     EXPECT_EQ(window->LibManager().LastConnectedDB(), library);
     EXPECT_EQ(Isql(library, "SELECT DISTINCT FILEDIR FROM TITLES"), QStringList{music + "/Bach"});
@@ -338,6 +373,36 @@ TEST_F(LibManagerWindow, FromAnEmptyDataFolderToABrowsedLibraryWithoutAnErrorBox
     }
     EXPECT_FALSE(messages.Kinds.contains(TMessageKind::Error)) << messages.Texts.join('\n').toStdString();
     EXPECT_FALSE(messages.Kinds.contains(TMessageKind::Warning)) << messages.Texts.join('\n').toStdString();
+}
+
+TEST_F(LibManagerWindow, TheFirstLibraryIsProposedWhereTheDefaultFavouritePoints)
+{
+    ASSERT_TRUE(WriteXMLSettingValue("database//filename", {}));
+    const auto window = Window();
+    const QString proposed = WithTrailingSlash(MyMusicFolder()) + "QUORLINMIXED.FDB";
+    ASSERT_EQ(window->FavoritesFrame().PictureOf(proposed), 2);
+    InNextDialog([&](QDialog& fName) {
+        EXPECT_EQ(Child<QLineEdit>(fName, "EDFile").text(), proposed);
+        EXPECT_EQ(Child<QLineEdit>(fName, "EDName").text(), "Quorlin Library");
+        InNextDialog([](QDialog& fNotice) { Child(fNotice, "ButtNo").click(); });
+        Child(fName, "ButtYes").click();
+    });
+    Child<QAction>(*window, "acCreateNewyLib").trigger();
+    EXPECT_EQ(window->LibManager().LastConnectedDB(), proposed);
+    // The favourite is the one that was there, now connected, and the user is not told it is registered already.
+    EXPECT_EQ(window->FavoritesFrame().Favorites().size(), 1);
+    EXPECT_EQ(window->FavoritesFrame().PictureOf(proposed), 1);
+    EXPECT_THAT(messages.Texts, IsEmpty());
+
+    // Filling the empty library asks nothing: there is nothing in it to lose.
+    HandOver({music + "/Bach"});
+    EXPECT_TRUE(window->BuildFromScratch(false));
+    EXPECT_EQ(Isql(proposed, "SELECT COUNT(*) FROM TITLES"), QStringList{"2"});
+    EXPECT_THAT(messages.Texts, IsEmpty());
+    messages.Answer = mrNo;
+    EXPECT_FALSE(window->BuildFromScratch(false));
+    EXPECT_EQ(messages.Texts.size(), 1);
+    EXPECT_EQ(Isql(proposed, "SELECT COUNT(*) FROM TITLES"), QStringList{"2"});
 }
 
 TEST_F(LibManagerWindow, CancelLeavesALibraryThatOpens)

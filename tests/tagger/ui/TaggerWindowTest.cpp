@@ -276,6 +276,20 @@ TEST_F(TaggerWindow, RenamingNeverReplacesAFile)
     EXPECT_EQ(QFileInfo::exists(Files[0]) + QFileInfo::exists(Files[3]), 1);
     EXPECT_EQ(Table()[Grid().Store->RowOfPath(renamed)].FilePath, renamed);
     Files.replace(QFileInfo::exists(Files[0]) ? 3 : 0, renamed);
+
+    // What was changed before the renaming is undone under the new name.
+    Select({0, 1});
+    Click("acCopyTitle2Composition");
+    Select({0, 1});
+    InNextDialog([](QDialog& fProposals) { fProposals.reject(); });
+    Click("acFileRename");
+    EXPECT_THAT(Witness("COMPOSITION"), ElementsAre("Allegro", "Adagio", "", ""));
+    Select({1});
+    InNextDialog([](QDialog& fProposals) { fProposals.accept(); });
+    Click("acFileRename");
+    Files.replace(1, Scratch("music/Gilels/Sonatas/(02)Adagio.flac"));
+    Click("acUndo");
+    EXPECT_THAT(Witness("COMPOSITION"), ElementsAre("", "", "", ""));
 }
 
 TEST_F(TaggerWindow, ABoxSetIsGroupedWithoutReplacingAFileAndThenShown)
