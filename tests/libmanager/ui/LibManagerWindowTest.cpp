@@ -20,6 +20,8 @@
 #include "platform/desktop/ULongOperationClass.h"
 #include "platform/desktop/UProgramMessages.h"
 
+#include <QCheckBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -474,6 +476,57 @@ TEST_F(LibManagerWindow, MaintenanceCommandsWorkFromTheWindow)
     Child<QAction>(*window, "acSynchronize").trigger();
     EXPECT_THAT(Titles(), ElementsAre("Bach piece 1", "Haydn piece 1", "Haydn piece 2"));
     EXPECT_TRUE(window->LibManager().Connected());
+
+    // The caption beside the "(Unassigned)" box toggles it too.
+    auto& unassigned = Child<QCheckBox>(*window, "CBUnassigned");
+    const bool before = unassigned.isChecked();
+    QTest::mouseClick(&Child<QLabel>(*window, "LBUnassigned"), Qt::LeftButton);
+    EXPECT_NE(unassigned.isChecked(), before);
+}
+
+TEST_F(LibManagerWindow, CoverAndExportCommandsWorkFromTheWindow)
+{
+    const QByteArray picture = MakePicture(Qt::green);
+    const QString cover = PutFile(music + "/Bach/front.jpg", picture);
+    MakeAudioFile(music + "/Bach/1.flac", {{etTitle, "Bach piece 1"}, {etPictureFileName, "/gone/front.jpg"}});
+    const auto window = Window();
+    HandOver({music + "/Bach"});
+    window->ActOnSwitch("-R");
+
+    // The cover that moved is found again, then written into each file.
+    Child<QAction>(*window, "acUpdateCovers").trigger();
+    EXPECT_EQ(Isql(library, "SELECT PICTUREFILENAME FROM TITLES WHERE FILENAME = '1.flac'"), QStringList{cover});
+    Child<QAction>(*window, "acEmbedCovers").trigger();
+    EXPECT_THAT(MutagenTags(music + "/Bach/1.flac")["pictures"], ElementsAre(PictureKey(picture)));
+    EXPECT_THAT(window->ErrorGrid().Rows(), IsEmpty());
+    messages.Texts.clear();
+
+    const TFakeProgram opener("xdg-open", "echo \"$1\" >> \"$HOME/opened\"");
+    const auto exportTo = [&](const char* fCommand, const QString& fFile) {
+        InNextDialog([&](QDialog& fDialog) {
+            auto& files = dynamic_cast<QFileDialog&>(fDialog);
+            files.selectFile(fFile);
+            QMetaObject::invokeMethod(&files, "accept");
+        });
+        Child<QAction>(*window, fCommand).trigger();
+    };
+    const QString tracks = Scratch("Export/tracks.txt");
+    const QString albums = Scratch("Export/albums.txt");
+    QDir().mkpath(Scratch("Export"));
+    exportTo("acDumpAll", tracks);
+    exportTo("acDumpAlbums", albums);
+    EXPECT_TRUE(FileBytes(tracks).contains("Bach piece 2"));
+    EXPECT_FALSE(FileBytes(albums).contains("Bach piece 2"));
+    EXPECT_FALSE(FileBytes(albums).isEmpty());
+    EXPECT_THAT(messages.Texts, IsEmpty());
+
+    // A file that cannot be written is said so, and no folder is opened for it.
+    const QString blocker = PutFile(Scratch("blocker"));
+    exportTo("acDumpAll", blocker + "/tracks.txt");
+    EXPECT_EQ(messages.Texts.size(), 1) << messages.Texts.join('\n').toStdString();
+    ASSERT_TRUE(WaitUntil([] { return QFile::exists(QDir::homePath() + "/opened"); }));
+    QTest::qWait(100);
+    EXPECT_EQ(FileBytes(QDir::homePath() + "/opened").count('\n'), 2);
 }
 
 TEST_F(LibManagerWindow, TheDefaultLibraryNoticeStaysAwayOnceToldTo)
