@@ -115,10 +115,11 @@ TMainQuorlinPlayForm::~TMainQuorlinPlayForm() = default;
 
 void TMainQuorlinPlayForm::BuildLayout()
 {
-    PlayerFrame1->Grid->CB_DropAction = [this](const QDropEvent& fEvent) -> std::function<void()> {
+    PlayerFrame1->Grid->CB_DropAction = [this](const QObject* fSource,
+                                               const QMimeData& fData) -> std::function<void()> {
         // Rows dragged from the program's own views bring their titles, in the order that those views play them.
         const auto isIn = [&](const QWidget* fView) {
-            const auto* source = qobject_cast<const QWidget*>(fEvent.source());
+            const auto* source = qobject_cast<const QWidget*>(fSource);
             return fView && source && (source == fView || fView->isAncestorOf(source));
         };
         if (isIn(TitlesGridPanelPlayerFrame1))
@@ -127,7 +128,7 @@ void TMainQuorlinPlayForm::BuildLayout()
             return [this] { SelectionBrowserFrame1->DragPlay(); };
         if (isIn(Car.get()))
             return [this] { Car->DropToPlay(); };
-        const QStringList paths = DroppedPaths(*fEvent.mimeData());
+        const QStringList paths = DroppedPaths(fData);
         if (paths.isEmpty())
             return nullptr;
         return [this, paths] { DropFiles(paths); };
@@ -406,6 +407,14 @@ void TMainQuorlinPlayForm::StoreSettings()
 void TMainQuorlinPlayForm::changeEvent(QEvent* fEvent)
 {
     TConnectDBSKINProtoForm::changeEvent(fEvent);
+    if (fEvent->type() == QEvent::LanguageChange) {
+        // The texts made with a number in them; the plain ones change by themselves.
+        for (QAction* item : findChild<QMenu*>("mmLastEntries")->actions())
+            item->setText(tr("Around %1").arg(item->objectName().mid(QStringView(u"mmLast").size())));
+        TbVol->setToolTip(tr("Volume") + ": " + VolumeHint(TbVol->value()));
+        if (isVisible())
+            ShowPlayingTime();
+    }
     if (fEvent->type() != QEvent::WindowStateChange)
         return;
     const bool minimised = windowState().testFlag(Qt::WindowMinimized);

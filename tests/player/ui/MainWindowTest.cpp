@@ -6,12 +6,15 @@
 #include "foundation/UFirstStart.h"
 #include "foundation/UMyGraphics.h"
 #include "foundation/UXMLClassicClass.h"
+#include "foundation/ui/ULoopInteruptionForm.h"
 #include "foundation/ui/UScanFilesForLibraryForm.h"
 #include "platform/desktop/ULanguage.h"
 #include "platform/widgets/USkins.h"
+#include "platform/widgets/UTranslationLinkClass.h"
 #include "platform/widgets/grid/UGroupingGridClass.h"
 #include "player/ui/UMainQuorlinPlayForm.h"
 #include "player/ui/queue/UPlayerFrame.h"
+#include "player/ui/queue/UQueueGridClass.h"
 #include "support/UDialogDriver.h"
 #include "support/USoundCaptureClass.h"
 #include "support/UTestLibrary.h"
@@ -22,6 +25,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSlider>
@@ -212,6 +216,79 @@ TEST_F(MainWindow, ACompositionPickedByItsComposerPlaysItsMovementsInOrder)
     EXPECT_FALSE(sound.Take().isEmpty());
 }
 
+TEST_F(MainWindow, RowsDraggedOntoTheQueueFromTheTitlesThePanelOrTheGalleryBringTheirTitles)
+{
+    const auto window = Open();
+    QImage red(64, 64, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    for (const int number : {2, 1})
+        MakeAudioFile(Scratch(QString("Music/%1.flac").arg(number)),
+                      {{etTitle, QString("Mass %1").arg(number)},
+                       {etComposition, "Mass"},
+                       {etTrackNumber, QString::number(number)},
+                       {etAlbum, "A"}},
+                      SavePictureToStream(red, TGraphicClass::Jpeg).Bytes);
+    MakeAudioFile(Scratch("Music/c.flac"), {{etTitle, "Creation"}, {etComposition, "Creation"}, {etAlbum, "B"}});
+    LibraryOf(*window, Scratch("Music"));
+    window->RefreshAll();
+    TQueueGrid& grid = *window->Queue().Grid;
+    const auto drop = [&](const QWidget* fSource, const QMimeData& fData = QMimeData()) {
+        window->Player().Queue.Clear();
+        const std::function<void()> addTracks = grid.CB_DropAction(fSource, fData);
+        if (addTracks)
+            addTracks();
+        return Order(window->Player().Queue).toLower();
+    };
+
+    auto& titles = Child<TTitlesGridPanelFrame>(*window, "TitlesGridPanelPlayerFrame1");
+    titles.Grid->selectAll();
+    EXPECT_THAT(drop(titles.Grid->viewport()).toStdString(), HasSubstr("creation"));
+    EXPECT_EQ(window->Player().Queue.Count(), 3);
+    auto& browser = Child<TSelectionBrowserFrame>(*window, "SelectionBrowserFrame1");
+    ASSERT_TRUE(browser.Panel(etComposition)->LocateValue("Mass"));
+    EXPECT_EQ(drop(browser.FixedPanelFrame()), "mass 1mass 2");
+
+    Child<QAction>(*window, "ButtCoverView").trigger();
+    auto* gallery = window->findChild<TGalleryCardFrame*>();
+    ASSERT_NE(gallery, nullptr);
+    gallery->Grid->selectAll();
+    EXPECT_EQ(drop(gallery->Grid->viewport()), "mass 1mass 2");
+    Child<QAction>(*window, "ButtCoverView").trigger();
+
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(Scratch("Music/c.flac"))});
+    EXPECT_EQ(drop(nullptr, files), "creation");
+    EXPECT_EQ(grid.CB_DropAction(nullptr, QMimeData()), nullptr); // nothing that plays
+}
+
+TEST_F(MainWindow, CancellingAnImportStopsItAndTheNextOneImportsAll)
+{
+    const auto window = Open();
+    for (int number = 0; number < 20; ++number)
+        MakeAudioFile(Scratch(QString("Music/%1.flac").arg(number)), {{etTitle, QString::number(number)}});
+    const QString library = PutEmptyLibrary();
+    window->TextReceived(library);
+    // The user presses Cancel as soon as the progress window shows.
+    QTimer canceller;
+    bool cancelled = false;
+    QObject::connect(&canceller, &QTimer::timeout, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* progress = qobject_cast<TLoopInteruptionForm*>(top);
+                progress && progress->isVisible() && !cancelled) {
+                Child<QPushButton>(*progress, "ButtCancel").click();
+                cancelled = true;
+            }
+    });
+    canceller.start(0);
+    EXPECT_FALSE(window->ImportFolders({Scratch("Music")}));
+    canceller.stop();
+    EXPECT_TRUE(cancelled);
+    EXPECT_LT(Isql(library, "SELECT TITLE FROM TITLES").size(), 20);
+    EXPECT_TRUE(Child<QAction>(*window, "Addfolderstothelibrary1").isEnabled());
+    EXPECT_TRUE(window->ImportFolders({Scratch("Music")}));
+    EXPECT_EQ(Isql(library, "SELECT TITLE FROM TITLES").size(), 20);
+}
+
 TEST_F(MainWindow, ASavedViewBringsBackThePanelsAndThePick)
 {
     const auto window = Open();
@@ -389,6 +466,41 @@ TEST_F(MainWindow, NewFlavorsJoinTheRegisteredOnesAndTheFirstOfThemIsUsed)
     EXPECT_EQ(captions, (QStringList{"Classical", "Jazz*"}));
     EXPECT_EQ(window->windowTitle(), "QuorlinPlay (Jazz)");
     EXPECT_EQ(window->Player().Flavor, ecdjazz);
+}
+
+TEST_F(MainWindow, AnotherLanguageReachesEveryMenuToolTipAndPanelOfTheOpenWindow)
+{
+    const TTranslationLink link;
+    const auto window = Open();
+    window->TextReceived(PutEmptyLibrary());
+    // Each visible text of the window, by the object that shows it.
+    const auto texts = [&] {
+        QMap<QString, QString> shown;
+        for (const QAction* action : window->findChildren<QAction*>())
+            if (!action->objectName().isEmpty() && !action->text().isEmpty())
+                shown[action->objectName()] = action->text() + " | " + action->toolTip();
+        for (const QMenu* menu : window->menuBar()->findChildren<QMenu*>())
+            shown["menu " + menu->objectName() + menu->menuAction()->objectName()] += menu->title();
+        for (const QWidget* widget : window->findChildren<QWidget*>())
+            if (!widget->objectName().isEmpty() && widget->isVisible())
+                if (const auto* label = qobject_cast<const QLabel*>(widget); label || !widget->toolTip().isEmpty())
+                    shown[widget->objectName()] = (label ? label->text() : QString()) + " | " + widget->toolTip();
+        return shown;
+    };
+    const QMap<QString, QString> english = texts();
+    Child<QAction>(*window, "mmLanguage1").trigger();
+    const QMap<QString, QString> french = texts();
+    SetActiveLanguage(TLanguage::English);
+    // Names of skins, flavors, programs and files stay as they are, and a few words are French too.
+    const QRegularExpression names("^(mmskin|MniFlavor|mmMRU|acQuorlin|agger1|TbVol)");
+    const QRegularExpression words("[A-Za-z]{3}");
+    const QRegularExpression sameInFrench("^(menu \\w+: )?(Pause|Album|Composition|Audio)( \\| \\2)?$");
+    QStringList unchanged;
+    for (auto [name, text] : english.asKeyValueRange())
+        if (french.value(name) == text && text.contains(words) && !names.match(name).hasMatch() &&
+            !sameInFrench.match(name + ": " + text).hasMatch() && !sameInFrench.match(text).hasMatch())
+            unchanged << name + ": " + text;
+    EXPECT_THAT(unchanged, testing::IsEmpty()) << unchanged.join('\n').toStdString();
 }
 
 TEST_F(MainWindow, LayoutVolumeSkinLanguageAndRecentLibrariesSurviveARestart)

@@ -14,6 +14,7 @@
 #include "tagio/UCustomLabels.h"
 #include "tagio/UXMLAudioClass.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -206,6 +207,27 @@ TEST_F(TaggerWindow, CleaningAndARuleChangeWhatTheySayAndUndoPutsItBack)
     EXPECT_THAT(Witness("COMPOSER"), testing::Each("Beethoven, Ludwig van (1770-1827)"));
 }
 
+TEST_F(TaggerWindow, NamesGiveTagsAndTheFolderCoverIsEmbedded)
+{
+    Start();
+    Scan();
+    Select({0});
+    InNextDialog([](QDialog& fChoice) {
+        Child<QCheckBox>(fChoice, "CBTitle").setChecked(false);
+        fChoice.accept();
+    });
+    Click("acTagFromFilenames");
+    EXPECT_THAT(Witness("ARTIST"), ElementsAre("Gilels", "", ""));
+    EXPECT_THAT(Witness("TITLE"), ElementsAre("Allegro", "Adagio", "Presto"));
+
+    PutFile(Scratch("music/Gilels/Sonatas/Cover.jpg"), MakePicture(Qt::green));
+    Select({0, 1, 2});
+    Messages.Answer = mrYes;
+    Click("acRectifycovers");
+    EXPECT_THAT(Witness("pictures"), testing::Each(PictureKey(MakePicture(Qt::green))));
+    EXPECT_TRUE(Table()[Row(2)].IsCoverEmbedded);
+}
+
 TEST_F(TaggerWindow, ASelectedGroupLineChangesNoFileOfItsGroup)
 {
     Files.append(MakeAudioFile(Scratch("music/Richter/Etudes/01 Etude.flac"), {{etTitle, "Etude"}}));
@@ -276,6 +298,20 @@ TEST_F(TaggerWindow, RenamingNeverReplacesAFile)
     EXPECT_EQ(QFileInfo::exists(Files[0]) + QFileInfo::exists(Files[3]), 1);
     EXPECT_EQ(Table()[Grid().Store->RowOfPath(renamed)].FilePath, renamed);
     Files.replace(QFileInfo::exists(Files[0]) ? 3 : 0, renamed);
+
+    // What was changed before the renaming is undone under the new name.
+    Select({0, 1});
+    Click("acCopyTitle2Composition");
+    Select({0, 1});
+    InNextDialog([](QDialog& fProposals) { fProposals.reject(); });
+    Click("acFileRename");
+    EXPECT_THAT(Witness("COMPOSITION"), ElementsAre("Allegro", "Adagio", "", ""));
+    Select({1});
+    InNextDialog([](QDialog& fProposals) { fProposals.accept(); });
+    Click("acFileRename");
+    Files.replace(1, Scratch("music/Gilels/Sonatas/(02)Adagio.flac"));
+    Click("acUndo");
+    EXPECT_THAT(Witness("COMPOSITION"), ElementsAre("", "", "", ""));
 }
 
 TEST_F(TaggerWindow, ABoxSetIsGroupedWithoutReplacingAFileAndThenShown)
