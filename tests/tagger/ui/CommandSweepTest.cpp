@@ -1,0 +1,105 @@
+#include "support/UAudioFixtures.h"
+#include "support/UCommandSweep.h"
+#include "support/UDialogDriver.h"
+#include "support/UTestLibrary.h"
+
+#include "foundation/UFirstStart.h"
+#include "foundation/UPrograms.h"
+#include "foundation/UXMLClassicClass.h"
+#include "tagger/UQuorlinSettingsTaggerClass.h"
+#include "tagger/ui/UMainForm.h"
+#include "tagio/UXMLAudioClass.h"
+
+namespace quorlin::test {
+namespace {
+
+using testing::IsEmpty;
+
+enum class TState { NoLibrary, Selection, NothingSelected };
+
+class TaggerCommands : public testing::TestWithParam<TState>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_THAT(PrepareDataFolder(), IsEmpty());
+        PutFile(TXMLIO::XMLSettingsFileName(), FileBytes(ProgramSettingsFile(TProgram::Tagger)));
+        TQuorlinSettingsTagger settings;
+        ASSERT_TRUE(settings.ReadXml());
+        settings.ShowWelcome = settings.MSGCompoSetting = settings.MSGTrackSortOrder = settings.MSGShowDrag = false;
+        ASSERT_TRUE(settings.WriteXML());
+        for (int number = 1; number <= 3; ++number)
+            MakeAudioFile(Scratch("music/Gilels/Sonatas/0%1.flac").arg(number),
+                          {{etTrackNumber, QString::number(number)},
+                           {etTitle, "Movement " + QString::number(number)},
+                           {etAlbum, "Sonatas"},
+                           {etComposer, "Beethoven, Ludwig van"}});
+        TXMLClassic folders;
+        ASSERT_TRUE(folders.LoadFile() && folders.SetUserScanPaths({Scratch("music")}) && folders.SaveFile());
+        if (GetParam() != TState::NoLibrary) {
+            ASSERT_TRUE(WriteXMLSettingValue("lib", PutEmptyLibrary()));
+        }
+    }
+
+    std::unique_ptr<QWidget> Open()
+    {
+        auto window = std::make_unique<TMainForm>(false);
+        window->resize(1280, 800);
+        window->show();
+        EXPECT_TRUE(WaitUntil([&] { return window->IsReady(); }));
+        if (GetParam() != TState::NoLibrary) {
+            Messages.Answer = mrYes;
+            Child<QAction>(*window, "acPopulateLastChoice").trigger();
+            Messages.Answer = mrCancel;
+            TTrackGridFrame& grid = Child<TTrackGridFrame>(*window, {});
+            EXPECT_EQ(grid.Table.ItemsLoaded(), 3);
+            grid.GridView->SelectRows(GetParam() == TState::Selection ? QList<int>{0, 1, 2} : QList<int>{});
+        }
+        return window;
+    }
+
+    TMessageRecorder Messages;
+};
+
+TEST_P(TaggerCommands, EachDoesItsWorkOrSaysWhyNot)
+{
+    TSweepRules rules{.Open = [this] { return Open(); }};
+    Explain(rules.Skipped, "quits the program", {"acExit"});
+    Explain(rules.Skipped, "starts another program of the suite", {"acQuorlinLib", "acQuorlinPlay", "acQuorlinRip"});
+    Explain(rules.Skipped, "plays on the sound card", {"acPlay"});
+    // The pop-up menus of the three lookup grids and of the track list, which hold nothing before a lookup.
+    for (const QString suffix : {"", "#1", "#2", "#3"}) {
+        Explain(rules.MayBeQuiet, "the lookup grid is empty",
+                {"UnGroup" + suffix, "Contract" + suffix, "Expand" + suffix, "ShowComposition" + suffix,
+                 "DeleteTracks" + suffix});
+    }
+    Explain(rules.MayBeQuiet, "every field of the list is already marked as not done", {"ButtReset"});
+    Explain(rules.MayBeQuiet, "the grid is not grouped", {"acUngroupColumns", "acGroupExpand", "acGroupContract"});
+    Explain(rules.MayBeQuiet, "no row has a cleaning status yet", {"AcClearSkipped"});
+    Explain(rules.MayBeQuiet, "the choice that is already made", {"MniFlavor0", "mmEmbed1", "mmLanguage0"});
+    Explain(rules.MayBeQuiet, "no composer of the grid is in the catalogue, and nothing was selected",
+            {"acQCleanAutoSelectComposers"});
+    if (GetParam() == TState::Selection) {
+        Explain(rules.MayBeQuiet, "every row is selected already", {"acSelectAll"});
+        Explain(rules.MayBeQuiet, "no title holds the separator", {"CopyleftofTitleuntil1", "CopyleftofTitleuntil2"});
+    }
+    if (GetParam() == TState::NoLibrary) {
+        Explain(rules.MayBeQuiet, "the grid is empty",
+                {"acManualEdit", "acTextProc", "acExplore", "acClearGrid", "acWriteGrid", "acTagFromGrid",
+                 "acEmbedCovers", "mmSavetags", "acSelectAll", "ButtGetData#1", "ButtGetData#2"});
+    }
+    const auto [faults, triggered] = SweepCommands(rules, Messages);
+    EXPECT_THAT(faults, IsEmpty());
+    EXPECT_THAT(triggered, testing::Not(IsEmpty()));
+}
+
+std::string StateName(const testing::TestParamInfo<TState>& fState)
+{
+    return std::array{"WithoutALibrary", "WithASelection", "WithNothingSelected"}[int(fState.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(States, TaggerCommands,
+                         testing::Values(TState::NoLibrary, TState::Selection, TState::NothingSelected), StateName);
+
+} // namespace
+} // namespace quorlin::test
