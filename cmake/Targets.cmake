@@ -63,7 +63,11 @@ function(quorlin_tests name)
     target_link_libraries(${name} PRIVATE ${arg_LINKS} $<IF:$<BOOL:${arg_WIDGETS}>,test_main_widgets,test_main>)
     target_precompile_headers(${name} REUSE_FROM pch_tests)
     add_dependencies(${name} shipped_data)
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 300)
+    # Under the sanitizers, the leak check passes over what outside libraries leak, and does not follow the thread-local
+    # blocks of loaded libraries: it guesses their bounds wrongly on this glibc and crashes.
+    set(leak_check suppressions=${PROJECT_SOURCE_DIR}/tests/support/LeakSuppressions.txt:intercept_tls_get_addr=0)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 300
+        ENVIRONMENT LSAN_OPTIONS=${leak_check})
 endfunction()
 
 # quorlin_benchmark(name LINKS ...): bench/<name>Bench.cpp, for scripts/bench.

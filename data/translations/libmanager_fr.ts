@@ -884,7 +884,7 @@ vers
     </message>
     <message>
         <source>Flavor</source>
-        <translation>Saveur</translation>
+        <translation>Répertoire</translation>
     </message>
     <message>
         <source>Jazz</source>

@@ -664,6 +664,14 @@
         <source>Copy or convert files</source>
         <translation>Copier ou convertir les fichiers</translation>
     </message>
+    <message>
+        <source>No titles to show.
+
+A new library fills with Music › Add folders to the library; a search or a pick that finds nothing leaves this empty too.</source>
+        <translation>Aucun titre à afficher.
+
+Une nouvelle bibliothèque se remplit par Musique › Ajouter des dossiers à la bibliothèque ; une recherche ou un choix qui ne trouve rien laisse aussi cette liste vide.</translation>
+    </message>
 </context>
 <context>
     <name>quorlin::TPayingQConfigForm</name>

@@ -66,6 +66,14 @@ QList<int> TTrackStore::ChangeRows(const QList<int>& fRows, const TChange& fChan
     return done;
 }
 
+void TTrackStore::FileMoved(const QString& fFrom, const QString& fTo)
+{
+    for (TUndoEntry& entry : oUndo) {
+        if (entry.Before.FilePath == fFrom)
+            entry.Before.FilePath = fTo;
+    }
+}
+
 int TTrackStore::RowOfPath(const QString& fPath) const
 {
     const auto& rows = Table.Rows();

@@ -36,6 +36,8 @@ public:
     /// Writes back the fields of the tracks as the last change found them, and clears their statuses. Gives the rows
     /// that were restored; a track that cannot be restored stays to be undone.
     virtual QList<int> Undo(const TProgress& fProgress = {});
+    /// A file that was moved keeps its place in the undo.
+    void FileMoved(const QString& fFrom, const QString& fTo);
     /// The row of that path; -1 when none.
     int RowOfPath(const QString& fPath) const;
 

@@ -50,6 +50,7 @@ TEST(PlayerJourney, OtherProgramsConnectDisconnectPlayAndStopIt)
     EXPECT_EQ(settings.CoreGetValue("database//filename"), library);
 
     PostEvent(library, "PLAY");
+    ASSERT_TRUE(sound.WaitForSound());
     QThread::msleep(1500); // it plays meanwhile
     PostEvent(library, "STOP");
     const QList<qint32> heard = TrimSilence(sound.Take());

@@ -2,6 +2,7 @@
 
 #include "support/UTestSupport.h"
 
+#include <QFileInfo>
 #include <QUuid>
 
 namespace quorlin::test {
@@ -51,6 +52,11 @@ TSoundCapture::~TSoundCapture()
 {
     for (const char* variable : {"ALSA_CONFIG_PATH", "QUORLIN_ALSA_DEVICE", "JACK_DEFAULT_SERVER"})
         qunsetenv(variable);
+}
+
+bool TSoundCapture::WaitForSound() const
+{
+    return WaitUntil([this] { return QFileInfo(oFolder + "/sound").size() > 0; });
 }
 
 QList<qint32> TSoundCapture::Take()

@@ -24,6 +24,8 @@ public:
     ~TSoundCapture();
     Q_DISABLE_COPY_MOVE(TSoundCapture)
 
+    /// Waits until the device is given sound after the last Take; False if none comes.
+    [[nodiscard]] bool WaitForSound() const;
     /// The 32-bit samples since the last call. Waits until the device has been closed.
     QList<qint32> Take();
 

@@ -63,7 +63,13 @@ QByteArray RunPython(const QString& fScript, const QStringList& fArguments)
 bool WaitUntil(const std::function<bool()>& fCondition)
 {
     using namespace std::chrono_literals;
-    for (const QDeadlineTimer deadline(10s); !fCondition(); std::this_thread::sleep_for(2ms)) {
+#ifdef __SANITIZE_ADDRESS__
+    // Under the address sanitizer every large buffer costs its shadow, and sound devices map gigabytes.
+    constexpr auto patience = 60s;
+#else
+    constexpr auto patience = 10s;
+#endif
+    for (const QDeadlineTimer deadline(patience); !fCondition(); std::this_thread::sleep_for(2ms)) {
         if (deadline.hasExpired())
             return false;
         QCoreApplication::processEvents();

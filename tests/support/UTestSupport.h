@@ -31,7 +31,7 @@ QByteArray RunWitness(const QString& fProgram, const QStringList& fArguments);
 /// Runs a script in the system's Python, which has mutagen.
 QByteArray RunPython(const QString& fScript, const QStringList& fArguments = {});
 
-/// Handles events until the condition holds; False after ten seconds.
+/// Handles events until the condition holds; False after ten seconds, or a minute under the sanitizers.
 [[nodiscard]] bool WaitUntil(const std::function<bool()>& fCondition);
 
 /// Repeats the work in a child process and kills that after the delay.

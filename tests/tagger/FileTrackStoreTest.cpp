@@ -61,6 +61,16 @@ TEST_F(FileTrackStore, UndoPutsBackExactlyWhatWasRead)
     EXPECT_FALSE(Store.CanUndo());
 }
 
+TEST_F(FileTrackStore, StopEndsAChangeAfterTheCurrentFile)
+{
+    const QList<int> done = Store.ChangeRows(
+        {0, 1}, [](int, TAudioDataWrite& fRecord) { fRecord.Modify(etTitle, "changed"); },
+        [](const QString&, qsizetype fNumber) { return fNumber == 1; });
+    EXPECT_THAT(done, ElementsAre(0));
+    EXPECT_THAT(Titles(), ElementsAre("changed", "2.mp3"));
+    EXPECT_EQ(Store.UndoCount(), 1);
+}
+
 TEST_F(FileTrackStore, AFileThatCannotBeWrittenIsListedAndStaysToBeUndone)
 {
     Store.ChangeRows({0, 1}, [](int, TAudioDataWrite& fRecord) { fRecord.Modify(etTitle, "changed"); });

@@ -334,8 +334,8 @@ bool TRootPanelFrame::eventFilter(QObject* fWatched, QEvent* fEvent)
         DeselectAndAct();
         return true;
     }
-    if (fWatched == LBHeader) {
-        auto* mouse = static_cast<QMouseEvent*>(fEvent);
+    if (fWatched == LBHeader && (fEvent->type() == QEvent::MouseButtonPress || fEvent->type() == QEvent::MouseMove)) {
+        const auto* mouse = static_cast<const QMouseEvent*>(fEvent);
         switch (fEvent->type()) {
         case QEvent::MouseButtonPress:
             if (mouse->button() == Qt::RightButton && CB_HeaderMenu) {

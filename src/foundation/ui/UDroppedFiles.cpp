@@ -2,6 +2,7 @@
 
 #include "foundation/UMyText.h"
 #include "platform/desktop/UFolders.h"
+#include "platform/desktop/ULongOperationClass.h"
 #include "platform/widgets/UBusyGuard.h"
 
 #include <QClipboard>
@@ -32,8 +33,11 @@ public:
         drop->setDropAction(Qt::CopyAction);
         drop->accept();
         if (type == QEvent::Drop) {
+            // What is dropped while an operation runs waits for its end, and never starts inside it.
             QTimer::singleShot(0, this, [this, paths = DroppedPaths(*drop->mimeData())] {
-                if (!IsHeldOff(*this))
+                if (IsHeldOff(*this))
+                    TLongOperation::WhenIdle(this, [this, paths] { oHandler(paths); });
+                else
                     oHandler(paths);
             });
         }

@@ -71,8 +71,8 @@ void TFavoritesFrame::SetPicture(QTreeWidgetItem& fItem, int fPicture)
     font.setBold(fPicture == 1);
     fItem.setFont(colName, font);
     fItem.setFont(colPath, font);
-    if (fPicture == 2)
-        fItem.setToolTip(colName, fItem.text(colPath) + '\n' + TDMTrans::strgsFileNotfound());
+    fItem.setToolTip(colName,
+                     fPicture == 2 ? fItem.text(colPath) + '\n' + TDMTrans::strgsFileNotfound() : fItem.text(colPath));
 }
 
 void TFavoritesFrame::LoadFavorites(const QString& fAppName)

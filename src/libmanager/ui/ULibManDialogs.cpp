@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStorageInfo>
 #include <QToolButton>
 
@@ -211,9 +212,11 @@ TNameFileForm::TNameFileForm(QWidget* fOwner, const QString& fCaption, bool fAll
 }
 
 std::optional<TNameFileForm::TInput> TNameFileForm::UserInput(QWidget* fOwner, const QString& fCaption,
-                                                              bool fAllowClone)
+                                                              bool fAllowClone, const TInput& fProposal)
 {
     TNameFileForm form(fOwner, fCaption, fAllowClone);
+    form.EDName->setText(fProposal.Name);
+    form.EDFile->setText(fProposal.File);
     if (form.ShowModal() != mrYes)
         return std::nullopt;
     return TInput{form.EDModel->text(), form.EDFile->text(), form.EDName->text().trimmed()};
@@ -373,6 +376,11 @@ TPickLangForm::TPickLangForm(QWidget* fOwner)
 int TPickLangForm::PickLanguage(QWidget* fOwner)
 {
     TPickLangForm form(fOwner);
+    // It is asked before the main window shows: in the middle of the screen, not over a window yet unplaced.
+    if (!fOwner || !fOwner->isVisible()) {
+        form.adjustSize();
+        form.move(form.screen()->availableGeometry().center() - form.rect().center());
+    }
     form.ShowModal();
     return form.oChoice->checkedId() > 0 ? form.oChoice->checkedId() : 1;
 }

@@ -66,8 +66,10 @@ public:
         QString File;
         QString Name;
     };
-    /// Nothing after Cancel. Without fAllowClone the model library cannot be chosen.
-    static std::optional<TInput> UserInput(QWidget* fOwner, const QString& fCaption, bool fAllowClone);
+    /// Nothing after Cancel. Without fAllowClone the model library cannot be chosen. The proposal fills the name and
+    /// the file at the start.
+    static std::optional<TInput> UserInput(QWidget* fOwner, const QString& fCaption, bool fAllowClone,
+                                           const TInput& fProposal = {});
 
 protected:
     bool Proceed() override;

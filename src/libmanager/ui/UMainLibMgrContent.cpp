@@ -165,9 +165,12 @@ bool TMainLibMgrForm::BuildFromScratch(bool fReload)
     if (!RequireConnection())
         return false;
     const QString library = LibMan->LastConnectedDB();
-    if (!oWasCalled && AskQuestion(tr("This library") + '\n' + library + ' ' + tr("is going to be built from scratch") +
-                                   '\n' + tr("If you just want to add folders to it, click: Add some folders") + '\n' +
-                                   tr("If you want to update folders, click: Refresh folders")) != mrYes)
+    // A library without titles has nothing to lose: it is filled without a warning.
+    const bool holdsTitles = oDM.LibDBobj.RecordsCount("TITLES") > 0;
+    if (!oWasCalled && holdsTitles &&
+        AskQuestion(tr("This library") + '\n' + library + ' ' + tr("is going to be built from scratch") + '\n' +
+                    tr("If you just want to add folders to it, click: Add some folders") + '\n' +
+                    tr("If you want to update folders, click: Refresh folders")) != mrYes)
         return false;
     return RunContentOperation(tr("Scanning Disc"), fReload, [&] {
         return LibMan->ScanFiles(true, true, false) && !oToStop && (!fReload || CompactLibrary(false));

@@ -148,7 +148,9 @@ bool TMainLibMgrForm::CreateLibrary(const QString& fFile, const QString& fDispla
     if (!fConnect || !LibMan->Connected())
         return true;
     LoadCustomLabels();
-    if (!fDisplayName.isEmpty() && !Favorites->AppendAndShowConnected(fDisplayName, fFile))
+    // A library made anew where a favourite points already keeps that favourite, without a word.
+    if (Favorites->PictureOf(fFile) >= 0 || fDisplayName.isEmpty() ||
+        !Favorites->AppendAndShowConnected(fDisplayName, fFile))
         Favorites->Connect(fFile);
     return true;
 }
@@ -156,7 +158,17 @@ bool TMainLibMgrForm::CreateLibrary(const QString& fFile, const QString& fDispla
 void TMainLibMgrForm::acCreateNewyLibExecute()
 {
     PrepareOperation();
-    const std::optional<TNameFileForm::TInput> input = TNameFileForm::UserInput(this, tr("Create a new library"), true);
+    // Until the library of the default favourite is made, a new library is proposed as that one.
+    TNameFileForm::TInput proposal;
+    const QString defaultLibrary = oDM.LibDBobj.DefaultDatabaseFileName;
+    if (!QFile::exists(defaultLibrary)) {
+        for (const TFavoriteRec& favourite : Favorites->Favorites()) {
+            if (favourite.Path == defaultLibrary)
+                proposal = {{}, favourite.Path, favourite.Name};
+        }
+    }
+    const std::optional<TNameFileForm::TInput> input =
+        TNameFileForm::UserInput(this, tr("Create a new library"), true, proposal);
     if (!input || !CreateLibrary(input->File, input->Name, input->Model, true) || !LibMan->Connected())
         return;
     if (ShowCreationNotice(input->File))

@@ -32,6 +32,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
@@ -68,6 +69,22 @@ QLabel* GroupLabel(const QString& fText)
     label->setFont(bold);
     return label;
 }
+
+/// A caption that does its box's work when clicked.
+class TClickLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+    std::function<void()> OnClick;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* fEvent) override
+    {
+        QLabel::mouseReleaseEvent(fEvent);
+        if (fEvent->button() == Qt::LeftButton && rect().contains(fEvent->position().toPoint()) && OnClick)
+            OnClick();
+    }
+};
 
 } // namespace
 
@@ -341,10 +358,17 @@ QWidget* TMainLibMgrForm::BuildCentrePages()
     auto* unassigned = new QWidget;
     auto* row = new QHBoxLayout(unassigned);
     row->setContentsMargins(0, 0, 0, 0);
-    CBUnassigned = new QCheckBox(tr("Display empty tags as (Unassigned) in the player"));
+    // The text is a label beside the box, so that it wraps where a translation is longer than the pane is wide.
+    CBUnassigned = new QCheckBox;
     CBUnassigned->setObjectName("CBUnassigned");
     CBUnassigned->setStyleSheet({});
-    row->addWidget(CBUnassigned);
+    auto* caption = new TClickLabel(tr("Display empty tags as (Unassigned) in the player"));
+    caption->setObjectName("LBUnassigned");
+    caption->setWordWrap(true);
+    CBUnassigned->setAccessibleName(caption->text());
+    caption->OnClick = [this] { CBUnassigned->toggle(); };
+    row->addWidget(CBUnassigned, 0, Qt::AlignTop);
+    row->addWidget(caption, 1);
     connect(CBUnassigned, &QCheckBox::toggled, this,
             [this](bool fOn) { Settings<TQuorlinSettingsLibMan>().UseNoDataLabel = fOn; });
     PCCentre->addTab(NavigationPage({{tr("Librairies"), {acCreateNewyLib, acEmptyLib, acCompact}},

@@ -1,6 +1,7 @@
 #include "libmanager/ui/UOperationLogs.h"
 
 #include "foundation/UDMTrans.h"
+#include "platform/desktop/ULanguage.h"
 #include "platform/desktop/ULongOperationClass.h"
 #include "platform/widgets/USkins.h"
 
@@ -71,8 +72,11 @@ int TOperationLogGrid::ImageIndexOfLevel(int fLevel)
 
 void TOperationLogGrid::AddEntry(const TLogEntry& fEntry)
 {
+    // The time reads in the language of the window, whatever the system's own.
+    const QLocale locale(ActiveLanguage() == TLanguage::French ? QLocale::French : QLocale::English,
+                         ActiveLanguage() == TLanguage::French ? QLocale::France : QLocale::UnitedKingdom);
     auto* item =
-        new QTreeWidgetItem(this, {QLocale().toString(fEntry.Time, QLocale::ShortFormat), fEntry.Text, fEntry.Status});
+        new QTreeWidgetItem(this, {locale.toString(fEntry.Time, QLocale::ShortFormat), fEntry.Text, fEntry.Status});
     if (const int image = ImageIndexOfLevel(fEntry.Level); image >= 0)
         item->setIcon(0, ThemeIcon(LevelIcons[image]));
     item->setData(0, Qt::UserRole, ImageIndexOfLevel(fEntry.Level));
@@ -97,8 +101,8 @@ TErrorGrid::TErrorGrid(QWidget* fParent) : QTreeWidget(fParent)
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setColumnCount(3);
     header()->setStretchLastSection(true);
-    setColumnWidth(0, 260);
-    setColumnWidth(1, 520);
+    setColumnWidth(0, 220);
+    setColumnWidth(1, 440);
     changeEvent(nullptr);
 }
 

@@ -196,6 +196,11 @@ QWidget* TMainQuorlinPlayForm::BuildLibraryPage()
     }
     ArrangeTitleColumns();
     TitlesGridPanelPlayerFrame1->Grid->installEventFilter(this);
+    OnLanguageChange(TitlesGridPanelPlayerFrame1, [this] {
+        TitlesGridPanelPlayerFrame1->Grid->SetEmptyHint(
+            tr("No titles to show.\n\nA new library fills with Music › Add folders to the library; a search or a pick "
+               "that finds nothing leaves this empty too."));
+    });
     SplitTrackPanel->setObjectName("SplitTrackPanel");
     // The queue keeps its width: panels that do not fit scroll.
     auto* panels = new QScrollArea;

@@ -302,6 +302,7 @@ void TGridFileCommands::RenameFiles()
         report = MoveFiles(form.Moves(), [&](const QString& fPath) { return progress.Step(fPath, ++number); });
     }
     for (const auto& [source, target] : report.Moved) {
+        Store.FileMoved(source, target);
         if (const int row = Store.RowOfPath(source); row >= 0) {
             TAudioDataRead moved = oFrame.Table[row];
             moved.FilePath = target;
@@ -341,6 +342,8 @@ void TGridFileCommands::GroupBoxSetFiles()
     }
     if (!report)
         return ShowErrorBox(error);
+    for (const auto& [source, target] : report->Moved)
+        Store.FileMoved(source, target);
     ShowSkipped(&oFrame, report->Skipped);
     ShowBoxSet(grouping.Root);
 }

@@ -16,8 +16,12 @@
 #include "libmanager/ui/UOperationLogs.h"
 #include "libmanager/ui/UWizHtmlForm.h"
 #include "library/UFTSLiteClass.h"
+#include "platform/desktop/UFolders.h"
+#include "platform/desktop/ULongOperationClass.h"
 #include "platform/desktop/UProgramMessages.h"
 
+#include <QCheckBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -112,6 +116,30 @@ TEST_F(LibManagerWindow, DroppedItemsMustBeFoldersThatAListCanHold)
 
     window->ImportDroppedFolders({music + "/Haydn", music + "/Bach/1.flac"});
     EXPECT_THAT(Titles(), ElementsAre("Haydn piece 1", "Haydn piece 2"));
+
+    // While an operation runs the window takes no drop; one taken just before it is scanned after it, not inside.
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(music + "/Bach")});
+    const auto dropFolder = [&] {
+        QDragEnterEvent enter({}, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QDropEvent drop({}, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(window.get(), &enter);
+        QApplication::sendEvent(window.get(), &drop);
+        return drop.isAccepted();
+    };
+    {
+        const TLongOperation running;
+        EXPECT_FALSE(dropFolder());
+    }
+    ASSERT_TRUE(dropFolder());
+    {
+        const TLongOperation running;
+        for (int round = 0; round < 5; ++round)
+            QApplication::processEvents();
+        EXPECT_EQ(Titles().size(), 2);
+    }
+    ASSERT_TRUE(WaitUntil([&] { return Titles().size() == 4; }));
+    EXPECT_THAT(Titles(), ElementsAre("Bach piece 1", "Bach piece 2", "Haydn piece 1", "Haydn piece 2"));
 }
 
 TEST_F(LibManagerWindow, TheModeDecidesTheCommandsAlsoAfterAnOperation)
@@ -211,6 +239,15 @@ TEST_F(LibManagerWindow, ChangePathRefusesToCopyOntoTheConnectedLibrary)
     ASSERT_TRUE(QFile::link(library, link));
 
     EXPECT_FALSE(window->ChangePaths(link, music, "/elsewhere"));
+    EXPECT_TRUE(window->LibManager().Connected());
+    EXPECT_EQ(window->LibManager().LastConnectedDB(), library);
+    EXPECT_EQ(Isql(library, "SELECT DISTINCT FILEDIR FROM TITLES"), QStringList{music + "/Bach"});
+
+    // A copy that cannot be written leaves the original connected and untouched.
+    const QString blocker = PutFile(Scratch("blocker"));
+    messages.Texts.clear();
+    EXPECT_FALSE(window->ChangePaths(blocker + "/QUORLINCOPY.FDB", music, "/elsewhere"));
+    EXPECT_EQ(messages.Texts.size(), 1);
     EXPECT_TRUE(window->LibManager().Connected());
     EXPECT_EQ(window->LibManager().LastConnectedDB(), library);
     EXPECT_EQ(Isql(library, "SELECT DISTINCT FILEDIR FROM TITLES"), QStringList{music + "/Bach"});
@@ -340,6 +377,36 @@ TEST_F(LibManagerWindow, FromAnEmptyDataFolderToABrowsedLibraryWithoutAnErrorBox
     EXPECT_FALSE(messages.Kinds.contains(TMessageKind::Warning)) << messages.Texts.join('\n').toStdString();
 }
 
+TEST_F(LibManagerWindow, TheFirstLibraryIsProposedWhereTheDefaultFavouritePoints)
+{
+    ASSERT_TRUE(WriteXMLSettingValue("database//filename", {}));
+    const auto window = Window();
+    const QString proposed = WithTrailingSlash(MyMusicFolder()) + "QUORLINMIXED.FDB";
+    ASSERT_EQ(window->FavoritesFrame().PictureOf(proposed), 2);
+    InNextDialog([&](QDialog& fName) {
+        EXPECT_EQ(Child<QLineEdit>(fName, "EDFile").text(), proposed);
+        EXPECT_EQ(Child<QLineEdit>(fName, "EDName").text(), "Quorlin Library");
+        InNextDialog([](QDialog& fNotice) { Child(fNotice, "ButtNo").click(); });
+        Child(fName, "ButtYes").click();
+    });
+    Child<QAction>(*window, "acCreateNewyLib").trigger();
+    EXPECT_EQ(window->LibManager().LastConnectedDB(), proposed);
+    // The favourite is the one that was there, now connected, and the user is not told it is registered already.
+    EXPECT_EQ(window->FavoritesFrame().Favorites().size(), 1);
+    EXPECT_EQ(window->FavoritesFrame().PictureOf(proposed), 1);
+    EXPECT_THAT(messages.Texts, IsEmpty());
+
+    // Filling the empty library asks nothing: there is nothing in it to lose.
+    HandOver({music + "/Bach"});
+    EXPECT_TRUE(window->BuildFromScratch(false));
+    EXPECT_EQ(Isql(proposed, "SELECT COUNT(*) FROM TITLES"), QStringList{"2"});
+    EXPECT_THAT(messages.Texts, IsEmpty());
+    messages.Answer = mrNo;
+    EXPECT_FALSE(window->BuildFromScratch(false));
+    EXPECT_EQ(messages.Texts.size(), 1);
+    EXPECT_EQ(Isql(proposed, "SELECT COUNT(*) FROM TITLES"), QStringList{"2"});
+}
+
 TEST_F(LibManagerWindow, CancelLeavesALibraryThatOpens)
 {
     for (int number = 1; number <= 40; ++number)
@@ -409,6 +476,57 @@ TEST_F(LibManagerWindow, MaintenanceCommandsWorkFromTheWindow)
     Child<QAction>(*window, "acSynchronize").trigger();
     EXPECT_THAT(Titles(), ElementsAre("Bach piece 1", "Haydn piece 1", "Haydn piece 2"));
     EXPECT_TRUE(window->LibManager().Connected());
+
+    // The caption beside the "(Unassigned)" box toggles it too.
+    auto& unassigned = Child<QCheckBox>(*window, "CBUnassigned");
+    const bool before = unassigned.isChecked();
+    QTest::mouseClick(&Child<QLabel>(*window, "LBUnassigned"), Qt::LeftButton);
+    EXPECT_NE(unassigned.isChecked(), before);
+}
+
+TEST_F(LibManagerWindow, CoverAndExportCommandsWorkFromTheWindow)
+{
+    const QByteArray picture = MakePicture(Qt::green);
+    const QString cover = PutFile(music + "/Bach/front.jpg", picture);
+    MakeAudioFile(music + "/Bach/1.flac", {{etTitle, "Bach piece 1"}, {etPictureFileName, "/gone/front.jpg"}});
+    const auto window = Window();
+    HandOver({music + "/Bach"});
+    window->ActOnSwitch("-R");
+
+    // The cover that moved is found again, then written into each file.
+    Child<QAction>(*window, "acUpdateCovers").trigger();
+    EXPECT_EQ(Isql(library, "SELECT PICTUREFILENAME FROM TITLES WHERE FILENAME = '1.flac'"), QStringList{cover});
+    Child<QAction>(*window, "acEmbedCovers").trigger();
+    EXPECT_THAT(MutagenTags(music + "/Bach/1.flac")["pictures"], ElementsAre(PictureKey(picture)));
+    EXPECT_THAT(window->ErrorGrid().Rows(), IsEmpty());
+    messages.Texts.clear();
+
+    const TFakeProgram opener("xdg-open", "echo \"$1\" >> \"$HOME/opened\"");
+    const auto exportTo = [&](const char* fCommand, const QString& fFile) {
+        InNextDialog([&](QDialog& fDialog) {
+            auto& files = dynamic_cast<QFileDialog&>(fDialog);
+            files.selectFile(fFile);
+            QMetaObject::invokeMethod(&files, "accept");
+        });
+        Child<QAction>(*window, fCommand).trigger();
+    };
+    const QString tracks = Scratch("Export/tracks.txt");
+    const QString albums = Scratch("Export/albums.txt");
+    QDir().mkpath(Scratch("Export"));
+    exportTo("acDumpAll", tracks);
+    exportTo("acDumpAlbums", albums);
+    EXPECT_TRUE(FileBytes(tracks).contains("Bach piece 2"));
+    EXPECT_FALSE(FileBytes(albums).contains("Bach piece 2"));
+    EXPECT_FALSE(FileBytes(albums).isEmpty());
+    EXPECT_THAT(messages.Texts, IsEmpty());
+
+    // A file that cannot be written is said so, and no folder is opened for it.
+    const QString blocker = PutFile(Scratch("blocker"));
+    exportTo("acDumpAll", blocker + "/tracks.txt");
+    EXPECT_EQ(messages.Texts.size(), 1) << messages.Texts.join('\n').toStdString();
+    ASSERT_TRUE(WaitUntil([] { return QFile::exists(QDir::homePath() + "/opened"); }));
+    QTest::qWait(100);
+    EXPECT_EQ(FileBytes(QDir::homePath() + "/opened").count('\n'), 2);
 }
 
 TEST_F(LibManagerWindow, TheDefaultLibraryNoticeStaysAwayOnceToldTo)

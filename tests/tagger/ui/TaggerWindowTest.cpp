@@ -11,6 +11,7 @@
 #include "foundation/ui/UCheckListForm.h"
 #include "tagger/UQuorlinSettingsTaggerClass.h"
 #include "tagger/ui/UMainForm.h"
+#include "tagio/UCustomLabels.h"
 #include "tagio/UXMLAudioClass.h"
 
 #include <QComboBox>
@@ -275,6 +276,20 @@ TEST_F(TaggerWindow, RenamingNeverReplacesAFile)
     EXPECT_EQ(QFileInfo::exists(Files[0]) + QFileInfo::exists(Files[3]), 1);
     EXPECT_EQ(Table()[Grid().Store->RowOfPath(renamed)].FilePath, renamed);
     Files.replace(QFileInfo::exists(Files[0]) ? 3 : 0, renamed);
+
+    // What was changed before the renaming is undone under the new name.
+    Select({0, 1});
+    Click("acCopyTitle2Composition");
+    Select({0, 1});
+    InNextDialog([](QDialog& fProposals) { fProposals.reject(); });
+    Click("acFileRename");
+    EXPECT_THAT(Witness("COMPOSITION"), ElementsAre("Allegro", "Adagio", "", ""));
+    Select({1});
+    InNextDialog([](QDialog& fProposals) { fProposals.accept(); });
+    Click("acFileRename");
+    Files.replace(1, Scratch("music/Gilels/Sonatas/(02)Adagio.flac"));
+    Click("acUndo");
+    EXPECT_THAT(Witness("COMPOSITION"), ElementsAre("", "", "", ""));
 }
 
 TEST_F(TaggerWindow, ABoxSetIsGroupedWithoutReplacingAFileAndThenShown)
@@ -374,6 +389,15 @@ TEST_F(TaggerWindow, DroppedFoldersAreAddedAndADroppedTrackListIsOffered)
     drop({Scratch("more"), list});
     EXPECT_EQ(Table().ItemsLoaded(), 4);
     EXPECT_EQ(Child<QTabWidget>(*Window, "PCService").currentWidget()->objectName(), "WEBFrameQuorlin");
+}
+
+TEST_F(TaggerWindow, StartedByAnotherProgramWithoutALibraryItStillReadsTheFolders)
+{
+    Start(true);
+    EXPECT_EQ(Table().ItemsLoaded(), 3);
+    EXPECT_EQ(ProgramLibrary(TLabelsProgram::Tagger), QString());
+    Close(false); // and no question about a library
+    EXPECT_THAT(Messages.Texts, IsEmpty());
 }
 
 TEST_F(TaggerWindow, ANewFlavorIsEditedRegisteredAndChosen)

@@ -24,8 +24,7 @@ TBarPlayerForm::TBarPlayerForm(const QList<QAction*>& fTransport)
     ImCover->setFixedSize(164, 164);
 
     QAction* back = AddCommand(
-        this,
-        {.Name = "ButtBack", .Caption = tr("Back to the main window"), .Icon = "window-restore", .WhileBusy = true},
+        this, {.Name = "ButtBack", .Caption = tr("Back to the main window"), .Icon = "QuorlinPlay", .WhileBusy = true},
         [this] { emit BackRequested(); });
     auto* buttons = new QVBoxLayout;
     buttons->setSpacing(0);
