@@ -50,11 +50,36 @@ struct TSweepRules
     std::map<QString, const char*> MayBeQuiet; // doing nothing visible is right in this state
 };
 
+/// The states in which a window is swept.
+enum class TSweepState { NoLibrary, Selection, NothingSelected };
+
+inline std::string SweepStateName(const testing::TestParamInfo<TSweepState>& fState)
+{
+    return std::array{"WithoutALibrary", "WithASelection", "WithNothingSelected"}[int(fState.param)];
+}
+
 /// Gives the same reason to several commands.
 inline void Explain(std::map<QString, const char*>& fRule, const char* fReason, const QStringList& fCommands)
 {
     for (const QString& command : fCommands)
         fRule[command] = fReason;
+}
+
+/// What the grid of tracks, which the tag editor and the ripper share, leaves quiet in every state.
+inline void ExplainTrackGridFrame(TSweepRules& fRules)
+{
+    // The pop-up menus of the three lookup grids and of the track list, which hold nothing before a lookup.
+    for (const QString suffix : {"", "#1", "#2", "#3"}) {
+        Explain(fRules.MayBeQuiet, "the lookup grid is empty",
+                {"UnGroup" + suffix, "Contract" + suffix, "Expand" + suffix, "ShowComposition" + suffix,
+                 "DeleteTracks" + suffix});
+    }
+    Explain(fRules.MayBeQuiet, "every field of the list is already marked as not done", {"ButtReset"});
+    Explain(fRules.MayBeQuiet, "the grid is not grouped", {"acUngroupColumns", "acGroupExpand", "acGroupContract"});
+    Explain(fRules.MayBeQuiet, "no row has a cleaning status yet", {"AcClearSkipped"});
+    Explain(fRules.MayBeQuiet, "the choice that is already made", {"MniFlavor0", "mmLanguage0"});
+    Explain(fRules.MayBeQuiet, "no composer of the grid is in the catalogue, and nothing was selected",
+            {"acQCleanAutoSelectComposers"});
 }
 
 namespace sweep {

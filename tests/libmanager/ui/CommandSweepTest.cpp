@@ -14,7 +14,7 @@ namespace {
 
 using testing::IsEmpty;
 
-enum class TState { NoLibrary, Selection, NothingSelected };
+using TState = TSweepState;
 
 class LibManagerCommands : public testing::TestWithParam<TState>
 {
@@ -76,13 +76,9 @@ TEST_P(LibManagerCommands, EachDoesItsWorkOrSaysWhyNot)
     EXPECT_THAT(triggered, testing::Not(IsEmpty()));
 }
 
-std::string StateName(const testing::TestParamInfo<TState>& fState)
-{
-    return std::array{"WithoutALibrary", "WithASelection", "WithNothingSelected"}[int(fState.param)];
-}
-
 INSTANTIATE_TEST_SUITE_P(States, LibManagerCommands,
-                         testing::Values(TState::NoLibrary, TState::Selection, TState::NothingSelected), StateName);
+                         testing::Values(TState::NoLibrary, TState::Selection, TState::NothingSelected),
+                         SweepStateName);
 
 } // namespace
 } // namespace quorlin::test

@@ -15,7 +15,7 @@ namespace {
 
 using testing::IsEmpty;
 
-enum class TState { NoLibrary, Selection, NothingSelected };
+using TState = TSweepState;
 
 class RipperCommands : public testing::TestWithParam<TState>
 {
@@ -54,18 +54,7 @@ TEST_P(RipperCommands, EachDoesItsWorkOrSaysWhyNot)
     TSweepRules rules{.Open = [this] { return Open(); }};
     Explain(rules.Skipped, "quits the program", {"acExit"});
     Explain(rules.Skipped, "plays on the sound card", {"AcPlay"});
-    // The pop-up menus of the three lookup grids and of the track list, which hold nothing before a lookup.
-    for (const QString suffix : {"", "#1", "#2", "#3"}) {
-        Explain(rules.MayBeQuiet, "the lookup grid is empty",
-                {"UnGroup" + suffix, "Contract" + suffix, "Expand" + suffix, "ShowComposition" + suffix,
-                 "DeleteTracks" + suffix});
-    }
-    Explain(rules.MayBeQuiet, "every field of the list is already marked as not done", {"ButtReset"});
-    Explain(rules.MayBeQuiet, "the grid is not grouped", {"acUngroupColumns", "acGroupExpand", "acGroupContract"});
-    Explain(rules.MayBeQuiet, "no row has a cleaning status yet", {"AcClearSkipped"});
-    Explain(rules.MayBeQuiet, "the choice that is already made", {"MniFlavor0", "mmLanguage0"});
-    Explain(rules.MayBeQuiet, "no composer of the grid is in the catalogue, and nothing was selected",
-            {"acQCleanAutoSelectComposers"});
+    ExplainTrackGridFrame(rules);
     // The tab of the rip fills its list of tracks when it is first shown.
     Explain(rules.MayBeQuiet, "the tab of the rip was never shown, so its list of tracks is empty",
             {"ButtExclude", "Excludecurrent1", "Excludeall1", "Clearallexclude1"});
@@ -94,13 +83,9 @@ TEST_P(RipperCommands, EachDoesItsWorkOrSaysWhyNot)
     EXPECT_THAT(triggered, testing::Not(IsEmpty()));
 }
 
-std::string StateName(const testing::TestParamInfo<TState>& fState)
-{
-    return std::array{"WithoutALibrary", "WithASelection", "WithNothingSelected"}[int(fState.param)];
-}
-
 INSTANTIATE_TEST_SUITE_P(States, RipperCommands,
-                         testing::Values(TState::NoLibrary, TState::Selection, TState::NothingSelected), StateName);
+                         testing::Values(TState::NoLibrary, TState::Selection, TState::NothingSelected),
+                         SweepStateName);
 
 } // namespace
 } // namespace quorlin::test

@@ -15,7 +15,7 @@ namespace {
 
 using testing::IsEmpty;
 
-enum class TState { NoLibrary, Selection, NothingSelected };
+using TState = TSweepState;
 
 class TaggerCommands : public testing::TestWithParam<TState>
 {
@@ -67,18 +67,8 @@ TEST_P(TaggerCommands, EachDoesItsWorkOrSaysWhyNot)
     Explain(rules.Skipped, "quits the program", {"acExit"});
     Explain(rules.Skipped, "starts another program of the suite", {"acQuorlinLib", "acQuorlinPlay", "acQuorlinRip"});
     Explain(rules.Skipped, "plays on the sound card", {"acPlay"});
-    // The pop-up menus of the three lookup grids and of the track list, which hold nothing before a lookup.
-    for (const QString suffix : {"", "#1", "#2", "#3"}) {
-        Explain(rules.MayBeQuiet, "the lookup grid is empty",
-                {"UnGroup" + suffix, "Contract" + suffix, "Expand" + suffix, "ShowComposition" + suffix,
-                 "DeleteTracks" + suffix});
-    }
-    Explain(rules.MayBeQuiet, "every field of the list is already marked as not done", {"ButtReset"});
-    Explain(rules.MayBeQuiet, "the grid is not grouped", {"acUngroupColumns", "acGroupExpand", "acGroupContract"});
-    Explain(rules.MayBeQuiet, "no row has a cleaning status yet", {"AcClearSkipped"});
-    Explain(rules.MayBeQuiet, "the choice that is already made", {"MniFlavor0", "mmEmbed1", "mmLanguage0"});
-    Explain(rules.MayBeQuiet, "no composer of the grid is in the catalogue, and nothing was selected",
-            {"acQCleanAutoSelectComposers"});
+    ExplainTrackGridFrame(rules);
+    Explain(rules.MayBeQuiet, "the choice that is already made", {"mmEmbed1"});
     if (GetParam() == TState::Selection) {
         Explain(rules.MayBeQuiet, "every row is selected already", {"acSelectAll"});
         Explain(rules.MayBeQuiet, "no title holds the separator", {"CopyleftofTitleuntil1", "CopyleftofTitleuntil2"});
@@ -93,13 +83,9 @@ TEST_P(TaggerCommands, EachDoesItsWorkOrSaysWhyNot)
     EXPECT_THAT(triggered, testing::Not(IsEmpty()));
 }
 
-std::string StateName(const testing::TestParamInfo<TState>& fState)
-{
-    return std::array{"WithoutALibrary", "WithASelection", "WithNothingSelected"}[int(fState.param)];
-}
-
 INSTANTIATE_TEST_SUITE_P(States, TaggerCommands,
-                         testing::Values(TState::NoLibrary, TState::Selection, TState::NothingSelected), StateName);
+                         testing::Values(TState::NoLibrary, TState::Selection, TState::NothingSelected),
+                         SweepStateName);
 
 } // namespace
 } // namespace quorlin::test
