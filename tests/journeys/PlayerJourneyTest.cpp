@@ -61,6 +61,16 @@ TEST(PlayerJourney, OtherProgramsConnectDisconnectPlayAndStopIt)
     EXPECT_EQ(OtherAttachments(library), 0);
     ASSERT_TRUE(SendTextToWindow(TRole::Player, "ReConnect"));
     EXPECT_EQ(OtherAttachments(library), 1);
+
+    // Ended from outside with a library open, as at logout, it still closes as a user would close it and saves.
+    const QDateTime saved = QFileInfo(ProgramSettingsFile(TProgram::Player)).lastModified();
+    ASSERT_TRUE(QFile::remove(ProgramDataFolder() + "LastPlay.xml"));
+    player.terminate();
+    EXPECT_TRUE(player.waitForFinished(15'000));
+    EXPECT_EQ(player.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(player.exitCode(), 0);
+    EXPECT_GT(QFileInfo(ProgramSettingsFile(TProgram::Player)).lastModified(), saved);
+    EXPECT_TRUE(FileBytes(ProgramDataFolder() + "LastPlay.xml").contains("a.flac"));
     player.kill();
     player.waitForFinished();
 }

@@ -77,6 +77,11 @@ TEST(StartUp, EveryProgramOpensFromNothingWithoutTheNetwork)
         const QStringList windows = VisibleWindows(process);
         EXPECT_FALSE(windows.contains(TDMTrans::strgsError()) || windows.contains(TDMTrans::strgsWarning()))
             << windows.join(", ").toStdString();
+        // Ended from outside, as at logout, it closes whatever it shows and ends by itself.
+        process.terminate();
+        EXPECT_TRUE(process.waitForFinished(15'000)) << ProgramInfo(program).Executable.toStdString();
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 0);
         process.kill();
         process.waitForFinished();
     }

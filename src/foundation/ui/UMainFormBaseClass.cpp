@@ -56,7 +56,12 @@ void TMainFormBase::showEvent(QShowEvent* fEvent)
 {
     QMainWindow::showEvent(fEvent);
     if (!std::exchange(oWasActivated, true))
-        QTimer::singleShot(0, this, [this] { TLongOperation::WhenIdle(this, [this] { FormActivate(); }); });
+        QTimer::singleShot(0, this, [this] {
+            TLongOperation::WhenIdle(this, [this] {
+                if (isVisible()) // not closed meanwhile, as when the program was told to end during its start
+                    FormActivate();
+            });
+        });
 }
 
 void TMainFormBase::closeEvent(QCloseEvent* fEvent)

@@ -5,6 +5,7 @@
 #include "foundation/ui/UMessageBoxes.h"
 #include "platform/desktop/ULanguage.h"
 #include "platform/desktop/ULongOperationClass.h"
+#include "platform/desktop/UTerminationSignals.h"
 #include "platform/widgets/USkins.h"
 #include "platform/widgets/UTranslationLinkClass.h"
 
@@ -49,6 +50,18 @@ int RunProgram(int& fArgc, char** fArgv, TProgram fProgram,
 
     const TTranslationLink translation;
     std::unique_ptr<TMainFormBase> window;
+    // Ended from outside, the program closes as if the user had closed it: its boxes at once, the window once any
+    // operation has ended; the window saves and may still ask a question. In place before the library's engine
+    // starts, which would otherwise keep these signals.
+    const TTerminationSignals ending([&] {
+        while (QWidget* box = QApplication::activeModalWidget())
+            if (!box->close())
+                break;
+        TLongOperation::WhenIdle(qApp, [&] {
+            if (window)
+                window->close();
+        });
+    });
     {
         const TLongOperation starting; // messages wait for the window
         PrepareProgram(info);

@@ -406,6 +406,14 @@ void TMainQuorlinPlayForm::StoreSettings()
 void TMainQuorlinPlayForm::changeEvent(QEvent* fEvent)
 {
     TConnectDBSKINProtoForm::changeEvent(fEvent);
+    if (fEvent->type() == QEvent::LanguageChange) {
+        // The texts made with a number in them; the plain ones change by themselves.
+        for (QAction* item : findChild<QMenu*>("mmLastEntries")->actions())
+            item->setText(tr("Around %1").arg(item->objectName().mid(QStringView(u"mmLast").size())));
+        TbVol->setToolTip(tr("Volume") + ": " + VolumeHint(TbVol->value()));
+        if (isVisible())
+            ShowPlayingTime();
+    }
     if (fEvent->type() != QEvent::WindowStateChange)
         return;
     const bool minimised = windowState().testFlag(Qt::WindowMinimized);
