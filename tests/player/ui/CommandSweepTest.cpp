@@ -49,6 +49,7 @@ protected:
         }
         window->RefreshAll();
         window->Player().AddFilesToQueue(Files);
+        sweep::Settle(); // the panels fill after the refresh, which would drop a selection made before
         for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>()) {
             if (GetParam() != TState::Selection) {
                 view->clearSelection();
