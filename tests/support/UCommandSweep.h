@@ -13,14 +13,12 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QDirIterator>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -48,14 +46,29 @@ struct TSweepRules
     std::map<QString, const char*> Skipped;    // never triggered
     std::map<QString, const char*> MayFail;    // an error box is what the state calls for
     std::map<QString, const char*> MayBeQuiet; // doing nothing visible is right in this state
+    // Which share of the commands to sweep, so that a long list runs as several tests.
+    int Part = 0;
+    int Parts = 1;
 };
 
 /// The states in which a window is swept.
 enum class TSweepState { NoLibrary, Selection, NothingSelected };
 
-inline std::string SweepStateName(const testing::TestParamInfo<TSweepState>& fState)
+/// A state and the share of the commands.
+using TSweepParam = std::tuple<TSweepState, int>;
+constexpr int SweepParts = 4;
+
+inline auto SweepParams()
 {
-    return std::array{"WithoutALibrary", "WithASelection", "WithNothingSelected"}[int(fState.param)];
+    return testing::Combine(
+        testing::Values(TSweepState::NoLibrary, TSweepState::Selection, TSweepState::NothingSelected),
+        testing::Range(0, SweepParts));
+}
+
+inline std::string SweepParamName(const testing::TestParamInfo<TSweepParam>& fParam)
+{
+    return std::array{"WithoutALibrary", "WithASelection", "WithNothingSelected"}[int(std::get<0>(fParam.param))] +
+           std::string("_Part") + std::to_string(std::get<1>(fParam.param) + 1);
 }
 
 /// Gives the same reason to several commands.
@@ -274,8 +287,8 @@ inline void Settle(std::chrono::milliseconds fQuiet = std::chrono::milliseconds(
 } // namespace sweep
 
 /// Triggers each command of the window that the rules open, in a window of its own unless the previous command
-/// changed nothing, cancels what it opens, and gives one line for each fault: a hang aborts the whole program, naming
-/// the command. The second list is of the commands that were triggered.
+/// changed nothing and opened nothing, cancels what it opens, and gives one line for each fault: a hang aborts the
+/// whole program, naming the command. The second list is of the commands that were triggered.
 inline std::pair<QStringList, QStringList> SweepCommands(const TSweepRules& fRules, TMessageRecorder& fMessages)
 {
     sweep::TWatchdog watchdog;
@@ -295,8 +308,9 @@ inline std::pair<QStringList, QStringList> SweepCommands(const TSweepRules& fRul
         if (!names.contains(name))
             faults.append(name + ": is skipped but is no command of the window");
     }
-    for (const QString& name : names) {
-        if (fRules.Skipped.contains(name))
+    for (qsizetype index = 0; index < names.size(); ++index) {
+        const QString& name = names[index];
+        if (fRules.Skipped.contains(name) || index % fRules.Parts != fRules.Part)
             continue;
         if (!window) {
             watchdog.Arm(name + " (opening the window for it)", std::chrono::seconds(60));
@@ -323,7 +337,6 @@ inline std::pair<QStringList, QStringList> SweepCommands(const TSweepRules& fRul
         QStringList titles;
         {
             const sweep::TDialogCanceller canceller;
-            const QPointer guard(action);
             action->trigger();
             sweep::Settle();
             // What it opened besides dialogs, such as a window of its own.
@@ -347,9 +360,14 @@ inline std::pair<QStringList, QStringList> SweepCommands(const TSweepRules& fRul
             faults.append(name + ": an error: " + said.join(" / "));
         const QStringList after = window ? sweep::Fingerprint(*window) : QStringList();
         const bool changed = window && (!window->isVisible() || after != before);
-        if (!changed && opened == 0 && said.isEmpty() && !fRules.MayBeQuiet.contains(name))
+        const bool quiet = !changed && opened == 0 && said.isEmpty();
+        if (quiet && !fRules.MayBeQuiet.contains(name))
             faults.append(name + ": does nothing and says nothing");
-        if (changed || opened > 0 || !said.isEmpty())
+        // So that a reason which no longer holds can be struck out.
+        if ((fRules.MayBeQuiet.contains(name) && !quiet) || (fRules.MayFail.contains(name) && !erred))
+            std::cerr << "Worked without its reason: " << name.toStdString() << std::endl;
+        // A message alone leaves the window as it was; whatever else may have changed it.
+        if (changed || opened > 0)
             window.reset();
     }
     for (const QString& fault : faults)

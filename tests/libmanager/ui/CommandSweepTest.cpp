@@ -16,9 +16,11 @@ using testing::IsEmpty;
 
 using TState = TSweepState;
 
-class LibManagerCommands : public testing::TestWithParam<TState>
+class LibManagerCommands : public testing::TestWithParam<TSweepParam>
 {
 protected:
+    static TState State() { return std::get<0>(GetParam()); }
+
     void SetUp() override
     {
         ASSERT_THAT(PrepareDataFolder(), IsEmpty());
@@ -30,7 +32,7 @@ protected:
                 MakeAudioFile(Scratch("Music/" + folder + QString("/%1.flac").arg(number)),
                               {{etTitle, folder + " piece " + QString::number(number)}, {etComposer, folder}});
         }
-        if (GetParam() == TState::NoLibrary)
+        if (State() == TState::NoLibrary)
             return;
         ASSERT_TRUE(WriteXMLSettingValue("database//filename", PutEmptyLibrary(Scratch("Libraries/SWEEP.FDB"))));
         const auto window = std::make_unique<TMainLibMgrForm>(amInstalled);
@@ -45,7 +47,7 @@ protected:
         window->show();
         sweep::Settle();
         for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>()) {
-            if (GetParam() != TState::Selection) {
+            if (State() != TState::Selection) {
                 view->clearSelection();
             } else if (view->model() && view->model()->rowCount() > 0) {
                 view->setCurrentIndex(view->model()->index(0, 0));
@@ -60,14 +62,14 @@ protected:
 
 TEST_P(LibManagerCommands, EachDoesItsWorkOrSaysWhyNot)
 {
-    TSweepRules rules{.Open = [this] { return Open(); }};
+    TSweepRules rules{.Open = [this] { return Open(); }, .Part = std::get<1>(GetParam()), .Parts = SweepParts};
     Explain(rules.Skipped, "quits the program", {"acExit"});
     Explain(rules.MayBeQuiet, "the list of favourite libraries is empty",
             {"acRemoveFavorite", "acConnectFavorite", "acExploreFavorite"});
     Explain(rules.MayBeQuiet, "the data panels hold nothing to select before the data are viewed",
             {"acExploreDirectories", "acInvokeTagger", "acViewMetadata"});
     Explain(rules.MayFail, "it reports a library whose names are all known in an error box", {"acMatchAlbumArtists"});
-    if (GetParam() == TState::NoLibrary) {
+    if (State() == TState::NoLibrary) {
         Explain(rules.MayBeQuiet, "no library is connected", {"acDisconnect", "acExploreDirectory"});
         Explain(rules.MayBeQuiet, "the choice that is already made", {"mmLanguage0"});
     }
@@ -76,9 +78,7 @@ TEST_P(LibManagerCommands, EachDoesItsWorkOrSaysWhyNot)
     EXPECT_THAT(triggered, testing::Not(IsEmpty()));
 }
 
-INSTANTIATE_TEST_SUITE_P(States, LibManagerCommands,
-                         testing::Values(TState::NoLibrary, TState::Selection, TState::NothingSelected),
-                         SweepStateName);
+INSTANTIATE_TEST_SUITE_P(States, LibManagerCommands, SweepParams(), SweepParamName);
 
 } // namespace
 } // namespace quorlin::test

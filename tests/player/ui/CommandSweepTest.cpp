@@ -16,9 +16,11 @@ using testing::IsEmpty;
 
 using TState = TSweepState;
 
-class PlayerCommands : public testing::TestWithParam<TState>
+class PlayerCommands : public testing::TestWithParam<TSweepParam>
 {
 protected:
+    static TState State() { return std::get<0>(GetParam()); }
+
     void SetUp() override
     {
         PrepareDataFolder();
@@ -36,7 +38,7 @@ protected:
         window->resize(1280, 800);
         window->show();
         EXPECT_TRUE(WaitUntil([&] { return ready; }));
-        if (GetParam() == TState::NoLibrary)
+        if (State() == TState::NoLibrary)
             return window;
         if (Library.isEmpty()) {
             Library = PutEmptyLibrary();
@@ -51,7 +53,7 @@ protected:
         window->Player().AddFilesToQueue(Files);
         sweep::Settle(); // the panels fill after the refresh, which would drop a selection made before
         for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>()) {
-            if (GetParam() != TState::Selection) {
+            if (State() != TState::Selection) {
                 view->clearSelection();
             } else if (view->model() && view->model()->rowCount() > 0) {
                 view->setCurrentIndex(view->model()->index(0, 0));
@@ -69,13 +71,13 @@ protected:
 
 TEST_P(PlayerCommands, EachDoesItsWorkOrSaysWhyNot)
 {
-    TSweepRules rules{.Open = [this] { return Open(); }};
+    TSweepRules rules{.Open = [this] { return Open(); }, .Part = std::get<1>(GetParam()), .Parts = SweepParts};
     Explain(rules.Skipped, "quits the program", {"acExit"});
     Explain(rules.MayBeQuiet, "the queue is not grouped", {"acUngroupQueue", "acExpandQueue", "acContractQueue"});
     Explain(rules.MayBeQuiet, "the choice that is already made",
             {"acQueueFormat0", "mmskin9", "mAlbumcovers1", "mmFonts2", "mmLanguage0"});
     Explain(rules.MayBeQuiet, "no edit was made", {"Undo1", "Undoedit1"});
-    if (GetParam() == TState::NoLibrary) {
+    if (State() == TState::NoLibrary) {
         Explain(rules.MayBeQuiet, "without a library the queue and the panels are empty",
                 {"acRandomTitles",
                  "acRandomCompositions",
@@ -126,17 +128,17 @@ TEST_P(PlayerCommands, EachDoesItsWorkOrSaysWhyNot)
                  "Playingtime1"});
         Explain(rules.MayFail, "without a library no file can be selected", {"Copyfiles1", "Copyorconvertfiles1"});
     }
-    if (GetParam() == TState::NothingSelected) {
+    if (State() == TState::NothingSelected) {
         Explain(rules.MayBeQuiet, "nothing is selected",
                 {"acFilesInfo", "acLocateFile", "acRemoveTracks", "Playnow1", "Playnext1", "Playlast1", "Playfirst1",
                  "Fileinformation1", "Compositions1", "Viewcover1", "InvokeQuorlintagger1", "pmDeleteFolders",
                  "Exploredirectory1", "InvokeQuorlintaggerselectedfolders1"});
         Explain(rules.MayFail, "nothing is selected", {"Copyfiles1", "Copyorconvertfiles1"});
     }
-    if (GetParam() == TState::Selection) {
+    if (State() == TState::Selection) {
         Explain(rules.MayBeQuiet, "the selected titles are in the queue already", {"Playlast1", "Playfirst1"});
     }
-    if (GetParam() != TState::NoLibrary) {
+    if (State() != TState::NoLibrary) {
         // Quiet, or an error, with titles selected, for a reason not yet found.
         Explain(rules.MayBeQuiet, "not yet explained",
                 {"Fileinformation1", "Compositions1", "Viewcover1", "InvokeQuorlintagger1", "pmDeleteFolders",
@@ -148,9 +150,7 @@ TEST_P(PlayerCommands, EachDoesItsWorkOrSaysWhyNot)
     EXPECT_THAT(triggered, testing::Not(IsEmpty()));
 }
 
-INSTANTIATE_TEST_SUITE_P(States, PlayerCommands,
-                         testing::Values(TState::NoLibrary, TState::Selection, TState::NothingSelected),
-                         SweepStateName);
+INSTANTIATE_TEST_SUITE_P(States, PlayerCommands, SweepParams(), SweepParamName);
 
 } // namespace
 } // namespace quorlin::test

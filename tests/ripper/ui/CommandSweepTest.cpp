@@ -17,9 +17,11 @@ using testing::IsEmpty;
 
 using TState = TSweepState;
 
-class RipperCommands : public testing::TestWithParam<TState>
+class RipperCommands : public testing::TestWithParam<TSweepParam>
 {
 protected:
+    static TState State() { return std::get<0>(GetParam()); }
+
     void SetUp() override
     {
         ASSERT_THAT(PrepareDataFolder(), IsEmpty());
@@ -29,7 +31,7 @@ protected:
         settings.MSGRipToDisk = settings.MSGTrackSortOrder = false;
         settings.Rip.TargetDirectory = Scratch("music");
         settings.Rip.FilePattern = "%A/%T";
-        if (GetParam() != TState::NoLibrary)
+        if (State() != TState::NoLibrary)
             settings.LastLib = PutEmptyLibrary();
         ASSERT_TRUE(settings.WriteXML());
     }
@@ -41,7 +43,7 @@ protected:
         window->show();
         TTrackGridFrame& grid = Child<TTrackGridFrame>(*window, {});
         EXPECT_TRUE(WaitUntil([&] { return grid.Table.ItemsLoaded() == 3; }));
-        grid.GridView->SelectRows(GetParam() == TState::NothingSelected ? QList<int>{} : QList<int>{0, 1, 2});
+        grid.GridView->SelectRows(State() == TState::NothingSelected ? QList<int>{} : QList<int>{0, 1, 2});
         return window;
     }
 
@@ -51,7 +53,7 @@ protected:
 
 TEST_P(RipperCommands, EachDoesItsWorkOrSaysWhyNot)
 {
-    TSweepRules rules{.Open = [this] { return Open(); }};
+    TSweepRules rules{.Open = [this] { return Open(); }, .Part = std::get<1>(GetParam()), .Parts = SweepParts};
     Explain(rules.Skipped, "quits the program", {"acExit"});
     Explain(rules.Skipped, "plays on the sound card", {"AcPlay"});
     ExplainTrackGridFrame(rules);
@@ -60,13 +62,13 @@ TEST_P(RipperCommands, EachDoesItsWorkOrSaysWhyNot)
             {"ButtExclude", "Excludecurrent1", "Excludeall1", "Clearallexclude1"});
     Explain(rules.MayFail, "the tab of the rip was never shown, so its list of tracks is empty", {"ButtFinish"});
     Explain(rules.MayFail, "nothing is ripped yet", {"ButtAddTolib", "ButtExplore"});
-    if (GetParam() != TState::NothingSelected) {
+    if (State() != TState::NothingSelected) {
         Explain(rules.MayBeQuiet, "every row is selected already", {"acSelectAll"});
         Explain(rules.MayBeQuiet, "the disc names no artist or composer to work from",
                 {"ButtComposerAutomatic", "ButtPerformersAutomatic", "acAddComposer", "acAddPerformersAutomatically",
                  "acCopyComposer2Artist", "acFormatAlbumArtists"});
     }
-    if (GetParam() == TState::NoLibrary) {
+    if (State() == TState::NoLibrary) {
         Explain(rules.MayBeQuiet, "the field of the library is empty already", {"ButtErase"});
         // Some of the lists of values come from the library, which says so, or says nothing when the list is empty.
         QStringList picks;
@@ -83,9 +85,7 @@ TEST_P(RipperCommands, EachDoesItsWorkOrSaysWhyNot)
     EXPECT_THAT(triggered, testing::Not(IsEmpty()));
 }
 
-INSTANTIATE_TEST_SUITE_P(States, RipperCommands,
-                         testing::Values(TState::NoLibrary, TState::Selection, TState::NothingSelected),
-                         SweepStateName);
+INSTANTIATE_TEST_SUITE_P(States, RipperCommands, SweepParams(), SweepParamName);
 
 } // namespace
 } // namespace quorlin::test

@@ -17,9 +17,11 @@ using testing::IsEmpty;
 
 using TState = TSweepState;
 
-class TaggerCommands : public testing::TestWithParam<TState>
+class TaggerCommands : public testing::TestWithParam<TSweepParam>
 {
 protected:
+    static TState State() { return std::get<0>(GetParam()); }
+
     void SetUp() override
     {
         ASSERT_THAT(PrepareDataFolder(), IsEmpty());
@@ -36,7 +38,7 @@ protected:
                            {etComposer, "Beethoven, Ludwig van"}});
         TXMLClassic folders;
         ASSERT_TRUE(folders.LoadFile() && folders.SetUserScanPaths({Scratch("music")}) && folders.SaveFile());
-        if (GetParam() != TState::NoLibrary) {
+        if (State() != TState::NoLibrary) {
             ASSERT_TRUE(WriteXMLSettingValue("lib", PutEmptyLibrary()));
         }
     }
@@ -47,13 +49,13 @@ protected:
         window->resize(1280, 800);
         window->show();
         EXPECT_TRUE(WaitUntil([&] { return window->IsReady(); }));
-        if (GetParam() != TState::NoLibrary) {
+        if (State() != TState::NoLibrary) {
             Messages.Answer = mrYes;
             Child<QAction>(*window, "acPopulateLastChoice").trigger();
             Messages.Answer = mrCancel;
             TTrackGridFrame& grid = Child<TTrackGridFrame>(*window, {});
             EXPECT_EQ(grid.Table.ItemsLoaded(), 3);
-            grid.GridView->SelectRows(GetParam() == TState::Selection ? QList<int>{0, 1, 2} : QList<int>{});
+            grid.GridView->SelectRows(State() == TState::Selection ? QList<int>{0, 1, 2} : QList<int>{});
         }
         return window;
     }
@@ -63,17 +65,17 @@ protected:
 
 TEST_P(TaggerCommands, EachDoesItsWorkOrSaysWhyNot)
 {
-    TSweepRules rules{.Open = [this] { return Open(); }};
+    TSweepRules rules{.Open = [this] { return Open(); }, .Part = std::get<1>(GetParam()), .Parts = SweepParts};
     Explain(rules.Skipped, "quits the program", {"acExit"});
     Explain(rules.Skipped, "starts another program of the suite", {"acQuorlinLib", "acQuorlinPlay", "acQuorlinRip"});
     Explain(rules.Skipped, "plays on the sound card", {"acPlay"});
     ExplainTrackGridFrame(rules);
     Explain(rules.MayBeQuiet, "the choice that is already made", {"mmEmbed1"});
-    if (GetParam() == TState::Selection) {
+    if (State() == TState::Selection) {
         Explain(rules.MayBeQuiet, "every row is selected already", {"acSelectAll"});
         Explain(rules.MayBeQuiet, "no title holds the separator", {"CopyleftofTitleuntil1", "CopyleftofTitleuntil2"});
     }
-    if (GetParam() == TState::NoLibrary) {
+    if (State() == TState::NoLibrary) {
         Explain(rules.MayBeQuiet, "the grid is empty",
                 {"acManualEdit", "acTextProc", "acExplore", "acClearGrid", "acWriteGrid", "acTagFromGrid",
                  "acEmbedCovers", "mmSavetags", "acSelectAll", "ButtGetData#1", "ButtGetData#2"});
@@ -83,9 +85,7 @@ TEST_P(TaggerCommands, EachDoesItsWorkOrSaysWhyNot)
     EXPECT_THAT(triggered, testing::Not(IsEmpty()));
 }
 
-INSTANTIATE_TEST_SUITE_P(States, TaggerCommands,
-                         testing::Values(TState::NoLibrary, TState::Selection, TState::NothingSelected),
-                         SweepStateName);
+INSTANTIATE_TEST_SUITE_P(States, TaggerCommands, SweepParams(), SweepParamName);
 
 } // namespace
 } // namespace quorlin::test
