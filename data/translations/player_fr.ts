@@ -766,7 +766,7 @@ Une nouvelle bibliothèque se remplit par Musique › Ajouter des dossiers à la
     <name>quorlin::TPlayerFrame</name>
     <message>
         <source>Empty</source>
-        <translation>Vider</translation>
+        <translation>Vide</translation>
     </message>
     <message>
         <source>The path does not exist</source>

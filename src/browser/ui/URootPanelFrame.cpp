@@ -79,6 +79,7 @@ TRootPanelFrame::TRootPanelFrame(QWidget* fParent, TPanelLook fLook)
     QFont headerFont = LBHeader->font();
     headerFont.setBold(true);
     LBHeader->setFont(headerFont);
+    LBHeader->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     oHeaderRow->addWidget(LBHeader, 1);
     Buttselect->setObjectName("Buttselect");
     Buttselect->setIcon(ThemeIcon("edit-find"));
@@ -154,8 +155,14 @@ void TRootPanelFrame::SetCountWords(const TCountWords& fWords)
 
 void TRootPanelFrame::SetHeader(const QString& fText)
 {
-    LBHeader->setText(fText);
     LBHeader->setAccessibleName(fText);
+    ElideHeader();
+}
+
+void TRootPanelFrame::ElideHeader()
+{
+    const QString& caption = LBHeader->accessibleName();
+    LBHeader->setText(LBHeader->fontMetrics().elidedText(caption, Qt::ElideRight, LBHeader->contentsRect().width()));
 }
 
 void TRootPanelFrame::SetFontSize(int fPoints)
@@ -163,6 +170,7 @@ void TRootPanelFrame::SetFontSize(int fPoints)
     QFont header = LBHeader->font();
     header.setPointSize(fPoints + 2);
     LBHeader->setFont(header);
+    ElideHeader();
     QFont count = LbTotal->font();
     count.setPointSize(fPoints);
     LbTotal->setFont(count);
@@ -322,7 +330,7 @@ void TRootPanelFrame::changeEvent(QEvent* fEvent)
     QFrame::changeEvent(fEvent);
     if (fEvent->type() == QEvent::LanguageChange) {
         SetCountLabels();
-        if (!LBHeader->text().isEmpty() && !IsCustomTag(oTagStyle))
+        if (!LBHeader->accessibleName().isEmpty() && !IsCustomTag(oTagStyle))
             SetHeader(TagCaption(oTagStyle));
         ShowSelection();
     }
@@ -334,6 +342,8 @@ bool TRootPanelFrame::eventFilter(QObject* fWatched, QEvent* fEvent)
         DeselectAndAct();
         return true;
     }
+    if (fWatched == LBHeader && fEvent->type() == QEvent::Resize)
+        ElideHeader();
     if (fWatched == LBHeader && (fEvent->type() == QEvent::MouseButtonPress || fEvent->type() == QEvent::MouseMove)) {
         const auto* mouse = static_cast<const QMouseEvent*>(fEvent);
         switch (fEvent->type()) {

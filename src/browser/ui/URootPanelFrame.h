@@ -136,6 +136,8 @@ protected:
 private:
     void NotifySelection();
     void StartHeaderDrag();
+    /// A caption wider than the panel ends in an ellipsis instead of being cut.
+    void ElideHeader();
 
     bool oFirstShow = true;
     bool oDrag = false;

@@ -115,10 +115,11 @@ TMainQuorlinPlayForm::~TMainQuorlinPlayForm() = default;
 
 void TMainQuorlinPlayForm::BuildLayout()
 {
-    PlayerFrame1->Grid->CB_DropAction = [this](const QDropEvent& fEvent) -> std::function<void()> {
+    PlayerFrame1->Grid->CB_DropAction = [this](const QObject* fSource,
+                                               const QMimeData& fData) -> std::function<void()> {
         // Rows dragged from the program's own views bring their titles, in the order that those views play them.
         const auto isIn = [&](const QWidget* fView) {
-            const auto* source = qobject_cast<const QWidget*>(fEvent.source());
+            const auto* source = qobject_cast<const QWidget*>(fSource);
             return fView && source && (source == fView || fView->isAncestorOf(source));
         };
         if (isIn(TitlesGridPanelPlayerFrame1))
@@ -127,7 +128,7 @@ void TMainQuorlinPlayForm::BuildLayout()
             return [this] { SelectionBrowserFrame1->DragPlay(); };
         if (isIn(Car.get()))
             return [this] { Car->DropToPlay(); };
-        const QStringList paths = DroppedPaths(*fEvent.mimeData());
+        const QStringList paths = DroppedPaths(fData);
         if (paths.isEmpty())
             return nullptr;
         return [this, paths] { DropFiles(paths); };

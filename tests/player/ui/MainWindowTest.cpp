@@ -6,6 +6,7 @@
 #include "foundation/UFirstStart.h"
 #include "foundation/UMyGraphics.h"
 #include "foundation/UXMLClassicClass.h"
+#include "foundation/ui/ULoopInteruptionForm.h"
 #include "foundation/ui/UScanFilesForLibraryForm.h"
 #include "platform/desktop/ULanguage.h"
 #include "platform/widgets/USkins.h"
@@ -13,6 +14,7 @@
 #include "platform/widgets/grid/UGroupingGridClass.h"
 #include "player/ui/UMainQuorlinPlayForm.h"
 #include "player/ui/queue/UPlayerFrame.h"
+#include "player/ui/queue/UQueueGridClass.h"
 #include "support/UDialogDriver.h"
 #include "support/USoundCaptureClass.h"
 #include "support/UTestLibrary.h"
@@ -212,6 +214,79 @@ TEST_F(MainWindow, ACompositionPickedByItsComposerPlaysItsMovementsInOrder)
     EXPECT_EQ(window->Player().State(), bspPlaying);
     window->Player().Stop();
     EXPECT_FALSE(sound.Take().isEmpty());
+}
+
+TEST_F(MainWindow, RowsDraggedOntoTheQueueFromTheTitlesThePanelOrTheGalleryBringTheirTitles)
+{
+    const auto window = Open();
+    QImage red(64, 64, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    for (const int number : {2, 1})
+        MakeAudioFile(Scratch(QString("Music/%1.flac").arg(number)),
+                      {{etTitle, QString("Mass %1").arg(number)},
+                       {etComposition, "Mass"},
+                       {etTrackNumber, QString::number(number)},
+                       {etAlbum, "A"}},
+                      SavePictureToStream(red, TGraphicClass::Jpeg).Bytes);
+    MakeAudioFile(Scratch("Music/c.flac"), {{etTitle, "Creation"}, {etComposition, "Creation"}, {etAlbum, "B"}});
+    LibraryOf(*window, Scratch("Music"));
+    window->RefreshAll();
+    TQueueGrid& grid = *window->Queue().Grid;
+    const auto drop = [&](const QWidget* fSource, const QMimeData& fData = QMimeData()) {
+        window->Player().Queue.Clear();
+        const std::function<void()> addTracks = grid.CB_DropAction(fSource, fData);
+        if (addTracks)
+            addTracks();
+        return Order(window->Player().Queue).toLower();
+    };
+
+    auto& titles = Child<TTitlesGridPanelFrame>(*window, "TitlesGridPanelPlayerFrame1");
+    titles.Grid->selectAll();
+    EXPECT_THAT(drop(titles.Grid->viewport()).toStdString(), HasSubstr("creation"));
+    EXPECT_EQ(window->Player().Queue.Count(), 3);
+    auto& browser = Child<TSelectionBrowserFrame>(*window, "SelectionBrowserFrame1");
+    ASSERT_TRUE(browser.Panel(etComposition)->LocateValue("Mass"));
+    EXPECT_EQ(drop(browser.FixedPanelFrame()), "mass 1mass 2");
+
+    Child<QAction>(*window, "ButtCoverView").trigger();
+    auto* gallery = window->findChild<TGalleryCardFrame*>();
+    ASSERT_NE(gallery, nullptr);
+    gallery->Grid->selectAll();
+    EXPECT_EQ(drop(gallery->Grid->viewport()), "mass 1mass 2");
+    Child<QAction>(*window, "ButtCoverView").trigger();
+
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(Scratch("Music/c.flac"))});
+    EXPECT_EQ(drop(nullptr, files), "creation");
+    EXPECT_EQ(grid.CB_DropAction(nullptr, QMimeData()), nullptr); // nothing that plays
+}
+
+TEST_F(MainWindow, CancellingAnImportStopsItAndTheNextOneImportsAll)
+{
+    const auto window = Open();
+    for (int number = 0; number < 20; ++number)
+        MakeAudioFile(Scratch(QString("Music/%1.flac").arg(number)), {{etTitle, QString::number(number)}});
+    const QString library = PutEmptyLibrary();
+    window->TextReceived(library);
+    // The user presses Cancel as soon as the progress window shows.
+    QTimer canceller;
+    bool cancelled = false;
+    QObject::connect(&canceller, &QTimer::timeout, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* progress = qobject_cast<TLoopInteruptionForm*>(top);
+                progress && progress->isVisible() && !cancelled) {
+                Child<QPushButton>(*progress, "ButtCancel").click();
+                cancelled = true;
+            }
+    });
+    canceller.start(0);
+    EXPECT_FALSE(window->ImportFolders({Scratch("Music")}));
+    canceller.stop();
+    EXPECT_TRUE(cancelled);
+    EXPECT_LT(Isql(library, "SELECT TITLE FROM TITLES").size(), 20);
+    EXPECT_TRUE(Child<QAction>(*window, "Addfolderstothelibrary1").isEnabled());
+    EXPECT_TRUE(window->ImportFolders({Scratch("Music")}));
+    EXPECT_EQ(Isql(library, "SELECT TITLE FROM TITLES").size(), 20);
 }
 
 TEST_F(MainWindow, ASavedViewBringsBackThePanelsAndThePick)

@@ -14,6 +14,7 @@
 #include "tagio/UCustomLabels.h"
 #include "tagio/UXMLAudioClass.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -204,6 +205,27 @@ TEST_F(TaggerWindow, CleaningAndARuleChangeWhatTheySayAndUndoPutsItBack)
     Click("acUndo");
     EXPECT_THAT(Witness("TITLE"), ElementsAre("Allegro (live)", "Adagio (live)", "Presto (live)"));
     EXPECT_THAT(Witness("COMPOSER"), testing::Each("Beethoven, Ludwig van (1770-1827)"));
+}
+
+TEST_F(TaggerWindow, NamesGiveTagsAndTheFolderCoverIsEmbedded)
+{
+    Start();
+    Scan();
+    Select({0});
+    InNextDialog([](QDialog& fChoice) {
+        Child<QCheckBox>(fChoice, "CBTitle").setChecked(false);
+        fChoice.accept();
+    });
+    Click("acTagFromFilenames");
+    EXPECT_THAT(Witness("ARTIST"), ElementsAre("Gilels", "", ""));
+    EXPECT_THAT(Witness("TITLE"), ElementsAre("Allegro", "Adagio", "Presto"));
+
+    PutFile(Scratch("music/Gilels/Sonatas/Cover.jpg"), MakePicture(Qt::green));
+    Select({0, 1, 2});
+    Messages.Answer = mrYes;
+    Click("acRectifycovers");
+    EXPECT_THAT(Witness("pictures"), testing::Each(PictureKey(MakePicture(Qt::green))));
+    EXPECT_TRUE(Table()[Row(2)].IsCoverEmbedded);
 }
 
 TEST_F(TaggerWindow, ASelectedGroupLineChangesNoFileOfItsGroup)

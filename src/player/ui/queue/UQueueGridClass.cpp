@@ -134,7 +134,7 @@ void TQueueGrid::MarkDropTarget(int fRow)
 void TQueueGrid::dragEnterEvent(QDragEnterEvent* fEvent)
 {
     const bool isOwn = fEvent->mimeData()->hasFormat(TQueueModel::MimeType);
-    fEvent->setAccepted(isOwn || (CB_DropAction && CB_DropAction(*fEvent)));
+    fEvent->setAccepted(isOwn || (CB_DropAction && CB_DropAction(fEvent->source(), *fEvent->mimeData())));
 }
 
 void TQueueGrid::dragMoveEvent(QDragMoveEvent* fEvent)
@@ -161,7 +161,7 @@ void TQueueGrid::dropEvent(QDropEvent* fEvent)
         const QModelIndex line = indexAt(fEvent->position().toPoint());
         if (const int target = line.isValid() ? RowOf(line) : oPlayer.Queue.Count() - 1; target >= 0)
             MoveSelectedRows(target);
-    } else if (const auto addTracks = CB_DropAction ? CB_DropAction(*fEvent) : nullptr) {
+    } else if (const auto addTracks = CB_DropAction ? CB_DropAction(fEvent->source(), *fEvent->mimeData()) : nullptr) {
         QTimer::singleShot(0, this, addTracks); // once the drag has let go of the mouse
     }
     fEvent->accept();

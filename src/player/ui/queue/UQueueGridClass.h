@@ -14,8 +14,9 @@ public:
     explicit TQueueGrid(TPlayer& fPlayer);
 
     TQueueModel* const Model;
-    /// For a drag from another view of the program: what adds its tracks, or nothing when it has none.
-    std::function<std::function<void()>(const QDropEvent&)> CB_DropAction;
+    /// For a drag from another view of the program, or of files: what adds its tracks, or nothing when it has none.
+    /// The source is the widget that the drag started from, if it is in this program.
+    std::function<std::function<void()>(const QObject* fSource, const QMimeData& fData)> CB_DropAction;
 
     void SetLines(const TLineRecord& fLines);
     /// From top to bottom.
