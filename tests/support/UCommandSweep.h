@@ -287,8 +287,8 @@ inline void Settle(std::chrono::milliseconds fQuiet = std::chrono::milliseconds(
 } // namespace sweep
 
 /// Triggers each command of the window that the rules open, in a window of its own unless the previous command
-/// changed nothing and opened nothing, cancels what it opens, and gives one line for each fault: a hang aborts the
-/// whole program, naming the command. The second list is of the commands that were triggered.
+/// changed nothing, opened nothing and said nothing, cancels what it opens, and gives one line for each fault: a hang
+/// aborts the whole program, naming the command. The second list is of the commands that were triggered.
 inline std::pair<QStringList, QStringList> SweepCommands(const TSweepRules& fRules, TMessageRecorder& fMessages)
 {
     sweep::TWatchdog watchdog;
@@ -366,8 +366,8 @@ inline std::pair<QStringList, QStringList> SweepCommands(const TSweepRules& fRul
         // So that a reason which no longer holds can be struck out.
         if ((fRules.MayBeQuiet.contains(name) && !quiet) || (fRules.MayFail.contains(name) && !erred))
             std::cerr << "Worked without its reason: " << name.toStdString() << std::endl;
-        // A message alone leaves the window as it was; whatever else may have changed it.
-        if (changed || opened > 0)
+        // A command that spoke may have changed what the window does not show, such as the values it reads.
+        if (changed || opened > 0 || !said.isEmpty())
             window.reset();
     }
     for (const QString& fault : faults)
