@@ -73,6 +73,9 @@ TEST_P(TaggerCommands, EachDoesItsWorkOrSaysWhyNot)
     Explain(rules.MayBeQuiet, "the choice that is already made", {"mmEmbed1"});
     if (State() == TState::Selection) {
         Explain(rules.MayBeQuiet, "every row is selected already", {"acSelectAll"});
+        // What they do depends on what the commands before them wrote into the files.
+        Explain(rules.MayBeQuiet, "the files name no performer, and their composer is set already",
+                {"acAddComposer", "acAddPerformersAutomatically", "ButtPerformersAutomatic", "acFormatAlbumArtists"});
         Explain(rules.MayBeQuiet, "no title holds the separator", {"CopyleftofTitleuntil1", "CopyleftofTitleuntil2"});
     }
     if (State() == TState::NoLibrary) {
