@@ -80,12 +80,21 @@ TEST(Installation, EachDesktopEntryStartsItsProgramAsAnOrdinaryUserWithTheSource
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
     const QString prefix = installation.path() + "/Mes programmes";
     RunWitness("cmake", {"--install", TreeOfBuild(), "--prefix", prefix});
-    EXPECT_EQ(FolderEntries(prefix + "/bin"), QStringList({"QuorlinLib", "QuorlinPlay", "QuorlinRip", "QuorlinTag"}));
+    const QStringList programs{"QuorlinLib", "QuorlinPlay", "QuorlinRip", "QuorlinTag"};
+    EXPECT_EQ(FolderEntries(prefix + "/bin"), QStringList{"Portable"} + programs);
+    // The portable edition that the library manager puts on a drive is made of the installed programs.
+    EXPECT_EQ(FolderEntries(prefix + "/bin/Portable"), QStringList({"RunQuorlinPlay", "bin", "share"}));
+    for (const QString& program : programs) {
+        EXPECT_EQ(QFileInfo(prefix + "/bin/Portable/bin/" + program).canonicalFilePath(),
+                  QFileInfo(prefix + "/bin/" + program).canonicalFilePath());
+    }
+    EXPECT_EQ(QFileInfo(prefix + "/bin/Portable/share").canonicalFilePath(),
+              QFileInfo(prefix + "/share").canonicalFilePath());
     EXPECT_EQ(FolderEntries(prefix + "/share/quorlin"), FolderEntries(ShippedDataFolder()));
     // The build tree lacks this file, so it arrives only if the installed data is what the programs read.
     PutFile(prefix + "/share/quorlin/userdata/Installed.txt");
 
-    for (const QString& program : FolderEntries(prefix + "/bin")) {
+    for (const QString& program : programs) {
         SCOPED_TRACE(program.toStdString());
         const QSettings entry(prefix + "/share/applications/" + program + ".desktop", QSettings::IniFormat);
         const auto value = [&](const QString& fKey) { return entry.value("Desktop Entry/" + fKey).toString(); };
