@@ -425,9 +425,12 @@ bool TMainForm::FormClose()
     settings.LastChecks = Grid->Clean.LastChecks;
     if (!TTaggingMainForm::FormClose())
         return false;
-    if (Grid->Table.ItemsLoaded() == 0)
+    // An empty grid has nothing to keep, and a program ended from outside must not wait for an answer about it.
+    if (Grid->Table.ItemsLoaded() == 0 || AskExit())
         return true;
-    return AskExit();
+    // Staying keeps the window, yet what was chosen until now is kept as on any closing.
+    SaveSettings();
+    return false;
 }
 
 QString TMainForm::LibraryToPickFrom()

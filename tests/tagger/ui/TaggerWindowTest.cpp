@@ -422,6 +422,22 @@ TEST_F(TaggerWindow, StartedByAnotherProgramWithoutALibraryItStillReadsTheFolder
     EXPECT_THAT(Messages.Texts, IsEmpty());
 }
 
+TEST_F(TaggerWindow, CancellingTheExitQuestionKeepsTheWindowAndTheGridYetStoresTheSettings)
+{
+    Start();
+    Scan();
+    TQuorlinSettingsTagger stored;
+    ASSERT_TRUE(stored.ReadXml());
+    const int before = stored.FontSize;
+    Click("acBiggerFont");
+    InNextDialog([](QDialog& fExit) { Child(fExit, "ButtCancel").click(); });
+    EXPECT_FALSE(Window->close());
+    EXPECT_TRUE(Window->isVisible());
+    EXPECT_EQ(Table().ItemsLoaded(), 3);
+    ASSERT_TRUE(stored.ReadXml());
+    EXPECT_GT(stored.FontSize, before);
+}
+
 TEST_F(TaggerWindow, ANewFlavorIsEditedRegisteredAndChosen)
 {
     Start();
