@@ -61,6 +61,9 @@ int main(int argc, char** argv)
                                 test::MakeRecord(Track(index)));
     Require(titles.ImportDataFinish() && library.ReCrossIndexLibrary(), "the titles and their categories");
     Require(titles.CountRecords() == Titles, "every title");
+    // A populate ends with a compaction, which leaves no old record versions of the cross-indexing for the first
+    // reading to collect.
+    Require(library.CompactDB(), "the compaction");
 
     TAllDataFrame view;
     view.SetLibMan(library);

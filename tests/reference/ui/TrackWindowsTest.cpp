@@ -113,6 +113,18 @@ TEST_F(TrackWindows, WhatIsNotEditedComesBackExactly)
     EXPECT_EQ(One.CleanSearches(), TCleanSearchesStatus());
 }
 
+TEST_F(TrackWindows, NumbersThatAFileLacksAreNotWrittenWithTheEdit)
+{
+    InNextDialog([](QDialog& fWindow) {
+        QTest::keyClicks(&Child<QLineEdit>(fWindow, "EDAlbum"), "Twelve");
+        fWindow.accept();
+    });
+    const std::optional<TAudioDataWrite> edited = Editors.EditOneFile(
+        MakeRecord({{etTrackNumber, "03"}, {etTrackCount, "0"}, {etCDNumber, ""}, {etCDCount, "0"}}), false);
+    ASSERT_TRUE(edited);
+    EXPECT_EQ(edited->ToModify, TSetEnumTags{etAlbum});
+}
+
 TEST_F(TrackWindows, ARatingIsChosenFromItsList)
 {
     auto& list = Child<QComboBox>(Many, "EDRating");

@@ -70,7 +70,7 @@ void TGroupingGrid::FitColumns()
 {
     ArrangeIfDue();
     const int widest = 50 * fontMetrics().averageCharWidth();
-    verticalHeader()->setResizeContentsPrecision(100);
+    horizontalHeader()->setResizeContentsPrecision(100);
     for (int column = 0; column < oLines->columnCount(); ++column) {
         const int content = std::min(sizeHintForColumn(column) + fontMetrics().height(), widest);
         setColumnWidth(column, std::max(content, horizontalHeader()->sectionSizeHint(column)));

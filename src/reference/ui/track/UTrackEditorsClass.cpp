@@ -1,5 +1,6 @@
 #include "reference/ui/track/UTrackEditorsClass.h"
 
+#include "foundation/UMyNumbers.h"
 #include "foundation/UMySysutils.h"
 #include "foundation/ui/ULockWindowSaverClass.h"
 #include "foundation/ui/UQuorlinMessages.h"
@@ -63,7 +64,12 @@ std::optional<TAudioDataWrite> TTrackEditors::EditOneFile(const TAudioDataWrite&
 
     TAudioDataWrite edited;
     form.SetData(edited);
-    edited.ToModify = edited.HasChanged(fTrack).Changed;
+    // The window shows a missing number as 0 and gives 0 back as blank, which changes nothing in the file.
+    TAudioDataRead loaded = fTrack;
+    for (const TEnumTags tag : NumberTags)
+        if (edited[tag].isEmpty() && StrToIntOrDefault(loaded[tag], -1) == 0)
+            loaded[tag].clear();
+    edited.ToModify = edited.HasChanged(loaded).Changed;
     const bool hadCover = fTrack.IsCoverEmbedded || !fTrack[etPictureFileName].isEmpty();
     if (!edited[etPictureFileName].isEmpty() || (hadCover && edited.RemoveCover))
         edited.ToModify.Include(etPictureFileName);
