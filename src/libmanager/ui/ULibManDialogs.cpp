@@ -157,7 +157,7 @@ bool TSelectDriveQuorlinLibForm::Proceed()
 
 TNameFileForm::TNameFileForm(QWidget* fOwner, const QString& fCaption, bool fAllowClone)
     : TDialogForm(fOwner, fCaption.isEmpty() ? tr("Add to favorites a library") : fCaption), EDName(new QLineEdit),
-      EDFile(new QLineEdit), EDModel(new QLineEdit),
+      EDFile(new QLineEdit), EDModel(new QLineEdit(this)),
       ButtFile(new QPushButton(tr("Library location (path) and file name")))
 {
     setObjectName("NameFileForm");
@@ -175,9 +175,10 @@ TNameFileForm::TNameFileForm(QWidget* fOwner, const QString& fCaption, bool fAll
     EDModel->setReadOnly(true);
     EDModel->setPlaceholderText(tr("None: the new library starts with the standard custom tags"));
 
-    auto* cloneButton = new QPushButton(ThemeIcon("edit-copy"), tr("Clone tag mappings from another library"));
+    // Owned by the form also while the choice of a model is hidden and they are in no layout.
+    auto* cloneButton = new QPushButton(ThemeIcon("edit-copy"), tr("Clone tag mappings from another library"), this);
     cloneButton->setObjectName("ButtModel");
-    auto* clear = new QToolButton;
+    auto* clear = new QToolButton(this);
     clear->setIcon(ThemeIcon("edit-clear"));
     clear->setToolTip(tr("Clear text"));
     clear->setAccessibleName(tr("Clear text"));

@@ -54,7 +54,7 @@ void TLoopInteruptionFrame::changeEvent(QEvent* fEvent)
         ButtCancel->setToolTip(tr("Click to cancel a process"));
         ButtCancel->setAccessibleName(TDMTrans::strgsCancel());
         if (fEvent && !TLongOperation::IsRunning())
-            Kill();
+            ShowIdle();
     }
 }
 
@@ -79,11 +79,16 @@ QString TLoopInteruptionFrame::Title() const
 
 void TLoopInteruptionFrame::SetCounterText(const QString& fText)
 {
+    ShowCounter(fText);
+    PumpEvents();
+}
+
+void TLoopInteruptionFrame::ShowCounter(const QString& fText)
+{
     oPlainCounter = fText;
     const auto [first, rest] = SplitAtFirst(fText, " ", false);
     LBstatus->setText(QString(R"(<font color="%1"><b>%2 </b></font>%3)")
                           .arg(palette().color(QPalette::Link).name(), first.toHtmlEscaped(), rest.toHtmlEscaped()));
-    PumpEvents();
 }
 
 QString TLoopInteruptionFrame::CounterText() const
@@ -98,8 +103,14 @@ void TLoopInteruptionFrame::Display(const QString& fText, qint64 fNumber)
 
 void TLoopInteruptionFrame::Kill()
 {
+    ShowIdle();
+    PumpEvents();
+}
+
+void TLoopInteruptionFrame::ShowIdle()
+{
     SetTitle(tr("Status panel"));
-    SetCounterText(tr("No process pending"));
+    ShowCounter(tr("No process pending"));
     SetWaitCursor(false);
 }
 

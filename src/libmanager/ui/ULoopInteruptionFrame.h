@@ -39,6 +39,10 @@ protected:
 private:
     void Cancel();
     void SetWaitCursor(bool fOn);
+    /// Captions only: unlike Kill and SetCounterText these handle no events, so they are safe while a change of
+    /// language is still being delivered to the other widgets.
+    void ShowIdle();
+    void ShowCounter(const QString& fText);
 
     QLabel* LbTitle;
     QLabel* LBstatus;
