@@ -42,13 +42,16 @@ void CreateLibraryAndOpenItInThePlayer(TDesktop& fDesktop, TStudio& fStudio)
                   {{etTitle, "Variatio 1"}, {etComposer, "Bach"}, {etAlbum, "Goldberg"}}, {}, 4);
     fStudio.Manager = FirstStartOfLibManager(fDesktop);
 
-    // File, Create a new library: a name, then the file through the save box, which opens in the music folder.
+    // File, Create a new library: a name in place of the one proposed, then the file through the save box, which
+    // opens where the proposed library would go.
     fDesktop.Press(fStudio.Manager, {"alt+f", "Down", "Down", "Return"});
     const QString creation = fDesktop.WaitForWindow("Create a new library");
+    fDesktop.Press(creation, {"ctrl+a"});
     fDesktop.Type(creation, "Classique");
     fDesktop.Press(creation, {"Tab", "space"});
     const QString fileBox = fDesktop.WaitForWindow("Library location \\(path\\) and file name");
-    fDesktop.Type(fileBox, "Classique");
+    fDesktop.Press(fileBox, {"ctrl+a"});
+    fDesktop.Type(fileBox, fStudio.Music + "Classique");
     fDesktop.Press(fileBox, {"Return"});
     ASSERT_TRUE(fDesktop.WaitWhileShown("Library location \\(path\\) and file name"));
     fDesktop.Press(creation, {"shift+Tab", "Return"});
