@@ -17,9 +17,15 @@ namespace {
 
 constexpr int PollMilliseconds = 20;
 
-/// The database engine opens its files without close-on-exec. A program that lives on after being started from here
-/// would keep them, and with them the engine's lock, so that this one could never have its library to itself again.
-void KeepFilesFromChildren()
+} // namespace
+
+QString FindProgram(const QString& fName)
+{
+    const QString bundled = QStandardPaths::findExecutable(fName, {ExeFolder() + "bin"});
+    return bundled.isEmpty() ? QStandardPaths::findExecutable(fName) : bundled;
+}
+
+void KeepOpenFilesFromChildren()
 {
     for (const QString& entry :
          QDir("/proc/self/fd").entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
@@ -29,17 +35,10 @@ void KeepFilesFromChildren()
     }
 }
 
-} // namespace
-
-QString FindProgram(const QString& fName)
-{
-    const QString bundled = QStandardPaths::findExecutable(fName, {ExeFolder() + "bin"});
-    return bundled.isEmpty() ? QStandardPaths::findExecutable(fName) : bundled;
-}
-
 bool StartDetached(const QString& fProgram, const QStringList& fArguments)
 {
-    KeepFilesFromChildren();
+    // The engine may have opened more files since it last attached a library.
+    KeepOpenFilesFromChildren();
     return QProcess::startDetached(fProgram, fArguments);
 }
 

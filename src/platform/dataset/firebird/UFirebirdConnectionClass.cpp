@@ -1,6 +1,7 @@
 #include "platform/dataset/firebird/UFirebirdConnectionClass.h"
 
 #include "platform/dataset/firebird/UFirebirdStatementClass.h"
+#include "platform/desktop/UProcesses.h"
 
 namespace quorlin {
 
@@ -50,6 +51,8 @@ bool TFirebirdConnection::Open(const QString& fFile, const TFirebirdLogin& fLogi
         Detach();
         return false;
     }
+    // A sound system's helper started meanwhile, for one, would otherwise keep the library open after this.
+    KeepOpenFilesFromChildren();
     emit Opened();
     return true;
 }
