@@ -112,8 +112,7 @@ TEST(CollectorJourney, CreatesALibraryInTheManagerFillsItAndPlaysItInThePlayer)
     EXPECT_FALSE(desktop.ShowsErrorBox()) << desktop.Titles().toStdString();
 }
 
-// Waits for the manager's compaction to succeed while the player it started runs: it still reports an error.
-TEST(CollectorJourney, DISABLED_CompactsTheLibraryInTheManagerWhileThePlayerPlaysFromIt)
+TEST(CollectorJourney, CompactsTheLibraryInTheManagerWhileThePlayerPlaysFromIt)
 {
     TSoundCapture sound(TSoundCapture::TDevice::Paced);
     TDesktop desktop;
