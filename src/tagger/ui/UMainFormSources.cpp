@@ -116,7 +116,11 @@ void TMainForm::SearchAmazon()
 
 void TMainForm::FindRipDataFile()
 {
-    const QString discId = BareDiscId();
+    // The disc that the CDDB page shows, else the one of the selected files
+    const auto* shown = oFreeDB.Frame.findChild<const QLineEdit*>("EDASIN");
+    QString discId = shown ? shown->text().trimmed() : QString();
+    if (discId.isEmpty())
+        discId = BareDiscId();
     if (discId.isEmpty())
         return ShowInformationBox(tr("Sorry, could not identify the CD"));
     // An id is a name in the disc files' folder, never a way out of it.
