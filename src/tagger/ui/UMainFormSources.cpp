@@ -55,13 +55,11 @@ void TMainForm::ConnectSources()
 
 QString TMainForm::IdentifyDisc(bool fTableOfContents)
 {
-    if (Grid->GridView->SelectedRows().size() <= 1 && Grid->Table.ItemsLoaded() > 1) {
+    QList<int> rows = Grid->CollectSelection();
+    if (rows.isEmpty() || (Grid->GridView->SelectedRows().size() <= 1 && Grid->Table.ItemsLoaded() > 1)) {
         ShowInformationBox(tr("Please, first select some tracks corresponding to a CD"));
         return {};
     }
-    QList<int> rows = Grid->CollectSelection();
-    if (rows.isEmpty())
-        return {};
     const bool lacksNumbers = std::ranges::any_of(
         rows, [this](int fRow) { return StrToIntOrDefault(Grid->Table[fRow][etTrackNumber], 0) == 0; });
     if (lacksNumbers) {

@@ -536,6 +536,11 @@ TEST_F(TaggerWindow, StartedByAnotherProgramItReadsTheFoldersAndUpdatesTheLibrar
     Start(true);
     ASSERT_EQ(Table().ItemsLoaded(), 3);
     EXPECT_FALSE(Child<QAction>(*Window, "acLibSet").isEnabled());
+    EXPECT_FALSE(Child<QAction>(*Window, "ButtLibSet").isEnabled());
+    // A declined update leaves the library to be updated on closing.
+    Messages.Answer = mrNo;
+    Click("acLibRefresh");
+    Messages.Texts.clear();
     Messages.Answer = mrYes;
     InNextDialog([&](QDialog& fQuestion) {
         InNextDialog([](QDialog& fExit) { Child(fExit, "ButtNo").click(); });
