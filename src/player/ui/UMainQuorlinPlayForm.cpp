@@ -183,10 +183,13 @@ QWidget* TMainQuorlinPlayForm::BuildLibraryPage()
             },
         .CB_EditCustomLabels = [this](QWidget* fOwner) { EditCustomLabels(fOwner); },
         .ApplicationXmlFileName = PlayerSettings().XmlFileName()};
-    // The grid's manual edit and its undo also bring the library's lookups up to date.
+    // The grid's manual edit and its undo also bring the library's lookups up to date; its hand-offs of folders are
+    // the window's own.
     for (const auto& [name, handler] :
          {std::pair<const char*, void (TMainQuorlinPlayForm::*)()>{"mManualy", &TMainQuorlinPlayForm::EditTagsManually},
-          {"Undoedit1", &TMainQuorlinPlayForm::UndoEdit}}) {
+          {"Undoedit1", &TMainQuorlinPlayForm::UndoEdit},
+          {"InvokeQuorlintagger1", &TMainQuorlinPlayForm::InvokeTagger},
+          {"pmDeleteFolders", &TMainQuorlinPlayForm::RemoveSelectedFolders}}) {
         if (QAction* action = titles.findChild<QAction*>(name)) {
             disconnect(action, &QAction::triggered, nullptr, nullptr);
             connect(action, &QAction::triggered, this, [this, handler] {

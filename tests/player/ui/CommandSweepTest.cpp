@@ -141,8 +141,7 @@ TEST_P(PlayerCommands, EachDoesItsWorkOrSaysWhyNot)
     if (State() != TState::NoLibrary) {
         // Quiet, or an error, with titles selected, for a reason not yet found.
         Explain(rules.MayBeQuiet, "not yet explained",
-                {"Fileinformation1", "Compositions1", "Viewcover1", "InvokeQuorlintagger1", "pmDeleteFolders",
-                 "Playingtime1"});
+                {"Fileinformation1", "Compositions1", "Viewcover1", "Playingtime1"});
         Explain(rules.MayFail, "not yet explained", {"Copyorconvertfiles1"});
     }
     const auto [faults, triggered] = SweepCommands(rules, Messages);
