@@ -32,13 +32,22 @@ std::function<bool()> Polled(std::function<bool()> fCondition)
 
 TDesktop::TDesktop()
 {
-    // The server names its display once it accepts clients.
-    oServer.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp"});
-    EXPECT_TRUE(oServer.waitForStarted());
-    EXPECT_TRUE(WaitUntil([this] { return oServer.canReadLine(); }, JourneyDeadline));
-    const QByteArray display = ':' + oServer.readLine().trimmed();
-    qputenv("DISPLAY", display);
     qputenv("QT_QPA_PLATFORM", "xcb");
+    // The server names its display once it accepts clients. Servers that other tests start at the same time may
+    // contend for the same number, and the loser's display then takes nobody: it is started again.
+    bool reachable = false;
+    for (int attempt = 0; attempt < 5 && !reachable; ++attempt) {
+        if (oServer.state() != QProcess::NotRunning) {
+            oServer.kill();
+            oServer.waitForFinished();
+        }
+        oServer.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp"});
+        if (!oServer.waitForStarted() || !WaitUntil([this] { return oServer.canReadLine(); }, JourneyDeadline))
+            continue;
+        qputenv("DISPLAY", ':' + oServer.readLine().trimmed());
+        reachable = RunProcess("xdotool", {"getdisplaygeometry"}).Succeeded();
+    }
+    EXPECT_TRUE(reachable) << "no virtual display";
 }
 
 TDesktop::~TDesktop()
