@@ -177,15 +177,23 @@ bool TMainLibMgrForm::BuildFromScratch(bool fReload)
     });
 }
 
-void TMainLibMgrForm::PopulateFromScratch()
+bool TMainLibMgrForm::StartScanCommand()
 {
     PrepareOperation();
     if (!RequireConnection())
-        return;
+        return false;
+    // The default library is for trying out: the user is offered to make one of their own instead.
     if (AskLeaveDefaultLibrary()) {
         acCreateNewyLibExecute();
-        return;
+        return false;
     }
+    return true;
+}
+
+void TMainLibMgrForm::PopulateFromScratch()
+{
+    if (!StartScanCommand())
+        return;
     const QString root = RememberRootPath();
     if (RunScanDialog(true, [this](bool fReload) { return BuildFromScratch(fReload); })) {
         ConfirmRootPath(root, ReadScanPaths().join('|'));
@@ -199,13 +207,8 @@ void TMainLibMgrForm::AddSomeFolders()
 {
     if (bool& showTip = Settings<TQuorlinSettingsLibMan>().ShowDragMessage)
         ShowAddFoldersTip(this, showTip);
-    PrepareOperation();
-    if (!RequireConnection())
+    if (!StartScanCommand())
         return;
-    if (AskLeaveDefaultLibrary()) {
-        acCreateNewyLibExecute();
-        return;
-    }
     if (RunScanDialog(true, [this](bool fReload) { return ImportChosenFolders(fReload); })) {
         CheckDuplicates();
         ViewData();
@@ -214,13 +217,8 @@ void TMainLibMgrForm::AddSomeFolders()
 
 void TMainLibMgrForm::RefreshFolders()
 {
-    PrepareOperation();
-    if (!RequireConnection())
+    if (!StartScanCommand())
         return;
-    if (AskLeaveDefaultLibrary()) {
-        acCreateNewyLibExecute();
-        return;
-    }
     if (RunScanDialog(true, {}) && UpdateChosenFolders(true)) {
         CheckDuplicates();
         ViewData();

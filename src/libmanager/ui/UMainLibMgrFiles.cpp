@@ -74,6 +74,7 @@ bool TMainLibMgrForm::ConnectLibrary(const QString& fFile)
         PrepareOperation();
         AllDataFrame->Clear();
         LibMan->DbObjectsCloseAll();
+        LoopFrame->Kill(); // closing the tables reported its steps; nothing runs now
     }
     LoadCustomLabels();
     ShowConnectionState();

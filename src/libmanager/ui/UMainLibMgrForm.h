@@ -138,6 +138,8 @@ private:
     bool RunContentOperation(const QString& fTitle, bool fReload, const std::function<bool()>& fWork);
     bool RunScanDialog(bool fValue, const std::function<bool(bool)>& fOperation, const QString& fDefaultPath = {});
     bool UpdateChosenFolders(bool fDesktop);
+    /// Prepares a command that scans into the library; False when it must not go on.
+    bool StartScanCommand();
     void PopulateFromScratch();
     void AddSomeFolders();
     void RefreshFolders();
