@@ -72,19 +72,25 @@ bool TMainLibMgrForm::ConnectLibrary(const QString& fFile)
     const bool connected = LibMan->ConnectToLib(fFile);
     if (connected) {
         PrepareOperation();
-        AllDataFrame->Clear();
-        LibMan->DbObjectsCloseAll();
-        LoopFrame->Kill(); // closing the tables reported its steps; nothing runs now
+        CloseLibraryView();
     }
     LoadCustomLabels();
     ShowConnectionState();
     return connected;
 }
 
-void TMainLibMgrForm::Disconnect()
+void TMainLibMgrForm::CloseLibraryView()
 {
     AllDataFrame->Clear();
     LibMan->DbObjectsCloseAll();
+    // Closing reports its steps in the strip, which goes back to idle unless an operation goes on.
+    if (!TLongOperation::IsRunning())
+        LoopFrame->Kill();
+}
+
+void TMainLibMgrForm::Disconnect()
+{
+    CloseLibraryView();
     LibMan->FTS().LiteDM().DisConnect();
     LibMan->DBObj().DisConnect();
     ShowConnectionState();
@@ -270,6 +276,7 @@ void TMainLibMgrForm::acEmptyLibExecute()
     LibMan->DbObjectsCloseAll();
     if (!LibMan->ClearDataBase())
         AddError({library, tr("The library could not be emptied"), LibMan->DBObj().Connection().LastError()});
+    LoopFrame->Kill();
     LogFinish();
 }
 

@@ -467,8 +467,7 @@ QWidget* TMainLibMgrForm::BuildMainPages()
             ViewData();
         } else if (AllDataFrame) {
             AllDataFrame->SaveLayout();
-            AllDataFrame->Clear();
-            LibMan->DbObjectsCloseAll();
+            CloseLibraryView();
         }
     });
 

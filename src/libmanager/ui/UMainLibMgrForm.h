@@ -109,6 +109,8 @@ private:
     void ShowWelcomeWizard(bool fNeverBox);
 
     // Library files (UMainLibMgrFiles.cpp)
+    /// Empties the view and closes every table of the library.
+    void CloseLibraryView();
     void acConnectExecute();
     void acCreateNewyLibExecute();
     bool ConfirmOverwrite(const QString& fFile);

@@ -29,6 +29,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
@@ -102,6 +103,24 @@ TEST_F(LibManagerWindow, SwitchesDoTheirWorkWithoutAQuestion)
     EXPECT_FALSE(window->WasCalled());
     EXPECT_EQ(Titles().size(), 2);
     EXPECT_EQ(TWizDevexHtmlForm::Instance(), nullptr);
+}
+
+TEST_F(LibManagerWindow, BetweenOperationsTheStripOffersNoCancel)
+{
+    const auto window = Window();
+    window->show();
+    auto& cancel = Child<QPushButton>(*window, "ButtCancel");
+    HandOver({music + "/Bach"});
+    window->ActOnSwitch("-R");
+    Child<QAction>(*window, "acViewData").trigger();
+    // Leaving the view closes its tables, and so does connecting again: each reports its steps, then the strip rests.
+    auto& pages = Child<QTabWidget>(*window, "PCMain");
+    pages.setCurrentWidget(&Child<QWidget>(*window, "TabErrors"));
+    EXPECT_FALSE(cancel.isEnabled());
+    window->Disconnect();
+    ASSERT_TRUE(window->ConnectLibrary(library));
+    EXPECT_FALSE(cancel.isEnabled());
+    EXPECT_EQ(Child<QLabel>(*window, "LbTitle").text(), "Status panel");
 }
 
 TEST_F(LibManagerWindow, DroppedItemsMustBeFoldersThatAListCanHold)
