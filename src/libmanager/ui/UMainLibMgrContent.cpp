@@ -271,11 +271,9 @@ void TMainLibMgrForm::Synchronize()
 void TMainLibMgrForm::CrossIndexLibrary()
 {
     PrepareOperation();
-    if (!LibMan->Connected()) {
-        ShowInformationBox(tr("Sorry") + "!\n" + tr("You have to be connected to a libary to cross index it.") + '\n' +
-                           tr("Please select a library"));
+    if (!RequireConnection(tr("You have to be connected to a libary to cross index it."),
+                           tr("Please select a library")))
         return;
-    }
     qint64 checks = 0x1FFF;
     const TAudioDataItemsCheckForm::TPicked kinds = TAudioDataItemsCheckForm::ReIndexLibColumnsChoices(this, checks);
     if (!kinds)
@@ -297,11 +295,9 @@ void TMainLibMgrForm::CrossIndexLibrary()
 void TMainLibMgrForm::ScanEmptyTags()
 {
     PrepareOperation();
-    if (!LibMan->Connected()) {
-        ShowInformationBox(tr("Sorry") + "!\n" + tr("You have to be connected to a libary to cross index it.") + '\n' +
-                           tr("Please select a library"));
+    if (!RequireConnection(tr("You have to be connected to a libary to cross index it."),
+                           tr("Please select a library")))
         return;
-    }
     const TAudioDataItemsCheckForm::TPicked kinds = TAudioDataItemsCheckForm::ReIndexLibColumnsChoices(
         this, aLastCheckMetadata, tr("Check for missing metadata on fields"));
     if (!kinds)

@@ -247,11 +247,8 @@ bool TMainLibMgrForm::CompactLibrary(bool fReloadViewFirst)
 void TMainLibMgrForm::acCompactExecute()
 {
     PrepareOperation();
-    if (!LibMan->Connected()) {
-        ShowInformationBox(tr("Sorry") + "!\n" + tr("You have to be connected to a libary to compact it") + '\n' +
-                           tr("Please select a library"));
+    if (!RequireConnection(tr("You have to be connected to a libary to compact it"), tr("Please select a library")))
         return;
-    }
     LogStart();
     EnableCommands(false);
     LoopFrame->Init(acCompact->text());

@@ -100,6 +100,8 @@ private:
     void AddLog(const TLogEntry& fEntry);
     void AddError(const TErrorEntry& fEntry);
     bool RequireConnection();
+    /// The same, with the command's own reason and advice.
+    bool RequireConnection(const QString& fWhy, const QString& fWhatToDo);
     void ShowStatusTab();
     void SendToPlayer(const QString& fText);
     void LoadCustomLabels();
