@@ -315,6 +315,7 @@ void TMainLibMgrForm::CheckDuplicates()
 {
     if (!RequireConnection())
         return;
+    const auto rest = qScopeGuard([this] { RestStripUnlessBusy(); });
     const QStringList duplicates = LibMan->CheckForDuplicates();
     if (duplicates.isEmpty()) {
         if (!oWasCalled)

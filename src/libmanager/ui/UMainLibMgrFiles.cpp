@@ -83,7 +83,11 @@ void TMainLibMgrForm::CloseLibraryView()
 {
     AllDataFrame->Clear();
     LibMan->DbObjectsCloseAll();
-    // Closing reports its steps in the strip, which goes back to idle unless an operation goes on.
+    RestStripUnlessBusy(); // closing reports its steps
+}
+
+void TMainLibMgrForm::RestStripUnlessBusy()
+{
     if (!TLongOperation::IsRunning())
         LoopFrame->Kill();
 }

@@ -113,6 +113,8 @@ private:
     // Library files (UMainLibMgrFiles.cpp)
     /// Empties the view and closes every table of the library.
     void CloseLibraryView();
+    /// Work outside an operation reports in the strip too: afterwards it says that nothing runs.
+    void RestStripUnlessBusy();
     void acConnectExecute();
     void acCreateNewyLibExecute();
     bool ConfirmOverwrite(const QString& fFile);

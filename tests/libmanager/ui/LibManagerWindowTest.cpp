@@ -121,6 +121,10 @@ TEST_F(LibManagerWindow, BetweenOperationsTheStripOffersNoCancel)
     ASSERT_TRUE(window->ConnectLibrary(library));
     EXPECT_FALSE(cancel.isEnabled());
     EXPECT_EQ(Child<QLabel>(*window, "LbTitle").text(), "Status panel");
+    // The duplicate check reports every two hundred files that it reads, here between operations.
+    Child<TLoopInteruptionFrame>(*window, "LoopInteruptionFrame").SetCounterText("200 " + music + "/Bach/1.flac");
+    Child<QAction>(*window, "acCheckDuplicates").trigger();
+    EXPECT_FALSE(cancel.isEnabled());
 }
 
 TEST_F(LibManagerWindow, DroppedItemsMustBeFoldersThatAListCanHold)
