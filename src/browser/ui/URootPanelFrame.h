@@ -223,6 +223,7 @@ protected:
     bool eventFilter(QObject* fWatched, QEvent* fEvent) override;
 
 private:
+    void ShowMissingValueLabel();
     QString oKeyField = "CODE";
     QString oParentField = "PARENTCODE";
     QStandardItemModel* oTreeModel;
