@@ -2,7 +2,6 @@
 #include "support/UProgramWindows.h"
 
 #include "platform/widgets/UTranslationLinkClass.h"
-#include "tagger/UQuorlinSettingsTaggerClass.h"
 #include "tagger/ui/UMainForm.h"
 
 #include <QTabWidget>
@@ -14,11 +13,7 @@ using testing::IsEmpty;
 
 TEST(TaggerLanguage, EveryOpenWindowSwitchesToFrenchAndBack)
 {
-    PrepareProgram(TProgram::Tagger);
-    TQuorlinSettingsTagger settings;
-    ASSERT_TRUE(settings.ReadXml());
-    settings.ShowWelcome = settings.MSGCompoSetting = settings.MSGTrackSortOrder = settings.MSGShowDrag = false;
-    ASSERT_TRUE(settings.WriteXML());
+    PrepareTagger();
     for (int number = 1; number <= 3; ++number)
         MakeAudioFile(Scratch("music/Gilels/Sonatas/0%1.flac").arg(number),
                       {{etTrackNumber, QString::number(number)}, {etTitle, "Sonata"}, {etAlbum, "Sonatas"}});
