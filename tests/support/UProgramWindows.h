@@ -13,6 +13,7 @@
 #include "ripper/UQuorlinSettingsRipperClass.h"
 #include "tagger/UQuorlinSettingsTaggerClass.h"
 #include "tagio/UXMLAudioClass.h"
+#include "trackgrid/ui/UTrackGridFrame.h"
 
 #include <QAbstractItemView>
 
@@ -89,6 +90,12 @@ inline void PrepareRipper(const QString& fLibrary = {})
     if (!fLibrary.isEmpty())
         settings.LastLib = fLibrary;
     ASSERT_TRUE(settings.WriteXML());
+}
+
+/// Whether the ripper's grid holds the three tracks of the test disc.
+inline bool TracksLoaded(const QWidget& fWindow)
+{
+    return Child<TTrackGridFrame>(fWindow, {}).Table.ItemsLoaded() == 3;
 }
 
 /// The library manager without its welcome, its first-start question and its advice on changing a library.

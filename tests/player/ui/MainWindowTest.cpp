@@ -16,6 +16,7 @@
 #include "player/ui/queue/UPlayerFrame.h"
 #include "player/ui/queue/UQueueGridClass.h"
 #include "support/UDialogDriver.h"
+#include "support/UProgramWindows.h"
 #include "support/USoundCaptureClass.h"
 #include "support/UTestLibrary.h"
 
@@ -39,22 +40,12 @@ using testing::HasSubstr;
 
 struct MainWindow : testing::Test
 {
-    MainWindow()
-    {
-        PrepareDataFolder();
-        PutFile(TXMLIO::XMLSettingsFileName(), FileBytes(ProgramSettingsFile(TProgram::Player)));
-    }
+    MainWindow() { PrepareProgram(TProgram::Player); }
 
     /// A new window, shown and done with its start.
     std::unique_ptr<TMainQuorlinPlayForm> Open()
     {
-        auto window = std::make_unique<TMainQuorlinPlayForm>();
-        bool ready = false;
-        QObject::connect(window.get(), &TMainQuorlinPlayForm::Ready, [&] { ready = true; });
-        window->resize(1280, 800);
-        window->show();
-        EXPECT_TRUE(WaitUntil([&] { return ready; }));
-        return window;
+        return ShowMainWindowUntil(std::make_unique<TMainQuorlinPlayForm>(), &TMainQuorlinPlayForm::Ready);
     }
 
     QString Status(const TMainQuorlinPlayForm& fWindow) const { return Child<QLabel>(fWindow, "SBConnection").text(); }

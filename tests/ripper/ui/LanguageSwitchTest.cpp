@@ -4,7 +4,6 @@
 
 #include "platform/widgets/UTranslationLinkClass.h"
 #include "ripper/ui/UMainRipperForm.h"
-#include "trackgrid/ui/UTrackGridFrame.h"
 
 #include <QTabWidget>
 
@@ -31,9 +30,8 @@ TEST(RipperLanguage, EveryOpenWindowSwitchesToFrenchAndBack)
          }},
     };
     for (const auto& [state, steps] : states) {
-        const auto window = ShowMainWindow<TMainRipperForm>(TMainRipperForm::Create(), [](TMainRipperForm& fWindow) {
-            return Child<TTrackGridFrame>(fWindow, {}).Table.ItemsLoaded() == 3;
-        });
+        const auto window = ShowMainWindow<TMainRipperForm>(
+            TMainRipperForm::Create(), [](TMainRipperForm& fWindow) { return TracksLoaded(fWindow); });
         steps(*window);
         QApplication::processEvents();
         for (const TLanguage language : {TLanguage::French, TLanguage::English}) {
