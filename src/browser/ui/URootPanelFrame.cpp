@@ -113,6 +113,7 @@ TRootPanelFrame::TRootPanelFrame(QWidget* fParent, TPanelLook fLook)
     QFont headerFont = LBHeader->font();
     headerFont.setBold(true);
     LBHeader->setFont(headerFont);
+    oHeaderPoints = headerFont.pointSize();
     LBHeader->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     oHeaderRow->addWidget(LBHeader, 1);
     Buttselect->setObjectName("Buttselect");
@@ -142,6 +143,7 @@ TRootPanelFrame::TRootPanelFrame(QWidget* fParent, TPanelLook fLook)
         oFirstShow = false;
         FocusList();
     });
+    OnLanguageChange(this, [this] { ElideHeader(); });
     Reset();
 }
 
@@ -195,20 +197,33 @@ void TRootPanelFrame::SetHeader(const QString& fText)
 
 void TRootPanelFrame::ElideHeader()
 {
+    // A caption that is a little too wide for a narrow panel, as many are in French, is set two points smaller
+    // before it loses its end.
     const QString& caption = LBHeader->accessibleName();
-    LBHeader->setText(LBHeader->fontMetrics().elidedText(caption, Qt::ElideRight, LBHeader->contentsRect().width()));
+    const int width = LBHeader->contentsRect().width();
+    QFont font = LBHeader->font();
+    for (int points = oHeaderPoints; points > 0 && points >= oHeaderPoints - 2; --points) {
+        font.setPointSize(points);
+        if (QFontMetrics(font).horizontalAdvance(caption) <= width)
+            break;
+    }
+    if (font != LBHeader->font())
+        LBHeader->setFont(font);
+    LBHeader->setText(QFontMetrics(font).elidedText(caption, Qt::ElideRight, width));
 }
 
 void TRootPanelFrame::SetFontSize(int fPoints)
 {
-    QFont header = LBHeader->font();
-    header.setPointSize(fPoints + 2);
-    LBHeader->setFont(header);
+    oHeaderPoints = fPoints + 2;
+    QFont full = LBHeader->font();
+    full.setPointSize(oHeaderPoints);
+    // The headers of all panels stay as high as the whole size makes them.
+    const int side = QFontMetrics(full).height();
+    LBHeader->setMinimumHeight(side);
     ElideHeader();
     QFont count = LbTotal->font();
     count.setPointSize(fPoints);
     LbTotal->setFont(count);
-    const int side = LBHeader->sizeHint().height();
     for (QToolButton* button : UberPanel->findChildren<QToolButton*>())
         button->setIconSize({side, side});
 }

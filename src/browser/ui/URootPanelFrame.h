@@ -143,6 +143,7 @@ private:
 
     bool oFirstShow = true;
     bool oDrag = false;
+    int oHeaderPoints = 0;
     QPoint oPressPoint;
     QBoxLayout* oHeaderRow;
     QBoxLayout* oBody;
