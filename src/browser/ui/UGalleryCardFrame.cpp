@@ -133,24 +133,18 @@ void TCoverSortChoicesForm::BarPredefClick(int fIndex)
 
 // ---------------------------------------------------------------------------------------------------------------------
 
-/// The cards of a dataset of keys and captions. A card's cover is looked up, and its picture read, when the view first
-/// asks for it; both are kept.
+/// The cards of a dataset of keys, checksums and captions. A card's picture is read when the view first asks for it,
+/// and kept.
 class TCardModel : public QAbstractListModel
 {
 public:
-    TCardModel(TDBFirebirdIBDAC& fDBobj, TDBCovers& fCovers, QObject* fParent)
-        : QAbstractListModel(fParent), oDBobj(fDBobj), oCovers(fCovers)
-    {}
+    TCardModel(TDBCovers& fCovers, QObject* fParent) : QAbstractListModel(fParent), oCovers(fCovers) {}
 
-    /// The caption is that field; without a field "MD5", the cover is that of the first title of the key.
-    void SetCards(TDataset* fCards, const QString& fCaptionField = "CAPTION", TEnumTags fKind = etAlbum)
+    void SetCards(TDataset* fCards)
     {
         beginResetModel();
         oCards = fCards;
-        oCaptionField = fCaptionField;
-        oKind = fKind;
         oCount = fCards && fCards->IsOpen() ? fCards->RecordCount() : 0;
-        oLookedUp.clear();
         endResetModel();
     }
     void SetSide(int fSide)
@@ -162,24 +156,7 @@ public:
     }
     int CoversRead() const { return int(oPictures.size()); }
     int Key(int fRow) const { return oCards ? oCards->ValueAt(fRow, u"NDX").toInt() : -1; }
-    QString MD5(int fRow) const
-    {
-        if (!oCards)
-            return {};
-        if (oCards->FieldIndex(u"MD5") >= 0)
-            return oCards->ValueAt(fRow, u"MD5").toString();
-        const int key = Key(fRow);
-        if (const auto found = oLookedUp.find(key); found != oLookedUp.end())
-            return *found;
-        const QString md5 =
-            oDBobj
-                .SelectRows("SELECT FIRST 1 MD5 FROM TITLES WHERE " + TitleKeyColumn(oKind) + " = ? ORDER BY NDX + 0",
-                            {key})
-                .value(0)
-                .value(0)
-                .toString();
-        return *oLookedUp.insert(key, md5);
-    }
+    QString MD5(int fRow) const { return oCards ? oCards->ValueAt(fRow, u"MD5").toString() : QString(); }
 
     int rowCount(const QModelIndex& fParent = {}) const override { return fParent.isValid() ? 0 : oCount; }
     QVariant data(const QModelIndex& fIndex, int fRole) const override
@@ -190,7 +167,7 @@ public:
         case Qt::DisplayRole:
         case Qt::ToolTipRole:
         case Qt::AccessibleTextRole:
-            return oCards->ValueAt(fIndex.row(), oCaptionField);
+            return oCards->ValueAt(fIndex.row(), u"CAPTION");
         case Qt::DecorationRole:
             return Picture(MD5(fIndex.row()));
         default:
@@ -215,22 +192,18 @@ private:
         return *oPictures.insert(fMD5, square);
     }
 
-    TDBFirebirdIBDAC& oDBobj;
     TDBCovers& oCovers;
     TDataset* oCards = nullptr;
-    QString oCaptionField = "CAPTION";
-    TEnumTags oKind = etAlbum;
     int oCount = 0;
     int oSide = 128;
     mutable QHash<QString, QPixmap> oPictures;
-    mutable QHash<int, QString> oLookedUp;
 };
 
 TGalleryCardFrame::TGalleryCardFrame(TDBFirebirdIBDAC& fDBobj, TDBCovers& fCovers, QWidget* fParent)
     : QWidget(fParent), CBSort(new QLabel),
       LBsort(NewToolButton("LBsort", "view-sort-ascending", tr("Change sorting order"))), CBAlbumCompo(new QLabel),
       TbSize(new QSlider(Qt::Horizontal)), Grid(new QListView), oDBobj(fDBobj), oCards(fDBobj.CreateDataset()),
-      oModel(new TCardModel(fDBobj, fCovers, this))
+      oModel(new TCardModel(fCovers, this))
 {
     setObjectName("GalleryCardFrame");
     auto* layout = new QVBoxLayout(this);
@@ -370,16 +343,8 @@ void TGalleryCardFrame::OnShow()
     if (PSortOrder)
         *PSortOrder = kept;
     CBSort->setText(kept.isEmpty() ? DefaultCaption() : kept);
-    TDataset* listed = oKind == etAlbum ? DatasetAlbum : DatasetComposition;
-    if (fields.isEmpty() && listed && listed->IsOpen()) {
-        // In their own order the cards are the rows of the browser's list, which holds them already.
-        oMainSql.clear();
-        oCards->Close();
-        oModel->SetCards(listed, TitleColumn(oKind), oKind);
-    } else {
-        BuildCardSQL(fields);
-        OpenCards();
-    }
+    BuildCardSQL(fields);
+    OpenCards();
     if (CB_DISABLEDATASOURCE)
         CB_DISABLEDATASOURCE(true);
 }
