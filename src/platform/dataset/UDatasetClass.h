@@ -2,6 +2,7 @@
 
 #include "platform/dataset/UConnectionClass.h"
 #include "platform/dataset/UPackedRowClass.h"
+#include "platform/dataset/USqlText.h"
 
 #include <QPointer>
 
@@ -37,8 +38,8 @@ public:
     QString GetOrderBy() const;
     /// Drops added conditions and order; without any, an open dataset stays open.
     void RestoreSQL();
-    /// For selects of whole rows from one wide table: only its keys are sorted, and the rows are fetched afterwards.
-    /// The engine pads every text to its column's size while sorting, which makes 50 KB of a title.
+    /// For selects of whole rows from one wide table: only its keys are sorted, and the rows are fetched afterwards, a
+    /// page at a time. The engine pads every text to its column's size while sorting, which makes 50 KB of a title.
     void SortKeysOnly(const QString& fTableAndAlias, const QString& fKey);
 
     /// Runs the statement, also when already open, and goes to the first row. A failure leaves the dataset closed.
@@ -59,7 +60,7 @@ public:
     /// Fetches as far as needed.
     bool HasRow(int fRow) const;
     int FetchedCount() const { return int(oRows.size()); }
-    bool AllFetched() const { return !oStatement.IsPrepared(); }
+    bool AllFetched() const;
     /// Has the engine count the rows that are not fetched yet.
     int RecordCount() const;
     bool IsEmpty() const { return !HasRow(0); }
@@ -93,8 +94,14 @@ signals:
     void Moved(int fRow);
 
 private:
+    static constexpr int RowsOfAPage = 100;
+
     void Replace(const std::function<void()>& fFill);
     bool Run();
+    /// The statement of the sorted keys, when the rows of the wide table can be fetched by their keys.
+    std::optional<TSelectParts> SortedKeysQuery() const;
+    bool RunBySortedKeys(const TSelectParts& fKeys);
+    void FetchPage() const;
 
     QPointer<TConnection> oConnection;
     QString oSql;
@@ -110,6 +117,8 @@ private:
     mutable TStatement oStatement; // prepared while there are rows to fetch
     mutable std::vector<TPackedRow> oRows;
     mutable std::optional<int> oCount;
+    std::vector<QVariant> oSortedKeys;
+    bool oBySortedKeys = false;
 };
 
 } // namespace quorlin
