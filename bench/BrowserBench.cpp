@@ -119,10 +119,18 @@ int main(int argc, char** argv)
     browser->Panel(etGenre)->DeselectAndAct();
     pick("pick of an album artist", value(etAlbumArtists, "Orchestra 7"));
     browser->Panel(etAlbumArtists)->DeselectAndAct();
-    pick("search of a tenth", [&] {
-        Require(library.SetSearchParametersNew2("C7"), "the search");
-        browser->PanelSelectionChanged(false, etTrackNumber);
-    });
+    const auto search = [&](const QString& fText) {
+        return [&, fText] {
+            Require(library.SetSearchParametersNew2(fText), "the search");
+            browser->PanelSelectionChanged(false, etTrackNumber);
+        };
+    };
+    pick("search of a tenth", search("C7"));
+    // Each search replaces the buffer of the one before; what they leave behind must not slow the next.
+    for (const QString text : {"C1", "C2", "C3", "C4"})
+        search(text)();
+    pick("fifth search in a row", search("C7"));
+    pick("a period within the search", value(etEpoque, "Period 07"));
     library.SetFilteringMode(false);
     browser->LoadAllDBData();
 
@@ -138,7 +146,6 @@ int main(int argc, char** argv)
     gallery->TileDataset = &library.Titles().MasterDataset();
     QString sort;
     gallery->PSortOrder = &sort;
-    gallery->DatasetAlbum = &library.Albums().MasterDataset();
     splitter->replaceWidget(0, gallery);
     const double opening = 1000 * SecondsOf([&] {
                                gallery->show();
