@@ -119,10 +119,10 @@ int main(int argc, char** argv)
     browser->Panel(etGenre)->DeselectAndAct();
     pick("pick of an album artist", value(etAlbumArtists, "Orchestra 7"));
     browser->Panel(etAlbumArtists)->DeselectAndAct();
+    // As the player's search field does it.
     const auto search = [&](const QString& fText) {
         return [&, fText] {
-            Require(library.SetSearchParametersNew2(fText), "the search");
-            browser->PanelSelectionChanged(false, etTrackNumber);
+            Require(library.SetSearchParametersNew2(fText) && library.RequeryFromSearch2(), "the search");
         };
     };
     pick("search of a tenth", search("C7"));
@@ -133,13 +133,7 @@ int main(int argc, char** argv)
     pick("a period within the search", value(etEpoque, "Period 07"));
     library.SetFilteringMode(false);
     browser->LoadAllDBData();
-
-    const double rating = 1000 * SecondsOf([&] {
-                              Require(library.RequeryFromSearchFavorite("5"), "the rating");
-                              titles->LoadData();
-                              Require(shown(), "titles of the rating");
-                          });
-    ReportAtMost("Browser of 100,000 titles: rating 5, to its rows", rating, 100, "ms");
+    pick("rating 5", [&] { Require(library.RequeryFromSearchFavorite("5"), "the rating"); });
     browser->LoadAllDBData();
 
     auto* gallery = new TGalleryCardFrame(db, library.Covers());

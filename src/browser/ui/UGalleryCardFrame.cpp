@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QToolBar>
 #include <QToolButton>
@@ -206,6 +207,8 @@ TGalleryCardFrame::TGalleryCardFrame(TDBFirebirdIBDAC& fDBobj, TDBCovers& fCover
       oModel(new TCardModel(fCovers, this))
 {
     setObjectName("GalleryCardFrame");
+    // The cards are counted as they are read.
+    oCards->ReadWholeOnOpen();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* top = new QHBoxLayout;
@@ -309,18 +312,20 @@ void TGalleryCardFrame::BuildCardSQL(const QStringList& fOrder)
     if (!TileDataset)
         return;
     // The cards are the covers of exactly the titles that the picks leave: the joins and conditions of their query.
-    // Grouping by the narrow keys spares sorting every title by its wide caption.
+    // Only the narrow keys are grouped; the caption and the sort come from the first title of each card, so that the
+    // engine neither sorts every title by its wide texts nor looks up a cover for each.
     const TSelectParts titles = TSelectParts::Of(TileDataset->ConditionedSQL());
-    const QString key = "T." + TitleKeyColumn(oKind);
     QStringList order;
     for (const QString& field : fOrder)
-        order << "MIN(" + field + ')';
+        order << QString(field).replace(QRegularExpression(R"(^T\.)"), "F.");
     if (order.isEmpty())
-        order << "MIN(T." + TitleColumn(oKind) + ')';
-    oMainSql = "SELECT T.MD5, " + key + " AS NDX, MIN(T." + TitleColumn(oKind) + ") AS CAPTION " + titles.From +
-               " INNER JOIN COVERS C ON (T.MD5 = C.MD5)" +
-               (titles.Where.isEmpty() ? QString() : " WHERE " + titles.Where) + " GROUP BY T.MD5, " + key +
-               " ORDER BY " + order.join(", ");
+        order << "F." + TitleColumn(oKind);
+    oMainSql = "SELECT G.MD5, G.NDX, F." + TitleColumn(oKind) + " AS CAPTION FROM (SELECT T.MD5, T." +
+               TitleKeyColumn(oKind) + " AS NDX, MIN(T.NDX) AS FIRSTTITLE " + titles.From +
+               (titles.Where.isEmpty() ? QString() : " WHERE " + titles.Where) + " GROUP BY T.MD5, T." +
+               TitleKeyColumn(oKind) +
+               ") G INNER JOIN COVERS C ON (C.MD5 = G.MD5) INNER JOIN TITLES F ON (F.NDX = G.FIRSTTITLE) ORDER BY " +
+               order.join(", ");
 }
 
 void TGalleryCardFrame::OpenCards()

@@ -170,7 +170,7 @@ bool TDataset::Run()
         oStatement = oConnection->Prepare(FinalSQL());
         oFields = oStatement.Fields();
         if (oStatement.Execute(oParameters)) {
-            HasRow(oConnection->MayFetchLazily() ? 0 : LastPossibleRow);
+            HasRow(oConnection->MayFetchLazily() && !oReadWhole ? 0 : LastPossibleRow);
             if (oConnection->FailureCount() == failures)
                 return true;
         }

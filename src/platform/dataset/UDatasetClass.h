@@ -41,6 +41,8 @@ public:
     /// For selects of whole rows from one wide table: only its keys are sorted, and the rows are fetched afterwards, a
     /// page at a time. The engine pads every text to its column's size while sorting, which makes 50 KB of a title.
     void SortKeysOnly(const QString& fTableAndAlias, const QString& fKey);
+    /// Reads all rows as it opens: for the few rows of a list, quicker than having the engine count them.
+    void ReadWholeOnOpen() { oReadWhole = true; }
 
     /// Runs the statement, also when already open, and goes to the first row. A failure leaves the dataset closed.
     bool Open();
@@ -110,6 +112,7 @@ private:
     QString oOrderBy;
     QString oWideTable;
     QString oWideTableKey;
+    bool oReadWhole = false;
 
     bool oOpen = false;
     int oCurrent = 0;

@@ -74,7 +74,7 @@ TEST_F(GalleryAndTitles, CardsAreTheCoveredAlbumsOfThePicksInTheSavedSort)
     gallery.show();
     gallery.OnShow();
     EXPECT_EQ(sort, "Genre+Artist");
-    EXPECT_TRUE(gallery.MainSql().contains("ORDER BY MIN(T.GENRE), MIN(T.ARTIST)"));
+    EXPECT_TRUE(gallery.MainSql().contains("ORDER BY F.GENRE, F.ARTIST"));
     QAbstractItemModel& cards = *gallery.Grid->model();
     ASSERT_EQ(cards.rowCount(), 4);
     EXPECT_EQ(cards.data(cards.index(1, 0)), "Beta"); // Baroque before Jazz
@@ -99,7 +99,7 @@ TEST_F(GalleryAndTitles, CardsAreTheCoveredAlbumsOfThePicksInTheSavedSort)
     // Without a saved sort the cards are in the order of their albums, still one for each folder.
     sort.clear();
     gallery.OnShow();
-    EXPECT_TRUE(gallery.MainSql().contains("ORDER BY MIN(T.ALBUM)"));
+    EXPECT_TRUE(gallery.MainSql().contains("ORDER BY F.ALBUM"));
     ASSERT_EQ(cards.rowCount(), 2);
     EXPECT_EQ(cards.data(cards.index(0, 0)), "Alpha");
     EXPECT_EQ(cards.data(cards.index(1, 0)), "Alpha");
