@@ -199,6 +199,9 @@ void TRootPanelFrame::Deselect()
     if (!HasSelection())
         return;
     oKeyValue = oValue = QVariant();
+    // Nor does any row look picked.
+    if (const QAbstractItemView* list = ListView(); list && list->selectionModel())
+        list->selectionModel()->clearSelection();
     ShowSelection();
 }
 
