@@ -119,26 +119,27 @@ int main(int argc, char** argv)
     browser->Panel(etGenre)->DeselectAndAct();
     pick("pick of an album artist", value(etAlbumArtists, "Orchestra 7"));
     browser->Panel(etAlbumArtists)->DeselectAndAct();
-    pick("search of a tenth", [&] {
-        Require(library.SetSearchParametersNew2("C7"), "the search");
-        browser->PanelSelectionChanged(false, etTrackNumber);
-    });
+    // As the player's search field does it.
+    const auto search = [&](const QString& fText) {
+        return [&, fText] {
+            Require(library.SetSearchParametersNew2(fText) && library.RequeryFromSearch2(), "the search");
+        };
+    };
+    pick("search of a tenth", search("C7"));
+    // Each search replaces the buffer of the one before; what they leave behind must not slow the next.
+    for (const QString text : {"C1", "C2", "C3", "C4"})
+        search(text)();
+    pick("fifth search in a row", search("C7"));
+    pick("a period within the search", value(etEpoque, "Period 07"));
     library.SetFilteringMode(false);
     browser->LoadAllDBData();
-
-    const double rating = 1000 * SecondsOf([&] {
-                              Require(library.RequeryFromSearchFavorite("5"), "the rating");
-                              titles->LoadData();
-                              Require(shown(), "titles of the rating");
-                          });
-    ReportAtMost("Browser of 100,000 titles: rating 5, to its rows", rating, 100, "ms");
+    pick("rating 5", [&] { Require(library.RequeryFromSearchFavorite("5"), "the rating"); });
     browser->LoadAllDBData();
 
     auto* gallery = new TGalleryCardFrame(db, library.Covers());
     gallery->TileDataset = &library.Titles().MasterDataset();
     QString sort;
     gallery->PSortOrder = &sort;
-    gallery->DatasetAlbum = &library.Albums().MasterDataset();
     splitter->replaceWidget(0, gallery);
     const double opening = 1000 * SecondsOf([&] {
                                gallery->show();

@@ -164,6 +164,8 @@ bool TLibManagerPlayer::ReplaceTitleQuery(bool fOtherConditions, const std::func
         oOtherConditionsSQL = other;
     TitleSQL = Titles().SQLFromSearch;
     const bool prepared = Titles().PrepareMasterDataset(TitleSQL.join(CRLF), fOpen);
+    if (prepared && CB_TitlesReady)
+        CB_TitlesReady();
     // The replacing query holds the condition already, so the panels get it from its lines alone.
     const bool kept = std::exchange(oOTHERConditions, false);
     RequeryPanelsFrom(0);

@@ -21,6 +21,8 @@ public:
 
     /// Reloads the panel of a tag, whose dataset now holds its new query.
     std::function<void(TEnumTags)> Call_BackDisplayPanels;
+    /// A search, a rating or the newest entries have put their titles in place; the panels follow them afterwards.
+    std::function<void()> CB_TitlesReady;
 
     /// The titles query, one clause to a line.
     QStringList TitleSQL;

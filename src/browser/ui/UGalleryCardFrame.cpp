@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QToolBar>
 #include <QToolButton>
@@ -133,24 +134,18 @@ void TCoverSortChoicesForm::BarPredefClick(int fIndex)
 
 // ---------------------------------------------------------------------------------------------------------------------
 
-/// The cards of a dataset of keys and captions. A card's cover is looked up, and its picture read, when the view first
-/// asks for it; both are kept.
+/// The cards of a dataset of keys, checksums and captions. A card's picture is read when the view first asks for it,
+/// and kept.
 class TCardModel : public QAbstractListModel
 {
 public:
-    TCardModel(TDBFirebirdIBDAC& fDBobj, TDBCovers& fCovers, QObject* fParent)
-        : QAbstractListModel(fParent), oDBobj(fDBobj), oCovers(fCovers)
-    {}
+    TCardModel(TDBCovers& fCovers, QObject* fParent) : QAbstractListModel(fParent), oCovers(fCovers) {}
 
-    /// The caption is that field; without a field "MD5", the cover is that of the first title of the key.
-    void SetCards(TDataset* fCards, const QString& fCaptionField = "CAPTION", TEnumTags fKind = etAlbum)
+    void SetCards(TDataset* fCards)
     {
         beginResetModel();
         oCards = fCards;
-        oCaptionField = fCaptionField;
-        oKind = fKind;
         oCount = fCards && fCards->IsOpen() ? fCards->RecordCount() : 0;
-        oLookedUp.clear();
         endResetModel();
     }
     void SetSide(int fSide)
@@ -162,24 +157,7 @@ public:
     }
     int CoversRead() const { return int(oPictures.size()); }
     int Key(int fRow) const { return oCards ? oCards->ValueAt(fRow, u"NDX").toInt() : -1; }
-    QString MD5(int fRow) const
-    {
-        if (!oCards)
-            return {};
-        if (oCards->FieldIndex(u"MD5") >= 0)
-            return oCards->ValueAt(fRow, u"MD5").toString();
-        const int key = Key(fRow);
-        if (const auto found = oLookedUp.find(key); found != oLookedUp.end())
-            return *found;
-        const QString md5 =
-            oDBobj
-                .SelectRows("SELECT FIRST 1 MD5 FROM TITLES WHERE " + TitleKeyColumn(oKind) + " = ? ORDER BY NDX + 0",
-                            {key})
-                .value(0)
-                .value(0)
-                .toString();
-        return *oLookedUp.insert(key, md5);
-    }
+    QString MD5(int fRow) const { return oCards ? oCards->ValueAt(fRow, u"MD5").toString() : QString(); }
 
     int rowCount(const QModelIndex& fParent = {}) const override { return fParent.isValid() ? 0 : oCount; }
     QVariant data(const QModelIndex& fIndex, int fRole) const override
@@ -190,7 +168,7 @@ public:
         case Qt::DisplayRole:
         case Qt::ToolTipRole:
         case Qt::AccessibleTextRole:
-            return oCards->ValueAt(fIndex.row(), oCaptionField);
+            return oCards->ValueAt(fIndex.row(), u"CAPTION");
         case Qt::DecorationRole:
             return Picture(MD5(fIndex.row()));
         default:
@@ -215,24 +193,22 @@ private:
         return *oPictures.insert(fMD5, square);
     }
 
-    TDBFirebirdIBDAC& oDBobj;
     TDBCovers& oCovers;
     TDataset* oCards = nullptr;
-    QString oCaptionField = "CAPTION";
-    TEnumTags oKind = etAlbum;
     int oCount = 0;
     int oSide = 128;
     mutable QHash<QString, QPixmap> oPictures;
-    mutable QHash<int, QString> oLookedUp;
 };
 
 TGalleryCardFrame::TGalleryCardFrame(TDBFirebirdIBDAC& fDBobj, TDBCovers& fCovers, QWidget* fParent)
     : QWidget(fParent), CBSort(new QLabel),
       LBsort(NewToolButton("LBsort", "view-sort-ascending", tr("Change sorting order"))), CBAlbumCompo(new QLabel),
       TbSize(new QSlider(Qt::Horizontal)), Grid(new QListView), oDBobj(fDBobj), oCards(fDBobj.CreateDataset()),
-      oModel(new TCardModel(fDBobj, fCovers, this))
+      oModel(new TCardModel(fCovers, this))
 {
     setObjectName("GalleryCardFrame");
+    // The cards are counted as they are read.
+    oCards->ReadWholeOnOpen();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* top = new QHBoxLayout;
@@ -336,18 +312,20 @@ void TGalleryCardFrame::BuildCardSQL(const QStringList& fOrder)
     if (!TileDataset)
         return;
     // The cards are the covers of exactly the titles that the picks leave: the joins and conditions of their query.
-    // Grouping by the narrow keys spares sorting every title by its wide caption.
+    // Only the narrow keys are grouped; the caption and the sort come from the first title of each card, so that the
+    // engine neither sorts every title by its wide texts nor looks up a cover for each.
     const TSelectParts titles = TSelectParts::Of(TileDataset->ConditionedSQL());
-    const QString key = "T." + TitleKeyColumn(oKind);
     QStringList order;
     for (const QString& field : fOrder)
-        order << "MIN(" + field + ')';
+        order << QString(field).replace(QRegularExpression(R"(^T\.)"), "F.");
     if (order.isEmpty())
-        order << "MIN(T." + TitleColumn(oKind) + ')';
-    oMainSql = "SELECT T.MD5, " + key + " AS NDX, MIN(T." + TitleColumn(oKind) + ") AS CAPTION " + titles.From +
-               " INNER JOIN COVERS C ON (T.MD5 = C.MD5)" +
-               (titles.Where.isEmpty() ? QString() : " WHERE " + titles.Where) + " GROUP BY T.MD5, " + key +
-               " ORDER BY " + order.join(", ");
+        order << "F." + TitleColumn(oKind);
+    oMainSql = "SELECT G.MD5, G.NDX, F." + TitleColumn(oKind) + " AS CAPTION FROM (SELECT T.MD5, T." +
+               TitleKeyColumn(oKind) + " AS NDX, MIN(T.NDX) AS FIRSTTITLE " + titles.From +
+               (titles.Where.isEmpty() ? QString() : " WHERE " + titles.Where) + " GROUP BY T.MD5, T." +
+               TitleKeyColumn(oKind) +
+               ") G INNER JOIN COVERS C ON (C.MD5 = G.MD5) INNER JOIN TITLES F ON (F.NDX = G.FIRSTTITLE) ORDER BY " +
+               order.join(", ");
 }
 
 void TGalleryCardFrame::OpenCards()
@@ -370,16 +348,8 @@ void TGalleryCardFrame::OnShow()
     if (PSortOrder)
         *PSortOrder = kept;
     CBSort->setText(kept.isEmpty() ? DefaultCaption() : kept);
-    TDataset* listed = oKind == etAlbum ? DatasetAlbum : DatasetComposition;
-    if (fields.isEmpty() && listed && listed->IsOpen()) {
-        // In their own order the cards are the rows of the browser's list, which holds them already.
-        oMainSql.clear();
-        oCards->Close();
-        oModel->SetCards(listed, TitleColumn(oKind), oKind);
-    } else {
-        BuildCardSQL(fields);
-        OpenCards();
-    }
+    BuildCardSQL(fields);
+    OpenCards();
     if (CB_DISABLEDATASOURCE)
         CB_DISABLEDATASOURCE(true);
 }

@@ -72,9 +72,6 @@ public:
 
     /// The titles whose joins and conditions the cards follow; not owned.
     TDataset* TileDataset = nullptr;
-    /// The browser's lists of albums and compositions, whose rows are the cards in their own order; not owned.
-    TDataset* DatasetAlbum = nullptr;
-    TDataset* DatasetComposition = nullptr;
     /// The saved sort, captions joined by "+"; not owned, may be null.
     QString* PSortOrder = nullptr;
 

@@ -130,6 +130,7 @@ void TRootPanelFrame::SetDataset(TDataset* fDataset)
 void TRootPanelFrame::SetCategory(TDBLookup& fCategory)
 {
     oCategory = &fCategory;
+    fCategory.MasterDataset().ReadWholeOnOpen();
     SetDataset(&fCategory.MasterDataset());
 }
 
@@ -198,6 +199,9 @@ void TRootPanelFrame::Deselect()
     if (!HasSelection())
         return;
     oKeyValue = oValue = QVariant();
+    // Nor does any row look picked.
+    if (const QAbstractItemView* list = ListView(); list && list->selectionModel())
+        list->selectionModel()->clearSelection();
     ShowSelection();
 }
 
@@ -245,9 +249,6 @@ void TRootPanelFrame::LoadData()
         return;
     if (!oDataset->IsOpen())
         oDataset->Open();
-    // A category's rows are few enough to read at once, which is quicker than having the engine count them.
-    if (oCategory)
-        oDataset->HasRow(std::numeric_limits<int>::max() - 1);
     ShowRows();
     ShowSelection();
 }

@@ -152,6 +152,11 @@ void TSelectionBrowserFrame::SetLibman(TLibManagerPlayer& fLibman)
 {
     oLibman = &fLibman;
     oLibman->Call_BackDisplayPanels = [this](TEnumTags fTag) { DisplayPanel(fTag); };
+    // The titles first, as after a pick: they are what the user looks for.
+    oLibman->CB_TitlesReady = [this] {
+        if (CB_LoadDataForTitleGrid)
+            CB_LoadDataForTitleGrid();
+    };
     for (TRootPanelFrame* panel : PanelFrames)
         BindCategoryPanel(*panel, fLibman);
 }

@@ -41,21 +41,67 @@ void TDataset::SetSQL(const QString& fSql, const QVariantList& fParameters)
 
 QString TDataset::FinalSQL() const
 {
-    if (oConditions.isEmpty() && oOrderBy.isEmpty() && oWideTable.isEmpty())
+    if (oConditions.isEmpty() && oOrderBy.isEmpty())
         return oSql;
     TSelectParts parts = Narrowed(oSql, oConditions);
     if (!oOrderBy.isEmpty())
         parts.OrderBy = oOrderBy;
+    return parts.Text();
+}
 
+std::optional<TSelectParts> TDataset::SortedKeysQuery() const
+{
+    if (oWideTable.isEmpty())
+        return std::nullopt;
+    TSelectParts parts = TSelectParts::Of(FinalSQL());
     static const QRegularExpression notPlainRows(R"(\b(DISTINCT|FIRST|SKIP)\b|\()",
                                                  QRegularExpression::CaseInsensitiveOption);
-    if (oWideTable.isEmpty() || parts.OrderBy.isEmpty() || !parts.Rest.isEmpty() ||
+    if (parts.OrderBy.isEmpty() || !parts.Rest.isEmpty() || !parts.Limit.isEmpty() ||
         parts.Columns.contains(notPlainRows))
-        return parts.Text();
-    // The outer join makes the engine walk the sorted keys in their order.
-    const QString columns = std::exchange(parts.Columns, "SELECT " + oWideTableKey + " AS SORTEDKEY");
-    return columns + " FROM (" + parts.Text() + ") SORTED LEFT JOIN " + oWideTable + " ON " + oWideTableKey +
-           " = SORTED.SORTEDKEY";
+        return std::nullopt;
+    parts.Columns = "SELECT " + oWideTableKey;
+    return parts;
+}
+
+bool TDataset::RunBySortedKeys(const TSelectParts& fKeys)
+{
+    // The engine reads every row to sort them anyway: fetching all the keys gives the count without a second pass.
+    TStatement sorted = oConnection->Prepare(fKeys.Text());
+    if (!sorted.Execute(oParameters))
+        return false;
+    while (sorted.Next())
+        oSortedKeys.push_back(sorted.Value(0));
+    if (sorted.Failed())
+        return false;
+    const TSelectParts whole = TSelectParts::Of(oSql);
+    const QString placeholders = QStringList(RowsOfAPage, "?").join(", ");
+    oStatement = oConnection->Prepare(whole.Columns + ", " + oWideTableKey + " AS SORTEDKEY FROM " + oWideTable +
+                                      " WHERE " + oWideTableKey + " IN (" + placeholders + ')');
+    oFields = oStatement.Fields();
+    if (oFields.isEmpty())
+        return false;
+    oFields.removeLast();
+    oBySortedKeys = true;
+    return true;
+}
+
+void TDataset::FetchPage() const
+{
+    // The rows of the next keys, in the order of the keys; a row that has gone since shows empty.
+    const size_t first = oRows.size();
+    const size_t last = std::min(first + RowsOfAPage, oSortedKeys.size());
+    QVariantList keys(oSortedKeys.begin() + qsizetype(first), oSortedKeys.begin() + qsizetype(last));
+    while (keys.size() < RowsOfAPage)
+        keys << keys.last();
+    QHash<QString, QVariantList> rows;
+    if (oStatement.Execute(keys)) {
+        while (oStatement.Next()) {
+            QVariantList row = oStatement.Row();
+            rows.insert(row.takeLast().toString(), row);
+        }
+    }
+    for (size_t index = first; index < last; ++index)
+        oRows.emplace_back(rows.value(oSortedKeys[index].toString(), QVariantList(oFields.size())));
 }
 
 QString TDataset::ConditionedSQL() const
@@ -101,6 +147,8 @@ void TDataset::Replace(const std::function<void()>& fFill)
     emit AboutToReset();
     oStatement = {};
     oRows = {};
+    oSortedKeys = {};
+    oBySortedKeys = false;
     oCount.reset();
     oCurrent = 0;
     fFill();
@@ -111,16 +159,26 @@ bool TDataset::Run()
 {
     if (!oConnection)
         return oSql.isEmpty();
-    oStatement = oConnection->Prepare(FinalSQL());
-    oFields = oStatement.Fields();
     const int failures = oConnection->FailureCount();
-    if (oStatement.Execute(oParameters)) {
-        HasRow(oConnection->MayFetchLazily() ? 0 : LastPossibleRow);
-        if (oConnection->FailureCount() == failures)
-            return true;
+    if (const std::optional<TSelectParts> keys = SortedKeysQuery()) {
+        if (RunBySortedKeys(*keys)) {
+            HasRow(0);
+            if (oConnection->FailureCount() == failures)
+                return true;
+        }
+    } else {
+        oStatement = oConnection->Prepare(FinalSQL());
+        oFields = oStatement.Fields();
+        if (oStatement.Execute(oParameters)) {
+            HasRow(oConnection->MayFetchLazily() && !oReadWhole ? 0 : LastPossibleRow);
+            if (oConnection->FailureCount() == failures)
+                return true;
+        }
     }
     oStatement = {};
     oRows.clear();
+    oSortedKeys.clear();
+    oBySortedKeys = false;
     return false;
 }
 
@@ -167,7 +225,9 @@ void TDataset::Append(const QVariantList& fRow)
 bool TDataset::HasRow(int fRow) const
 {
     while (fRow >= FetchedCount() && !AllFetched()) {
-        if (oStatement.Next())
+        if (oBySortedKeys)
+            FetchPage();
+        else if (oStatement.Next())
             oRows.emplace_back(oStatement.Row());
         else
             oStatement = {};
@@ -175,8 +235,15 @@ bool TDataset::HasRow(int fRow) const
     return fRow >= 0 && fRow < FetchedCount();
 }
 
+bool TDataset::AllFetched() const
+{
+    return oBySortedKeys ? oRows.size() >= oSortedKeys.size() : !oStatement.IsPrepared();
+}
+
 int TDataset::RecordCount() const
 {
+    if (oBySortedKeys)
+        return int(oSortedKeys.size());
     if (!AllFetched() && !oCount) {
         TSelectParts parts = Narrowed(oSql, oConditions);
         parts.OrderBy.clear();

@@ -2,6 +2,7 @@
 
 #include "platform/dataset/UConnectionClass.h"
 #include "platform/dataset/UPackedRowClass.h"
+#include "platform/dataset/USqlText.h"
 
 #include <QPointer>
 
@@ -37,9 +38,11 @@ public:
     QString GetOrderBy() const;
     /// Drops added conditions and order; without any, an open dataset stays open.
     void RestoreSQL();
-    /// For selects of whole rows from one wide table: only its keys are sorted, and the rows are fetched afterwards.
-    /// The engine pads every text to its column's size while sorting, which makes 50 KB of a title.
+    /// For selects of whole rows from one wide table: only its keys are sorted, and the rows are fetched afterwards, a
+    /// page at a time. The engine pads every text to its column's size while sorting, which makes 50 KB of a title.
     void SortKeysOnly(const QString& fTableAndAlias, const QString& fKey);
+    /// Reads all rows as it opens: for the few rows of a list, quicker than having the engine count them.
+    void ReadWholeOnOpen() { oReadWhole = true; }
 
     /// Runs the statement, also when already open, and goes to the first row. A failure leaves the dataset closed.
     bool Open();
@@ -59,7 +62,7 @@ public:
     /// Fetches as far as needed.
     bool HasRow(int fRow) const;
     int FetchedCount() const { return int(oRows.size()); }
-    bool AllFetched() const { return !oStatement.IsPrepared(); }
+    bool AllFetched() const;
     /// Has the engine count the rows that are not fetched yet.
     int RecordCount() const;
     bool IsEmpty() const { return !HasRow(0); }
@@ -93,8 +96,14 @@ signals:
     void Moved(int fRow);
 
 private:
+    static constexpr int RowsOfAPage = 100;
+
     void Replace(const std::function<void()>& fFill);
     bool Run();
+    /// The statement of the sorted keys, when the rows of the wide table can be fetched by their keys.
+    std::optional<TSelectParts> SortedKeysQuery() const;
+    bool RunBySortedKeys(const TSelectParts& fKeys);
+    void FetchPage() const;
 
     QPointer<TConnection> oConnection;
     QString oSql;
@@ -103,6 +112,7 @@ private:
     QString oOrderBy;
     QString oWideTable;
     QString oWideTableKey;
+    bool oReadWhole = false;
 
     bool oOpen = false;
     int oCurrent = 0;
@@ -110,6 +120,8 @@ private:
     mutable TStatement oStatement; // prepared while there are rows to fetch
     mutable std::vector<TPackedRow> oRows;
     mutable std::optional<int> oCount;
+    std::vector<QVariant> oSortedKeys;
+    bool oBySortedKeys = false;
 };
 
 } // namespace quorlin

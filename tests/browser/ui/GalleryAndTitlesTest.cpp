@@ -66,43 +66,47 @@ protected:
 
 TEST_F(GalleryAndTitles, CardsAreTheCoveredAlbumsOfThePicksInTheSavedSort)
 {
+    // A second folder of Alpha, with a cover of its own, is a card of its own.
+    Track("A2/1.flac", {{etAlbum, "Alpha"}, {etGenre, "Jazz"}, {etArtist, "Zed"}}, MakePicture(Qt::green));
+    ASSERT_TRUE(Scan());
+    browser.LoadAllDBData();
     gallery.resize(600, 400);
     gallery.show();
     gallery.OnShow();
     EXPECT_EQ(sort, "Genre+Artist");
-    EXPECT_TRUE(gallery.MainSql().contains("ORDER BY MIN(T.GENRE), MIN(T.ARTIST)"));
+    EXPECT_TRUE(gallery.MainSql().contains("ORDER BY F.GENRE, F.ARTIST"));
     QAbstractItemModel& cards = *gallery.Grid->model();
-    ASSERT_EQ(cards.rowCount(), 3);
+    ASSERT_EQ(cards.rowCount(), 4);
     EXPECT_EQ(cards.data(cards.index(1, 0)), "Beta"); // Baroque before Jazz
     EXPECT_EQ(cards.data(cards.index(2, 0)), "Alpha");
+    EXPECT_EQ(cards.data(cards.index(3, 0)), "Alpha"); // the folder with an artist
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&gallery));
-    EXPECT_EQ(gallery.CoversRead(), 3);
+    EXPECT_EQ(gallery.CoversRead(), 4);
 
     // A pick in the browser leaves its cards.
     ASSERT_TRUE(browser.Panel(etGenre)->LocateValue("Jazz"));
     gallery.OnShow();
-    ASSERT_EQ(cards.rowCount(), 1);
+    ASSERT_EQ(cards.rowCount(), 2);
 
-    // Playing the cards gives the titles of each, in disc and track order.
+    // Playing the cards gives the titles of each, card by card, in disc and track order.
     gallery.Grid->selectAll();
     gallery.Playlast1Click();
-    EXPECT_THAT(played, ElementsAre(Key("A/2.flac"), Key("A/1.flac")));
+    EXPECT_THAT(played, ElementsAre(Key("A/2.flac"), Key("A/1.flac"), Key("A2/1.flac")));
     gallery.Grid->clearSelection();
     gallery.Playlast1Click();
     EXPECT_THAT(messages.Texts, ElementsAre("Please select one or many covers by clicking"));
 
-    // In their own order the cards are the browser's albums.
+    // Without a saved sort the cards are in the order of their albums, still one for each folder.
     sort.clear();
-    gallery.DatasetAlbum = browser.Panel(etAlbum)->Dataset();
     gallery.OnShow();
-    ASSERT_EQ(cards.rowCount(), 1);
+    EXPECT_TRUE(gallery.MainSql().contains("ORDER BY F.ALBUM"));
+    ASSERT_EQ(cards.rowCount(), 2);
     EXPECT_EQ(cards.data(cards.index(0, 0)), "Alpha");
-    EXPECT_TRUE(gallery.MainSql().isEmpty());
-    gallery.Grid->selectAll();
-    gallery.Playlast1Click();
-    EXPECT_THAT(played, ElementsAre(Key("A/2.flac"), Key("A/1.flac")));
+    EXPECT_EQ(cards.data(cards.index(1, 0)), "Alpha");
 
-    // A click picks the card's album, and the titles grid shows its tracks.
+    // A click picks the card's album, and the titles grid shows the tracks of its folder.
+    sort = "Genre+Artist";
+    gallery.OnShow();
     gallery.CardClicked(0);
     EXPECT_EQ(browser.Panel(etAlbum)->Value(), "Alpha");
     EXPECT_EQ(player.Titles().MasterDataset().RecordCount(), 2);

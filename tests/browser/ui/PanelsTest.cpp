@@ -68,6 +68,7 @@ TEST_F(Panels, APickIsReportedAndShownAndClickingTheCountLineClearsIt)
     QTest::mouseClick(panel->findChild<QLabel*>("LbTotal"), Qt::LeftButton);
     EXPECT_FALSE(panel->HasSelection());
     EXPECT_EQ(CountLine(*panel), "All (2 composers)");
+    EXPECT_FALSE(grid->selectionModel()->hasSelection()); // no row looks picked
     // Clearing is reported too, also when nothing was picked.
     QTest::mouseClick(panel->findChild<QLabel*>("LbTotal"), Qt::LeftButton);
     EXPECT_THAT(notices, ElementsAre(true, etComposer, true, etComposer, true, etComposer));

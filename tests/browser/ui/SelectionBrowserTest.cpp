@@ -92,6 +92,30 @@ TEST_F(SelectionBrowser, APickResetsAndNarrowsOnlyWhatFollows)
     EXPECT_EQ(layout.panelwidth.count(';'), 2);
 }
 
+TEST_F(SelectionBrowser, ARatingShowsItsTitlesBeforeThePanelsFollowThem)
+{
+    Fill({{{etComposer, "Bach"}, {etRating, "5"}, {etAlbum, "A"}}, {{etComposer, "Haydn"}, {etAlbum, "B"}}});
+    Start();
+    QStringList steps;
+    browser.CB_LoadDataForTitleGrid = [&] {
+        TDataset& titles = player.Titles().MasterDataset();
+        steps << "titles " + QString::number(titles.Open() ? titles.RecordCount() : -1);
+    };
+    const auto display = player.Call_BackDisplayPanels;
+    player.Call_BackDisplayPanels = [&, display](TEnumTags fTag) {
+        steps << "panel";
+        display(fTag);
+    };
+    player.ClearInputs();
+    browser.LoadVisiblePanels();
+    ASSERT_TRUE(player.RequeryFromSearchFavorite("5"));
+    ASSERT_GE(steps.size(), 2);
+    EXPECT_EQ(steps.first(), "titles 1");
+    EXPECT_EQ(steps.count("panel"), steps.size() - 1);
+    EXPECT_THAT(Listed(etComposer), ElementsAre("Bach"));
+    EXPECT_THAT(Listed(etAlbum), ElementsAre("A"));
+}
+
 TEST_F(SelectionBrowser, PlayingManyAlbumsQueuesEveryTitleInOrder)
 {
     // More titles than one IN list of the engine holds, over 40 albums.

@@ -153,7 +153,9 @@ TEST(Firebird, FirstRowsComeWithoutFetchingAll)
     ASSERT_TRUE(dataset.Open());
     EXPECT_EQ(dataset.ValueAt(9, 0), 99'990);
     EXPECT_EQ(dataset.RecordCount(), 100'000);
-    EXPECT_EQ(dataset.FetchedCount(), 10);
+    EXPECT_EQ(dataset.FetchedCount(), 100); // a page
+    EXPECT_EQ(dataset.ValueAt(250, 0), 99'749);
+    EXPECT_EQ(dataset.FetchedCount(), 300);
 }
 
 TEST(Firebird, TwoProcessesShareCommitsAndEventsButNotTheirSearch)

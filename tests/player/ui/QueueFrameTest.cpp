@@ -60,6 +60,17 @@ TEST_F(QueueFrame, DraggingAndDeletingLeaveThePlayingTrackAlone)
     EXPECT_EQ(player.PlayingTrackInfo().Title, "f");
 }
 
+TEST_F(QueueFrame, TheLengthOfTheQueueIsToldOnceItIsKnown)
+{
+    const auto& length = Child<QLabel>(frame, "LbDuration");
+    player.Queue.AddTracks(Tracks("ab"), TPlacement::End);
+    EXPECT_EQ(length.text(), "Empty"); // tracks of unknown length
+    TTrackList timed = Tracks("c");
+    timed[0].Duration = 3725;
+    player.Queue.AddTracks(timed, TPlacement::End);
+    EXPECT_EQ(length.text(), "1 hour 2 minutes 5 seconds");
+}
+
 TEST_F(QueueFrame, GroupsShowTheOrderThatIsPlayed)
 {
     TTrackList tracks = Tracks("abcd");

@@ -190,7 +190,9 @@ void TPlayerFrame::ShowState()
 void TPlayerFrame::ShowSummary()
 {
     oStatus->setText(oPlayer.Status());
-    oDuration->setText(oPlayer.Queue.Count() == 0 ? tr("Empty") : DurationToWords(oPlayer.Queue.ComputeDuration()));
+    // Tracks whose length is unknown add nothing, so a queue of them alone has no length to tell.
+    const qint64 duration = oPlayer.Queue.ComputeDuration();
+    oDuration->setText(duration > 0 ? DurationToWords(duration) : tr("Empty"));
 }
 
 void TPlayerFrame::AssignRating(const QString& fRating)
