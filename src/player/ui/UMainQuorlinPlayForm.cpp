@@ -183,10 +183,13 @@ QWidget* TMainQuorlinPlayForm::BuildLibraryPage()
             },
         .CB_EditCustomLabels = [this](QWidget* fOwner) { EditCustomLabels(fOwner); },
         .ApplicationXmlFileName = PlayerSettings().XmlFileName()};
-    // The grid's manual edit and its undo also bring the library's lookups up to date.
+    // The grid's commands on the library are the window's: its manual edit and undo also bring the library's lookups
+    // up to date, and its folders go to the tag editor or out of the library as the menus' do.
     for (const auto& [name, handler] :
          {std::pair<const char*, void (TMainQuorlinPlayForm::*)()>{"mManualy", &TMainQuorlinPlayForm::EditTagsManually},
-          {"Undoedit1", &TMainQuorlinPlayForm::UndoEdit}}) {
+          {"Undoedit1", &TMainQuorlinPlayForm::UndoEdit},
+          {"InvokeQuorlintagger1", &TMainQuorlinPlayForm::InvokeTagger},
+          {"pmDeleteFolders", &TMainQuorlinPlayForm::RemoveSelectedFolders}}) {
         if (QAction* action = titles.findChild<QAction*>(name)) {
             disconnect(action, &QAction::triggered, nullptr, nullptr);
             connect(action, &QAction::triggered, this, [this, handler] {
@@ -349,13 +352,18 @@ void TMainQuorlinPlayForm::FormActivate()
     LoadLibraryLabels();
     ReloadLibraryData(true);
     LoadScreenSettings();
-    if (settings.SplitPosRight > 0)
+    if (settings.SplitPosRight > 0) {
         cxSplitter1->setSizes({std::max(1, cxSplitter1->width() - settings.SplitPosRight), settings.SplitPosRight});
-    else
-        cxSplitter1->setSizes({std::max(1, cxSplitter1->width() - settings.panelfixedWidth), settings.panelfixedWidth});
-    if (settings.SplitPosLeft > 0)
-        SplitTrackPanel->setSizes(
-            {settings.SplitPosLeft, std::max(1, SplitTrackPanel->height() - settings.SplitPosLeft)});
+    } else {
+        // On a narrow screen the queue gives up width, down to its least, before the panels must scroll.
+        const int panels = SelectionBrowserFrame1->minimumSizeHint().width() + cxSplitter1->handleWidth();
+        const int queue = std::clamp(cxSplitter1->width() - panels, LMDSimplePanel1->minimumWidth(),
+                                     std::max(settings.panelfixedWidth, LMDSimplePanel1->minimumWidth()));
+        cxSplitter1->setSizes({std::max(1, cxSplitter1->width() - queue), queue});
+    }
+    // Until the user moves it, the panels take a little over half the height, the titles the rest.
+    const int top = settings.SplitPosLeft > 0 ? settings.SplitPosLeft : SplitTrackPanel->height() * 11 / 20;
+    SplitTrackPanel->setSizes({top, std::max(1, SplitTrackPanel->height() - top)});
     if (settings.SplitTrackBox > 0)
         PlayerFrame1->SetTrackBoxSize({settings.PictureWidth, settings.SplitTrackBox});
     else
@@ -387,7 +395,7 @@ void TMainQuorlinPlayForm::StoreSettings()
     settings.MsgStopPlayer = TitlesGridPanelPlayerFrame1->MsgStopPlayer;
     settings.MsgStopEditing = TitlesGridPanelPlayerFrame1->MsgStopEditing;
     settings.ShowCovers = SelectionBrowserFrame1->ShowCover();
-    settings.SplitPosLeft = SelectionBrowserFrame1->height();
+    settings.SplitPosLeft = BAKGRR->height();
     const TColumnsSettingRec layout = SelectionBrowserFrame1->IO_SettingsToString();
     settings.panelorder = layout.panelorder;
     settings.panelwidth = layout.panelwidth;
@@ -523,19 +531,6 @@ void TMainQuorlinPlayForm::RefreshAll()
 }
 
 void TMainQuorlinPlayForm::ShowPlayingTime()
-{
-    // Adding up a large collection reads every title, which takes seconds: that waits until it is asked for.
-    constexpr int mostTitlesAtOnce = 10'000;
-    if (!Connected())
-        SBPlayingTime->clear();
-    else if (TitlesGridPanelPlayerFrame1->PanelRecordCount() <= mostTitlesAtOnce)
-        ShowPlayingTimeNow();
-    else
-        SBPlayingTime->setText(
-            tr("Playing time: %1").arg(QKeySequence("Ctrl+Alt+T").toString(QKeySequence::NativeText)));
-}
-
-void TMainQuorlinPlayForm::ShowPlayingTimeNow()
 {
     SBPlayingTime->setText(Connected() ? TitlesGridPanelPlayerFrame1->CalculatePlayingTime() : QString());
 }

@@ -42,9 +42,8 @@ public:
     /// Reloads all that shows the library.
     void RefreshAll();
     void ReloadLibraryData(bool fWithSplash);
-    /// At once for a selection of a few thousand titles, else on request.
+    /// The playing time of the titles that the grid lists.
     void ShowPlayingTime();
-    void ShowPlayingTimeNow();
     void AddLibraryToRecent();
     void SaveScreenSettings();
     void LoadScreenSettings();

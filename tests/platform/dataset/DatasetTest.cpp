@@ -6,6 +6,8 @@
 
 #include <QThread>
 
+#include <numeric>
+
 using namespace quorlin;
 using namespace quorlin::test;
 using testing::ElementsAre;
@@ -154,6 +156,19 @@ TEST(Firebird, FirstRowsComeWithoutFetchingAll)
     EXPECT_EQ(dataset.ValueAt(9, 0), 99'990);
     EXPECT_EQ(dataset.RecordCount(), 100'000);
     EXPECT_EQ(dataset.FetchedCount(), 10);
+
+    // A sum over one column reads the rows that the parameters and the added conditions leave, and keeps none.
+    dataset.SetSQL("SELECT I.NDX FROM IDS I WHERE I.NDX >= ? ORDER BY I.NDX", {99'000});
+    dataset.AddWhere("I.NDX < 99500");
+    ASSERT_TRUE(dataset.Open());
+    ASSERT_EQ(dataset.ValueAt(0, 0), 99'000);
+    const QVariantList keys = dataset.ColumnValues(u"NDX");
+    EXPECT_EQ(keys.size(), 500);
+    EXPECT_EQ(std::accumulate(keys.begin(), keys.end(), 0LL,
+                              [](qint64 fSum, const QVariant& fKey) { return fSum + fKey.toLongLong(); }),
+              500LL * (99'000 + 99'499) / 2);
+    EXPECT_LT(dataset.FetchedCount(), 500);
+    EXPECT_TRUE(dataset.ColumnValues(u"NONE").isEmpty());
 }
 
 TEST(Firebird, TwoProcessesShareCommitsAndEventsButNotTheirSearch)

@@ -135,15 +135,13 @@ TEST_P(PlayerCommands, EachDoesItsWorkOrSaysWhyNot)
                  "Exploredirectory1", "InvokeQuorlintaggerselectedfolders1"});
         Explain(rules.MayFail, "nothing is selected", {"Copyfiles1", "Copyorconvertfiles1"});
     }
+    if (State() != TState::NoLibrary) {
+        Explain(rules.MayBeQuiet,
+                "the status bar shows the playing time already, summed anew whenever the titles change",
+                {"Playingtime1"});
+    }
     if (State() == TState::Selection) {
         Explain(rules.MayBeQuiet, "the selected titles are in the queue already", {"Playlast1", "Playfirst1"});
-    }
-    if (State() != TState::NoLibrary) {
-        // Quiet, or an error, with titles selected, for a reason not yet found.
-        Explain(rules.MayBeQuiet, "not yet explained",
-                {"Fileinformation1", "Compositions1", "Viewcover1", "InvokeQuorlintagger1", "pmDeleteFolders",
-                 "Playingtime1"});
-        Explain(rules.MayFail, "not yet explained", {"Copyorconvertfiles1"});
     }
     const auto [faults, triggered] = SweepCommands(rules, Messages);
     EXPECT_THAT(faults, IsEmpty());

@@ -189,8 +189,10 @@ void TPlayerFrame::ShowState()
 
 void TPlayerFrame::ShowSummary()
 {
-    oStatus->setText(oPlayer.Status());
-    oDuration->setText(oPlayer.Queue.Count() == 0 ? tr("Empty") : DurationToWords(oPlayer.Queue.ComputeDuration()));
+    // An empty queue says so in the grid itself, once.
+    const bool empty = oPlayer.Queue.Count() == 0;
+    oStatus->setText(empty ? QString() : oPlayer.Status());
+    oDuration->setText(empty ? QString() : DurationToWords(oPlayer.Queue.ComputeDuration()));
 }
 
 void TPlayerFrame::AssignRating(const QString& fRating)
