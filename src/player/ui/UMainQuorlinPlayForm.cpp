@@ -216,10 +216,7 @@ QWidget* TMainQuorlinPlayForm::BuildLibraryPage()
     BAKGRR = new QStackedWidget;
     BAKGRR->setObjectName("BAKGRR");
     BAKGRR->addWidget(panels);
-    SelectionBrowserFrame1->CB_CoverViewRefresh = [this] {
-        if (Car)
-            Car->Refresh();
-    };
+    SelectionBrowserFrame1->CB_CoverViewRefresh = [this] { RefreshArtworkView(); };
     SplitTrackPanel->addWidget(BAKGRR);
     SplitTrackPanel->addWidget(TitlesGridPanelPlayerFrame1);
     SplitTrackPanel->setChildrenCollapsible(false);

@@ -78,6 +78,8 @@ private:
     /// The covers of the albums or compositions in place of the panels; their commands rest meanwhile.
     void ShowArtworkView();
     void HideArtworkView();
+    /// Its covers follow the titles that the panels leave.
+    void RefreshArtworkView();
     void EnableBrowseButtons();
     void RecoverView();
 

@@ -2,9 +2,12 @@
 #include "platform/dataset/USQLiteConnectionClass.h"
 #include "platform/dataset/USqlText.h"
 #include "platform/dataset/firebird/UEventAlerterClass.h"
+#include "platform/desktop/UTerminationSignals.h"
 #include "support/UTestLibrary.h"
 
 #include <QThread>
+
+#include <csignal>
 
 #include <numeric>
 
@@ -169,6 +172,18 @@ TEST(Firebird, FirstRowsComeWithoutFetchingAll)
               500LL * (99'000 + 99'499) / 2);
     EXPECT_LT(dataset.FetchedCount(), 500);
     EXPECT_TRUE(dataset.ColumnValues(u"NONE").isEmpty());
+}
+
+TEST(Firebird, AnEndingSignalLeavesTheConnectionOpenForTheProgramToSaveInto)
+{
+    bool ending = false;
+    const TTerminationSignals catcher([&] { ending = true; });
+    TFirebirdConnection db;
+    ASSERT_TRUE(db.Open(PutEmptyLibrary()));
+    ASSERT_EQ(::raise(SIGTERM), 0);
+    ASSERT_TRUE(WaitUntil([&] { return ending; }));
+    QThread::msleep(300); // the engine's own handler would shut its connections down meanwhile
+    EXPECT_TRUE(db.Execute("INSERT INTO IDS VALUES (1)")) << db.LastError().toStdString();
 }
 
 TEST(Firebird, TwoProcessesShareCommitsAndEventsButNotTheirSearch)

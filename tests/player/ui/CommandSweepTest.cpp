@@ -16,6 +16,9 @@ using testing::IsEmpty;
 
 using TState = TSweepState;
 
+// Each command with a library opens the window anew, with its panels and queue.
+constexpr int PlayerSweepParts = 8;
+
 class PlayerCommands : public testing::TestWithParam<TSweepParam>
 {
 protected:
@@ -71,7 +74,7 @@ protected:
 
 TEST_P(PlayerCommands, EachDoesItsWorkOrSaysWhyNot)
 {
-    TSweepRules rules{.Open = [this] { return Open(); }, .Part = std::get<1>(GetParam()), .Parts = SweepParts};
+    TSweepRules rules{.Open = [this] { return Open(); }, .Part = std::get<1>(GetParam()), .Parts = PlayerSweepParts};
     Explain(rules.Skipped, "quits the program", {"acExit"});
     Explain(rules.MayBeQuiet, "the queue is not grouped", {"acUngroupQueue", "acExpandQueue", "acContractQueue"});
     Explain(rules.MayBeQuiet, "the choice that is already made",
@@ -148,7 +151,7 @@ TEST_P(PlayerCommands, EachDoesItsWorkOrSaysWhyNot)
     EXPECT_THAT(triggered, testing::Not(IsEmpty()));
 }
 
-INSTANTIATE_TEST_SUITE_P(States, PlayerCommands, SweepParams(), SweepParamName);
+INSTANTIATE_TEST_SUITE_P(States, PlayerCommands, SweepParams(PlayerSweepParts), SweepParamName);
 
 } // namespace
 } // namespace quorlin::test
