@@ -902,14 +902,6 @@
         <translation>Vous êtes en train de lire ce fichier</translation>
     </message>
     <message>
-        <source>Editing it at the same time may keep the changes from being saved.</source>
-        <translation>Le modifier en même temps peut empêcher l&apos;enregistrement des changements.</translation>
-    </message>
-    <message>
-        <source>Do you want to stop playing and go on?</source>
-        <translation>Voulez-vous arrêter la lecture et continuer ?</translation>
-    </message>
-    <message>
         <source>Please, first select some tracks corresponding to a CD</source>
         <translation>Veuillez d&apos;abord sélectionner les pistes d&apos;un CD</translation>
     </message>
@@ -992,6 +984,30 @@
     <message>
         <source>%1 files</source>
         <translation>%1 fichiers</translation>
+    </message>
+    <message>
+        <source>While trying to edit it at the same time, not a good idea</source>
+        <translation>Le modifier en même temps n&apos;est pas une bonne idée</translation>
+    </message>
+    <message>
+        <source>It might not save the changes</source>
+        <translation>Les modifications risquent de ne pas être enregistrées</translation>
+    </message>
+    <message>
+        <source>Do you want to proceed?</source>
+        <translation>Voulez-vous continuer ?</translation>
+    </message>
+    <message>
+        <source>Copy tags to Quorlin datasource</source>
+        <translation>Copier les balises vers la source de données Quorlin</translation>
+    </message>
+    <message>
+        <source>Add all tracks to a library</source>
+        <translation>Ajouter toutes les pistes à une bibliothèque</translation>
+    </message>
+    <message>
+        <source>Choose the library that the tracks of the grid are added to</source>
+        <translation>Choisir la bibliothèque à laquelle les pistes de la grille sont ajoutées</translation>
     </message>
 </context>
 <context>

@@ -10,17 +10,6 @@ using namespace test;
 using namespace std::chrono_literals;
 using testing::ElementsAre;
 
-namespace {
-
-QByteArray Soap(const QByteArray& fOperation, const QByteArray& fResult)
-{
-    return TLoopbackServer::Answer("<s:Envelope xmlns:s='urn:s' xmlns:g='urn:gd3'><s:Body><g:" + fOperation +
-                                   "Response><g:" + fOperation + "Result>" + fResult + "</g:" + fOperation +
-                                   "Result></g:" + fOperation + "Response></s:Body></s:Envelope>");
-}
-
-} // namespace
-
 class Services : public testing::Test
 {
 protected:

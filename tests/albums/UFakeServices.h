@@ -26,6 +26,14 @@ inline void SetUpServices(const QString& fUrl)
             settings.arg(fUrl, QUrl(fUrl).authority(), QString(Password).toHtmlEscaped(), QString(SecretKey)).toUtf8());
 }
 
+/// The answer of the GD3 service to one of its operations.
+inline QByteArray Soap(const QByteArray& fOperation, const QByteArray& fResult)
+{
+    return TLoopbackServer::Answer("<s:Envelope xmlns:s='urn:s' xmlns:g='urn:gd3'><s:Body><g:" + fOperation +
+                                   "Response><g:" + fOperation + "Result>" + fResult + "</g:" + fOperation +
+                                   "Result></g:" + fOperation + "Response></s:Body></s:Envelope>");
+}
+
 inline QByteArray Picture(int fSide, TGraphicClass fClass = TGraphicClass::Jpeg)
 {
     QImage image(fSide, fSide, QImage::Format_RGB32);

@@ -107,7 +107,7 @@ TGridFileCommands::TGridFileCommands(TTrackGridFrame& fFrame, TQuorlinSettingsTa
     acLibRefresh = add({"acLibRefresh", tr("Refresh all tracks in a library"), "database-index",
                         tr("Add the files of the grid to a library, or update them there")},
                        [this] { UpdateLibrary(true); });
-    acLibSet = add({"acLibSet", tr("Set the target library"), "document-open", tr("Choose the library to work with")},
+    acLibSet = add({"acLibSet", tr("Set the target library"), "server-database", tr("Choose the library to work with")},
                    [this] { SetLib(); });
     acLibCreate = add({"acLibCreate", tr("Create a new one"), "document-new", tr("Make a new, empty library")},
                       [this] { CreateLibrary(); });

@@ -97,6 +97,14 @@ TMainForm::TMainForm(bool fStartedByAnotherProgram)
     Files.CB_RecordCount(0);
     Files.WasCalled = fStartedByAnotherProgram;
 
+    Grid->Edit.CB_MayEdit = [this](const QList<int>& fRows) {
+        if (!oPlayer || !Grid->Table.Paths(fRows).contains(oPlayingFileName))
+            return true;
+        // The player reads on from what it opened, so the file may be rewritten meanwhile.
+        return AskQuestion(tr("You are playing currently this file") + ":\n" + oPlayingFileName + "\n\n" +
+                           tr("While trying to edit it at the same time, not a good idea") + "...\n\n" +
+                           tr("It might not save the changes") + '\n' + tr("Do you want to proceed?")) == mrYes;
+    };
     oEndOfTrackWatch->setInterval(250);
     connect(oEndOfTrackWatch, &QTimer::timeout, this, [this] {
         if (oPlayer && oPlayer->HasStopped())
@@ -131,7 +139,10 @@ void TMainForm::BuildMenus()
 
     QMenu* popup = Grid->PopupMenu;
     popup->addSeparator();
-    popup->addActions({acPlay, Files.acFileRename, Files.acCopyMove, Files.AcLowLevel, acExportToDiscFiles});
+    popup->addActions({acPlay, Files.acFileRename, Files.acCopyMove, Files.AcLowLevel});
+    popup->addAction(AddCommand(
+        this, {"PopCopyToQuorlinDS", tr("Copy tags to Quorlin datasource"), {}, acExportToDiscFiles->toolTip()},
+        [this] { ExportToDiscFiles(); }));
 }
 
 QMenu* TMainForm::BuildFileMenu()
@@ -275,7 +286,13 @@ void TMainForm::FillToolBar()
     });
     oToolBar->addWidget(sources);
     oToolBar->addSeparator();
-    oToolBar->addActions({Files.acLibRefresh, Files.acLibSet});
+    // The menu's "Set the target library" goes by another name on the tool bar.
+    QAction* addToLibrary = AddCommand(this,
+                                       {"ButtLibSet", tr("Add all tracks to a library"), "server-database",
+                                        tr("Choose the library that the tracks of the grid are added to")},
+                                       [this] { Files.acLibSet->trigger(); });
+    connect(Files.acLibSet, &QAction::enabledChanged, addToLibrary, &QAction::setEnabled);
+    oToolBar->addActions({Files.acLibRefresh, addToLibrary});
     oToolBar->addSeparator();
     oToolBar->addAction(acOpenCloseSplitters);
 }
@@ -503,11 +520,12 @@ void TMainForm::ReloadFlavors()
 
 QString TMainForm::TrackInfo() const
 {
-    const TTrackRow* row = Grid->CurrentRow();
-    if (!row)
+    const int current = Grid->GridView->NearestRow();
+    if (current < 0)
         return {};
-    return tr("Track #") + (*row)[etTrackNumber] + " > " + (*row)[etTitle] + " > " + (*row)[etAlbum] + " > " +
-           (*row)[etArtist];
+    const TTrackRow* row = &Grid->Table[current];
+    return '[' + QString::number(TTrackTable::RecId(current)) + "] " + tr("Track #") + (*row)[etTrackNumber] + " > " +
+           (*row)[etTitle] + " > " + (*row)[etAlbum] + " > " + (*row)[etArtist];
 }
 
 void TMainForm::PlayOrStop()
@@ -539,16 +557,6 @@ void TMainForm::PlayOrStop()
     oPlaying->setText(TrackInfo());
     oPlaying->show();
     oEndOfTrackWatch->start();
-    Grid->Edit.CB_MayEdit = [this](const QList<int>& fRows) {
-        if (!oPlayer || !Grid->Table.Paths(fRows).contains(oPlayingFileName))
-            return true;
-        if (AskQuestion(tr("You are playing currently this file") + ":\n" + oPlayingFileName + "\n\n" +
-                        tr("Editing it at the same time may keep the changes from being saved.") + "\n\n" +
-                        tr("Do you want to stop playing and go on?")) != mrYes)
-            return false;
-        StopPlaying();
-        return true;
-    };
 }
 
 void TMainForm::StopPlaying()

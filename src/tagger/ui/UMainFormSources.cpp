@@ -55,13 +55,11 @@ void TMainForm::ConnectSources()
 
 QString TMainForm::IdentifyDisc(bool fTableOfContents)
 {
-    if (Grid->GridView->SelectedRows().size() <= 1 && Grid->Table.ItemsLoaded() > 1) {
+    QList<int> rows = Grid->CollectSelection();
+    if (rows.isEmpty() || (Grid->GridView->SelectedRows().size() <= 1 && Grid->Table.ItemsLoaded() > 1)) {
         ShowInformationBox(tr("Please, first select some tracks corresponding to a CD"));
         return {};
     }
-    QList<int> rows = Grid->CollectSelection();
-    if (rows.isEmpty())
-        return {};
     const bool lacksNumbers = std::ranges::any_of(
         rows, [this](int fRow) { return StrToIntOrDefault(Grid->Table[fRow][etTrackNumber], 0) == 0; });
     if (lacksNumbers) {
@@ -116,7 +114,11 @@ void TMainForm::SearchAmazon()
 
 void TMainForm::FindRipDataFile()
 {
-    const QString discId = BareDiscId();
+    // The disc that the CDDB page shows, else the one of the selected files
+    const auto* shown = oFreeDB.Frame.findChild<const QLineEdit*>("EDASIN");
+    QString discId = shown ? shown->text().trimmed() : QString();
+    if (discId.isEmpty())
+        discId = BareDiscId();
     if (discId.isEmpty())
         return ShowInformationBox(tr("Sorry, could not identify the CD"));
     // An id is a name in the disc files' folder, never a way out of it.

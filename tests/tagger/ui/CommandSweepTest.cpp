@@ -81,7 +81,7 @@ TEST_P(TaggerCommands, EachDoesItsWorkOrSaysWhyNot)
     if (State() == TState::NoLibrary) {
         Explain(rules.MayBeQuiet, "the grid is empty",
                 {"acManualEdit", "acTextProc", "acExplore", "acClearGrid", "acWriteGrid", "acTagFromGrid",
-                 "acEmbedCovers", "mmSavetags", "acSelectAll", "ButtGetData#1", "ButtGetData#2"});
+                 "acEmbedCovers", "acSelectAll"});
     }
     const auto [faults, triggered] = SweepCommands(rules, Messages);
     EXPECT_THAT(faults, IsEmpty());

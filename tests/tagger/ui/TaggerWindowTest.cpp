@@ -1,5 +1,7 @@
+#include "../../albums/UFakeServices.h"
 #include "support/UAudioFixtures.h"
 #include "support/UDialogDriver.h"
+#include "support/USoundCaptureClass.h"
 #include "support/UTestLibrary.h"
 #include "support/UTestSupport.h"
 
@@ -16,6 +18,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -361,6 +365,170 @@ TEST_F(TaggerWindow, AnExportedAlbumAppliesToAsManyRowsOnly)
     EXPECT_THAT(Witness("TITLE"), ElementsAre("Allegro", "Adagio", "Presto"));
 }
 
+TEST_F(TaggerWindow, TheSelectedDiscIsFoundInEachSourceAndItsAlbumGoesIntoTheFiles)
+{
+    const auto tracks = [](const char* fPattern) {
+        QByteArray all;
+        for (int number = 1; number <= 3; ++number)
+            all += QByteArray(fPattern).replace("%n", QByteArray::number(number));
+        return all;
+    };
+    const QByteArray cover = MakePicture(Qt::red);
+    TLoopbackServer server([&](const TServedRequest& fRequest) -> std::optional<QByteArray> {
+        if (fRequest.Target.contains("cddb+query"))
+            return TLoopbackServer::Answer("200 classical 0a0b0c03 Gilels / Sonatas\r\n");
+        if (fRequest.Target.contains("cddb+read"))
+            return TLoopbackServer::Answer(
+                "210 ok\nDISCID=0a0b0c03\nDTITLE=Gilels / Sonatas\nTTITLE0=Cddb 1\nTTITLE1=Cddb 2\nTTITLE2=Cddb 3\n.\n");
+        if (fRequest.Headers["soapaction"].contains("MatchCDID"))
+            return Soap("MatchCDID", "<AlbumCode><AlbumCode>7</AlbumCode></AlbumCode>");
+        if (fRequest.Headers["soapaction"].contains("RetrieveAlbum"))
+            return Soap("RetrieveAlbum", "<Album>Sonatas</Album><Artist>Gilels</Artist><trackMeta>" +
+                                             tracks("<TrackMeta><TrackName>Gd3 %n</TrackName>"
+                                                    "<TrackNumber>%n</TrackNumber></TrackMeta>") +
+                                             "</trackMeta>");
+        if (fRequest.Target.startsWith("/cover.jpg"))
+            return TLoopbackServer::Answer(cover, 200, "image/jpeg");
+        return AmazonAnswer(
+            "<TotalResults>1</TotalResults><Item><ASIN>B01</ASIN><MediumImage><URL>" +
+            server.Url("/cover.jpg").toUtf8() +
+            "</URL></MediumImage><ItemAttributes><Title>Sonatas</Title></ItemAttributes><Tracks><Disc>" +
+            tracks("<Track Number='%n'>Amazon %n</Track>") + "</Disc></Tracks></Item>");
+    });
+    const QString url = server.Url();
+    for (const auto& [setting, value] : {std::pair("cddb//server", url),
+                                         {"cddb//email", "me@example.org"},
+                                         {"gd3//address", url + "gd3"},
+                                         {"gd3//namespace", "urn:gd3"},
+                                         {"gd3//user", "me"},
+                                         {"gd3//password", "secret"},
+                                         {"gd3//productcode", "C0DE"},
+                                         {"amazon//host", QUrl(url).authority()},
+                                         {"amazon//accesskey", "AKID"},
+                                         {"amazon//secretkey", "key"},
+                                         {"amazon//associatetag", "tag-20"}}) {
+        ASSERT_TRUE(WriteXMLSettingValue(QString("services//") + setting, value));
+    }
+    Start();
+    Scan();
+    const auto lookUp = [&](const char* fPage) {
+        QWidget& page = Child<QWidget>(*Window, fPage);
+        Select({0, 1, 2});
+        Child<QAction>(page, "ButtGetData").trigger();
+        Select({0, 1, 2});
+        Child<QAction>(page, "CopyTracks1").trigger();
+    };
+
+    lookUp("WEBFrameFreeDB");
+    EXPECT_THAT(Witness("TITLE"), ElementsAre("Cddb 1", "Cddb 2", "Cddb 3"));
+    const QByteArray query = server.Requests.first().Target;
+    EXPECT_THAT(query.toStdString(), HasSubstr("cddb+query+"));
+
+    lookUp("WEBFrameGD3");
+    EXPECT_THAT(Witness("TITLE"), ElementsAre("Gd3 1", "Gd3 2", "Gd3 3"));
+    // The service is given the offsets that the CDDB query holds.
+    const QStringList offsets = QString(query).section("cddb+query+", 1).section('&', 0, 0).split('+').mid(2, 3);
+    const auto match = std::ranges::find_if(server.Requests, [](const TServedRequest& fRequest) {
+        return fRequest.Headers["soapaction"].contains("MatchCDID");
+    });
+    ASSERT_NE(match, server.Requests.end());
+    EXPECT_THAT(match->Body.toStdString(), HasSubstr(offsets.join(' ').toStdString()));
+
+    InNextDialog([](QDialog& fWords) {
+        EXPECT_EQ(Child<QLineEdit>(fWords, "EDtext").text(), "Gilels Sonatas");
+        fWords.accept();
+    });
+    lookUp("WEBFrameAmazon");
+    EXPECT_THAT(Witness("TITLE"), ElementsAre("Amazon 1", "Amazon 2", "Amazon 3"));
+    // Its cover, downloaded beside the files, goes into each of them.
+    EXPECT_EQ(FileBytes(Scratch("music/Gilels/Sonatas/Cover.jpg")), cover);
+    EXPECT_THAT(Witness("pictures"), testing::Each(PictureKey(cover)));
+
+    // The disc files are looked up by the disc that the CDDB page shows, which must be a name in their folder.
+    TAudioDataList discFile;
+    for (int file = 0; file < 3; ++file) {
+        discFile.push_back(ReadRecord(Files[file]));
+        discFile.back()[etTitle] = "Disc file " + QString::number(file + 1);
+    }
+    ASSERT_TRUE(SaveDiscFile("0a0b0c03", discFile));
+    lookUp("WEBFrameQuorlin");
+    EXPECT_THAT(Witness("TITLE"), ElementsAre("Disc file 1", "Disc file 2", "Disc file 3"));
+    Child<QLineEdit>(Child<QWidget>(*Window, "WEBFrameFreeDB"), "EDASIN").setText("../0a0b0c03");
+    Child<QAction>(Child<QWidget>(*Window, "WEBFrameQuorlin"), "ButtGetData").trigger();
+    EXPECT_EQ(Messages.Texts.last(), "This is no disc id:\n../0a0b0c03");
+}
+
+TEST_F(TaggerWindow, PlaysTheCurrentTrackAndAsksBeforeItIsEdited)
+{
+    TSoundCapture sound(TSoundCapture::TDevice::Paced);
+    Files.append(MakeAudioFile(Scratch("music/Gilels/Sonatas/04 Finale.flac"),
+                               {{etTrackNumber, "4"}, {etTitle, "Finale"}, {etAlbum, "Sonatas"}}, {}, 3));
+    Digests.append(AudioDigest(Files.last()));
+    Start();
+    Messages.Answer = mrYes;
+    Click("acPopulateLastChoice");
+    Grid().GridView->SetCurrentRow(Row(3));
+    Select({3});
+    QAction& play = Child<QAction>(*Window, "acPlay");
+    play.trigger();
+    EXPECT_EQ(play.text(), "Stop");
+    EXPECT_EQ(Child<QLabel>(*Window, "StatusPlaying").text(),
+              QString("[%1] Track #4 > Finale > Sonatas > ").arg(Row(3) + 1));
+    EXPECT_TRUE(sound.WaitForSound());
+
+    // The track that plays is edited only when the user says so.
+    for (const TModalResult answer : {mrNo, mrYes}) {
+        Messages.Answer = answer;
+        if (answer == mrYes) {
+            InNextDialog([](QDialog& fEdit) {
+                Child<QLineEdit>(fEdit, "EDTitle").setText("Finale: Presto");
+                fEdit.accept();
+            });
+        }
+        Click("acManualEdit");
+        EXPECT_THAT(Messages.Texts.last().toStdString(), HasSubstr("You are playing currently this file"));
+        EXPECT_EQ(Witness("TITLE").last(), answer == mrYes ? "Finale: Presto" : "Finale");
+    }
+    play.trigger();
+    EXPECT_EQ(play.text(), "Play");
+    EXPECT_FALSE(Child<QLabel>(*Window, "StatusPlaying").isVisible());
+    EXPECT_FALSE(sound.Take().isEmpty());
+}
+
+TEST_F(TaggerWindow, ARetrievedGridComesBackAndItsCoversGoIntoEveryFile)
+{
+    const QString cover = PutFile(Scratch("music/Gilels/Sonatas/Cover.jpg"), MakePicture(Qt::blue));
+    Start();
+    Scan();
+    for (const int row : Table().AllRows()) {
+        TAudioDataRead shown = Table()[row];
+        shown[etPictureFileName] = cover;
+        Table().EditARecord(row, shown);
+    }
+    const QString saved = Scratch("grids/sonatas.bak");
+    ASSERT_TRUE(QDir().mkpath(Scratch("grids")));
+    InNextDialog([&](QDialog& fDialog) {
+        dynamic_cast<QFileDialog&>(fDialog).selectFile(saved);
+        fDialog.accept();
+    });
+    ASSERT_TRUE(Window->Files.SaveData(true));
+    Click("acClearGrid");
+    ASSERT_EQ(Table().ItemsLoaded(), 0);
+
+    InNextDialog([&](QDialog& fDialog) {
+        dynamic_cast<QFileDialog&>(fDialog).selectFile(saved);
+        fDialog.accept();
+    });
+    Click("acRetrieveGrid");
+    ASSERT_EQ(Table().ItemsLoaded(), 3);
+    EXPECT_EQ(Table()[Row(2)][etPictureFileName], cover);
+
+    Messages.Answer = mrYes;
+    Click("acEmbedCovers");
+    EXPECT_THAT(Witness("pictures"), testing::Each(PictureKey(MakePicture(Qt::blue))));
+    EXPECT_TRUE(Table()[Row(0)].IsCoverEmbedded && Table()[Row(2)].IsCoverEmbedded);
+}
+
 TEST_F(TaggerWindow, StartedByAnotherProgramItReadsTheFoldersAndUpdatesTheLibraryOnClosing)
 {
     const QString library = PutEmptyLibrary();
@@ -368,6 +536,11 @@ TEST_F(TaggerWindow, StartedByAnotherProgramItReadsTheFoldersAndUpdatesTheLibrar
     Start(true);
     ASSERT_EQ(Table().ItemsLoaded(), 3);
     EXPECT_FALSE(Child<QAction>(*Window, "acLibSet").isEnabled());
+    EXPECT_FALSE(Child<QAction>(*Window, "ButtLibSet").isEnabled());
+    // A declined update leaves the library to be updated on closing.
+    Messages.Answer = mrNo;
+    Click("acLibRefresh");
+    Messages.Texts.clear();
     Messages.Answer = mrYes;
     InNextDialog([&](QDialog& fQuestion) {
         InNextDialog([](QDialog& fExit) { Child(fExit, "ButtNo").click(); });
