@@ -225,6 +225,7 @@ QWidget* TMainQuorlinPlayForm::BuildLibraryPage()
     return SplitTrackPanel;
 }
 
+// Every reload of the titles passes here, and sums their playing time once: over 100,000 titles that reads them all.
 void TMainQuorlinPlayForm::LoadTitles()
 {
     TitlesGridPanelPlayerFrame1->LoadData();
@@ -366,7 +367,6 @@ void TMainQuorlinPlayForm::FormActivate()
     else
         PlayerFrame1->SetTrackBoxSize({settings.PictureWidth, 0});
     PlayerFrame1->OnShow();
-    ShowPlayingTime();
     CheckForUpdates(*this, false);
     emit Ready();
 }
@@ -417,8 +417,6 @@ void TMainQuorlinPlayForm::changeEvent(QEvent* fEvent)
         for (QAction* item : findChild<QMenu*>("mmLastEntries")->actions())
             item->setText(tr("Around %1").arg(item->objectName().mid(QStringView(u"mmLast").size())));
         TbVol->setToolTip(tr("Volume") + ": " + VolumeHint(TbVol->value()));
-        if (isVisible())
-            ShowPlayingTime();
     }
     if (fEvent->type() != QEvent::WindowStateChange)
         return;
@@ -501,6 +499,7 @@ void TMainQuorlinPlayForm::ReloadLibraryData(bool fWithSplash)
     } else {
         SelectionBrowserFrame1->ClearDBData();
         TitlesGridPanelPlayerFrame1->Clear();
+        ShowPlayingTime();
     }
     ShowLibraryState();
 }
@@ -521,7 +520,6 @@ void TMainQuorlinPlayForm::RefreshAll()
     const auto hourglass = ShowHourglass();
     PumpEvents();
     ReloadLibraryData(false);
-    ShowPlayingTime();
     ShowLibraryState();
     if (Connected())
         AddLibraryToRecent();
@@ -545,7 +543,6 @@ bool TMainQuorlinPlayForm::SelectAndConnectLibrary()
         return false;
     AddLibraryToRecent();
     ReloadLibraryData(true);
-    ShowPlayingTime();
     return true;
 }
 
@@ -638,10 +635,8 @@ void TMainQuorlinPlayForm::Disconnect()
 
 void TMainQuorlinPlayForm::Reconnect()
 {
-    if (DM.LibDBobj.Connect()) {
+    if (DM.LibDBobj.Connect())
         ReloadLibraryData(false);
-        ShowPlayingTime();
-    }
     ShowLibraryState();
 }
 
