@@ -641,10 +641,6 @@
         <translation>Tirer 200 pistes ou mouvements du panneau du bas</translation>
     </message>
     <message>
-        <source>Playing time: %1</source>
-        <translation>Durée d&apos;écoute : %1</translation>
-    </message>
-    <message>
         <source>Re-index Library</source>
         <translation>Réindexation de la bibliothèque</translation>
     </message>
@@ -764,10 +760,6 @@ Une nouvelle bibliothèque se remplit par Musique › Ajouter des dossiers à la
 </context>
 <context>
     <name>quorlin::TPlayerFrame</name>
-    <message>
-        <source>Empty</source>
-        <translation>Vide</translation>
-    </message>
     <message>
         <source>The path does not exist</source>
         <translation>Le chemin n&apos;existe pas</translation>

@@ -1,6 +1,7 @@
 #include "platform/dataset/firebird/UFirebirdConnectionClass.h"
 
 #include "platform/dataset/firebird/UFirebirdStatementClass.h"
+#include "platform/desktop/UTerminationSignals.h"
 
 namespace quorlin {
 
@@ -50,6 +51,7 @@ bool TFirebirdConnection::Open(const QString& fFile, const TFirebirdLogin& fLogi
         Detach();
         return false;
     }
+    TTerminationSignals::Reclaim();
     emit Opened();
     return true;
 }
