@@ -12,23 +12,6 @@
 
 namespace quorlin::test {
 
-namespace {
-
-/// The other connections to the library than that of the question.
-int OtherAttachments(const QString& fLibrary)
-{
-    return Isql(fLibrary, "SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> CURRENT_CONNECTION")
-        .value(0)
-        .toInt();
-}
-
-void PostEvent(const QString& fLibrary, const QString& fName)
-{
-    Isql(fLibrary, "SET TERM ^;\nEXECUTE BLOCK AS BEGIN POST_EVENT '" + fName + "'; END^\nSET TERM ;^");
-}
-
-} // namespace
-
 TEST(PlayerJourney, OtherProgramsConnectDisconnectPlayAndStopIt)
 {
     TSoundCapture sound(TSoundCapture::TDevice::Paced);

@@ -68,6 +68,11 @@ QList<qint32> TSoundCapture::Take()
     return AsSamples(bytes);
 }
 
+qsizetype TSoundCapture::Heard() const
+{
+    return QFileInfo(oFolder + "/sound").size() / qsizetype(sizeof(qint32));
+}
+
 QList<qint32> DecodedSamples(const QString& fPath)
 {
     return AsSamples(RunWitness("ffmpeg", {"-v", "error", "-i", fPath, "-map", "0:a", "-f", "s32le", "-"}));

@@ -28,6 +28,8 @@ public:
     [[nodiscard]] bool WaitForSound() const;
     /// The 32-bit samples since the last call. Waits until the device has been closed.
     QList<qint32> Take();
+    /// How many samples have come since the last call to Take, while the device is still open.
+    qsizetype Heard() const;
 
 private:
     QString oFolder;

@@ -40,4 +40,16 @@ QStringList Isql(const QString& fLibrary, const QString& fSql)
     return rows;
 }
 
+int OtherAttachments(const QString& fLibrary)
+{
+    return Isql(fLibrary, "SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> CURRENT_CONNECTION")
+        .value(0)
+        .toInt();
+}
+
+void PostEvent(const QString& fLibrary, const QString& fName)
+{
+    Isql(fLibrary, "SET TERM ^;\nEXECUTE BLOCK AS BEGIN POST_EVENT '" + fName + "'; END^\nSET TERM ;^");
+}
+
 } // namespace quorlin::test

@@ -60,16 +60,14 @@ QByteArray RunPython(const QString& fScript, const QStringList& fArguments)
     return RunWitness("/usr/bin/python3", QStringList{"-c", fScript} + fArguments);
 }
 
-bool WaitUntil(const std::function<bool()>& fCondition)
+bool WaitUntil(const std::function<bool()>& fCondition, std::chrono::milliseconds fDeadline)
 {
     using namespace std::chrono_literals;
 #ifdef __SANITIZE_ADDRESS__
     // Under the address sanitizer every large buffer costs its shadow, and sound devices map gigabytes.
-    constexpr auto patience = 60s;
-#else
-    constexpr auto patience = 10s;
+    fDeadline *= 6;
 #endif
-    for (const QDeadlineTimer deadline(patience); !fCondition(); std::this_thread::sleep_for(2ms)) {
+    for (const QDeadlineTimer deadline(fDeadline); !fCondition(); std::this_thread::sleep_for(2ms)) {
         if (deadline.hasExpired())
             return false;
         QCoreApplication::processEvents();

@@ -31,8 +31,9 @@ QByteArray RunWitness(const QString& fProgram, const QStringList& fArguments);
 /// Runs a script in the system's Python, which has mutagen.
 QByteArray RunPython(const QString& fScript, const QStringList& fArguments = {});
 
-/// Handles events until the condition holds; False after ten seconds, or a minute under the sanitizers.
-[[nodiscard]] bool WaitUntil(const std::function<bool()>& fCondition);
+/// Handles events until the condition holds; False after the deadline, six times as long under the sanitizers.
+[[nodiscard]] bool WaitUntil(const std::function<bool()>& fCondition,
+                             std::chrono::milliseconds fDeadline = std::chrono::seconds(10));
 
 /// Repeats the work in a child process and kills that after the delay.
 void KillDuring(const std::function<void()>& fWork, std::chrono::microseconds fDelay);

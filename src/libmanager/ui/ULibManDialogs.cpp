@@ -210,6 +210,13 @@ TNameFileForm::TNameFileForm(QWidget* fOwner, const QString& fCaption, bool fAll
     }
     Body().addLayout(form);
     AddProceedAndCancel();
+    // The controls made with the form come first in its chain otherwise, and the keyboard would start on the model.
+    setTabOrder(EDName, ButtFile);
+    setTabOrder(ButtFile, EDFile);
+    setTabOrder(EDFile, cloneButton);
+    setTabOrder(cloneButton, EDModel);
+    setTabOrder(EDModel, clear);
+    EDName->setFocus();
 }
 
 std::optional<TNameFileForm::TInput> TNameFileForm::UserInput(QWidget* fOwner, const QString& fCaption,

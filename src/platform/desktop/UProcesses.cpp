@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 
 #include <csignal>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace quorlin {
@@ -24,8 +25,20 @@ QString FindProgram(const QString& fName)
     return bundled.isEmpty() ? QStandardPaths::findExecutable(fName) : bundled;
 }
 
+void KeepOpenFilesFromChildren()
+{
+    for (const QString& entry :
+         QDir("/proc/self/fd").entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        const int descriptor = entry.toInt();
+        if (const int flags = ::fcntl(descriptor, F_GETFD); descriptor > STDERR_FILENO && flags >= 0)
+            ::fcntl(descriptor, F_SETFD, flags | FD_CLOEXEC);
+    }
+}
+
 bool StartDetached(const QString& fProgram, const QStringList& fArguments)
 {
+    // The engine may have opened more files since it last attached a library.
+    KeepOpenFilesFromChildren();
     return QProcess::startDetached(fProgram, fArguments);
 }
 

@@ -12,6 +12,12 @@ namespace quorlin {
 /// The path of a helper program: in bin/ beside the executable, else on the PATH; empty when there is none.
 QString FindProgram(const QString& fName);
 
+/// Marks every file open in this process close-on-exec, so that no program started from here, by the suite or by a
+/// library that it uses, keeps one open. The database engine opens its files without that mark, and a program that
+/// lived on with the library's file would hold the engine's lock on it, so that the suite could never have it to
+/// itself again.
+void KeepOpenFilesFromChildren();
+
 /// Starts a program that lives on by itself.
 bool StartDetached(const QString& fProgram, const QStringList& fArguments = {});
 

@@ -5,6 +5,7 @@
 #include "platform/desktop/UTerminationSignals.h"
 #include "support/UTestLibrary.h"
 
+#include <QProcess>
 #include <QThread>
 
 #include <csignal>
@@ -226,4 +227,19 @@ TEST(Firebird, AFileIsEitherOpenOrBeingReplaced)
     const TDatabaseClaim claim(file, TDatabaseClaim::TKind::Exclusive);
     EXPECT_FALSE(claim.IsRefused());
     EXPECT_FALSE(db.Open(file));
+}
+
+TEST(Firebird, AProgramStartedWhileTheFileIsOpenKeepsNoHoldOnItAfterwards)
+{
+    const QString file = PutEmptyLibrary();
+    TFirebirdConnection db;
+    ASSERT_TRUE(db.Open(file));
+    // As a sound system starts a helper of its own, which lives on.
+    QProcess helper;
+    helper.start("sleep", {"60"});
+    ASSERT_TRUE(helper.waitForStarted());
+    db.Close();
+    EXPECT_FALSE(TDatabaseClaim(file, TDatabaseClaim::TKind::Exclusive).IsRefused());
+    helper.kill();
+    helper.waitForFinished();
 }

@@ -1,11 +1,13 @@
 #include "platform/desktop/UFileSystem.h"
 #include "platform/desktop/UFolders.h"
 #include "platform/desktop/ULongOperationClass.h"
+#include "platform/desktop/UProcesses.h"
 #include "platform/desktop/USecrets.h"
 #include "support/UTestSupport.h"
 
 #include <QTimer>
 
+#include <fcntl.h>
 #include <sys/file.h>
 
 namespace quorlin::test {
@@ -47,6 +49,19 @@ TEST(Processes, ReportHowTheyEnded)
     bool stop = false;
     QTimer::singleShot(0, [&] { stop = true; });
     EXPECT_EQ(RunProcess("sleep", {"100"}, [&] { return stop; }).Outcome, Stopped);
+}
+
+TEST(Processes, AProgramStartedToLiveOnGetsNoneOfTheFilesOfThisOne)
+{
+    // As the database engine opens a library: without close-on-exec, and with a lock on the whole file.
+    const int library = ::open(QFile::encodeName(PutFile(Scratch("Library.fdb"))).constData(), O_RDWR);
+    ASSERT_GE(library, 0);
+    ASSERT_EQ(::flock(library, LOCK_SH), 0);
+    const QString seen = Scratch("seen.txt");
+    ASSERT_TRUE(StartDetached("sh", {"-c", "ls -l /proc/$$/fd > \"$0.part\"; mv \"$0.part\" \"$0\"", seen}));
+    ASSERT_TRUE(WaitUntil([&] { return QFile::exists(seen); }));
+    EXPECT_THAT(QString(FileBytes(seen)).toStdString(), testing::Not(testing::HasSubstr("Library.fdb")));
+    ::close(library);
 }
 
 TEST(LongOperation, HoldsWorkOffUntilTheOutermostHasEnded)

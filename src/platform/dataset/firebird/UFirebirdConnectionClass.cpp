@@ -1,6 +1,7 @@
 #include "platform/dataset/firebird/UFirebirdConnectionClass.h"
 
 #include "platform/dataset/firebird/UFirebirdStatementClass.h"
+#include "platform/desktop/UProcesses.h"
 #include "platform/desktop/UTerminationSignals.h"
 
 namespace quorlin {
@@ -52,6 +53,8 @@ bool TFirebirdConnection::Open(const QString& fFile, const TFirebirdLogin& fLogi
         return false;
     }
     TTerminationSignals::Reclaim();
+    // A sound system's helper started meanwhile, for one, would otherwise keep the library open after this.
+    KeepOpenFilesFromChildren();
     emit Opened();
     return true;
 }

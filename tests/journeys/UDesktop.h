@@ -1,0 +1,60 @@
+// A desktop of its own for journeys through the real programs: a virtual display that no other test types into,
+// the programs as separate processes on it, and xdotool for the collector's keys and clicks.
+#pragma once
+
+#include "support/UTestSupport.h"
+
+#include "foundation/UPrograms.h"
+
+#include <QProcess>
+
+#include <chrono>
+#include <memory>
+
+namespace quorlin::test {
+
+/// Long enough for a program that starts, scans or compacts on a loaded machine.
+inline constexpr std::chrono::seconds JourneyDeadline{90};
+
+class TDesktop
+{
+public:
+    /// Starts the display; the programs started from here on show their windows there.
+    TDesktop();
+    /// Ends every program that showed a window here, then the display.
+    ~TDesktop();
+    Q_DISABLE_COPY_MOVE(TDesktop)
+
+    /// Starts the program with these arguments and gives its process id.
+    qint64 Start(TProgram fProgram, const QStringList& fArguments = {});
+
+    /// The visible windows whose whole title matches the pattern, of any process.
+    QStringList Windows(const QString& fTitlePattern) const;
+    /// Waits for such a window and gives it; the test fails when none comes.
+    QString WaitForWindow(const QString& fTitlePattern) const;
+    /// Waits until no window has such a title.
+    [[nodiscard]] bool WaitWhileShown(const QString& fTitlePattern) const;
+    /// Presses the keys in the window, and waits until it has gone.
+    void Answer(const QString& fWindow, const QStringList& fKeys) const;
+    /// The title of every visible window, for failure messages.
+    QString Titles() const;
+    /// Whether a box titled as an error or a warning is open.
+    bool ShowsErrorBox() const;
+
+    /// Gives the window the keyboard, then presses the keys in turn, as xdotool names them.
+    void Press(const QString& fWindow, const QStringList& fKeys) const;
+    /// Types the text into the window.
+    void Type(const QString& fWindow, const QString& fText) const;
+    /// Clicks, or double-clicks, at a point of the window.
+    void Click(const QString& fWindow, int fX, int fY, int fClicks = 1) const;
+    /// The process that shows the window.
+    static qint64 ProcessOf(const QString& fWindow);
+
+private:
+    QProcess oServer;
+    QByteArray oPreviousDisplay = qgetenv("DISPLAY");
+    QByteArray oPreviousPlatform = qgetenv("QT_QPA_PLATFORM");
+    std::vector<std::unique_ptr<QProcess>> oPrograms;
+};
+
+} // namespace quorlin::test
