@@ -526,7 +526,7 @@
     </message>
     <message>
         <source>Your choice of columns,flavor and spacing</source>
-        <translation>Votre choix de colonnes, de saveur et d&apos;espacement</translation>
+        <translation>Votre choix de colonnes, de profil et d&apos;espacement</translation>
     </message>
     <message>
         <source>for this library will be cleared</source>
@@ -884,7 +884,7 @@ vers
     </message>
     <message>
         <source>Flavor</source>
-        <translation>Répertoire</translation>
+        <translation>Profil</translation>
     </message>
     <message>
         <source>Jazz</source>
@@ -992,7 +992,7 @@ vers
     </message>
     <message>
         <source>Quorlin Library Manager</source>
-        <translation>Gestionnaire de bibliothèques Quorlin</translation>
+        <translation>Quorlin Library Manager</translation>
     </message>
     <message>
         <source>Assistant</source>

@@ -126,15 +126,15 @@
     </message>
     <message>
         <source>Go to the &lt;Settings&gt;&lt;Flavors&gt; menu to create flavors.</source>
-        <translation>Allez dans le menu &lt;Paramètres&gt;&lt;Saveurs&gt; pour créer des saveurs.</translation>
+        <translation>Allez dans le menu &lt;Paramètres&gt;&lt;Profils&gt; pour créer des profils.</translation>
     </message>
     <message>
         <source>No flavors found</source>
-        <translation>Aucune saveur trouvée</translation>
+        <translation>Aucun profil trouvé</translation>
     </message>
     <message>
         <source>Flavors present</source>
-        <translation>Saveurs présentes</translation>
+        <translation>Profils présents</translation>
     </message>
     <message>
         <source>Playlists</source>
@@ -154,7 +154,7 @@
     </message>
     <message>
         <source>Flavors</source>
-        <translation>Saveurs</translation>
+        <translation>Profils</translation>
     </message>
     <message>
         <source>Recent</source>
@@ -182,7 +182,7 @@
     </message>
     <message>
         <source>Flavors registration</source>
-        <translation>Enregistrement des saveurs</translation>
+        <translation>Enregistrement des profils</translation>
     </message>
     <message>
         <source>&amp;Music</source>

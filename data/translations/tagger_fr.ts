@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>Flavor %1</source>
-        <translation>Saveur %1</translation>
+        <translation>Profil %1</translation>
     </message>
     <message>
         <source>Periods or musical styles</source>
@@ -273,15 +273,15 @@
     </message>
     <message>
         <source>Save and register flavor</source>
-        <translation>Enregistrer et inscrire la saveur</translation>
+        <translation>Enregistrer et inscrire le profil</translation>
     </message>
     <message>
         <source>Save flavor only</source>
-        <translation>Enregistrer la saveur seulement</translation>
+        <translation>Enregistrer le profil seulement</translation>
     </message>
     <message>
         <source>Will save the flavor file but does not register it</source>
-        <translation>Enregistre le fichier de la saveur sans l&apos;inscrire</translation>
+        <translation>Enregistre le fichier du profil sans l&apos;inscrire</translation>
     </message>
     <message>
         <source>Exit without saving changes</source>
@@ -297,15 +297,15 @@
     </message>
     <message>
         <source>The flavor could not be saved.</source>
-        <translation>La saveur n&apos;a pu être enregistrée.</translation>
+        <translation>Le profil n&apos;a pu être enregistré.</translation>
     </message>
     <message>
         <source>ERROR Flavor %1 is not Registered</source>
-        <translation>ERREUR La saveur %1 n&apos;est pas enregistrée</translation>
+        <translation>ERREUR Le profil %1 n&apos;est pas enregistré</translation>
     </message>
     <message>
         <source>Flavor %1 Registered</source>
-        <translation>Saveur %1 enregistrée</translation>
+        <translation>Profil %1 enregistré</translation>
     </message>
 </context>
 <context>
@@ -703,11 +703,11 @@
     </message>
     <message>
         <source>Fla&amp;vors</source>
-        <translation>Sa&amp;veurs</translation>
+        <translation>P&amp;rofils</translation>
     </message>
     <message>
         <source>Edit existing</source>
-        <translation>Modifier une existante</translation>
+        <translation>Modifier un existant</translation>
     </message>
     <message>
         <source>Create new</source>
@@ -715,7 +715,7 @@
     </message>
     <message>
         <source>Delete existing</source>
-        <translation>Supprimer une existante</translation>
+        <translation>Supprimer un existant</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
@@ -843,7 +843,7 @@
     </message>
     <message>
         <source>Create a new flavor</source>
-        <translation>Créer une nouvelle saveur</translation>
+        <translation>Créer un nouveau profil</translation>
     </message>
     <message>
         <source>Enter new name</source>
@@ -851,11 +851,11 @@
     </message>
     <message>
         <source>A flavor&apos;s name cannot hold a &quot;/&quot;, nor be &quot;Template&quot;.</source>
-        <translation>Le nom d&apos;une saveur ne peut contenir de « / », ni être « Template ».</translation>
+        <translation>Le nom d&apos;un profil ne peut contenir de « / », ni être « Template ».</translation>
     </message>
     <message>
         <source>This flavor</source>
-        <translation>Cette saveur</translation>
+        <translation>Ce profil</translation>
     </message>
     <message>
         <source>already exists</source>
@@ -871,7 +871,7 @@
     </message>
     <message>
         <source>Do you want to delete flavor</source>
-        <translation>Voulez-vous supprimer la saveur</translation>
+        <translation>Voulez-vous supprimer le profil</translation>
     </message>
     <message>
         <source>It will be permanent</source>

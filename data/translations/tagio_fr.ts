@@ -87,6 +87,30 @@
         <source>Audio Spec.</source>
         <translation>Spéc. audio</translation>
     </message>
+    <message>
+        <source>Custom 1</source>
+        <translation>Personnalisé 1</translation>
+    </message>
+    <message>
+        <source>Custom 2</source>
+        <translation>Personnalisé 2</translation>
+    </message>
+    <message>
+        <source>Custom 3</source>
+        <translation>Personnalisé 3</translation>
+    </message>
+    <message>
+        <source>Custom 4</source>
+        <translation>Personnalisé 4</translation>
+    </message>
+    <message>
+        <source>Custom 5</source>
+        <translation>Personnalisé 5</translation>
+    </message>
+    <message>
+        <source>Custom 6</source>
+        <translation>Personnalisé 6</translation>
+    </message>
 </context>
 <context>
     <name>quorlin::TAudioFile</name>

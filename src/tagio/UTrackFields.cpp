@@ -80,10 +80,22 @@ QStringList ListEnumTags(bool fWithPrefix)
     return names;
 }
 
+// What a custom field is called until the user names it. The labels file keeps the English one, which stands for
+// this caption in the active language.
+constexpr std::array<const char*, CustomFieldCount> DefaultCustomCaptions{
+    QT_TRANSLATE_NOOP("TrackFields", "Custom 1"), QT_TRANSLATE_NOOP("TrackFields", "Custom 2"),
+    QT_TRANSLATE_NOOP("TrackFields", "Custom 3"), QT_TRANSLATE_NOOP("TrackFields", "Custom 4"),
+    QT_TRANSLATE_NOOP("TrackFields", "Custom 5"), QT_TRANSLATE_NOOP("TrackFields", "Custom 6")};
+
 QString TagCaption(TEnumTags fTag)
 {
-    if (IsCustomTag(fTag))
-        return CustomTables().CustomLabels.at(CustomIndex(fTag));
+    if (IsCustomTag(fTag)) {
+        const int index = CustomIndex(fTag);
+        const QString& label = CustomTables().CustomLabels.at(index);
+        return label == DefaultCustomLabel(index + 1)
+                   ? QCoreApplication::translate("TrackFields", DefaultCustomCaptions.at(index))
+                   : label;
+    }
     return QCoreApplication::translate("TrackFields", Fields[fTag].Caption);
 }
 

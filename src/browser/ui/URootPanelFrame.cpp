@@ -1,6 +1,9 @@
 #include "browser/ui/URootPanelFrame.h"
 
 #include "browser/UCategoryKinds.h"
+#include "foundation/UDMTrans.h"
+#include "library/tables/ULookupDBClass.h"
+#include "platform/desktop/ULanguage.h"
 
 #include "platform/widgets/UDatasetModelClass.h"
 #include "platform/widgets/USkins.h"
@@ -27,6 +30,37 @@ const QString PanelMimeType = QStringLiteral("application/x-quorlin-panel");
 
 constexpr int KeyRole = Qt::UserRole + 1;
 constexpr int RecordKeyRole = Qt::UserRole + 2;
+/// The value as the library holds it, where the panel shows another text.
+constexpr int StoredValueRole = Qt::UserRole + 3;
+
+/// What a panel shows for the row of key 0, which gathers the titles without a value. The library keeps that label in
+/// the language of the program that made it; the panel shows it in the active one.
+QString MissingValueLabel()
+{
+    return TDBLookup::LabelText(TDMTrans::strgsUnAssigned());
+}
+
+/// The rows of a plain panel: its key and its value.
+class TPanelModel : public TDatasetModel
+{
+public:
+    explicit TPanelModel(const QString& fField, QObject* fParent = nullptr) : TDatasetModel({"NDX", fField}, fParent)
+    {
+        OnLanguageChange(this, [this] {
+            if (rowCount() > 0)
+                emit dataChanged(index(0, 1), index(rowCount() - 1, 1), {Qt::DisplayRole});
+        });
+    }
+
+    QVariant data(const QModelIndex& fIndex, int fRole) const override
+    {
+        const QVariant value = TDatasetModel::data(fIndex, fRole);
+        if (fRole != Qt::DisplayRole || fIndex.column() != 1 || value.isNull())
+            return value;
+        const QVariant key = TDatasetModel::data(index(fIndex.row(), 0), Qt::EditRole);
+        return !key.isNull() && key.toInt() == 0 ? MissingValueLabel() : value;
+    }
+};
 
 bool IsEnter(const QEvent* fEvent)
 {
@@ -79,6 +113,7 @@ TRootPanelFrame::TRootPanelFrame(QWidget* fParent, TPanelLook fLook)
     QFont headerFont = LBHeader->font();
     headerFont.setBold(true);
     LBHeader->setFont(headerFont);
+    oHeaderPoints = headerFont.pointSize();
     LBHeader->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     oHeaderRow->addWidget(LBHeader, 1);
     Buttselect->setObjectName("Buttselect");
@@ -108,6 +143,7 @@ TRootPanelFrame::TRootPanelFrame(QWidget* fParent, TPanelLook fLook)
         oFirstShow = false;
         FocusList();
     });
+    OnLanguageChange(this, [this] { ElideHeader(); });
     Reset();
 }
 
@@ -162,20 +198,33 @@ void TRootPanelFrame::SetHeader(const QString& fText)
 
 void TRootPanelFrame::ElideHeader()
 {
+    // A caption that is a little too wide for a narrow panel, as many are in French, is set two points smaller
+    // before it loses its end.
     const QString& caption = LBHeader->accessibleName();
-    LBHeader->setText(LBHeader->fontMetrics().elidedText(caption, Qt::ElideRight, LBHeader->contentsRect().width()));
+    const int width = LBHeader->contentsRect().width();
+    QFont font = LBHeader->font();
+    for (int points = oHeaderPoints; points > 0 && points >= oHeaderPoints - 2; --points) {
+        font.setPointSize(points);
+        if (QFontMetrics(font).horizontalAdvance(caption) <= width)
+            break;
+    }
+    if (font != LBHeader->font())
+        LBHeader->setFont(font);
+    LBHeader->setText(QFontMetrics(font).elidedText(caption, Qt::ElideRight, width));
 }
 
 void TRootPanelFrame::SetFontSize(int fPoints)
 {
-    QFont header = LBHeader->font();
-    header.setPointSize(fPoints + 2);
-    LBHeader->setFont(header);
+    oHeaderPoints = fPoints + 2;
+    QFont full = LBHeader->font();
+    full.setPointSize(oHeaderPoints);
+    // The headers of all panels stay as high as the whole size makes them.
+    const int side = QFontMetrics(full).height();
+    LBHeader->setMinimumHeight(side);
     ElideHeader();
     QFont count = LbTotal->font();
     count.setPointSize(fPoints);
     LbTotal->setFont(count);
-    const int side = LBHeader->sizeHint().height();
     for (QToolButton* button : UberPanel->findChildren<QToolButton*>())
         button->setIconSize({side, side});
 }
@@ -372,7 +421,7 @@ bool TRootPanelFrame::eventFilter(QObject* fWatched, QEvent* fEvent)
 // ---------------------------------------------------------------------------------------------------------------------
 
 TGridPanelFrame::TGridPanelFrame(QWidget* fParent, TPanelLook fLook)
-    : TGridPanelFrame(fParent, fLook, new TDatasetModel({"NDX", QString()}))
+    : TGridPanelFrame(fParent, fLook, new TPanelModel(QString()))
 {}
 
 TGridPanelFrame::TGridPanelFrame(QWidget* fParent, TPanelLook fLook, TDatasetModel* fModel)
@@ -396,7 +445,7 @@ void TGridPanelFrame::SetVisibleField(const QString& fField)
     TRootPanelFrame::SetVisibleField(fField);
     if (oModel->columnCount() == 2) {
         // The value column of a plain panel is the shown field; its key column stays out of sight.
-        auto* model = new TDatasetModel({"NDX", fField}, this);
+        auto* model = new TPanelModel(fField, this);
         model->SetDataset(oDataset);
         model->ShowIn(*Grid);
         std::exchange(oModel, model)->deleteLater();
@@ -558,6 +607,17 @@ TTreePanelFrame::TTreePanelFrame(QWidget* fParent, TPanelLook fLook)
         if (CB_PlayFirst)
             CB_PlayFirst();
     });
+    OnLanguageChange(this, [this] { ShowMissingValueLabel(); });
+}
+
+void TTreePanelFrame::ShowMissingValueLabel()
+{
+    const QStandardItem* root = oTreeModel->invisibleRootItem();
+    for (int row = 0; row < root->rowCount(); ++row) {
+        QStandardItem* item = root->child(row);
+        if (const QVariant key = item->data(RecordKeyRole); !key.isNull() && key.toInt() == 0)
+            item->setText(MissingValueLabel());
+    }
 }
 
 void TTreePanelFrame::SetFontSize(int fPoints)
@@ -584,7 +644,9 @@ void TTreePanelFrame::ShowRows()
     QList<std::pair<QString, QStandardItem*>> orphans;
     QStandardItem* root = oTreeModel->invisibleRootItem();
     for (int row = 0; oDataset->HasRow(row); ++row) {
-        auto* item = new QStandardItem(oDataset->ValueAt(row, oVisibleField).toString());
+        const QVariant stored = oDataset->ValueAt(row, oVisibleField);
+        auto* item = new QStandardItem(stored.toString());
+        item->setData(stored, StoredValueRole);
         const QString code = oDataset->ValueAt(row, oKeyField).toString();
         item->setData(code, KeyRole);
         item->setData(oDataset->ValueAt(row, u"NDX"), RecordKeyRole);
@@ -615,6 +677,7 @@ void TTreePanelFrame::ShowRows()
                 font.setBold(false);
                 root->child(row)->child(child)->setFont(font);
             }
+    ShowMissingValueLabel();
     ExpandAll();
 }
 
@@ -637,7 +700,7 @@ void TTreePanelFrame::ReadCurrentKey()
 void TTreePanelFrame::ReadCurrentValue()
 {
     const QModelIndex current = Tree->currentIndex();
-    oValue = current.isValid() ? current.data(Qt::DisplayRole) : QVariant();
+    oValue = current.isValid() ? current.data(StoredValueRole) : QVariant();
 }
 
 QStringList TTreePanelFrame::SelectedCodes() const
@@ -665,7 +728,7 @@ bool TTreePanelFrame::GoToKey(const QVariant& fKey)
 bool TTreePanelFrame::LocateValue(const QVariant& fValue)
 {
     const QModelIndexList found =
-        oTreeModel->match(oTreeModel->index(0, 0), Qt::DisplayRole, fValue, 1, Qt::MatchExactly | Qt::MatchRecursive);
+        oTreeModel->match(oTreeModel->index(0, 0), StoredValueRole, fValue, 1, Qt::MatchExactly | Qt::MatchRecursive);
     if (found.isEmpty())
         return false;
     Tree->setCurrentIndex(found.first());

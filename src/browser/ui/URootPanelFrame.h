@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class QAbstractItemView;
+class QBoxLayout;
 class QLabel;
 class QStandardItemModel;
 class QToolButton;
@@ -81,7 +83,7 @@ public:
     /// Goes to the first row that shows that value, and selects it; False when there is none.
     virtual bool LocateValue(const QVariant& fValue) = 0;
     /// The list or tree of the values.
-    virtual class QAbstractItemView* ListView() const = 0;
+    virtual QAbstractItemView* ListView() const = 0;
 
     // Loading
 
@@ -141,9 +143,10 @@ private:
 
     bool oFirstShow = true;
     bool oDrag = false;
+    int oHeaderPoints = 0;
     QPoint oPressPoint;
-    class QBoxLayout* oHeaderRow;
-    class QBoxLayout* oBody;
+    QBoxLayout* oHeaderRow;
+    QBoxLayout* oBody;
 };
 
 /// A panel whose values are rows of a grid: a key column "NDX" and the shown field.
@@ -223,6 +226,7 @@ protected:
     bool eventFilter(QObject* fWatched, QEvent* fEvent) override;
 
 private:
+    void ShowMissingValueLabel();
     QString oKeyField = "CODE";
     QString oParentField = "PARENTCODE";
     QStandardItemModel* oTreeModel;

@@ -115,7 +115,7 @@ void TAllDataFrame::CustomCaptions()
 {
     for (const TEnumTags tag : {etcust1, etcust2, etcust3}) {
         const auto index = std::ranges::find(Tabs, tag) - Tabs.begin();
-        PC->setTabText(static_cast<int>(index), CustomTables().CustomLabels[tag - etcust1]);
+        PC->setTabText(static_cast<int>(index), TagCaption(tag));
         if (auto* panel = qobject_cast<TCategoryGridPanelFrame*>(oPanels[index]))
             panel->UpdateLabels();
     }

@@ -68,6 +68,9 @@ public:
     /// True for a row, under that alias, which some title uses.
     virtual QString IsUsedSQL(const QString& fAlias) const;
 
+    /// How the row of the titles without a value is named.
+    static QString LabelText(const QString& fLabel) { return "( " + fLabel + " )"; }
+
 protected:
     /// Joins the table, as P, to TITLES as T.
     virtual QString JoinToTitlesSQL() const;
@@ -77,7 +80,6 @@ protected:
     /// Runs when rows were added.
     virtual bool RowsAdded() { return true; }
     QString IsBlankSQL() const;
-    static QString LabelText(const QString& fLabel) { return "( " + fLabel + " )"; }
 
 private:
     QString SelectionSQL(const QVariant& fKey, const QVariant& fCaption) const;

@@ -10,6 +10,8 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QTabBar>
+#include <QTableWidget>
+#include <QTreeWidget>
 
 namespace quorlin {
 
@@ -42,12 +44,20 @@ void RetranslateTabs(QTabBar& fTabs)
     }
 }
 
-void RetranslateItems(QAbstractItemModel& fModel)
+/// Every cell of the items of a list, a table or a tree that the program filled itself, not those of the library's
+/// models, whose cells are data.
+void RetranslateItems(QAbstractItemModel& fModel, const QModelIndex& fParent = {})
 {
-    for (int row = 0; row < fModel.rowCount(); ++row) {
-        const QModelIndex item = fModel.index(row, 0);
-        if (const auto text = Retranslated(item.data().toString()))
-            fModel.setData(item, *text, Qt::DisplayRole);
+    for (int row = 0; row < fModel.rowCount(fParent); ++row) {
+        for (int column = 0; column < fModel.columnCount(fParent); ++column) {
+            const QModelIndex item = fModel.index(row, column, fParent);
+            for (const int role : {Qt::DisplayRole, Qt::ToolTipRole}) {
+                if (const auto text = Retranslated(item.data(role).toString()))
+                    fModel.setData(item, *text, role);
+            }
+            if (column == 0 && fModel.hasChildren(item))
+                RetranslateItems(fModel, item);
+        }
     }
 }
 
@@ -73,8 +83,9 @@ void Retranslate(QWidget& fWidget)
         RetranslateTabs(*tabs);
     else if (auto* combo = qobject_cast<QComboBox*>(&fWidget))
         RetranslateItems(*combo->model());
-    else if (auto* list = qobject_cast<QListWidget*>(&fWidget))
-        RetranslateItems(*list->model());
+    else if (qobject_cast<QListWidget*>(&fWidget) || qobject_cast<QTreeWidget*>(&fWidget) ||
+             qobject_cast<QTableWidget*>(&fWidget))
+        RetranslateItems(*static_cast<QAbstractItemView&>(fWidget).model());
     else if (auto* header = qobject_cast<QHeaderView*>(&fWidget))
         RetranslateColumns(*header);
 }

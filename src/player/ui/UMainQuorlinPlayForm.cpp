@@ -261,6 +261,8 @@ QWidget* TMainQuorlinPlayForm::BuildEmptyLibraryPage()
         title->setText(TDMTrans::strgsNoLibconnected());
         text->setText(tr("Connect to a library that the library manager has made, and its music shows here. Files "
                          "and folders dropped on the playing queue play without a library."));
+        // A centred label keeps the height of its first text; the French one takes more lines.
+        text->setMinimumHeight(text->heightForWidth(text->width()));
         connectButton->setText(tr("Connect to a library…"));
         manager->setText(tr("Open the library manager"));
     });

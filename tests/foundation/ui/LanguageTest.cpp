@@ -32,7 +32,9 @@ TEST(Language, OpenWindowsSwitchTheirCaptionsButNotTheirData)
     auto* combo = new QComboBox(&window);
     combo->addItem(TDMTrans::strgsCancel());
     auto* tree = new QTreeWidget(&window);
-    tree->setHeaderLabels({TDMTrans::strgsCancel()});
+    tree->setHeaderLabels({TDMTrans::strgsCancel(), "Album"});
+    auto* row = new QTreeWidgetItem(tree, {"Cancel", TDMTrans::strgsCancel()});
+    auto* child = new QTreeWidgetItem(row, {TDMTrans::strgsCancel()});
     QString composed;
     OnLanguageChange(&window, [&] { composed = TDMTrans::strgsCancel().toLower(); });
     const auto* album = new QLabel("Cancel", &window);
@@ -40,8 +42,10 @@ TEST(Language, OpenWindowsSwitchTheirCaptionsButNotTheirData)
     for (const auto& [language, text] : {std::pair{TLanguage::French, "Annuler"}, {TLanguage::English, "Cancel"}}) {
         SetActiveLanguage(language);
         EXPECT_THAT((QStringList{window.windowTitle(), caption->text(), window.tabText(0), menu->title(),
-                                 action->text(), action->toolTip(), combo->currentText(), tree->headerItem()->text(0)}),
+                                 action->text(), action->toolTip(), combo->currentText(), tree->headerItem()->text(0),
+                                 row->text(1), child->text(0)}),
                     Each(text));
+        EXPECT_EQ(row->text(0), "Cancel");
         EXPECT_EQ(composed, QString(text).toLower());
         EXPECT_EQ(album->text(), "Cancel");
     }

@@ -1,6 +1,7 @@
 #include "support/UAudioFixtures.h"
 #include "support/UCommandSweep.h"
 #include "support/UDialogDriver.h"
+#include "support/UProgramWindows.h"
 #include "support/UTestLibrary.h"
 
 #include "foundation/UFirstStart.h"
@@ -23,15 +24,8 @@ protected:
 
     void SetUp() override
     {
-        ASSERT_THAT(PrepareDataFolder(), IsEmpty());
-        PutFile(TXMLIO::XMLSettingsFileName(), FileBytes(ProgramSettingsFile(TProgram::LibManager)));
-        ASSERT_TRUE(WriteXMLSettingValue("new", "N") && WriteXMLSettingValue("messages//welcome", "N") &&
-                    WriteXMLSettingValue("messages//modlib", "N"));
-        for (const QString folder : {"Bach", "Haydn"}) {
-            for (int number = 1; number <= 2; ++number)
-                MakeAudioFile(Scratch("Music/" + folder + QString("/%1.flac").arg(number)),
-                              {{etTitle, folder + " piece " + QString::number(number)}, {etComposer, folder}});
-        }
+        PrepareLibManager();
+        PutTwoComposersFolders(Scratch("Music"));
         if (State() == TState::NoLibrary)
             return;
         ASSERT_TRUE(WriteXMLSettingValue("database//filename", PutEmptyLibrary(Scratch("Libraries/SWEEP.FDB"))));
@@ -42,18 +36,9 @@ protected:
 
     std::unique_ptr<QWidget> Open()
     {
-        auto window = std::make_unique<TMainLibMgrForm>(amInstalled);
-        window->resize(1280, 800);
-        window->show();
+        auto window = ShowMainWindow(std::make_unique<TMainLibMgrForm>(amInstalled));
         sweep::Settle();
-        for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>()) {
-            if (State() != TState::Selection) {
-                view->clearSelection();
-            } else if (view->model() && view->model()->rowCount() > 0) {
-                view->setCurrentIndex(view->model()->index(0, 0));
-                view->selectAll();
-            }
-        }
+        SelectInEveryView(*window, State() == TState::Selection);
         return window;
     }
 

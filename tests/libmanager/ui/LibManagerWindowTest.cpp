@@ -1,5 +1,6 @@
 #include "support/UAudioFixtures.h"
 #include "support/UDialogDriver.h"
+#include "support/UProgramWindows.h"
 #include "support/UTestLibrary.h"
 #include "support/UTestSupport.h"
 
@@ -46,16 +47,9 @@ class LibManagerWindow : public testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_THAT(PrepareDataFolder(), IsEmpty());
-        PutFile(TXMLIO::XMLSettingsFileName(), FileBytes(ProgramSettingsFile(TProgram::LibManager)));
-        ASSERT_TRUE(WriteXMLSettingValue("new", "N") && WriteXMLSettingValue("messages//welcome", "N") &&
-                    WriteXMLSettingValue("messages//modlib", "N"));
+        PrepareLibManager();
         ASSERT_TRUE(WriteXMLSettingValue("database//filename", PutEmptyLibrary(library)));
-        for (const QString folder : {"Bach", "Haydn"}) {
-            for (int number = 1; number <= 2; ++number)
-                MakeAudioFile(music + '/' + folder + QString("/%1.flac").arg(number),
-                              {{etTitle, folder + " piece " + QString::number(number)}, {etComposer, folder}});
-        }
+        PutTwoComposersFolders(music);
     }
 
     std::unique_ptr<TMainLibMgrForm> Window(TEnumAppMode fMode = amInstalled)

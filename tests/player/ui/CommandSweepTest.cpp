@@ -1,5 +1,6 @@
 #include "support/UCommandSweep.h"
 #include "support/UDialogDriver.h"
+#include "support/UProgramWindows.h"
 #include "support/USoundCaptureClass.h"
 #include "support/UTestLibrary.h"
 
@@ -26,8 +27,7 @@ protected:
 
     void SetUp() override
     {
-        PrepareDataFolder();
-        PutFile(TXMLIO::XMLSettingsFileName(), FileBytes(ProgramSettingsFile(TProgram::Player)));
+        PrepareProgram(TProgram::Player);
         for (const char* title : {"a", "b", "c"})
             Files.append(MakeAudioFile(Scratch(QString("Music/Bach/%1.flac").arg(title)),
                                        {{etTitle, title}, {etComposer, "Bach"}, {etAlbum, "Cantatas"}}, {}, 2));
@@ -35,12 +35,7 @@ protected:
 
     std::unique_ptr<QWidget> Open()
     {
-        auto window = std::make_unique<TMainQuorlinPlayForm>();
-        bool ready = false;
-        QObject::connect(window.get(), &TMainQuorlinPlayForm::Ready, [&] { ready = true; });
-        window->resize(1280, 800);
-        window->show();
-        EXPECT_TRUE(WaitUntil([&] { return ready; }));
+        auto window = ShowMainWindowUntil(std::make_unique<TMainQuorlinPlayForm>(), &TMainQuorlinPlayForm::Ready);
         if (State() == TState::NoLibrary)
             return window;
         if (Library.isEmpty()) {
@@ -55,14 +50,7 @@ protected:
         window->RefreshAll();
         window->Player().AddFilesToQueue(Files);
         sweep::Settle(); // the panels fill after the refresh, which would drop a selection made before
-        for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>()) {
-            if (State() != TState::Selection) {
-                view->clearSelection();
-            } else if (view->model() && view->model()->rowCount() > 0) {
-                view->setCurrentIndex(view->model()->index(0, 0));
-                view->selectAll();
-            }
-        }
+        SelectInEveryView(*window, State() == TState::Selection);
         return window;
     }
 

@@ -16,6 +16,7 @@
 #include "player/ui/queue/UPlayerFrame.h"
 #include "player/ui/queue/UQueueGridClass.h"
 #include "support/UDialogDriver.h"
+#include "support/UProgramWindows.h"
 #include "support/USoundCaptureClass.h"
 #include "support/UTestLibrary.h"
 
@@ -39,22 +40,12 @@ using testing::HasSubstr;
 
 struct MainWindow : testing::Test
 {
-    MainWindow()
-    {
-        PrepareDataFolder();
-        PutFile(TXMLIO::XMLSettingsFileName(), FileBytes(ProgramSettingsFile(TProgram::Player)));
-    }
+    MainWindow() { PrepareProgram(TProgram::Player); }
 
     /// A new window, shown and done with its start.
     std::unique_ptr<TMainQuorlinPlayForm> Open()
     {
-        auto window = std::make_unique<TMainQuorlinPlayForm>();
-        bool ready = false;
-        QObject::connect(window.get(), &TMainQuorlinPlayForm::Ready, [&] { ready = true; });
-        window->resize(1280, 800);
-        window->show();
-        EXPECT_TRUE(WaitUntil([&] { return ready; }));
-        return window;
+        return ShowMainWindowUntil(std::make_unique<TMainQuorlinPlayForm>(), &TMainQuorlinPlayForm::Ready);
     }
 
     QString Status(const TMainQuorlinPlayForm& fWindow) const { return Child<QLabel>(fWindow, "SBConnection").text(); }
@@ -466,41 +457,6 @@ TEST_F(MainWindow, NewFlavorsJoinTheRegisteredOnesAndTheFirstOfThemIsUsed)
     EXPECT_EQ(captions, (QStringList{"Classical", "Jazz*"}));
     EXPECT_EQ(window->windowTitle(), "QuorlinPlay (Jazz)");
     EXPECT_EQ(window->Player().Flavor, ecdjazz);
-}
-
-TEST_F(MainWindow, AnotherLanguageReachesEveryMenuToolTipAndPanelOfTheOpenWindow)
-{
-    const TTranslationLink link;
-    const auto window = Open();
-    window->TextReceived(PutEmptyLibrary());
-    // Each visible text of the window, by the object that shows it.
-    const auto texts = [&] {
-        QMap<QString, QString> shown;
-        for (const QAction* action : window->findChildren<QAction*>())
-            if (!action->objectName().isEmpty() && !action->text().isEmpty())
-                shown[action->objectName()] = action->text() + " | " + action->toolTip();
-        for (const QMenu* menu : window->menuBar()->findChildren<QMenu*>())
-            shown["menu " + menu->objectName() + menu->menuAction()->objectName()] += menu->title();
-        for (const QWidget* widget : window->findChildren<QWidget*>())
-            if (!widget->objectName().isEmpty() && widget->isVisible())
-                if (const auto* label = qobject_cast<const QLabel*>(widget); label || !widget->toolTip().isEmpty())
-                    shown[widget->objectName()] = (label ? label->text() : QString()) + " | " + widget->toolTip();
-        return shown;
-    };
-    const QMap<QString, QString> english = texts();
-    Child<QAction>(*window, "mmLanguage1").trigger();
-    const QMap<QString, QString> french = texts();
-    SetActiveLanguage(TLanguage::English);
-    // Names of skins, flavors, programs and files stay as they are, and a few words are French too.
-    const QRegularExpression names("^(mmskin|MniFlavor|mmMRU|acQuorlin|agger1|TbVol)");
-    const QRegularExpression words("[A-Za-z]{3}");
-    const QRegularExpression sameInFrench("^(menu \\w+: )?(Pause|Album|Composition|Audio)( \\| \\2)?$");
-    QStringList unchanged;
-    for (auto [name, text] : english.asKeyValueRange())
-        if (french.value(name) == text && text.contains(words) && !names.match(name).hasMatch() &&
-            !sameInFrench.match(name + ": " + text).hasMatch() && !sameInFrench.match(text).hasMatch())
-            unchanged << name + ": " + text;
-    EXPECT_THAT(unchanged, testing::IsEmpty()) << unchanged.join('\n').toStdString();
 }
 
 TEST_F(MainWindow, LayoutVolumeSkinLanguageAndRecentLibrariesSurviveARestart)

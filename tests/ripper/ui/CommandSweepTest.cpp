@@ -1,6 +1,7 @@
 #include "support/UCommandSweep.h"
 #include "support/UDialogDriver.h"
 #include "support/UDiscImage.h"
+#include "support/UProgramWindows.h"
 #include "support/UTestLibrary.h"
 
 #include "foundation/UFirstStart.h"
@@ -22,27 +23,13 @@ class RipperCommands : public testing::TestWithParam<TSweepParam>
 protected:
     static TState State() { return std::get<0>(GetParam()); }
 
-    void SetUp() override
-    {
-        ASSERT_THAT(PrepareDataFolder(), IsEmpty());
-        PutFile(TXMLIO::XMLSettingsFileName(), FileBytes(ProgramSettingsFile(TProgram::Ripper)));
-        TQuorlinSettingsRipper settings;
-        settings.ReadXml();
-        settings.MSGRipToDisk = settings.MSGTrackSortOrder = false;
-        settings.Rip.TargetDirectory = Scratch("music");
-        settings.Rip.FilePattern = "%A/%T";
-        if (State() != TState::NoLibrary)
-            settings.LastLib = PutEmptyLibrary();
-        ASSERT_TRUE(settings.WriteXML());
-    }
+    void SetUp() override { PrepareRipper(State() == TState::NoLibrary ? QString() : PutEmptyLibrary()); }
 
     std::unique_ptr<QWidget> Open()
     {
-        std::unique_ptr<TMainRipperForm> window = TMainRipperForm::Create();
-        window->resize(1280, 800);
-        window->show();
+        std::unique_ptr<TMainRipperForm> window = ShowMainWindow<TMainRipperForm>(
+            TMainRipperForm::Create(), [](TMainRipperForm& fWindow) { return TracksLoaded(fWindow); });
         TTrackGridFrame& grid = Child<TTrackGridFrame>(*window, {});
-        EXPECT_TRUE(WaitUntil([&] { return grid.Table.ItemsLoaded() == 3; }));
         grid.GridView->SelectRows(State() == TState::NothingSelected ? QList<int>{} : QList<int>{0, 1, 2});
         return window;
     }

@@ -8,6 +8,7 @@
 #include "support/UDialogDriver.h"
 #include "support/UDiscImage.h"
 #include "support/ULoopbackServerClass.h"
+#include "support/UProgramWindows.h"
 #include "support/UTestLibrary.h"
 #include "tagio/UXMLAudioClass.h"
 
@@ -26,17 +27,7 @@ using testing::IsEmpty;
 class RipperWindow : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_THAT(PrepareDataFolder(), IsEmpty());
-        PutFile(TXMLIO::XMLSettingsFileName(), FileBytes(ProgramSettingsFile(TProgram::Ripper)));
-        TQuorlinSettingsRipper settings;
-        settings.ReadXml();
-        settings.MSGRipToDisk = settings.MSGTrackSortOrder = false;
-        settings.Rip.TargetDirectory = Scratch("music");
-        settings.Rip.FilePattern = "%A/%T";
-        ASSERT_TRUE(settings.WriteXML());
-    }
+    void SetUp() override { PrepareRipper(); }
 
     void Start()
     {
@@ -45,7 +36,7 @@ protected:
         Window.reset();
         Window = TMainRipperForm::Create();
         Window->show();
-        ASSERT_TRUE(WaitUntil([&] { return Grid().Table.ItemsLoaded() == 3; }));
+        ASSERT_TRUE(WaitUntil([&] { return TracksLoaded(*Window); }));
     }
 
     TTrackGridFrame& Grid() const { return Child<TTrackGridFrame>(*Window, {}); }

@@ -1,6 +1,7 @@
 #include "support/UAudioFixtures.h"
 #include "support/UCommandSweep.h"
 #include "support/UDialogDriver.h"
+#include "support/UProgramWindows.h"
 #include "support/UTestLibrary.h"
 
 #include "foundation/UFirstStart.h"
@@ -24,20 +25,14 @@ protected:
 
     void SetUp() override
     {
-        ASSERT_THAT(PrepareDataFolder(), IsEmpty());
-        PutFile(TXMLIO::XMLSettingsFileName(), FileBytes(ProgramSettingsFile(TProgram::Tagger)));
-        TQuorlinSettingsTagger settings;
-        ASSERT_TRUE(settings.ReadXml());
-        settings.ShowWelcome = settings.MSGCompoSetting = settings.MSGTrackSortOrder = settings.MSGShowDrag = false;
-        ASSERT_TRUE(settings.WriteXML());
+        PrepareTagger();
         for (int number = 1; number <= 3; ++number)
             MakeAudioFile(Scratch("music/Gilels/Sonatas/0%1.flac").arg(number),
                           {{etTrackNumber, QString::number(number)},
                            {etTitle, "Movement " + QString::number(number)},
                            {etAlbum, "Sonatas"},
                            {etComposer, "Beethoven, Ludwig van"}});
-        TXMLClassic folders;
-        ASSERT_TRUE(folders.LoadFile() && folders.SetUserScanPaths({Scratch("music")}) && folders.SaveFile());
+        SetScanFolders({Scratch("music")});
         if (State() != TState::NoLibrary) {
             ASSERT_TRUE(WriteXMLSettingValue("lib", PutEmptyLibrary()));
         }
@@ -45,10 +40,7 @@ protected:
 
     std::unique_ptr<QWidget> Open()
     {
-        auto window = std::make_unique<TMainForm>(false);
-        window->resize(1280, 800);
-        window->show();
-        EXPECT_TRUE(WaitUntil([&] { return window->IsReady(); }));
+        auto window = ShowMainWindow<TMainForm>(std::make_unique<TMainForm>(false), &TMainForm::IsReady);
         if (State() != TState::NoLibrary) {
             Messages.Answer = mrYes;
             Child<QAction>(*window, "acPopulateLastChoice").trigger();

@@ -1,6 +1,7 @@
 #include "../../albums/UFakeServices.h"
 #include "support/UAudioFixtures.h"
 #include "support/UDialogDriver.h"
+#include "support/UProgramWindows.h"
 #include "support/USoundCaptureClass.h"
 #include "support/UTestLibrary.h"
 #include "support/UTestSupport.h"
@@ -41,13 +42,7 @@ class TaggerWindow : public testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_THAT(PrepareDataFolder(), IsEmpty());
-        PutFile(TXMLIO::XMLSettingsFileName(), FileBytes(ProgramSettingsFile(TProgram::Tagger)));
-        TQuorlinSettingsTagger settings;
-        ASSERT_TRUE(settings.ReadXml());
-        settings.ShowWelcome = settings.MSGCompoSetting = settings.MSGTrackSortOrder = settings.MSGShowDrag = false;
-        settings.EmbedCoverMode = etallways;
-        ASSERT_TRUE(settings.WriteXML());
+        PrepareTagger([](TQuorlinSettingsTagger& fSettings) { fSettings.EmbedCoverMode = etallways; });
         for (int number = 1; number <= 3; ++number) {
             const QString title = QStringList{"Allegro", "Adagio", "Presto"}[number - 1];
             Files.append(MakeAudioFile(Scratch("music/Gilels/Sonatas/0%1 %2.flac").arg(number).arg(title),
@@ -71,12 +66,6 @@ protected:
         }
         if (Window)
             Close(false);
-    }
-
-    static void SetScanFolders(const QStringList& fFolders)
-    {
-        TXMLClassic settings;
-        ASSERT_TRUE(settings.LoadFile() && settings.SetUserScanPaths(fFolders) && settings.SaveFile());
     }
 
     void Start(bool fCalled = false)

@@ -1,0 +1,64 @@
+#include "support/ULanguageCheck.h"
+#include "support/UProgramWindows.h"
+
+#include "libmanager/ui/UAllDataFrame.h"
+#include "libmanager/ui/UMainLibMgrForm.h"
+#include "libmanager/ui/UWizHtmlForm.h"
+#include "platform/widgets/UTranslationLinkClass.h"
+
+#include <QTabWidget>
+
+namespace quorlin::test {
+namespace {
+
+using testing::IsEmpty;
+
+TEST(LibManagerLanguage, EveryOpenWindowSwitchesToFrenchAndBack)
+{
+    PrepareLibManager();
+    ASSERT_TRUE(WriteXMLSettingValue("database//filename", PutEmptyLibrary()));
+    PutTwoComposersFolders(Scratch("Music"));
+    MakeAudioFile(Scratch("Music/Anonymous.flac"), {{etTitle, "Chant"}});
+    TMessageRecorder messages;
+    const TTranslationLink link;
+    const auto fill = [](TMainLibMgrForm& fWindow) {
+        ASSERT_TRUE(TXMLClassic::WriteScanPathsToXML(ProductName, {Scratch("Music")}, true));
+        fWindow.ActOnSwitch("-R");
+    };
+
+    const std::pair<const char*, std::function<void(TMainLibMgrForm&)>> states[] = {
+        {"with an empty library", [](TMainLibMgrForm&) {}},
+        {"with its logs after a refresh", fill},
+        {"viewing all the data",
+         [&](TMainLibMgrForm& fWindow) {
+             fill(fWindow);
+             Child<QAction>(fWindow, "acViewData").trigger();
+             for (const TEnumTags tag : TAllDataFrame::TabTags())
+                 fWindow.AllData().SetCurrentTab(tag);
+         }},
+        {"on its last tabs",
+         [](TMainLibMgrForm& fWindow) {
+             for (QTabWidget* tabs : fWindow.findChildren<QTabWidget*>())
+                 tabs->setCurrentIndex(tabs->count() - 1);
+         }},
+        {"with the wizard",
+         [](TMainLibMgrForm& fWindow) {
+             Child<QAction>(fWindow, "acWizard").trigger();
+             ASSERT_TRUE(WaitUntil([] { return TWizDevexHtmlForm::Instance() != nullptr; }));
+         }},
+    };
+    for (const auto& [state, steps] : states) {
+        const auto window = ShowMainWindow(std::make_unique<TMainLibMgrForm>(amInstalled));
+        steps(*window);
+        QApplication::processEvents();
+        for (const TLanguage language : {TLanguage::French, TLanguage::English}) {
+            ChooseLanguage(*window, language);
+            EXPECT_THAT(CaptionsLeftBehind(QApplication::topLevelWidgets(), {"Classical"}), IsEmpty()) << state;
+        }
+        if (TWizDevexHtmlForm::Instance())
+            TWizDevexHtmlForm::Instance()->close();
+    }
+}
+
+} // namespace
+} // namespace quorlin::test

@@ -1,0 +1,119 @@
+// The main windows of the four programs as tests start them: from a first start's data folder, with the program's
+// settings in place, the questions of a first start answered, shown at the size of a small screen.
+#pragma once
+
+#include "support/UAudioFixtures.h"
+#include "support/UDialogDriver.h"
+#include "support/UTestLibrary.h"
+
+#include "foundation/UFirstStart.h"
+#include "foundation/UMyXMLClass.h"
+#include "foundation/UPrograms.h"
+#include "foundation/UXMLClassicClass.h"
+#include "ripper/UQuorlinSettingsRipperClass.h"
+#include "tagger/UQuorlinSettingsTaggerClass.h"
+#include "tagio/UXMLAudioClass.h"
+#include "trackgrid/ui/UTrackGridFrame.h"
+
+#include <QAbstractItemView>
+
+namespace quorlin::test {
+
+/// A first start's data folder, with the program's settings file, which a test may then change.
+inline void PrepareProgram(TProgram fProgram)
+{
+    ASSERT_THAT(PrepareDataFolder(), testing::IsEmpty());
+    PutFile(TXMLIO::XMLSettingsFileName(), FileBytes(ProgramSettingsFile(fProgram)));
+}
+
+/// Shows the window at 1280×800 and waits until its start is done.
+template <typename TWindow>
+std::unique_ptr<TWindow> ShowMainWindow(
+    std::unique_ptr<TWindow> fWindow, const std::function<bool(TWindow&)>& fIsReady = [](TWindow&) { return true; })
+{
+    fWindow->resize(1280, 800);
+    fWindow->show();
+    EXPECT_TRUE(WaitUntil([&] { return fIsReady(*fWindow); }));
+    return fWindow;
+}
+
+/// Shows the window at 1280×800 and waits for the signal that its start is done.
+template <typename TWindow>
+std::unique_ptr<TWindow> ShowMainWindowUntil(std::unique_ptr<TWindow> fWindow, void (TWindow::*fReady)())
+{
+    auto ready = std::make_shared<bool>(false);
+    QObject::connect(fWindow.get(), fReady, [ready] { *ready = true; });
+    return ShowMainWindow<TWindow>(std::move(fWindow), [ready](TWindow&) { return *ready; });
+}
+
+/// Selects everything in each view that holds rows, or clears each selection.
+inline void SelectInEveryView(QWidget& fWindow, bool fSelect)
+{
+    for (QAbstractItemView* view : fWindow.findChildren<QAbstractItemView*>()) {
+        if (!fSelect) {
+            view->clearSelection();
+        } else if (view->model() && view->model()->rowCount() > 0) {
+            view->setCurrentIndex(view->model()->index(0, 0));
+            view->selectAll();
+        }
+    }
+}
+
+/// Scan folders for the tag editor and the player.
+inline void SetScanFolders(const QStringList& fFolders)
+{
+    TXMLClassic settings;
+    ASSERT_TRUE(settings.LoadFile() && settings.SetUserScanPaths(fFolders) && settings.SaveFile());
+}
+
+/// The tag editor without its welcome and its advice on compositions, the order of tracks and dragging.
+inline void PrepareTagger(const std::function<void(TQuorlinSettingsTagger&)>& fChange = {})
+{
+    PrepareProgram(TProgram::Tagger);
+    TQuorlinSettingsTagger settings;
+    ASSERT_TRUE(settings.ReadXml());
+    settings.ShowWelcome = settings.MSGCompoSetting = settings.MSGTrackSortOrder = settings.MSGShowDrag = false;
+    if (fChange)
+        fChange(settings);
+    ASSERT_TRUE(settings.WriteXML());
+}
+
+/// The ripper without its advice, ripping into the scratch folder's music, with the library if one is given.
+inline void PrepareRipper(const QString& fLibrary = {})
+{
+    PrepareProgram(TProgram::Ripper);
+    TQuorlinSettingsRipper settings;
+    settings.ReadXml();
+    settings.MSGRipToDisk = settings.MSGTrackSortOrder = false;
+    settings.Rip.TargetDirectory = Scratch("music");
+    settings.Rip.FilePattern = "%A/%T";
+    if (!fLibrary.isEmpty())
+        settings.LastLib = fLibrary;
+    ASSERT_TRUE(settings.WriteXML());
+}
+
+/// Whether the ripper's grid holds the three tracks of the test disc.
+inline bool TracksLoaded(const QWidget& fWindow)
+{
+    return Child<TTrackGridFrame>(fWindow, {}).Table.ItemsLoaded() == 3;
+}
+
+/// The library manager without its welcome, its first-start question and its advice on changing a library.
+inline void PrepareLibManager()
+{
+    PrepareProgram(TProgram::LibManager);
+    ASSERT_TRUE(WriteXMLSettingValue("new", "N") && WriteXMLSettingValue("messages//welcome", "N") &&
+                WriteXMLSettingValue("messages//modlib", "N"));
+}
+
+/// Two composers' folders of two pieces each, as the library manager's tests use them.
+inline void PutTwoComposersFolders(const QString& fMusic)
+{
+    for (const QString folder : {"Bach", "Haydn"}) {
+        for (int number = 1; number <= 2; ++number)
+            MakeAudioFile(fMusic + '/' + folder + QString("/%1.flac").arg(number),
+                          {{etTitle, folder + " piece " + QString::number(number)}, {etComposer, folder}});
+    }
+}
+
+} // namespace quorlin::test
