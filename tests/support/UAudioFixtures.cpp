@@ -34,6 +34,9 @@ def wma_picture(blob):
     size = int.from_bytes(blob[1:5], "little")
     return described(blob[0], blob[5:-size].decode("utf-16-le").split("\0")[0], blob[-size:])
 
+def popularity(frame):
+    return [frame.rating] + ([frame.count] if getattr(frame, "count", 0) else [])
+
 def read():
     result = {"pictures": [described(p.type, p.mime, p.data) for p in getattr(audio, "pictures", [])]}
     for key, value in tags.items():
@@ -44,7 +47,7 @@ def read():
         elif key == "WM/Picture":
             result["pictures"] += [wma_picture(p.value) for p in value]
         elif isinstance(value, id3.Frame):
-            texts = [value.rating] if isinstance(value, id3.POPM) else getattr(value, "text", [repr(value)])
+            texts = popularity(value) if isinstance(value, id3.POPM) else getattr(value, "text", [repr(value)])
             result[key] = [str(text) for text in texts]
         else:
             values = value if isinstance(value, (list, apev2.APETextValue)) else [value]

@@ -26,11 +26,13 @@ QString MakeAudioFile(const QString& fPath, const TFieldValues& fValues = {}, co
 TAudioDataWrite ReadRecord(const QString& fPath, bool fWithCover = false);
 
 /// Tags by mutagen's keys: "TITLE", "TIT2", "TXXX:Period", "COMM::eng", "POPM:Quorlin", "©nam", "WM/Genre". MP4's
-/// pairs read "3/12". Pictures are under "pictures", each as PictureKey gives it.
+/// pairs read "3/12", a rating frame its rating and any play count. Pictures are under "pictures", each as PictureKey
+/// gives it.
 using TWitnessTags = QMap<QString, QStringList>;
 
 TWitnessTags MutagenTags(const QString& fPath);
-/// Adds or replaces these tags; here "pictures" takes "type:path of the file". A new ID3v2 tag gets that version.
+/// Adds or replaces these tags; here "pictures" takes "type:path of the file", and a rating frame gets the play
+/// count 7. A new ID3v2 tag gets that version.
 void MutagenWrite(const QString& fPath, const TWitnessTags& fTags, int fID3Version = 3);
 /// "type:MIME type:MD5"
 QString PictureKey(const QByteArray& fPicture, int fType = 3);

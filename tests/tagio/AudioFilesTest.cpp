@@ -285,6 +285,18 @@ TEST(AudioFiles, TheCommentIsNotTakenFromITunesData)
     EXPECT_EQ(ReadRecord(path)[etComments], "Live");
 }
 
+TEST(AudioFiles, ARatingTakesOverAnotherProgramsRatingFrameAndKeepsItsPlayCount)
+{
+    const QString path = MakeAudioFile(Scratch("rated.mp3"));
+    MutagenWrite(path, {{"POPM:other", {"128"}}});
+    EXPECT_EQ(ReadRecord(path)[etRating], "3");
+
+    ASSERT_TRUE(TTagger().SaveFile(path, MakeRecord({{etRating, "4"}})));
+    const TWitnessTags tags = MutagenTags(path);
+    EXPECT_FALSE(tags.contains("POPM:other"));
+    EXPECT_THAT(tags["POPM:Quorlin"], ElementsAre("204", "7"));
+}
+
 TEST(AudioFiles, ANumberAndItsCountThatShareATagAreChangedApart)
 {
     struct TCase

@@ -193,8 +193,11 @@ void TCorvane::WriteRating(const QString& fRating)
 {
     const auto stars = static_cast<size_t>(StrToIntOrDefault(fRating.trimmed(), -1));
     const quint8 byte = stars < RatingBytes.size() ? RatingBytes[stars] : 0;
-    if (byte != 0 || oID3v2Tag.FrameExists(RatingID) >= 0)
-        oID3v2Tag.SetPopularimeter(RatingID, {ProductName, byte});
+    if (byte == 0 && oID3v2Tag.FrameExists(RatingID) < 0)
+        return;
+    // The first rating frame is taken over whoever wrote it; the play count that its program kept stays.
+    const auto previous = oID3v2Tag.GetPopularimeter(RatingID);
+    oID3v2Tag.SetPopularimeter(RatingID, {ProductName, byte, previous ? previous->PlayCounter : 0});
 }
 
 QList<TRawTag> TCorvane::RawTags() const
