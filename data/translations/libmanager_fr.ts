@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Are you sure?</source>
-        <translation>En êtes-vous sûr ?</translation>
+        <translation>En êtes-vous sûr&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -202,7 +202,7 @@
     </message>
     <message>
         <source>No previous analysis was found!</source>
-        <translation>Aucune analyse précédente n&apos;a été trouvée !</translation>
+        <translation>Aucune analyse précédente n&apos;a été trouvée&#xa0;!</translation>
     </message>
     <message>
         <source>The analysis could not be kept in %1</source>
@@ -274,11 +274,11 @@
     </message>
     <message>
         <source>If you just want to add folders to it, click: Add some folders</source>
-        <translation>Pour seulement y ajouter des dossiers, cliquez sur : Ajouter des dossiers</translation>
+        <translation>Pour seulement y ajouter des dossiers, cliquez sur&#xa0;: Ajouter des dossiers</translation>
     </message>
     <message>
         <source>If you want to update folders, click: Refresh folders</source>
-        <translation>Pour mettre des dossiers à jour, cliquez sur : Actualiser des dossiers</translation>
+        <translation>Pour mettre des dossiers à jour, cliquez sur&#xa0;: Actualiser des dossiers</translation>
     </message>
     <message>
         <source>Scanning Disc</source>
@@ -286,7 +286,7 @@
     </message>
     <message>
         <source>Do you want to play the current library</source>
-        <translation>Voulez-vous écouter la bibliothèque en cours ?</translation>
+        <translation>Voulez-vous écouter la bibliothèque en cours&#xa0;?</translation>
     </message>
     <message>
         <source>Scanning audio files</source>
@@ -314,7 +314,7 @@
     </message>
     <message>
         <source>Do you want to compact the library?</source>
-        <translation>Voulez-vous compacter la bibliothèque ?</translation>
+        <translation>Voulez-vous compacter la bibliothèque&#xa0;?</translation>
     </message>
     <message>
         <source>Check for missing metadata on fields</source>
@@ -406,7 +406,7 @@
     </message>
     <message>
         <source>Do you want to overwrite it?</source>
-        <translation>Voulez-vous le remplacer ?</translation>
+        <translation>Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>No library created</source>
@@ -418,7 +418,7 @@
     </message>
     <message>
         <source>The library could not be created:</source>
-        <translation>La bibliothèque n&apos;a pas pu être créée :</translation>
+        <translation>La bibliothèque n&apos;a pas pu être créée&#xa0;:</translation>
     </message>
     <message>
         <source>library created</source>
@@ -462,11 +462,11 @@
     </message>
     <message>
         <source>You are connected to the default library: QUORLINDEFAULT.FDB</source>
-        <translation>Vous êtes connecté à la bibliothèque par défaut : QUORLINDEFAULT.FDB</translation>
+        <translation>Vous êtes connecté à la bibliothèque par défaut&#xa0;: QUORLINDEFAULT.FDB</translation>
     </message>
     <message>
         <source>Given the Quorlin is a multi-library sytem,</source>
-        <translation>Quorlin sait tenir plusieurs bibliothèques :</translation>
+        <translation>Quorlin sait tenir plusieurs bibliothèques&#xa0;:</translation>
     </message>
     <message>
         <source>you should create your own set of libraries depending on the major styles of music,</source>
@@ -486,7 +486,7 @@
     </message>
     <message>
         <source>Do you want to create a new library?</source>
-        <translation>Voulez-vous créer une nouvelle bibliothèque ?</translation>
+        <translation>Voulez-vous créer une nouvelle bibliothèque&#xa0;?</translation>
     </message>
     <message>
         <source>Compacting</source>
@@ -498,7 +498,7 @@
     </message>
     <message>
         <source>Library compacting: completed!</source>
-        <translation>Compactage de la bibliothèque terminé !</translation>
+        <translation>Compactage de la bibliothèque terminé&#xa0;!</translation>
     </message>
     <message>
         <source>Could not restore the library</source>
@@ -576,7 +576,7 @@ vers
     </message>
     <message>
         <source>Scanning disc for missing or more recent audio files?</source>
-        <translation>Chercher sur le disque les fichiers audio manquants ou plus récents ?</translation>
+        <translation>Chercher sur le disque les fichiers audio manquants ou plus récents&#xa0;?</translation>
     </message>
     <message>
         <source>Click &lt;No&gt; to use previous analysis.</source>
@@ -584,7 +584,7 @@ vers
     </message>
     <message>
         <source>No previous analysis was found!</source>
-        <translation>Aucune analyse précédente n&apos;a été trouvée !</translation>
+        <translation>Aucune analyse précédente n&apos;a été trouvée&#xa0;!</translation>
     </message>
     <message>
         <source>You must scan the disc if you want to proceed </source>
@@ -604,7 +604,7 @@ vers
     </message>
     <message>
         <source>Do you want to proceed?</source>
-        <translation>Voulez-vous continuer ?</translation>
+        <translation>Voulez-vous continuer&#xa0;?</translation>
     </message>
     <message>
         <source>You have changed the tag mapping of some fields</source>
@@ -616,7 +616,7 @@ vers
     </message>
     <message>
         <source>Do you want to do it now?</source>
-        <translation>Voulez-vous le faire maintenant ?</translation>
+        <translation>Voulez-vous le faire maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>Quorlin Portable was installed properly</source>
@@ -968,7 +968,7 @@ vers
     </message>
     <message>
         <source>Audio files not supported</source>
-        <translation>Les fichiers audio ne sont pas acceptés ici : déposez des dossiers</translation>
+        <translation>Les fichiers audio ne sont pas acceptés ici&#xa0;: déposez des dossiers</translation>
     </message>
     <message>
         <source>Started</source>
@@ -1039,11 +1039,11 @@ vers
     </message>
     <message>
         <source>Not chosen yet: click the button above</source>
-        <translation>Pas encore choisi : cliquez sur le bouton ci-dessus</translation>
+        <translation>Pas encore choisi&#xa0;: cliquez sur le bouton ci-dessus</translation>
     </message>
     <message>
         <source>None: the new library starts with the standard custom tags</source>
-        <translation>Aucune : la nouvelle bibliothèque part des tags personnalisés standard</translation>
+        <translation>Aucune&#xa0;: la nouvelle bibliothèque part des tags personnalisés standard</translation>
     </message>
 </context>
 <context>
@@ -1084,11 +1084,11 @@ Connectez-vous à une bibliothèque, ou créez-en une, puis remplissez-la avec �
     <name>quorlin::TQCleanReconciliatorForm</name>
     <message>
         <source>Look at the list?</source>
-        <translation>Voir la liste ?</translation>
+        <translation>Voir la liste&#xa0;?</translation>
     </message>
     <message>
         <source>Invoke the Quorlin Tagger to edit these values?</source>
-        <translation>Ouvrir l&apos;éditeur de tags Quorlin pour corriger ces valeurs ?</translation>
+        <translation>Ouvrir l&apos;éditeur de tags Quorlin pour corriger ces valeurs&#xa0;?</translation>
     </message>
     <message>
         <source>Quorlin Clean cannot recognize %d %s </source>
@@ -1159,11 +1159,11 @@ Connectez-vous à une bibliothèque, ou créez-en une, puis remplissez-la avec �
     </message>
     <message>
         <source>Copy to clipboard?</source>
-        <translation>Copier dans le presse-papiers ?</translation>
+        <translation>Copier dans le presse-papiers&#xa0;?</translation>
     </message>
     <message>
         <source>Incremental update of the library:</source>
-        <translation>Mise à jour incrémentale de la bibliothèque :</translation>
+        <translation>Mise à jour incrémentale de la bibliothèque&#xa0;:</translation>
     </message>
     <message>
         <source>Much faster for a small amount of CDs (less than 15).</source>
@@ -1171,7 +1171,7 @@ Connectez-vous à une bibliothèque, ou créez-en une, puis remplissez-la avec �
     </message>
     <message>
         <source>Full indexing and compacting of the library:</source>
-        <translation>Indexation complète et compactage de la bibliothèque :</translation>
+        <translation>Indexation complète et compactage de la bibliothèque&#xa0;:</translation>
     </message>
     <message>
         <source>For a large number of tracks if becomes faster thant the previous method.</source>
@@ -1183,7 +1183,7 @@ Connectez-vous à une bibliothèque, ou créez-en une, puis remplissez-la avec �
     </message>
     <message>
         <source>Do you want to proceed?</source>
-        <translation>Voulez-vous continuer ?</translation>
+        <translation>Voulez-vous continuer&#xa0;?</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 #include "foundation/UMySysutils.h"
 #include "foundation/UMyText.h"
 #include "foundation/ui/UCommands.h"
+#include "foundation/ui/UMemoForms.h"
 #include "platform/desktop/UProcesses.h"
 #include "platform/widgets/grid/UGroupingGridClass.h"
 #include "reference/ui/track/UFileSInfoLoopForm.h"
@@ -245,8 +246,22 @@ void TAllDataFrame::ViewFileMetadata()
     const QStringList files = SelectedFiles();
     if (files.isEmpty())
         return;
+    if (Tabs[PC->currentIndex()] == etGenre)
+        ShowGenreFiles(files);
     TFileSInfoLoopForm form(this, files);
     form.exec();
+}
+
+void TAllDataFrame::ShowGenreFiles(const QStringList& fFiles)
+{
+    // A branch gathers the files of its sub-genres too: the list says which genre they came from.
+    const auto& genres = static_cast<TTreePanelFrame&>(Panel(etGenre));
+    const QStringList codes = genres.SelectedCodes();
+    const QModelIndexList rows = genres.Tree->selectionModel()->selectedRows();
+    QStringList lines;
+    for (int row = 0; row < rows.size(); ++row)
+        lines << codes.value(row) + ' ' + rows[row].data().toString();
+    TMemoMessageForm::ShowMessage(TDMTransQuorlin::strgsGenre(), lines + fFiles, this);
 }
 
 } // namespace quorlin

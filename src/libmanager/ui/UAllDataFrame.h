@@ -56,6 +56,8 @@ private:
     void LoadTab(int fIndex);
     void SetTabCaptions();
     QStringList Selected(bool fFolders) const;
+    /// The genres picked, by code and name, and the files that they gather.
+    void ShowGenreFiles(const QStringList& fFiles);
 
     TLibManager* oLibman = nullptr;
     QTabWidget* PC;

@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QToolBar>
 
@@ -163,18 +164,20 @@ TFoldersTreeForm::TFoldersTreeForm(QWidget* fOwner)
     setObjectName("FoldersTreeForm");
     auto* bar = new QToolBar;
     bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    const auto check = [this](QChar fMode) {
-        return [this, fMode] {
+    const std::pair<TCommand, QChar> checks[] = {
+        {{"acAll", TDMTrans::strgsAll(), "edit-select-all", TDMTrans::strgsCheckAll()}, 'A'},
+        {{"acNone", tr("None"), "edit-select-none", TDMTrans::strgsUNCheckAll()}, 'N'},
+        {{"acInvert", TDMTrans::strgsInvert(), "edit-select-invert", TDMTrans::strgsInvertSel()}, 'I'}};
+    for (const auto& [command, mode] : checks) {
+        bar->addAction(AddCommand(this, command, [this, name = command.Name, mode] {
+            // Greyed while it runs: a second click must not start over a tree half ticked.
+            QAction* action = findChild<QAction*>(name);
+            action->setEnabled(false);
+            const auto enable = qScopeGuard([action] { action->setEnabled(true); });
             const QSignalBlocker quiet(Tree);
-            Tree->Check(fMode);
-        };
-    };
-    bar->addAction(
-        AddCommand(this, {"acAll", TDMTrans::strgsAll(), "edit-select-all", TDMTrans::strgsCheckAll()}, check('A')));
-    bar->addAction(
-        AddCommand(this, {"acNone", tr("None"), "edit-select-none", TDMTrans::strgsUNCheckAll()}, check('N')));
-    bar->addAction(AddCommand(
-        this, {"acInvert", TDMTrans::strgsInvert(), "edit-select-invert", TDMTrans::strgsInvertSel()}, check('I')));
+            Tree->Check(mode);
+        }));
+    }
     bar->addSeparator();
     bar->addAction(
         AddCommand(this, {"acExpand", tr("Expand"), "zoom-in", tr("Expand")}, [this] { Tree->expandAll(); }));

@@ -79,6 +79,7 @@ QString TLoopInteruptionFrame::Title() const
 
 void TLoopInteruptionFrame::SetCounterText(const QString& fText)
 {
+    ButtCancel->setEnabled(true); // a process reports: it may be cancelled
     ShowCounter(fText);
     PumpEvents();
 }
@@ -111,6 +112,7 @@ void TLoopInteruptionFrame::ShowIdle()
 {
     SetTitle(tr("Status panel"));
     ShowCounter(tr("No process pending"));
+    ButtCancel->setEnabled(false);
     SetWaitCursor(false);
 }
 

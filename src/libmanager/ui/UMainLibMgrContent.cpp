@@ -177,15 +177,23 @@ bool TMainLibMgrForm::BuildFromScratch(bool fReload)
     });
 }
 
-void TMainLibMgrForm::PopulateFromScratch()
+bool TMainLibMgrForm::StartScanCommand()
 {
     PrepareOperation();
     if (!RequireConnection())
-        return;
+        return false;
+    // The default library is for trying out: the user is offered to make one of their own instead.
     if (AskLeaveDefaultLibrary()) {
         acCreateNewyLibExecute();
-        return;
+        return false;
     }
+    return true;
+}
+
+void TMainLibMgrForm::PopulateFromScratch()
+{
+    if (!StartScanCommand())
+        return;
     const QString root = RememberRootPath();
     if (RunScanDialog(true, [this](bool fReload) { return BuildFromScratch(fReload); })) {
         ConfirmRootPath(root, ReadScanPaths().join('|'));
@@ -199,13 +207,8 @@ void TMainLibMgrForm::AddSomeFolders()
 {
     if (bool& showTip = Settings<TQuorlinSettingsLibMan>().ShowDragMessage)
         ShowAddFoldersTip(this, showTip);
-    PrepareOperation();
-    if (!RequireConnection())
+    if (!StartScanCommand())
         return;
-    if (AskLeaveDefaultLibrary()) {
-        acCreateNewyLibExecute();
-        return;
-    }
     if (RunScanDialog(true, [this](bool fReload) { return ImportChosenFolders(fReload); })) {
         CheckDuplicates();
         ViewData();
@@ -214,13 +217,8 @@ void TMainLibMgrForm::AddSomeFolders()
 
 void TMainLibMgrForm::RefreshFolders()
 {
-    PrepareOperation();
-    if (!RequireConnection())
+    if (!StartScanCommand())
         return;
-    if (AskLeaveDefaultLibrary()) {
-        acCreateNewyLibExecute();
-        return;
-    }
     if (RunScanDialog(true, {}) && UpdateChosenFolders(true)) {
         CheckDuplicates();
         ViewData();
@@ -273,11 +271,9 @@ void TMainLibMgrForm::Synchronize()
 void TMainLibMgrForm::CrossIndexLibrary()
 {
     PrepareOperation();
-    if (!LibMan->Connected()) {
-        ShowInformationBox(tr("Sorry") + "!\n" + tr("You have to be connected to a libary to cross index it.") + '\n' +
-                           tr("Please select a library"));
+    if (!RequireConnection(tr("You have to be connected to a libary to cross index it."),
+                           tr("Please select a library")))
         return;
-    }
     qint64 checks = 0x1FFF;
     const TAudioDataItemsCheckForm::TPicked kinds = TAudioDataItemsCheckForm::ReIndexLibColumnsChoices(this, checks);
     if (!kinds)
@@ -299,11 +295,9 @@ void TMainLibMgrForm::CrossIndexLibrary()
 void TMainLibMgrForm::ScanEmptyTags()
 {
     PrepareOperation();
-    if (!LibMan->Connected()) {
-        ShowInformationBox(tr("Sorry") + "!\n" + tr("You have to be connected to a libary to cross index it.") + '\n' +
-                           tr("Please select a library"));
+    if (!RequireConnection(tr("You have to be connected to a libary to cross index it."),
+                           tr("Please select a library")))
         return;
-    }
     const TAudioDataItemsCheckForm::TPicked kinds = TAudioDataItemsCheckForm::ReIndexLibColumnsChoices(
         this, aLastCheckMetadata, tr("Check for missing metadata on fields"));
     if (!kinds)
@@ -321,6 +315,7 @@ void TMainLibMgrForm::CheckDuplicates()
 {
     if (!RequireConnection())
         return;
+    const auto rest = qScopeGuard([this] { RestStripUnlessBusy(); });
     const QStringList duplicates = LibMan->CheckForDuplicates();
     if (duplicates.isEmpty()) {
         if (!oWasCalled)

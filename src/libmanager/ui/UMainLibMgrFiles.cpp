@@ -72,18 +72,29 @@ bool TMainLibMgrForm::ConnectLibrary(const QString& fFile)
     const bool connected = LibMan->ConnectToLib(fFile);
     if (connected) {
         PrepareOperation();
-        AllDataFrame->Clear();
-        LibMan->DbObjectsCloseAll();
+        CloseLibraryView();
     }
     LoadCustomLabels();
     ShowConnectionState();
     return connected;
 }
 
-void TMainLibMgrForm::Disconnect()
+void TMainLibMgrForm::CloseLibraryView()
 {
     AllDataFrame->Clear();
     LibMan->DbObjectsCloseAll();
+    RestStripUnlessBusy(); // closing reports its steps
+}
+
+void TMainLibMgrForm::RestStripUnlessBusy()
+{
+    if (!TLongOperation::IsRunning())
+        LoopFrame->Kill();
+}
+
+void TMainLibMgrForm::Disconnect()
+{
+    CloseLibraryView();
     LibMan->FTS().LiteDM().DisConnect();
     LibMan->DBObj().DisConnect();
     ShowConnectionState();
@@ -240,11 +251,8 @@ bool TMainLibMgrForm::CompactLibrary(bool fReloadViewFirst)
 void TMainLibMgrForm::acCompactExecute()
 {
     PrepareOperation();
-    if (!LibMan->Connected()) {
-        ShowInformationBox(tr("Sorry") + "!\n" + tr("You have to be connected to a libary to compact it") + '\n' +
-                           tr("Please select a library"));
+    if (!RequireConnection(tr("You have to be connected to a libary to compact it"), tr("Please select a library")))
         return;
-    }
     LogStart();
     EnableCommands(false);
     LoopFrame->Init(acCompact->text());
@@ -269,6 +277,7 @@ void TMainLibMgrForm::acEmptyLibExecute()
     LibMan->DbObjectsCloseAll();
     if (!LibMan->ClearDataBase())
         AddError({library, tr("The library could not be emptied"), LibMan->DBObj().Connection().LastError()});
+    LoopFrame->Kill();
     LogFinish();
 }
 

@@ -467,8 +467,7 @@ QWidget* TMainLibMgrForm::BuildMainPages()
             ViewData();
         } else if (AllDataFrame) {
             AllDataFrame->SaveLayout();
-            AllDataFrame->Clear();
-            LibMan->DbObjectsCloseAll();
+            CloseLibraryView();
         }
     });
 
@@ -672,10 +671,15 @@ void TMainLibMgrForm::AddError(const TErrorEntry& fEntry)
 
 bool TMainLibMgrForm::RequireConnection()
 {
+    return RequireConnection(tr("You have to be connected to a libary to proceed"),
+                             tr("Please select and connect to a library"));
+}
+
+bool TMainLibMgrForm::RequireConnection(const QString& fWhy, const QString& fWhatToDo)
+{
     if (LibMan->Connected())
         return true;
-    ShowInformationBox(tr("Sorry") + "!\n" + tr("You have to be connected to a libary to proceed") + '\n' +
-                       tr("Please select and connect to a library"));
+    ShowInformationBox(tr("Sorry") + "!\n" + fWhy + '\n' + fWhatToDo);
     return false;
 }
 

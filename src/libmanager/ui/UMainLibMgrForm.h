@@ -100,6 +100,8 @@ private:
     void AddLog(const TLogEntry& fEntry);
     void AddError(const TErrorEntry& fEntry);
     bool RequireConnection();
+    /// The same, with the command's own reason and advice.
+    bool RequireConnection(const QString& fWhy, const QString& fWhatToDo);
     void ShowStatusTab();
     void SendToPlayer(const QString& fText);
     void LoadCustomLabels();
@@ -109,6 +111,10 @@ private:
     void ShowWelcomeWizard(bool fNeverBox);
 
     // Library files (UMainLibMgrFiles.cpp)
+    /// Empties the view and closes every table of the library.
+    void CloseLibraryView();
+    /// Work outside an operation reports in the strip too: afterwards it says that nothing runs.
+    void RestStripUnlessBusy();
     void acConnectExecute();
     void acCreateNewyLibExecute();
     bool ConfirmOverwrite(const QString& fFile);
@@ -138,6 +144,8 @@ private:
     bool RunContentOperation(const QString& fTitle, bool fReload, const std::function<bool()>& fWork);
     bool RunScanDialog(bool fValue, const std::function<bool(bool)>& fOperation, const QString& fDefaultPath = {});
     bool UpdateChosenFolders(bool fDesktop);
+    /// Prepares a command that scans into the library; False when it must not go on.
+    bool StartScanCommand();
     void PopulateFromScratch();
     void AddSomeFolders();
     void RefreshFolders();

@@ -19,37 +19,47 @@ constexpr const char* LevelIcons[] = {"dialog-information", "dialog-warning", "s
                                       "dialog-ok-apply",    "edit-delete",    "checkbox"};
 constexpr int LevelImages[] = {0, 1, 5, 3, 4, 6, 2};
 
-void Follow(QTreeWidget& fGrid, QTreeWidgetItem* fItem)
-{
-    fGrid.setCurrentItem(fItem);
-    fGrid.scrollToItem(fItem);
-    PumpEvents();
-}
-
 } // namespace
 
-TOperationLogGrid::TOperationLogGrid(QWidget* fParent) : QTreeWidget(fParent)
+TOperationGrid::TOperationGrid(const QString& fName, QWidget* fParent) : QTreeWidget(fParent)
 {
-    setObjectName("GridLog");
+    setObjectName(fName);
     setRootIsDecorated(false);
     setUniformRowHeights(true);
     setAlternatingRowColors(true);
     setColumnCount(3);
     header()->setStretchLastSection(true);
+}
+
+void TOperationGrid::changeEvent(QEvent* fEvent)
+{
+    QTreeWidget::changeEvent(fEvent);
+    if (fEvent->type() == QEvent::LanguageChange)
+        Retranslate();
+}
+
+QTreeWidgetItem* TOperationGrid::AppendRow(const QStringList& fTexts, const QString& fToolTip)
+{
+    auto* item = new QTreeWidgetItem(this, fTexts);
+    item->setToolTip(1, fToolTip);
+    setCurrentItem(item);
+    scrollToItem(item);
+    PumpEvents();
+    return item;
+}
+
+TOperationLogGrid::TOperationLogGrid(QWidget* fParent) : TOperationGrid("GridLog", fParent)
+{
     header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     header()->setSectionResizeMode(1, QHeaderView::Interactive);
     setColumnWidth(1, 420);
-    changeEvent(nullptr);
+    TOperationLogGrid::Retranslate();
 }
 
-void TOperationLogGrid::changeEvent(QEvent* fEvent)
+void TOperationLogGrid::Retranslate()
 {
-    if (fEvent)
-        QTreeWidget::changeEvent(fEvent);
-    if (!fEvent || fEvent->type() == QEvent::LanguageChange) {
-        setHeaderLabels({tr("Time"), tr("Object"), tr("Status")});
-        setAccessibleName(tr("Status of operations"));
-    }
+    setHeaderLabels({tr("Time"), tr("Object"), tr("Status")});
+    setAccessibleName(tr("Status of operations"));
 }
 
 void TOperationLogGrid::paintEvent(QPaintEvent* fEvent)
@@ -75,13 +85,12 @@ void TOperationLogGrid::AddEntry(const TLogEntry& fEntry)
     // The time reads in the language of the window, whatever the system's own.
     const QLocale locale(ActiveLanguage() == TLanguage::French ? QLocale::French : QLocale::English,
                          ActiveLanguage() == TLanguage::French ? QLocale::France : QLocale::UnitedKingdom);
-    auto* item =
-        new QTreeWidgetItem(this, {locale.toString(fEntry.Time, QLocale::ShortFormat), fEntry.Text, fEntry.Status});
-    if (const int image = ImageIndexOfLevel(fEntry.Level); image >= 0)
+    const int image = ImageIndexOfLevel(fEntry.Level);
+    QTreeWidgetItem* item =
+        AppendRow({locale.toString(fEntry.Time, QLocale::ShortFormat), fEntry.Text, fEntry.Status}, fEntry.Text);
+    if (image >= 0)
         item->setIcon(0, ThemeIcon(LevelIcons[image]));
-    item->setData(0, Qt::UserRole, ImageIndexOfLevel(fEntry.Level));
-    item->setToolTip(1, fEntry.Text);
-    Follow(*this, item);
+    item->setData(0, Qt::UserRole, image);
 }
 
 QStringList TOperationLogGrid::Lines() const
@@ -92,35 +101,23 @@ QStringList TOperationLogGrid::Lines() const
     return lines;
 }
 
-TErrorGrid::TErrorGrid(QWidget* fParent) : QTreeWidget(fParent)
+TErrorGrid::TErrorGrid(QWidget* fParent) : TOperationGrid("GridError", fParent)
 {
-    setObjectName("GridError");
-    setRootIsDecorated(false);
-    setUniformRowHeights(true);
-    setAlternatingRowColors(true);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
-    setColumnCount(3);
-    header()->setStretchLastSection(true);
     setColumnWidth(0, 220);
     setColumnWidth(1, 440);
-    changeEvent(nullptr);
+    TErrorGrid::Retranslate();
 }
 
-void TErrorGrid::changeEvent(QEvent* fEvent)
+void TErrorGrid::Retranslate()
 {
-    if (fEvent)
-        QTreeWidget::changeEvent(fEvent);
-    if (!fEvent || fEvent->type() == QEvent::LanguageChange) {
-        setHeaderLabels({tr("Error type"), tr("Audio file"), tr("Error value")});
-        setAccessibleName(tr("Fixing problems..."));
-    }
+    setHeaderLabels({tr("Error type"), tr("Audio file"), tr("Error value")});
+    setAccessibleName(tr("Fixing problems..."));
 }
 
 void TErrorGrid::AddEntry(const TErrorEntry& fEntry)
 {
-    auto* item = new QTreeWidgetItem(this, {fEntry.Message, fEntry.File, fEntry.Value});
-    item->setToolTip(1, fEntry.File);
-    Follow(*this, item);
+    AppendRow({fEntry.Message, fEntry.File, fEntry.Value}, fEntry.File);
 }
 
 TErrorEntry TErrorGrid::EntryOf(const QTreeWidgetItem& fItem)

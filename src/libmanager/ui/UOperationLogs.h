@@ -7,8 +7,22 @@
 
 namespace quorlin {
 
+/// A grid of three columns that an operation fills row by row, following its last row.
+class TOperationGrid : public QTreeWidget
+{
+    Q_OBJECT
+
+protected:
+    TOperationGrid(const QString& fName, QWidget* fParent);
+
+    /// The column captions, again on a change of language.
+    virtual void Retranslate() = 0;
+    QTreeWidgetItem* AppendRow(const QStringList& fTexts, const QString& fToolTip);
+    void changeEvent(QEvent* fEvent) override;
+};
+
 /// One row for each step: an image for its level, the time, what it is about and how it went.
-class TOperationLogGrid : public QTreeWidget
+class TOperationLogGrid : public TOperationGrid
 {
     Q_OBJECT
 
@@ -22,13 +36,13 @@ public:
     QStringList Lines() const;
 
 protected:
-    void changeEvent(QEvent* fEvent) override;
+    void Retranslate() override;
     /// An empty log tells where to begin.
     void paintEvent(QPaintEvent* fEvent) override;
 };
 
 /// One row for each problem; "Open Explorer", "Details" and the tag editor work on its rows.
-class TErrorGrid : public QTreeWidget
+class TErrorGrid : public TOperationGrid
 {
     Q_OBJECT
 
@@ -43,7 +57,7 @@ public:
     std::optional<TErrorEntry> FocusedRow() const;
 
 protected:
-    void changeEvent(QEvent* fEvent) override;
+    void Retranslate() override;
 
 private:
     static TErrorEntry EntryOf(const QTreeWidgetItem& fItem);

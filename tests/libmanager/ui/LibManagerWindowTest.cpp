@@ -25,11 +25,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <QTreeWidget>
 
 namespace quorlin::test {
@@ -100,6 +103,28 @@ TEST_F(LibManagerWindow, SwitchesDoTheirWorkWithoutAQuestion)
     EXPECT_FALSE(window->WasCalled());
     EXPECT_EQ(Titles().size(), 2);
     EXPECT_EQ(TWizDevexHtmlForm::Instance(), nullptr);
+}
+
+TEST_F(LibManagerWindow, BetweenOperationsTheStripOffersNoCancel)
+{
+    const auto window = Window();
+    window->show();
+    auto& cancel = Child<QPushButton>(*window, "ButtCancel");
+    HandOver({music + "/Bach"});
+    window->ActOnSwitch("-R");
+    Child<QAction>(*window, "acViewData").trigger();
+    // Leaving the view closes its tables, and so does connecting again: each reports its steps, then the strip rests.
+    auto& pages = Child<QTabWidget>(*window, "PCMain");
+    pages.setCurrentWidget(&Child<QWidget>(*window, "TabErrors"));
+    EXPECT_FALSE(cancel.isEnabled());
+    window->Disconnect();
+    ASSERT_TRUE(window->ConnectLibrary(library));
+    EXPECT_FALSE(cancel.isEnabled());
+    EXPECT_EQ(Child<QLabel>(*window, "LbTitle").text(), "Status panel");
+    // The duplicate check reports every two hundred files that it reads, here between operations.
+    Child<TLoopInteruptionFrame>(*window, "LoopInteruptionFrame").SetCounterText("200 " + music + "/Bach/1.flac");
+    Child<QAction>(*window, "acCheckDuplicates").trigger();
+    EXPECT_FALSE(cancel.isEnabled());
 }
 
 TEST_F(LibManagerWindow, DroppedItemsMustBeFoldersThatAListCanHold)
@@ -284,8 +309,10 @@ TEST_F(LibManagerWindow, DuplicatesBecomeRowsThatTheirFixRefreshes)
 
 TEST_F(LibManagerWindow, EveryTabOfTheAllCategoriesViewShowsItsRows)
 {
+    const QString sonata = music + "/Corelli/1.flac";
+    MakeAudioFile(sonata, {{etTitle, "Sonata"}, {etComposer, "Corelli"}, {etGenre, "Chamber"}});
     const auto window = Window();
-    HandOver({music + "/Bach", music + "/Haydn"});
+    HandOver({music + "/Bach", music + "/Haydn", music + "/Corelli"});
     window->ActOnSwitch("-R");
     window->show();
     Child<QAction>(*window, "acViewData").trigger();
@@ -299,6 +326,28 @@ TEST_F(LibManagerWindow, EveryTabOfTheAllCategoriesViewShowsItsRows)
     ASSERT_TRUE(view.Panel(etComposer).GoToKey(window->LibManager().Composers().IndexOf("Haydn")));
     EXPECT_THAT(view.SelectedFolders(), ElementsAre(music + "/Haydn"));
     EXPECT_THAT(view.SelectedFiles(), ElementsAre(music + "/Haydn/1.flac", music + "/Haydn/2.flac"));
+
+    // The files of a genre are listed under it before their tags are shown.
+    view.SetCurrentTab(etGenre);
+    QTreeView& genres = *static_cast<TTreePanelFrame&>(view.Panel(etGenre)).Tree;
+    const QModelIndexList chamber = genres.model()->match(genres.model()->index(0, 0), Qt::DisplayRole, "Chamber", 1,
+                                                          Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(chamber.size(), 1);
+    genres.setCurrentIndex(chamber[0]);
+    QStringList shown;
+    InNextDialog([&](QDialog& fList) {
+        shown = Child<QPlainTextEdit>(fList, "Memo").toPlainText().split('\n');
+        InNextDialog([&](QDialog& fTags) {
+            shown << fTags.metaObject()->className();
+            fTags.reject();
+        });
+        fList.accept();
+    });
+    Child<QAction>(*window, "acViewMetadata").trigger();
+    ASSERT_EQ(shown.size(), 3);
+    EXPECT_TRUE(shown[0].endsWith(" Chamber")) << shown[0].toStdString();
+    EXPECT_EQ(shown[1], sonata);
+    EXPECT_EQ(shown[2], "quorlin::TFileSInfoLoopForm");
 }
 
 TEST_F(LibManagerWindow, FavouritesNumberAfterTheHighestAndKnowTheirFiles)
@@ -560,12 +609,19 @@ TEST(LibManagerParts, TheProgressStripEscapesAndResets)
     frame.SetCounterText("Alone");
     EXPECT_TRUE(status.text().contains("<b>Alone </b></font>"));
 
+    // Cancel is offered only while a process reports.
+    auto& cancel = Child<QPushButton>(frame, "ButtCancel");
+    frame.Kill();
+    EXPECT_FALSE(cancel.isEnabled());
     frame.Init("Working");
-    Child<QPushButton>(frame, "ButtCancel").click();
+    EXPECT_TRUE(cancel.isEnabled());
+    cancel.click();
     EXPECT_EQ(frame.Title(), "Status panel");
+    EXPECT_FALSE(cancel.isEnabled());
     bool stop = false;
     frame.ToStopPtr = &stop;
-    Child<QPushButton>(frame, "ButtCancel").click();
+    frame.Init("Working");
+    cancel.click();
     EXPECT_TRUE(stop);
 
     EXPECT_EQ(TOperationLogGrid::ImageIndexOfLevel(2), 5);
