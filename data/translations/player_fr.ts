@@ -761,6 +761,10 @@ Une nouvelle bibliothèque se remplit par Musique › Ajouter des dossiers à la
 <context>
     <name>quorlin::TPlayerFrame</name>
     <message>
+        <source>Empty</source>
+        <translation>Vide</translation>
+    </message>
+    <message>
         <source>The path does not exist</source>
         <translation>Le chemin n&apos;existe pas</translation>
     </message>
