@@ -641,10 +641,6 @@
         <translation>Tirer 200 pistes ou mouvements du panneau du bas</translation>
     </message>
     <message>
-        <source>Playing time: %1</source>
-        <translation>Durée d&apos;écoute : %1</translation>
-    </message>
-    <message>
         <source>Re-index Library</source>
         <translation>Réindexation de la bibliothèque</translation>
     </message>

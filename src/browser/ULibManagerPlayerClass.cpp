@@ -173,26 +173,25 @@ bool TLibManagerPlayer::ReplaceTitleQuery(bool fOtherConditions, const std::func
     return prepared;
 }
 
-bool TLibManagerPlayer::RequeryFromSearch()
+bool TLibManagerPlayer::RequeryFromTitlesSearch(const std::function<void()>& fPrepare)
 {
     return ReplaceTitleQuery(
         false,
-        [this] {
-            Titles().PrepareSQLFromSearch();
+        [&] {
+            fPrepare();
             return QString();
         },
         false);
 }
 
+bool TLibManagerPlayer::RequeryFromSearch()
+{
+    return RequeryFromTitlesSearch([this] { Titles().PrepareSQLFromSearch(); });
+}
+
 bool TLibManagerPlayer::RequeryFromSearch2()
 {
-    return ReplaceTitleQuery(
-        false,
-        [this] {
-            Titles().PrepareSQLFromSearch2();
-            return QString();
-        },
-        false);
+    return RequeryFromTitlesSearch([this] { Titles().PrepareSQLFromSearch2(); });
 }
 
 bool TLibManagerPlayer::RequeryFromSearchFavorite(const QString& fFavorite)

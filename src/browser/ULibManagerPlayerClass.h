@@ -68,6 +68,7 @@ private:
     void RequeryPanelsFrom(qsizetype fFirst);
     void RequeryPanel(TEnumTags fTag, const QString& fConditions);
     bool ReplaceTitleQuery(bool fOtherConditions, const std::function<QString()>& fBuild, bool fOpen);
+    bool RequeryFromTitlesSearch(const std::function<void()>& fPrepare);
 
     bool oIsSelected = false;
     TEnumTags oSelectedPanelTag = etTrackNumber;

@@ -14,6 +14,11 @@ namespace {
 
 const QString LibManagerTitle = ".* - Quorlin Library Manager";
 
+/// The first row of the titles grid below the player's browser, in the player's first window: the panels take a
+/// little over half the height above it.
+constexpr int FirstTitleX = 300;
+constexpr int FirstTitleY = 500;
+
 /// Starts the library manager for the first time, and leaves its main window with the keyboard.
 QString FirstStartOfLibManager(TDesktop& fDesktop)
 {
@@ -96,7 +101,7 @@ void PlayFirstTitle(TDesktop& fDesktop, const TStudio& fStudio, const TSoundCapt
     // The grid may still be loading on a busy machine, and then the click finds no title yet.
     ASSERT_TRUE(WaitUntil(
         [&] {
-            fDesktop.Click(fStudio.Player, 300, 547);
+            fDesktop.Click(fStudio.Player, FirstTitleX, FirstTitleY);
             fDesktop.Press(fStudio.Player, {"ctrl+y"});
             return WaitUntil([&] { return fSound.Heard() > 44'100; }, std::chrono::seconds(5));
         },
@@ -196,7 +201,7 @@ TEST(CollectorJourney, CleansThePlayersFoldersInTheTagEditorAndThePlayerShowsItA
     const QString tip = OpenWith(
         desktop,
         [&] {
-            desktop.Click(studio.Player, 300, 547);
+            desktop.Click(studio.Player, FirstTitleX, FirstTitleY);
             desktop.Press(studio.Player, {"alt+e", "Down", "Down", "Return"});
         },
         "Loading Quorlin Tagger");
@@ -230,7 +235,7 @@ TEST(CollectorJourney, CleansThePlayersFoldersInTheTagEditorAndThePlayerShowsItA
 
     // Reloaded, the player queues its titles as it shows them, then File, Playlists, Save as playlist.
     desktop.Press(studio.Player, {"F5"});
-    desktop.Click(studio.Player, 300, 547);
+    desktop.Click(studio.Player, FirstTitleX, FirstTitleY);
     desktop.Press(studio.Player, {"ctrl+a", "ctrl+l", "alt+f", "Return", "Return"});
     const QString fileBox = desktop.WaitForWindow("Save as playlist");
     const QString playlist = studio.Music + "Goldberg.m3u";

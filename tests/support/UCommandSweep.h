@@ -58,11 +58,12 @@ enum class TSweepState { NoLibrary, Selection, NothingSelected };
 using TSweepParam = std::tuple<TSweepState, int>;
 constexpr int SweepParts = 4;
 
-inline auto SweepParams()
+/// A window of many commands may be swept in more parts, so that none runs long under the sanitizers.
+inline auto SweepParams(int fParts = SweepParts)
 {
     return testing::Combine(
         testing::Values(TSweepState::NoLibrary, TSweepState::Selection, TSweepState::NothingSelected),
-        testing::Range(0, SweepParts));
+        testing::Range(0, fParts));
 }
 
 inline std::string SweepParamName(const testing::TestParamInfo<TSweepParam>& fParam)

@@ -237,11 +237,9 @@ QString TTitlesGridPanelFrame::CalculatePlayingTime() const
     if (!oDataset || !oDataset->IsOpen())
         return {};
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const int field = oDataset->FieldIndex(u"DURATION");
     qint64 seconds = 0;
-    for (int row = 0; oDataset->HasRow(row); ++row)
-        if (const QString text = oDataset->ValueAt(row, field).toString(); !text.isEmpty())
-            seconds += MinSecTextToTime(text);
+    for (const QVariant& duration : oDataset->ColumnValues(u"DURATION"))
+        seconds += MinSecTextToTime(duration.toString());
     QApplication::restoreOverrideCursor();
     return DurationToWords(seconds);
 }

@@ -256,6 +256,28 @@ int TDataset::RecordCount() const
     return AllFetched() ? FetchedCount() : *oCount;
 }
 
+QVariantList TDataset::ColumnValues(QStringView fField) const
+{
+    QVariantList values;
+    const int field = FieldIndex(fField);
+    if (field < 0 || !oOpen)
+        return values;
+    if (!AllFetched()) {
+        TSelectParts parts = Narrowed(oSql, oConditions);
+        parts.OrderBy.clear();
+        TStatement column = oConnection->TryPrepare("SELECT " + oFields[field].Name + " FROM (" + parts.Text() + ')');
+        if (column.Execute(oParameters)) {
+            while (column.Next())
+                values.append(column.Value(0));
+            return values;
+        }
+    }
+    // A select with unnamed or repeated columns cannot be a sub-query.
+    for (int row = 0; HasRow(row); ++row)
+        values.append(ValueAt(row, field));
+    return values;
+}
+
 QVariant TDataset::ValueAt(int fRow, int fField) const
 {
     return HasRow(fRow) ? oRows[size_t(fRow)].Value(fField) : QVariant();

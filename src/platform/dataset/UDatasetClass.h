@@ -69,6 +69,9 @@ public:
     /// NULL, an empty QVariant, also for a row or field that does not exist.
     QVariant ValueAt(int fRow, int fField) const;
     QVariant ValueAt(int fRow, QStringView fField) const { return ValueAt(fRow, FieldIndex(fField)); }
+    /// One field of every row. Rows not fetched yet are read in one pass for that field alone and are not kept: for a
+    /// sum over many rows.
+    QVariantList ColumnValues(QStringView fField) const;
     /// The first row whose field has the same text as the value.
     std::optional<int> FindRow(QStringView fField, const QVariant& fValue) const;
 

@@ -21,6 +21,16 @@ void OnEndingSignal(int)
     errno = saved;
 }
 
+void CatchEndingSignals()
+{
+    struct sigaction action = {};
+    action.sa_handler = OnEndingSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int signal : EndingSignals)
+        ::sigaction(signal, &action, nullptr);
+}
+
 } // namespace
 
 TTerminationSignals::TTerminationSignals(std::function<void()> fEnd) : oEnd(std::move(fEnd))
@@ -35,12 +45,13 @@ TTerminationSignals::TTerminationSignals(std::function<void()> fEnd) : oEnd(std:
         }
         oEnd();
     });
-    struct sigaction action = {};
-    action.sa_handler = OnEndingSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (const int signal : EndingSignals)
-        ::sigaction(signal, &action, nullptr);
+    CatchEndingSignals();
+}
+
+void TTerminationSignals::Reclaim()
+{
+    if (SignalPipe[0] >= 0)
+        CatchEndingSignals();
 }
 
 TTerminationSignals::~TTerminationSignals()

@@ -63,8 +63,11 @@ QToolBar* TMainQuorlinPlayForm::BuildBrowseBar()
     bar->setObjectName("MainBar");
     bar->setMovable(false);
     bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    bar->addAction(AddCommand(this, {"ButtReload", tr("Cancel filter/Reload library data"), "view-refresh", {}, {"F5"}},
-                              [this] { RefreshAll(); }));
+    bar->addAction(
+        AddCommand(this, {"ButtReload", tr("Cancel filter/Reload library data"), "view-refresh", {}, {"F5"}}, [this] {
+            RefreshAll();
+            RefreshArtworkView();
+        }));
     EdSearchTxt = new QLineEdit;
     EdSearchTxt->setObjectName("EdSearchTxt");
     EdSearchTxt->setClearButtonEnabled(true);
@@ -146,20 +149,31 @@ void TMainQuorlinPlayForm::Requery(const std::function<bool()>& fQuery)
     if (!fQuery())
         ShowErrorBox(tr("The library could not be filtered."));
     LoadTitles();
+    RefreshArtworkView();
+}
+
+void TMainQuorlinPlayForm::RefreshArtworkView()
+{
+    if (Car)
+        Car->Refresh();
 }
 
 void TMainQuorlinPlayForm::SearchLibrary()
 {
     const QString text = EdSearchTxt->text().trimmed();
-    if (text.isEmpty())
-        return RefreshAll();
+    if (text.isEmpty()) {
+        RefreshAll();
+        return RefreshArtworkView();
+    }
     Requery([this, text] { return LibMan->SetSearchParametersNew2(text) && Library().RequeryFromSearch2(); });
 }
 
 void TMainQuorlinPlayForm::FilterByRating(int fIndex)
 {
-    if (fIndex < 0 || fIndex >= static_cast<int>(std::size(RatingFilters)))
-        return RefreshAll();
+    if (fIndex < 0 || fIndex >= static_cast<int>(std::size(RatingFilters))) {
+        RefreshAll();
+        return RefreshArtworkView();
+    }
     const QString code = RatingFilters[fIndex].Code;
     Requery([this, code] { return Library().RequeryFromSearchFavorite(code); });
 }

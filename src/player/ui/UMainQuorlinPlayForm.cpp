@@ -183,8 +183,8 @@ QWidget* TMainQuorlinPlayForm::BuildLibraryPage()
             },
         .CB_EditCustomLabels = [this](QWidget* fOwner) { EditCustomLabels(fOwner); },
         .ApplicationXmlFileName = PlayerSettings().XmlFileName()};
-    // The grid's manual edit and its undo also bring the library's lookups up to date; its hand-offs of folders are
-    // the window's own.
+    // The grid's commands on the library are the window's: its manual edit and undo also bring the library's lookups
+    // up to date, and its folders go to the tag editor or out of the library as the menus' do.
     for (const auto& [name, handler] :
          {std::pair<const char*, void (TMainQuorlinPlayForm::*)()>{"mManualy", &TMainQuorlinPlayForm::EditTagsManually},
           {"Undoedit1", &TMainQuorlinPlayForm::UndoEdit},
@@ -216,10 +216,7 @@ QWidget* TMainQuorlinPlayForm::BuildLibraryPage()
     BAKGRR = new QStackedWidget;
     BAKGRR->setObjectName("BAKGRR");
     BAKGRR->addWidget(panels);
-    SelectionBrowserFrame1->CB_CoverViewRefresh = [this] {
-        if (Car)
-            Car->Refresh();
-    };
+    SelectionBrowserFrame1->CB_CoverViewRefresh = [this] { RefreshArtworkView(); };
     SplitTrackPanel->addWidget(BAKGRR);
     SplitTrackPanel->addWidget(TitlesGridPanelPlayerFrame1);
     SplitTrackPanel->setChildrenCollapsible(false);
@@ -228,6 +225,7 @@ QWidget* TMainQuorlinPlayForm::BuildLibraryPage()
     return SplitTrackPanel;
 }
 
+// Every reload of the titles passes here, and sums their playing time once: over 100,000 titles that reads them all.
 void TMainQuorlinPlayForm::LoadTitles()
 {
     TitlesGridPanelPlayerFrame1->LoadData();
@@ -354,19 +352,23 @@ void TMainQuorlinPlayForm::FormActivate()
     LoadLibraryLabels();
     ReloadLibraryData(true);
     LoadScreenSettings();
-    if (settings.SplitPosRight > 0)
+    if (settings.SplitPosRight > 0) {
         cxSplitter1->setSizes({std::max(1, cxSplitter1->width() - settings.SplitPosRight), settings.SplitPosRight});
-    else
-        cxSplitter1->setSizes({std::max(1, cxSplitter1->width() - settings.panelfixedWidth), settings.panelfixedWidth});
-    if (settings.SplitPosLeft > 0)
-        SplitTrackPanel->setSizes(
-            {settings.SplitPosLeft, std::max(1, SplitTrackPanel->height() - settings.SplitPosLeft)});
+    } else {
+        // On a narrow screen the queue gives up width, down to its least, before the panels must scroll.
+        const int panels = SelectionBrowserFrame1->minimumSizeHint().width() + cxSplitter1->handleWidth();
+        const int queue = std::clamp(cxSplitter1->width() - panels, LMDSimplePanel1->minimumWidth(),
+                                     std::max(settings.panelfixedWidth, LMDSimplePanel1->minimumWidth()));
+        cxSplitter1->setSizes({std::max(1, cxSplitter1->width() - queue), queue});
+    }
+    // Until the user moves it, the panels take a little over half the height, the titles the rest.
+    const int top = settings.SplitPosLeft > 0 ? settings.SplitPosLeft : SplitTrackPanel->height() * 11 / 20;
+    SplitTrackPanel->setSizes({top, std::max(1, SplitTrackPanel->height() - top)});
     if (settings.SplitTrackBox > 0)
         PlayerFrame1->SetTrackBoxSize({settings.PictureWidth, settings.SplitTrackBox});
     else
         PlayerFrame1->SetTrackBoxSize({settings.PictureWidth, 0});
     PlayerFrame1->OnShow();
-    ShowPlayingTime();
     CheckForUpdates(*this, false);
     emit Ready();
 }
@@ -392,7 +394,7 @@ void TMainQuorlinPlayForm::StoreSettings()
     settings.MsgStopPlayer = TitlesGridPanelPlayerFrame1->MsgStopPlayer;
     settings.MsgStopEditing = TitlesGridPanelPlayerFrame1->MsgStopEditing;
     settings.ShowCovers = SelectionBrowserFrame1->ShowCover();
-    settings.SplitPosLeft = SelectionBrowserFrame1->height();
+    settings.SplitPosLeft = BAKGRR->height();
     const TColumnsSettingRec layout = SelectionBrowserFrame1->IO_SettingsToString();
     settings.panelorder = layout.panelorder;
     settings.panelwidth = layout.panelwidth;
@@ -417,8 +419,6 @@ void TMainQuorlinPlayForm::changeEvent(QEvent* fEvent)
         for (QAction* item : findChild<QMenu*>("mmLastEntries")->actions())
             item->setText(tr("Around %1").arg(item->objectName().mid(QStringView(u"mmLast").size())));
         TbVol->setToolTip(tr("Volume") + ": " + VolumeHint(TbVol->value()));
-        if (isVisible())
-            ShowPlayingTime();
     }
     if (fEvent->type() != QEvent::WindowStateChange)
         return;
@@ -501,6 +501,7 @@ void TMainQuorlinPlayForm::ReloadLibraryData(bool fWithSplash)
     } else {
         SelectionBrowserFrame1->ClearDBData();
         TitlesGridPanelPlayerFrame1->Clear();
+        ShowPlayingTime();
     }
     ShowLibraryState();
 }
@@ -521,26 +522,12 @@ void TMainQuorlinPlayForm::RefreshAll()
     const auto hourglass = ShowHourglass();
     PumpEvents();
     ReloadLibraryData(false);
-    ShowPlayingTime();
     ShowLibraryState();
     if (Connected())
         AddLibraryToRecent();
 }
 
 void TMainQuorlinPlayForm::ShowPlayingTime()
-{
-    // Adding up a large collection reads every title, which takes seconds: that waits until it is asked for.
-    constexpr int mostTitlesAtOnce = 10'000;
-    if (!Connected())
-        SBPlayingTime->clear();
-    else if (TitlesGridPanelPlayerFrame1->PanelRecordCount() <= mostTitlesAtOnce)
-        ShowPlayingTimeNow();
-    else
-        SBPlayingTime->setText(
-            tr("Playing time: %1").arg(QKeySequence("Ctrl+Alt+T").toString(QKeySequence::NativeText)));
-}
-
-void TMainQuorlinPlayForm::ShowPlayingTimeNow()
 {
     SBPlayingTime->setText(Connected() ? TitlesGridPanelPlayerFrame1->CalculatePlayingTime() : QString());
 }
@@ -558,7 +545,6 @@ bool TMainQuorlinPlayForm::SelectAndConnectLibrary()
         return false;
     AddLibraryToRecent();
     ReloadLibraryData(true);
-    ShowPlayingTime();
     return true;
 }
 
@@ -651,10 +637,8 @@ void TMainQuorlinPlayForm::Disconnect()
 
 void TMainQuorlinPlayForm::Reconnect()
 {
-    if (DM.LibDBobj.Connect()) {
+    if (DM.LibDBobj.Connect())
         ReloadLibraryData(false);
-        ShowPlayingTime();
-    }
     ShowLibraryState();
 }
 

@@ -42,9 +42,8 @@ public:
     /// Reloads all that shows the library.
     void RefreshAll();
     void ReloadLibraryData(bool fWithSplash);
-    /// At once for a selection of a few thousand titles, else on request.
+    /// The playing time of the titles that the grid lists.
     void ShowPlayingTime();
-    void ShowPlayingTimeNow();
     void AddLibraryToRecent();
     void SaveScreenSettings();
     void LoadScreenSettings();
@@ -79,6 +78,8 @@ private:
     /// The covers of the albums or compositions in place of the panels; their commands rest meanwhile.
     void ShowArtworkView();
     void HideArtworkView();
+    /// Its covers follow the titles that the panels leave.
+    void RefreshArtworkView();
     void EnableBrowseButtons();
     void RecoverView();
 

@@ -210,8 +210,8 @@ QMenu* TMainQuorlinPlayForm::BuildViewMenu()
     view->addAction(AddCommand(this, {"Zoomout1", tr("Smaller font"), "zoom-out", {}, QKeySequence::ZoomOut},
                                [this] { ApplyFontSize(oFontSizer.Smaller()); }));
     view->addSeparator();
-    view->addAction(AddCommand(this, {"Playingtime1", tr("Playing time"), {}, {}, {"Ctrl+Alt+T"}},
-                               [this] { ShowPlayingTimeNow(); }));
+    view->addAction(
+        AddCommand(this, {"Playingtime1", tr("Playing time"), {}, {}, {"Ctrl+Alt+T"}}, [this] { ShowPlayingTime(); }));
     return view;
 }
 

@@ -273,6 +273,7 @@ void TMainForm::FillToolBar()
     sources->setToolTip(tr("Look the selected tracks up"));
     sources->setAccessibleName(tr("Data Sources"));
     sources->addItems({tr("Data Sources"), "FreeDB", "Amazon", "GD3"});
+    sources->setSizeAdjustPolicy(QComboBox::AdjustToContents); // also after a change of language
     connect(sources, &QComboBox::activated, this, [this, sources](int fIndex) {
         sources->setCurrentIndex(0);
         const std::pair<QWidget*, void (TMainForm::*)()> lookups[] = {{&oFreeDB.Frame, &TMainForm::SearchFreeDB},

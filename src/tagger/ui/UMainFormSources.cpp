@@ -76,9 +76,19 @@ QString TMainForm::IdentifyDisc(bool fTableOfContents)
     return identity;
 }
 
+namespace {
+
+/// The disc id at the head of a CDDB query.
+QString BareId(const QString& fQuery)
+{
+    return fQuery.section(' ', 0, 0).toLower();
+}
+
+} // namespace
+
 QString TMainForm::BareDiscId()
 {
-    return IdentifyDisc(false).section(' ', 0, 0).toLower();
+    return BareId(IdentifyDisc(false));
 }
 
 void TMainForm::SearchGD3()
@@ -231,6 +241,10 @@ void TMainForm::ExportToDiscFiles()
     const QString file = RipDataDirectory() + "Temp.xml";
     if (!WriteWholeFile(file, *tracks))
         return ShowErrorBox(file + '\n' + tr("The file cannot be written"));
+    // The page shows the tracks under the disc that they make up, not under one looked up before.
+    TTagger& tagger = Files.Store.Tagger;
+    tagger.Files = Grid->Table.Paths(Grid->CollectSelection());
+    oQuorlin.Source.CDID = BareId(tagger.FreeDBID());
     LoadRipDataFile(file);
 }
 

@@ -14,6 +14,7 @@
 
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -231,8 +232,10 @@ void TTaggingMainForm::SetPanelWidths(int fLeft, int fRight)
 void TTaggingMainForm::OpenPanels()
 {
     const TQuorlinSettings& settings = Grid->Settings;
+    // Until the user sets it, the pages beside the grid are wide enough for all their tabs, also in French.
+    const int sourcesWidth = std::max(DefaultSourcesWidth, PCService->tabBar()->sizeHint().width() + 12);
     SetPanelWidths(settings.SplitPosLeft > 0 ? settings.SplitPosLeft : DefaultRecordPanelWidth,
-                   settings.SplitPosRight > 0 ? settings.SplitPosRight : DefaultSourcesWidth);
+                   settings.SplitPosRight > 0 ? settings.SplitPosRight : sourcesWidth);
 }
 
 void TTaggingMainForm::OpenCloseSplitters()

@@ -2,10 +2,15 @@
 #include "platform/dataset/USQLiteConnectionClass.h"
 #include "platform/dataset/USqlText.h"
 #include "platform/dataset/firebird/UEventAlerterClass.h"
+#include "platform/desktop/UTerminationSignals.h"
 #include "support/UTestLibrary.h"
 
 #include <QProcess>
 #include <QThread>
+
+#include <csignal>
+
+#include <numeric>
 
 using namespace quorlin;
 using namespace quorlin::test;
@@ -157,6 +162,31 @@ TEST(Firebird, FirstRowsComeWithoutFetchingAll)
     EXPECT_EQ(dataset.FetchedCount(), 100); // a page
     EXPECT_EQ(dataset.ValueAt(250, 0), 99'749);
     EXPECT_EQ(dataset.FetchedCount(), 300);
+
+    // A sum over one column reads the rows that the parameters and the added conditions leave, and keeps none.
+    dataset.SetSQL("SELECT I.NDX FROM IDS I WHERE I.NDX >= ? ORDER BY I.NDX", {99'000});
+    dataset.AddWhere("I.NDX < 99500");
+    ASSERT_TRUE(dataset.Open());
+    ASSERT_EQ(dataset.ValueAt(0, 0), 99'000);
+    const QVariantList keys = dataset.ColumnValues(u"NDX");
+    EXPECT_EQ(keys.size(), 500);
+    EXPECT_EQ(std::accumulate(keys.begin(), keys.end(), 0LL,
+                              [](qint64 fSum, const QVariant& fKey) { return fSum + fKey.toLongLong(); }),
+              500LL * (99'000 + 99'499) / 2);
+    EXPECT_LT(dataset.FetchedCount(), 500);
+    EXPECT_TRUE(dataset.ColumnValues(u"NONE").isEmpty());
+}
+
+TEST(Firebird, AnEndingSignalLeavesTheConnectionOpenForTheProgramToSaveInto)
+{
+    bool ending = false;
+    const TTerminationSignals catcher([&] { ending = true; });
+    TFirebirdConnection db;
+    ASSERT_TRUE(db.Open(PutEmptyLibrary()));
+    ASSERT_EQ(::raise(SIGTERM), 0);
+    ASSERT_TRUE(WaitUntil([&] { return ending; }));
+    QThread::msleep(300); // the engine's own handler would shut its connections down meanwhile
+    EXPECT_TRUE(db.Execute("INSERT INTO IDS VALUES (1)")) << db.LastError().toStdString();
 }
 
 TEST(Firebird, TwoProcessesShareCommitsAndEventsButNotTheirSearch)

@@ -17,6 +17,9 @@ using testing::IsEmpty;
 
 using TState = TSweepState;
 
+// Each command with a library opens the window anew, with its panels and queue.
+constexpr int PlayerSweepParts = 8;
+
 class PlayerCommands : public testing::TestWithParam<TSweepParam>
 {
 protected:
@@ -59,7 +62,7 @@ protected:
 
 TEST_P(PlayerCommands, EachDoesItsWorkOrSaysWhyNot)
 {
-    TSweepRules rules{.Open = [this] { return Open(); }, .Part = std::get<1>(GetParam()), .Parts = SweepParts};
+    TSweepRules rules{.Open = [this] { return Open(); }, .Part = std::get<1>(GetParam()), .Parts = PlayerSweepParts};
     Explain(rules.Skipped, "quits the program", {"acExit"});
     Explain(rules.MayBeQuiet, "the queue is not grouped", {"acUngroupQueue", "acExpandQueue", "acContractQueue"});
     Explain(rules.MayBeQuiet, "the choice that is already made",
@@ -123,21 +126,20 @@ TEST_P(PlayerCommands, EachDoesItsWorkOrSaysWhyNot)
                  "Exploredirectory1", "InvokeQuorlintaggerselectedfolders1"});
         Explain(rules.MayFail, "nothing is selected", {"Copyfiles1", "Copyorconvertfiles1"});
     }
+    if (State() != TState::NoLibrary) {
+        Explain(rules.MayBeQuiet,
+                "the status bar shows the playing time already, summed anew whenever the titles change",
+                {"Playingtime1"});
+    }
     if (State() == TState::Selection) {
         Explain(rules.MayBeQuiet, "the selected titles are in the queue already", {"Playlast1", "Playfirst1"});
-    }
-    if (State() != TState::NoLibrary) {
-        // Quiet, or an error, with titles selected, for a reason not yet found.
-        Explain(rules.MayBeQuiet, "not yet explained",
-                {"Fileinformation1", "Compositions1", "Viewcover1", "Playingtime1"});
-        Explain(rules.MayFail, "not yet explained", {"Copyorconvertfiles1"});
     }
     const auto [faults, triggered] = SweepCommands(rules, Messages);
     EXPECT_THAT(faults, IsEmpty());
     EXPECT_THAT(triggered, testing::Not(IsEmpty()));
 }
 
-INSTANTIATE_TEST_SUITE_P(States, PlayerCommands, SweepParams(), SweepParamName);
+INSTANTIATE_TEST_SUITE_P(States, PlayerCommands, SweepParams(PlayerSweepParts), SweepParamName);
 
 } // namespace
 } // namespace quorlin::test

@@ -340,10 +340,12 @@ TEST_F(TaggerWindow, AnExportedAlbumAppliesToAsManyRowsOnly)
     Scan();
     Select({0, 1, 2});
     Click("mmsubQuorlinDS");
+    QWidget& page = Child<QWidget>(*Window, "WEBFrameQuorlin");
+    // Shown under the disc of these three tracks, as a CDDB query has it
+    EXPECT_THAT(Child<QLineEdit>(page, "EDASIN").text().toStdString(), testing::MatchesRegex("[0-9a-f]{6}03"));
     Grid().ChangeRows({}, Table().AllRows(), [](int, TAudioDataWrite& fRecord) { fRecord.Modify(etTitle, "Track"); });
     EXPECT_THAT(Witness("TITLE"), ElementsAre("Track", "Track", "Track"));
 
-    QWidget& page = Child<QWidget>(*Window, "WEBFrameQuorlin");
     Select({0, 1, 2});
     Child<QAction>(page, "CopyTracks1").trigger();
     EXPECT_THAT(Witness("TITLE"), ElementsAre("Allegro", "Adagio", "Presto"));

@@ -2,6 +2,7 @@
 
 #include "platform/dataset/firebird/UFirebirdStatementClass.h"
 #include "platform/desktop/UProcesses.h"
+#include "platform/desktop/UTerminationSignals.h"
 
 namespace quorlin {
 
@@ -51,6 +52,7 @@ bool TFirebirdConnection::Open(const QString& fFile, const TFirebirdLogin& fLogi
         Detach();
         return false;
     }
+    TTerminationSignals::Reclaim();
     // A sound system's helper started meanwhile, for one, would otherwise keep the library open after this.
     KeepOpenFilesFromChildren();
     emit Opened();

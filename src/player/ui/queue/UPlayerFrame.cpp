@@ -189,10 +189,12 @@ void TPlayerFrame::ShowState()
 
 void TPlayerFrame::ShowSummary()
 {
-    oStatus->setText(oPlayer.Status());
-    // Tracks whose length is unknown add nothing, so a queue of them alone has no length to tell.
-    const qint64 duration = oPlayer.Queue.ComputeDuration();
-    oDuration->setText(duration > 0 ? DurationToWords(duration) : tr("Empty"));
+    // An empty queue says so in the grid itself, once; tracks whose length is unknown add nothing, so a queue of them
+    // alone has no length to tell.
+    const bool empty = oPlayer.Queue.Count() == 0;
+    oStatus->setText(empty ? QString() : oPlayer.Status());
+    const qint64 duration = empty ? 0 : oPlayer.Queue.ComputeDuration();
+    oDuration->setText(empty ? QString() : duration > 0 ? DurationToWords(duration) : tr("Empty"));
 }
 
 void TPlayerFrame::AssignRating(const QString& fRating)
