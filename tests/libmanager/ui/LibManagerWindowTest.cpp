@@ -258,7 +258,8 @@ TEST_F(LibManagerWindow, ALibraryCreatedOverTheConnectedOneStartsEmptyWithItsInd
     EXPECT_FALSE(window->CreateLibrary(library, "Broken", {}, true));
     ASSERT_TRUE(QFile::rename(LibraryTemplateFile() + ".away", LibraryTemplateFile()));
     EXPECT_EQ(Titles().size(), 2);
-    EXPECT_TRUE(window->ConnectLibrary(library));
+    EXPECT_TRUE(window->LibManager().Connected());
+    EXPECT_EQ(window->LibManager().LastConnectedDB(), library);
 }
 
 TEST_F(LibManagerWindow, ChangePathRefusesToCopyOntoTheConnectedLibrary)
@@ -306,6 +307,11 @@ TEST_F(LibManagerWindow, SynchronisingTheSameRootAsksNothingOfItAfterARefresh)
     Child<QAction>(*window, "acSynchronize").trigger();
     EXPECT_THAT(Titles(), testing::Contains("Haydn piece 3"));
     EXPECT_THAT(messages.Texts, IsEmpty());
+    // The refresh writes into the log of the synchronisation, which keeps what it found.
+    const QStringList log = window->LogGrid().Lines();
+    EXPECT_EQ(log.count("Process | Started"), 1);
+    EXPECT_EQ(log.count("Process | Finished"), 1);
+    EXPECT_TRUE(log.contains(music + "/Haydn | Folder to refresh in library")) << log.join('\n').toStdString();
     EXPECT_EQ(TIOKeeperClass::GetRootPath(window->LibManager().DBObj()), music);
 }
 
