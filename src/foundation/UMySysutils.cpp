@@ -142,19 +142,17 @@ QDateTime FileAgeDate(const QString& fPath)
     return QFileInfo(fPath).lastModified();
 }
 
-QDateTime FileLastAccessTime(const QString& fPath)
+QDateTime FileLastAccessTime(const QFileInfo& fFile)
 {
-    const QFileInfo file(fPath);
-    return file.exists() ? file.lastRead() : MissingFileTime();
+    return fFile.exists() ? fFile.lastRead() : MissingFileTime();
 }
 
-QDateTime FileCreationTime(const QString& fPath)
+QDateTime FileCreationTime(const QFileInfo& fFile)
 {
-    const QFileInfo file(fPath);
-    if (!file.exists())
+    if (!fFile.exists())
         return MissingFileTime();
-    const QDateTime birth = file.birthTime();
-    return birth.isValid() ? birth : file.lastModified();
+    const QDateTime birth = fFile.birthTime();
+    return birth.isValid() ? birth : fFile.lastModified();
 }
 
 QString UniqueFileName(const QString& fPath)

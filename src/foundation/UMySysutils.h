@@ -6,6 +6,8 @@
 
 #include <optional>
 
+class QFileInfo;
+
 namespace quorlin {
 
 /// The folder with its trailing slash; empty for a bare name.
@@ -49,9 +51,10 @@ std::optional<QString> FindCoverPicture(const QString& fFolder, const QString& f
 
 /// The time of the last change; invalid when it cannot be read.
 QDateTime FileAgeDate(const QString& fPath);
-/// 1 January 1900 for a missing file.
-QDateTime FileLastAccessTime(const QString& fPath);
+/// 1 January 1900 for a missing file. Both take the file's details, so that a caller asking for several
+/// facts of one file reads them from the drive once.
+QDateTime FileLastAccessTime(const QFileInfo& fFile);
 /// The birth time where the drive keeps one, else the last change; 1 January 1900 for a missing file.
-QDateTime FileCreationTime(const QString& fPath);
+QDateTime FileCreationTime(const QFileInfo& fFile);
 
 } // namespace quorlin

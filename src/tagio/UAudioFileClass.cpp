@@ -90,8 +90,8 @@ void TAudioFile::ReadFileFacts(TAudioDataRead& fRecord) const
     fRecord.FilePath = oFileName;
     fRecord.FileSizeInKB = static_cast<float>(std::rint(static_cast<double>(file.size()) / 1024));
     fRecord.FileDate = fRecord.DateModified = file.lastModified();
-    fRecord.DateCreated = FileCreationTime(oFileName);
-    fRecord.DateLastAccessed = FileLastAccessTime(oFileName).toString(u"dd MMM yyyy hh:mm:ss");
+    fRecord.DateCreated = FileCreationTime(file);
+    fRecord.DateLastAccessed = FileLastAccessTime(file).toString(u"dd MMM yyyy hh:mm:ss");
 }
 
 void TAudioFile::ApplyProperties(const TAudioProperties& fProperties, TAudioDataRead& fRecord)
