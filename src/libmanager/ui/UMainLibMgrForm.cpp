@@ -46,6 +46,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace quorlin {
 
 namespace {
@@ -668,7 +670,8 @@ void TMainLibMgrForm::LogStart()
 
 void TMainLibMgrForm::LogFinish()
 {
-    if (--oLogDepth > 0)
+    oLogDepth = std::max(oLogDepth - 1, 0);
+    if (oLogDepth > 0)
         return;
     AddLog({QDateTime::currentDateTime(), tr("Process"), tr("Finished"), 6});
     if (GridError->topLevelItemCount() > 0 && !oWasCalled) {
