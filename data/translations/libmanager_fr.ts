@@ -735,7 +735,7 @@ vers
         <translation>Nommer les tags personnalisés</translation>
     </message>
     <message>
-        <source>Scan for empty tags</source>
+        <source>Scan for empty  tags</source>
         <translation>Rechercher les tags vides</translation>
     </message>
     <message>
@@ -1132,7 +1132,7 @@ Connectez-vous à une bibliothèque, ou créez-en une, puis remplissez-la avec �
 <context>
     <name>quorlin::TWizDevexHtmlForm</name>
     <message>
-        <source>Do not show at startup</source>
+        <source>Do not show on startup</source>
         <translation>Ne pas afficher au démarrage</translation>
     </message>
 </context>

@@ -233,7 +233,7 @@ void TMainLibMgrForm::BuildActions()
     acCompact = command("acCompact", tr("Compact library"), "package-x-generic", [this] { acCompactExecute(); });
     acWizard = command("acWizard", tr("Wizard"), "tools-wizard", [this] { ShowWelcomeWizard(false); });
     acLabelCustomTags = command("acLabelCustomTags", tr("Label custom tags"), "tag", [this] { LabelCustomTags(); });
-    acScanEmptyTags = command("acScanEmptyTags", tr("Scan for empty tags"), "edit-find", [this] { ScanEmptyTags(); });
+    acScanEmptyTags = command("acScanEmptyTags", tr("Scan for empty  tags"), "edit-find", [this] { ScanEmptyTags(); });
     acTagsMapping =
         command("acTagsMapping", tr("Standard tags mapping"), "configure", [this] { StandardTagsMapping(); });
     acUpdateCovers = command("acUpdateCovers", tr("Update covers"), "view-preview", [this] { UpdateCovers(); });
