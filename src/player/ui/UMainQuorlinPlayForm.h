@@ -13,6 +13,7 @@
 class QSlider;
 class QSplitter;
 class QStackedWidget;
+class QTimer;
 class QToolBar;
 class QToolButton;
 
@@ -176,6 +177,8 @@ private:
     QAction* mmMiniPlayer;
     std::unique_ptr<TRecentMenu> DAMRU;
     std::unique_ptr<TEventAlerter> oEventAlerter;
+    /// Summing the playing time reads every title the grid lists; it waits until the titles are on the screen.
+    QTimer* oPlayingTimeDue;
 };
 
 } // namespace quorlin

@@ -4,6 +4,7 @@
 #include "browser/ui/UGalleryCardFrame.h"
 #include "browser/ui/USelectionBrowserFrame.h"
 #include "browser/ui/UTitlesGridPanelPlayerFrame.h"
+#include "foundation/UMyDates.h"
 #include "foundation/ui/UHTMLMessageForm.h"
 #include "platform/widgets/grid/UGroupingGridClass.h"
 #include "support/UDialogDriver.h"
@@ -178,4 +179,26 @@ TEST_F(GalleryAndTitles, AManualEditReachesFileAndLibraryAndUndoRestoresBoth)
     EXPECT_THAT(Rows("SELECT COALESCE(TITLE, '') FROM TITLES WHERE FILENAME = '1.flac' AND FILEDIR LIKE '%/A'"),
                 ElementsAre(""));
     EXPECT_THAT(player.FTS().Search("Largo"), IsEmpty());
+}
+
+TEST_F(TBrowserFixture, PlayingTimeOfManyTitlesIsTheSumOfTheirTimesReadAsOneByOne)
+{
+    // More titles than the grid fetches at first, so that the engine sums them; odd texts count as nothing there too.
+    const QStringList durations{"03:05", "10:00", " 1 : 02", "7:3", "123:45", "1:75", "-1:30", "bad", ""};
+    Fill(QList<TFieldValues>(150));
+    qint64 expected = 0;
+    for (int title = 1; title <= 150; ++title) {
+        const QString duration = durations[title % durations.size()];
+        ASSERT_TRUE(db.EXECQuery("UPDATE TITLES SET DURATION = ? WHERE FILENAME = ?",
+                                 {duration, QString("%1.flac").arg(title)}));
+        expected += MinSecTextToTime(duration);
+    }
+    TLibManagerPlayer player{db};
+    ASSERT_TRUE(player.ConnectToLib(file));
+    player.DbObjectsSQLAll();
+    TTitlesGridPanelPlayerFrame grid;
+    grid.SetLibman(player);
+    grid.LoadData();
+    EXPECT_EQ(grid.CalculatePlayingTime(), DurationToWords(expected));
+    EXPECT_LT(player.Titles().MasterDataset().FetchedCount(), 150);
 }
