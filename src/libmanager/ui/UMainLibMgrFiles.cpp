@@ -152,8 +152,15 @@ bool TMainLibMgrForm::CreateFromTemplate(const QString& fFile, bool fAskConnect)
 bool TMainLibMgrForm::CreateLibrary(const QString& fFile, const QString& fDisplayName, const QString& fModel,
                                     bool fConnect)
 {
-    if (!ConfirmOverwrite(fFile) || !CreateFromTemplate(fFile, false))
+    const QString previous = LibMan->Connected() ? LibMan->LastConnectedDB() : QString();
+    if (!ConfirmOverwrite(fFile))
         return false;
+    if (!CreateFromTemplate(fFile, false)) {
+        // The library that the overwrite let go is whole still, and is connected again.
+        if (!previous.isEmpty() && !LibMan->Connected())
+            ConnectLibrary(previous);
+        return false;
+    }
     if (!CopyCustomLabelsSection(fModel, fFile))
         ShowWarningBox(TDMTrans::strgsCannotSaveSettings() + '\n' + CustomLabelsFileName());
     if (!fConnect || !LibMan->Connected())
@@ -313,8 +320,10 @@ bool TMainLibMgrForm::ChangePaths(const QString& fTarget, const QString& fSearch
             ConnectLibrary(current);
             return false;
         }
-        if (!ConnectLibrary(fTarget))
+        if (!ConnectLibrary(fTarget)) {
+            ConnectLibrary(current);
             return false;
+        }
     }
     if (!RequireConnection())
         return false;
@@ -520,9 +529,12 @@ void TMainLibMgrForm::PopulatePortable(const QString& fDrive)
         ShowInformationBox(music + ' ' + tr("Does not exists") + '\n' + tr("Cannot populate this library"));
         return;
     }
+    // One log for the scan and the conversion that follows it.
+    LogStart();
     if (RunScanDialog(
             true, [this](bool fReload) { return BuildFromScratch(fReload); }, music))
         MakeLibraryPortable(fDrive);
+    LogFinish();
 }
 
 void TMainLibMgrForm::PortableFolders(QChar fOperation)
@@ -537,6 +549,7 @@ void TMainLibMgrForm::PortableFolders(QChar fOperation)
         return;
     // The folders come back as this machine sees them; the library stores them relative to the drive. A stopped
     // update still leaves what it added in that form.
+    LogStart();
     if (fOperation == 'A')
         ImportChosenFolders(true);
     else if (fOperation == 'U')
@@ -544,6 +557,7 @@ void TMainLibMgrForm::PortableFolders(QChar fOperation)
     else
         RemoveChosenFolders(true);
     MakeLibraryPortable(drive);
+    LogFinish();
 }
 
 void TMainLibMgrForm::UpdateCoversPortable()
