@@ -4,6 +4,7 @@
 #include "browser/ui/USelectionBrowserFrame.h"
 #include "browser/ui/UTitlesGridPanelFrame.h"
 #include "foundation/UFirstStart.h"
+#include "foundation/UMyDates.h"
 #include "foundation/UMyGraphics.h"
 #include "foundation/UXMLClassicClass.h"
 #include "foundation/ui/ULoopInteruptionForm.h"
@@ -377,7 +378,10 @@ TEST_F(MainWindow, TheTitlesOfTheLibraryShowAndPlay)
     titles.CB_PlayFirst();
     EXPECT_EQ(window->Player().Queue.Count(), 3);
     EXPECT_EQ(window->Player().State(), bspPlaying);
-    EXPECT_FALSE(Child<QLabel>(*window, "SBPlayingTime").text().isEmpty());
+    // The playing time of the titles follows once they show.
+    const QLabel& playingTime = Child<QLabel>(*window, "SBPlayingTime");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !playingTime.text().isEmpty(); }));
+    EXPECT_EQ(playingTime.text(), DurationToWords(3 * 20));
 }
 
 TEST_F(MainWindow, TheQueuesFileIsFoundAmongTheTitlesAndPickedFoldersLeaveTheLibrary)
