@@ -73,6 +73,9 @@ private:
     /// Replaces the panels' query by another, which narrows every panel.
     void Requery(const std::function<bool()>& fQuery);
     void SearchLibrary();
+    /// The fields that the search filters on, chosen among the titles' columns.
+    void SelectFilterFields();
+    void PopupKeyboard();
     void FilterByRating(int fIndex);
     void ShowLastEntries(int fCount);
     void SaveCurrentView();
@@ -177,6 +180,13 @@ private:
     QAction* mmMiniPlayer;
     std::unique_ptr<TRecentMenu> DAMRU;
     std::unique_ptr<TEventAlerter> oEventAlerter;
+    /// The search finds the titles whose fields hold its words; with every field of the default checked, the index
+    /// decides alone, as it holds them all.
+    static inline const QStringList DefaultFilterFields{"TITLE",    "ALBUM",       "ARTIST",
+                                                        "COMPOSER", "COMPOSITION", "ALBUMARTIST"};
+    QStringList oFilterFieldsList = DefaultFilterFields;
+    /// The check state of those fields in the chooser.
+    qint64 SearchCHKValue = 252;
     /// Summing the playing time reads every title the grid lists; it waits until the titles are on the screen.
     QTimer* oPlayingTimeDue;
 };

@@ -46,7 +46,8 @@ void TMainQuorlinPlayForm::BuildMenus()
     BuildMusicMenu();
     QMenu* edit = menuBar()->addMenu(tr("&Edit"));
     edit->setObjectName("Actions1");
-    edit->addActions({findChild<QAction*>("ButtReload"), findChild<QAction*>("Buttsearch")});
+    edit->addActions(
+        {findChild<QAction*>("ButtReload"), findChild<QAction*>("Buttsearch"), findChild<QAction*>("PopTags")});
     edit->addSeparator();
     edit->addAction(AddCommand(this,
                                {"InvokeQuorlintaggerselectedfolders1",
@@ -212,6 +213,8 @@ QMenu* TMainQuorlinPlayForm::BuildViewMenu()
     view->addSeparator();
     view->addAction(
         AddCommand(this, {"Playingtime1", tr("Playing time"), {}, {}, {"Ctrl+Alt+T"}}, [this] { ShowPlayingTime(); }));
+    view->addAction(
+        AddCommand(this, {"Popupkeyboard1", tr("Popup keyboard"), "input-keyboard"}, [this] { PopupKeyboard(); }));
     return view;
 }
 

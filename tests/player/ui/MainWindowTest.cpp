@@ -20,8 +20,10 @@
 #include "support/UProgramWindows.h"
 #include "support/USoundCaptureClass.h"
 #include "support/UTestLibrary.h"
+#include "support/UTestSupport.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -30,6 +32,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSlider>
 #include <QSplitter>
 #include <QTest>
@@ -377,6 +380,28 @@ TEST_F(MainWindow, TheMiniPlayerStandsInForTheMinimisedWindowUnlessHidden)
     EXPECT_FALSE(mini.isVisible());
 }
 
+TEST_F(MainWindow, TheOnScreenKeyboardStartsOrTheWindowSaysThatThereIsNone)
+{
+    const auto window = Open();
+    const QByteArray path = qgetenv("PATH");
+    const auto restore = qScopeGuard([&] { qputenv("PATH", path); });
+    QDir().mkpath(Scratch("none"));
+    qputenv("PATH", QFile::encodeName(Scratch("none")));
+    Child<QAction>(*window, "Popupkeyboard1").trigger();
+    ASSERT_EQ(messages.Texts.size(), 1);
+    EXPECT_THAT(messages.Texts[0].toStdString(), HasSubstr("No on-screen keyboard is installed"));
+
+    const QString started = Scratch("started");
+    const QString keyboard =
+        PutFile(Scratch("keyboards/florence"), "#!/bin/sh\n/usr/bin/touch '" + started.toUtf8() + "'\n");
+    QFile::setPermissions(keyboard, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("PATH", QFile::encodeName(Scratch("keyboards")));
+    messages.Texts.clear();
+    Child<QAction>(*window, "ButtPop").trigger();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(started); }));
+    EXPECT_TRUE(messages.Texts.isEmpty());
+}
+
 TEST_F(MainWindow, TheTitlesOfTheLibraryShowAndPlay)
 {
     const auto window = Open();
@@ -499,7 +524,8 @@ TEST_F(MainWindow, LayoutVolumeSkinLanguageAndRecentLibrariesSurviveARestart)
     EXPECT_EQ(Child<QSlider>(*window, "TbVol").toolTip(), "Volume: 50.0%");
     EXPECT_EQ(Child<QComboBox>(*window, "RgLoop").currentIndex(), 2);
     EXPECT_TRUE(IsDarkSkin());
-    EXPECT_EQ(ReadXMLSettingValue("lng"), "2");
+    EXPECT_TRUE(Child<QAction>(*window, "mmskin" + QString::number(SkinNames().indexOf("DarkRoom") + 1)).isChecked());
+    EXPECT_EQ(ReadXMLSettingValue("lng"), "2"); // the start of the program takes it
     EXPECT_THAT(Status(*window).toStdString(), HasSubstr(library.toStdString()));
     EXPECT_EQ(window->Queue().Lines(ecdclassical), "NYY@etTitle@etComposer");
     EXPECT_EQ(Child<TSelectionBrowserFrame>(*window, "SelectionBrowserFrame1").FixedPanel(), etAlbum);
