@@ -185,8 +185,9 @@ private:
     static inline const QStringList DefaultFilterFields{"TITLE",    "ALBUM",       "ARTIST",
                                                         "COMPOSER", "COMPOSITION", "ALBUMARTIST"};
     QStringList oFilterFieldsList = DefaultFilterFields;
-    /// The check state of those fields in the chooser.
-    qint64 SearchCHKValue = 252;
+    /// The check state of those fields in the chooser. Its bits follow the order of the titles' columns, so until the
+    /// user chooses, the chooser ticks its defaults, which are those fields.
+    qint64 SearchCHKValue = 0;
     /// Summing the playing time reads every title the grid lists; it waits until the titles are on the screen.
     QTimer* oPlayingTimeDue;
 };

@@ -46,8 +46,7 @@ void TMainQuorlinPlayForm::BuildMenus()
     BuildMusicMenu();
     QMenu* edit = menuBar()->addMenu(tr("&Edit"));
     edit->setObjectName("Actions1");
-    edit->addActions(
-        {findChild<QAction*>("ButtReload"), findChild<QAction*>("Buttsearch"), findChild<QAction*>("PopTags")});
+    edit->addActions({findChild<QAction*>("ButtReload"), findChild<QAction*>("Buttsearch")});
     edit->addSeparator();
     edit->addAction(AddCommand(this,
                                {"InvokeQuorlintaggerselectedfolders1",

@@ -1,6 +1,7 @@
 #include "../UQueueFixture.h"
 #include "browser/ui/UCategoryPanels.h"
 #include "browser/ui/UGalleryCardFrame.h"
+#include "browser/ui/UGridColumnsCheckListForm.h"
 #include "browser/ui/USelectionBrowserFrame.h"
 #include "browser/ui/UTitlesGridPanelFrame.h"
 #include "foundation/UFirstStart.h"
@@ -378,6 +379,18 @@ TEST_F(MainWindow, TheMiniPlayerStandsInForTheMinimisedWindowUnlessHidden)
     Child<QAction>(*window, "mmMiniPlayer").trigger();
     window->setWindowState(Qt::WindowMinimized);
     EXPECT_FALSE(mini.isVisible());
+}
+
+TEST_F(MainWindow, TheChooserOfTheFieldsToSearchStartsWithThoseTheSearchUses)
+{
+    const auto window = Open();
+    InNextDialog([](QDialog& fDialog) {
+        auto& dialog = static_cast<TGridColumnSearchForm&>(fDialog);
+        dialog.accept();
+        EXPECT_THAT(dialog.FieldsNames, testing::UnorderedElementsAre("TITLE", "ALBUM", "ARTIST", "COMPOSER",
+                                                                      "COMPOSITION", "ALBUMARTIST"));
+    });
+    Child<QAction>(*window, "PopTags").trigger();
 }
 
 TEST_F(MainWindow, TheOnScreenKeyboardStartsOrTheWindowSaysThatThereIsNone)
