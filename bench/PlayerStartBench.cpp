@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QProcess>
 #include <QTimer>
 
@@ -67,6 +68,15 @@ int MeasureWindow(int& fArgc, char** fArgv, const QString& fTrack)
         ReportAtMost("Player, 100,000 titles: ready after start", sinceStart.elapsed() / 1000.0, 1.5, "s");
         ReportAtMost("Player, 100,000 titles: memory when ready", PeakMegabytes(), 250, "MB");
         Require(window.Connected(), "the library is connected");
+        // The playing time of every title follows, once the window shows.
+        auto* watch = new QTimer(&window);
+        QObject::connect(watch, &QTimer::timeout, &window, [&, watch] {
+            if (window.findChild<QLabel*>("SBPlayingTime")->text().isEmpty())
+                return;
+            Report("Player, 100,000 titles: playing time shown after start", sinceStart.elapsed() / 1000.0, "s");
+            delete watch;
+        });
+        watch->start(5);
         window.Player().Empty();
         Require(window.Player().AddFilesToQueue({fTrack}) == 1, "the track is queued");
         window.Player().PlayFirstTrack();

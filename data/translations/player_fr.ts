@@ -668,6 +668,38 @@ A new library fills with Music › Add folders to the library; a search or a pic
 
 Une nouvelle bibliothèque se remplit par Musique › Ajouter des dossiers à la bibliothèque ; une recherche ou un choix qui ne trouve rien laisse aussi cette liste vide.</translation>
     </message>
+    <message>
+        <source>Select filter fields</source>
+        <translation>Choisir les champs du filtre</translation>
+    </message>
+    <message>
+        <source>The fields that the search looks in</source>
+        <translation>Les champs où le filtre cherche</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Clavier</translation>
+    </message>
+    <message>
+        <source>The on-screen keyboard</source>
+        <translation>Le clavier à l&apos;écran</translation>
+    </message>
+    <message>
+        <source>The search needs at least one field to look in: the choice is unchanged.</source>
+        <translation>Le filtre doit chercher dans un champ au moins : le choix reste inchangé.</translation>
+    </message>
+    <message>
+        <source>The on-screen keyboard %1 could not be started.</source>
+        <translation>Le clavier à l&apos;écran %1 n&apos;a pas pu être lancé.</translation>
+    </message>
+    <message>
+        <source>No on-screen keyboard is installed. Install one, onboard for instance, to type with the mouse.</source>
+        <translation>Aucun clavier à l&apos;écran n&apos;est installé. Installez-en un, onboard par exemple, pour taper à la souris.</translation>
+    </message>
+    <message>
+        <source>Popup keyboard</source>
+        <translation>Clavier à l&apos;écran</translation>
+    </message>
 </context>
 <context>
     <name>quorlin::TPayingQConfigForm</name>

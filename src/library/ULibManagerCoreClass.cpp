@@ -6,6 +6,8 @@
 #include "platform/desktop/ULongOperationClass.h"
 #include "tagio/UTagMaps.h"
 
+#include <QRegularExpression>
+
 namespace quorlin {
 
 namespace {
@@ -128,7 +130,7 @@ void TLibCoreManager::SetFilteringMode(bool fOn)
         oDBobj.EmptyTable("SBUFFER");
 }
 
-bool TLibCoreManager::SetSearchParametersNew2(const QString& fSearch)
+bool TLibCoreManager::SetSearchParametersNew2(const QString& fSearch, const QStringList& fFields)
 {
     SetFilteringMode(true);
     if (!ConnectFTSDB_Build())
@@ -136,7 +138,37 @@ bool TLibCoreManager::SetSearchParametersNew2(const QString& fSearch)
     TTransaction transaction = oDBobj.Transaction();
     TStatement insert = oDBobj.CreateQuery("INSERT INTO SBUFFER (TITLESNDX) VALUES (?)");
     return std::ranges::all_of(oFTS->Search(fSearch), [&](int fKey) { return insert.Execute({fKey}); }) &&
-           transaction.Commit();
+           KeepSearchInFields(fSearch, fFields) && transaction.Commit();
+}
+
+bool TLibCoreManager::KeepSearchInFields(const QString& fSearch, const QStringList& fFields)
+{
+    // The index holds all the fields of a title as one text: the titles it found are kept where each word of the
+    // search is in one of the chosen fields, whatever their letter case and accents.
+    static const QRegularExpression columnName(R"(\A[A-Za-z]\w*\z)");
+    static const QRegularExpression wordBreaks(R"([^\p{L}\p{N}\p{M}]+)");
+    const QStringList titleColumns = fFields.isEmpty() ? QStringList() : oDBobj.ListFields("TITLES");
+    QStringList columns;
+    for (const QString& field : fFields)
+        if (columnName.match(field).hasMatch() && titleColumns.contains(field, Qt::CaseInsensitive))
+            columns << "CAST(T." + field.toUpper() + " AS VARCHAR(2000) CHARACTER SET UTF8) COLLATE UNICODE_CI_AI";
+    const QStringList words = fSearch.split(wordBreaks, Qt::SkipEmptyParts);
+    if (fFields.isEmpty() || words.isEmpty())
+        return true;
+    QStringList conditions;
+    QVariantList values;
+    for (const QString& word : words) {
+        QStringList inAField;
+        for (const QString& column : columns) {
+            inAField << column + " CONTAINING ?";
+            values << word;
+        }
+        conditions << '(' + (inAField.isEmpty() ? QString("1 = 0") : inAField.join(" OR ")) + ')';
+    }
+    TStatement narrow = oDBobj.CreateQuery("DELETE FROM SBUFFER B WHERE NOT EXISTS (SELECT 1 FROM TITLES T WHERE "
+                                           "T.NDX = B.TITLESNDX AND " +
+                                           conditions.join(" AND ") + ')');
+    return narrow.Execute(values);
 }
 
 std::optional<QVariant> TLibCoreManager::LookupKeyFor(TEnumTags fKeyedKind, const QString& fValue)

@@ -76,8 +76,9 @@ public:
     /// Whether the search buffer restricts the titles. Setting it, to either value, empties the buffer.
     bool FilteringMode() const { return oFilteringMode; }
     void SetFilteringMode(bool fOn);
-    /// Fills the search buffer with the titles that have all these words.
-    bool SetSearchParametersNew2(const QString& fSearch);
+    /// Fills the search buffer with the titles that have all these words; with fields named, each word in one of
+    /// those fields of the title.
+    bool SetSearchParametersNew2(const QString& fSearch, const QStringList& fFields = {});
 
     // Keeping the lookup tables in step with titles that changed
 
@@ -145,6 +146,7 @@ protected:
 private:
     bool RemoveMissingTitles(const QList<TFileRec>& fTitles, const std::function<bool(const QString&)>& fIsGone);
     bool HandOverFolders(const std::map<QString, double>& fOnDisk, const QList<TFileRec>& fTitles);
+    bool KeepSearchInFields(const QString& fSearch, const QStringList& fFields);
 
     TDBCovers oCovers;
     TDBTitles oTitles;

@@ -178,3 +178,20 @@ TEST_F(QueryBuilder, TracksGoToTheQueueInTheirOrderAndStep)
                                    std::pair(2, TPlacement::End)));
     EXPECT_FALSE(queue.Send({}, TQueueStep::Last));
 }
+
+TEST_F(QueryBuilder, ASearchInChosenFieldsKeepsTheTitlesWhereEachWordIsInOneOfThem)
+{
+    const std::tuple<QString, QStringList, QStringList> cases[] = {
+        {"Brandenburg", {}, {"1.flac", "5.flac"}},                         // the index alone: every field
+        {"Brandenburg", {"COMPOSER"}, {}},                                 // the word is only an album's
+        {"bach BRANDENBURG", {"COMPOSER", "ALBUM"}, {"1.flac", "5.flac"}}, // each word in one field, in any case
+        {"Bach Brandenburg", {"ALBUM"}, {}},                               // every word must be found
+        {"Haydn", {"composer", "NDX; DELETE FROM TITLES", "NOSUCH"}, {"3.flac", "4.flac"}}, // no column: ignored
+    };
+    for (const auto& [search, fields, titles] : cases) {
+        ASSERT_TRUE(player.SetSearchParametersNew2(search, fields));
+        Pick(etTrackNumber, {}, {});
+        EXPECT_EQ(ShownTitles(), titles) << search.toStdString() << " in " << fields.join(',').toStdString();
+    }
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM TITLES"), QStringList{"5"});
+}

@@ -39,6 +39,11 @@ TEST(PlayerJourney, OtherProgramsConnectDisconnectPlayAndStopIt)
     const QList<qint32> heard = TrimSilence(sound.Take());
     EXPECT_GT(heard.size(), 44'100);
     EXPECT_EQ(heard.mid(0, 1000), TrimSilence(DecodedSamples(track)).mid(0, 1000));
+    // What was on its way to the sound card when it stopped drains; then nothing more of the long track comes.
+    QThread::msleep(1500);
+    sound.Take();
+    QThread::msleep(1500);
+    EXPECT_TRUE(TrimSilence(sound.Take()).isEmpty());
 
     ASSERT_TRUE(SendTextToWindow(TRole::Player, "Disconnect"));
     EXPECT_EQ(OtherAttachments(library), 0);

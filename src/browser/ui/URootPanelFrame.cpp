@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStandardItemModel>
+#include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QTreeView>
 
@@ -40,6 +41,19 @@ QString MissingValueLabel()
 {
     return TDBLookup::LabelText(TDMTrans::strgsUnAssigned());
 }
+
+/// A tree's rows as high as those of the lists beside it.
+class TPanelRowDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& fOption, const QModelIndex& fIndex) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(fOption, fIndex);
+        size.setHeight(std::max(size.height(), fOption.fontMetrics.height() + TGroupingGrid::RowPadding));
+        return size;
+    }
+};
 
 /// The rows of a plain panel: its key and its value.
 class TPanelModel : public TDatasetModel
@@ -168,6 +182,7 @@ TRootPanelFrame::TRootPanelFrame(QWidget* fParent, TPanelLook fLook)
 void TRootPanelFrame::AddHeaderWidget(QWidget* fWidget)
 {
     oHeaderRow->insertWidget(oHeaderRow->count() - 1, fWidget);
+    FitWidthToHeader();
 }
 
 void TRootPanelFrame::AddBody(QWidget* fWidget)
@@ -229,6 +244,31 @@ void TRootPanelFrame::ElideHeader()
     if (font != LBHeader->font())
         LBHeader->setFont(font);
     LBHeader->setText(QFontMetrics(font).elidedText(caption, Qt::ElideRight, width));
+    FitWidthToHeader();
+}
+
+void TRootPanelFrame::SetLeastWidth(int fWidth)
+{
+    oLeastWidth = fWidth;
+    FitWidthToHeader();
+}
+
+void TRootPanelFrame::FitWidthToHeader()
+{
+    // The panel is never so narrow that its caption loses its end: "Period or style" tells more than "Period o…".
+    QFont smallest = LBHeader->font();
+    smallest.setPointSize(std::max(1, oHeaderPoints - 2));
+    const QMargins margins = oHeaderRow->contentsMargins();
+    int width = margins.left() + margins.right() +
+                QFontMetrics(smallest).horizontalAdvance(LBHeader->accessibleName()) + 2 * frameWidth() + 2;
+    for (int item = 0; item < oHeaderRow->count(); ++item) {
+        const QWidget* widget = oHeaderRow->itemAt(item)->widget();
+        if (widget && widget != LBHeader && !widget->isHidden())
+            width += widget->sizeHint().width() + oHeaderRow->spacing();
+    }
+    width = std::max(oLeastWidth, width);
+    if (minimumWidth() != width)
+        setMinimumWidth(width);
 }
 
 void TRootPanelFrame::SetFontSize(int fPoints)
@@ -618,6 +658,7 @@ TTreePanelFrame::TTreePanelFrame(QWidget* fParent, TPanelLook fLook)
     Tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
     Tree->setUniformRowHeights(true);
+    Tree->setItemDelegate(new TPanelRowDelegate(Tree));
     Tree->installEventFilter(this);
     Tree->viewport()->installEventFilter(this);
     AddBody(Tree);
@@ -696,6 +737,11 @@ void TTreePanelFrame::ShowRows()
                 root->child(row)->child(child)->setFont(font);
             }
     ShowMissingValueLabel();
+    // Without a branch, the rows start where those of the lists do.
+    bool hasBranches = false;
+    for (int row = 0; row < root->rowCount() && !hasBranches; ++row)
+        hasBranches = root->child(row)->hasChildren();
+    Tree->setRootIsDecorated(hasBranches);
     ExpandAll();
 }
 

@@ -59,6 +59,8 @@ public:
     void SetHeader(const QString& fText);
     /// In points: the header is two points larger.
     virtual void SetFontSize(int fPoints);
+    /// The least width that the owner allows; the panel is wider where its caption needs it.
+    void SetLeastWidth(int fWidth);
 
     // The selection
 
@@ -140,8 +142,10 @@ private:
     void StartHeaderDrag();
     /// A caption wider than the panel ends in an ellipsis instead of being cut.
     void ElideHeader();
+    void FitWidthToHeader();
 
     bool oFirstShow = true;
+    int oLeastWidth = 0;
     bool oDrag = false;
     int oHeaderPoints = 0;
     QPoint oPressPoint;

@@ -64,7 +64,7 @@ TSelectionBrowserFrame::TSelectionBrowserFrame(QWidget* fParent)
     layout->addWidget(oSplitter);
     for (const TEnumTags tag : CategoryTags) {
         TRootPanelFrame* panel = CreateCategoryPanel(tag, this);
-        panel->setMinimumWidth(IsFloatingCategoryTag(tag) ? 120 : 200); // five fit beside the queue from 1100 wide
+        panel->SetLeastWidth(IsFloatingCategoryTag(tag) ? 120 : 200); // five fit beside the queue from 1100 wide
         panel->hide();
         PanelFrames << panel;
         WirePanel(*panel);

@@ -31,6 +31,19 @@ constexpr const char* FileFields[] = {"FILETYPE", "BITRATE",    "FILENAME",   "F
                                       "DURATION", "SAMPLERATE", "DATECREATED"};
 constexpr int FileColumnCount = std::size(FileFields);
 
+/// The seconds of a title's "minutes:seconds", for the engine to sum; 0 for a text that is no such time, as when the
+/// titles are summed one by one. Nothing here can fail on a text, and it costs far less than a pattern.
+const QString DurationSecondsSql = [] {
+    const QString text = "REPLACE(DURATION, ' ', '')", colon = "POSITION(':' IN " + text + ')';
+    QString others = text;
+    for (char digit = '0'; digit <= '9'; ++digit)
+        others = QString("REPLACE(%1, '%2', '')").arg(others).arg(digit);
+    const QString seconds = "CAST(SUBSTRING(" + text + " FROM " + colon + " + 1) AS INTEGER)";
+    return "IIF(" + others + " = ':' AND " + colon + " BETWEEN 2 AND 10 AND CHAR_LENGTH(" + text + ") - " + colon +
+           " BETWEEN 1 AND 2, IIF(" + seconds + " < 60, CAST(SUBSTRING(" + text + " FROM 1 FOR " + colon +
+           " - 1) AS BIGINT) * 60 + " + seconds + ", 0), 0)";
+}();
+
 QStringList TitleFields()
 {
     QStringList fields{"NDX"};
@@ -237,9 +250,14 @@ QString TTitlesGridPanelFrame::CalculatePlayingTime() const
     if (!oDataset || !oDataset->IsOpen())
         return {};
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    // Over 100,000 titles the engine sums far faster than it hands over the rows.
     qint64 seconds = 0;
-    for (const QVariant& duration : oDataset->ColumnValues(u"DURATION"))
-        seconds += MinSecTextToTime(duration.toString());
+    if (const std::optional<qint64> sum = oDataset->EngineSum(DurationSecondsSql)) {
+        seconds = *sum;
+    } else {
+        for (int row = 0; oDataset->HasRow(row); ++row)
+            seconds += MinSecTextToTime(oDataset->ValueAt(row, u"DURATION").toString());
+    }
     QApplication::restoreOverrideCursor();
     return DurationToWords(seconds);
 }

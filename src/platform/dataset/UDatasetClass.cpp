@@ -256,26 +256,17 @@ int TDataset::RecordCount() const
     return AllFetched() ? FetchedCount() : *oCount;
 }
 
-QVariantList TDataset::ColumnValues(QStringView fField) const
+std::optional<qint64> TDataset::EngineSum(const QString& fExpression) const
 {
-    QVariantList values;
-    const int field = FieldIndex(fField);
-    if (field < 0 || !oOpen)
-        return values;
-    if (!AllFetched()) {
-        TSelectParts parts = Narrowed(oSql, oConditions);
-        parts.OrderBy.clear();
-        TStatement column = oConnection->TryPrepare("SELECT " + oFields[field].Name + " FROM (" + parts.Text() + ')');
-        if (column.Execute(oParameters)) {
-            while (column.Next())
-                values.append(column.Value(0));
-            return values;
-        }
-    }
-    // A select with unnamed or repeated columns cannot be a sub-query.
-    for (int row = 0; HasRow(row); ++row)
-        values.append(ValueAt(row, field));
-    return values;
+    if (!oOpen || AllFetched())
+        return std::nullopt;
+    TSelectParts parts = Narrowed(oSql, oConditions);
+    parts.OrderBy.clear();
+    TStatement sum =
+        oConnection->TryPrepare("SELECT COALESCE(SUM(" + fExpression + "), 0) FROM (" + parts.Text() + ')');
+    if (!sum.Execute(oParameters) || !sum.Next())
+        return std::nullopt;
+    return sum.Value(0).toLongLong();
 }
 
 QVariant TDataset::ValueAt(int fRow, int fField) const

@@ -69,9 +69,10 @@ public:
     /// NULL, an empty QVariant, also for a row or field that does not exist.
     QVariant ValueAt(int fRow, int fField) const;
     QVariant ValueAt(int fRow, QStringView fField) const { return ValueAt(fRow, FieldIndex(fField)); }
-    /// One field of every row. Rows not fetched yet are read in one pass for that field alone and are not kept: for a
-    /// sum over many rows.
-    QVariantList ColumnValues(QStringView fField) const;
+    /// The engine's sum of an expression over the fields, for every row, while rows are left to fetch: a sum over many
+    /// rows that fetches none. None when every row is in memory already, or when the engine cannot take the statement
+    /// as a sub-query; the caller then sums the rows.
+    std::optional<qint64> EngineSum(const QString& fExpression) const;
     /// The first row whose field has the same text as the value.
     std::optional<int> FindRow(QStringView fField, const QVariant& fValue) const;
 

@@ -9,6 +9,7 @@
 #include "foundation/ui/ULockWindowSaverClass.h"
 #include "platform/desktop/ULanguage.h"
 #include "platform/desktop/ULongOperationClass.h"
+#include "platform/desktop/UProcesses.h"
 #include "platform/widgets/USkins.h"
 #include "player/ui/UMainQuorlinPlayForm.h"
 
@@ -79,6 +80,9 @@ QToolBar* TMainQuorlinPlayForm::BuildBrowseBar()
     });
     bar->addWidget(EdSearchTxt);
     bar->addAction(AddCommand(this, {"Buttsearch", tr("Filter library"), "edit-find"}, [this] { SearchLibrary(); }));
+    bar->addAction(AddCommand(
+        this, {"PopTags", tr("Select filter fields"), "view-filter", tr("The fields that the search looks in")},
+        [this] { SelectFilterFields(); }));
 
     QMenu* ratings = CreateMenu(this, {"ButtRating", tr("Rating filter"), "rating"});
     for (int index = 0; const TRatingFilter& filter : RatingFilters) {
@@ -108,6 +112,8 @@ QToolBar* TMainQuorlinPlayForm::BuildBrowseBar()
     bar->addAction(
         AddCommand(this, {"ButBooklet", tr("Booklet in PDF"), "application-pdf", tr("Booklets of the picked albums")},
                    [this] { SelectionBrowserFrame1->ButBookletClick(); }));
+    bar->addAction(AddCommand(this, {"ButtPop", tr("Keyboard"), "input-keyboard", tr("The on-screen keyboard")},
+                              [this] { PopupKeyboard(); }));
     OnLanguageChange(bar, [this, bar] {
         bar->setWindowTitle(tr("Quorlin Play Selection"));
         EdSearchTxt->setPlaceholderText(tr("Filter library here"));
@@ -165,7 +171,43 @@ void TMainQuorlinPlayForm::SearchLibrary()
         RefreshAll();
         return RefreshArtworkView();
     }
-    Requery([this, text] { return LibMan->SetSearchParametersNew2(text) && Library().RequeryFromSearch2(); });
+    QStringList fields = oFilterFieldsList;
+    fields.sort();
+    QStringList all = DefaultFilterFields;
+    all.sort();
+    if (fields == all)
+        fields.clear();
+    Requery([this, text, fields] {
+        return LibMan->SetSearchParametersNew2(text, fields) && Library().RequeryFromSearch2();
+    });
+}
+
+void TMainQuorlinPlayForm::SelectFilterFields()
+{
+    QStringList fields;
+    qint64 checks = SearchCHKValue;
+    if (!TitlesGridPanelPlayerFrame1->PickFilterFields(fields, checks))
+        return;
+    if (fields.isEmpty())
+        return ShowInformationBox(tr("The search needs at least one field to look in: the choice is unchanged."));
+    oFilterFieldsList = fields;
+    SearchCHKValue = checks;
+    if (!EdSearchTxt->text().trimmed().isEmpty())
+        SearchLibrary();
+}
+
+void TMainQuorlinPlayForm::PopupKeyboard()
+{
+    // Desktops here come with one of several on-screen keyboards, or with none.
+    for (const char* name : {"onboard", "florence", "matchbox-keyboard", "xvkbd"}) {
+        if (const QString program = FindProgram(name); !program.isEmpty()) {
+            if (!StartDetached(program))
+                ShowErrorBox(tr("The on-screen keyboard %1 could not be started.").arg(name));
+            return;
+        }
+    }
+    ShowInformationBox(tr("No on-screen keyboard is installed. Install one, onboard for instance, to type with the "
+                          "mouse."));
 }
 
 void TMainQuorlinPlayForm::FilterByRating(int fIndex)
@@ -236,8 +278,8 @@ void TMainQuorlinPlayForm::EnableBrowseButtons()
 {
     // The panels' own commands have nothing to act on while the covers stand in their place.
     const bool panels = !Car;
-    for (const char* name : {"ButtColumns", "ButtWeb", "ButBooklet", "ButtOpenPAnels", "Columns1", "mnOpenAllSplitters",
-                             "SwitchOnOffcovers1"})
+    for (const char* name : {"ButtColumns", "ButtWeb", "ButBooklet", "ButtOpenPAnels", "ButtPop", "Columns1",
+                             "mnOpenAllSplitters", "SwitchOnOffcovers1"})
         if (QAction* action = findChild<QAction*>(name))
             action->setEnabled(panels);
     for (const char* name : {"mmMusic", "mmLanguages"})

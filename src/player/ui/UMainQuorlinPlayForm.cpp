@@ -65,8 +65,11 @@ TMainQuorlinPlayForm::TMainQuorlinPlayForm()
       oPlayer(PlayerSettings().Output), oFontSizer(FontSizes), PlayerFrame1(new TPlayerFrame(oPlayer, oTagger)),
       cxSplitter1(new QSplitter), LMDSimplePanel1(new QWidget), oLibraryPages(new QStackedWidget),
       SelectionBrowserFrame1(new TSelectionBrowserFrame), TitlesGridPanelPlayerFrame1(new TTitlesGridPanelPlayerFrame),
-      SplitTrackPanel(new QSplitter(Qt::Vertical)), TbVol(new QSlider(Qt::Horizontal)), ButMute(new QToolButton)
+      SplitTrackPanel(new QSplitter(Qt::Vertical)), TbVol(new QSlider(Qt::Horizontal)), ButMute(new QToolButton),
+      oPlayingTimeDue(new QTimer(this))
 {
+    oPlayingTimeDue->setSingleShot(true);
+    connect(oPlayingTimeDue, &QTimer::timeout, this, &TMainQuorlinPlayForm::ShowPlayingTime);
     TQuorlinSettingsPlayer& settings = PlayerSettings();
     LibMan->UseNoDataLabelPtr = &settings.UseNoDataLabel;
     oPlayer.Output().BufferMilliSeconds = settings.AudioBufferSizems;
@@ -225,11 +228,12 @@ QWidget* TMainQuorlinPlayForm::BuildLibraryPage()
     return SplitTrackPanel;
 }
 
-// Every reload of the titles passes here, and sums their playing time once: over 100,000 titles that reads them all.
+// Every reload of the titles passes here, and sums their playing time once, after the titles show: over 100,000
+// titles that reads them all.
 void TMainQuorlinPlayForm::LoadTitles()
 {
     TitlesGridPanelPlayerFrame1->LoadData();
-    ShowPlayingTime();
+    oPlayingTimeDue->start();
 }
 
 QWidget* TMainQuorlinPlayForm::BuildEmptyLibraryPage()

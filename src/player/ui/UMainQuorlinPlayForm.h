@@ -13,6 +13,7 @@
 class QSlider;
 class QSplitter;
 class QStackedWidget;
+class QTimer;
 class QToolBar;
 class QToolButton;
 
@@ -72,6 +73,9 @@ private:
     /// Replaces the panels' query by another, which narrows every panel.
     void Requery(const std::function<bool()>& fQuery);
     void SearchLibrary();
+    /// The fields that the search filters on, chosen among the titles' columns.
+    void SelectFilterFields();
+    void PopupKeyboard();
     void FilterByRating(int fIndex);
     void ShowLastEntries(int fCount);
     void SaveCurrentView();
@@ -176,6 +180,16 @@ private:
     QAction* mmMiniPlayer;
     std::unique_ptr<TRecentMenu> DAMRU;
     std::unique_ptr<TEventAlerter> oEventAlerter;
+    /// The search finds the titles whose fields hold its words; with every field of the default checked, the index
+    /// decides alone, as it holds them all.
+    static inline const QStringList DefaultFilterFields{"TITLE",    "ALBUM",       "ARTIST",
+                                                        "COMPOSER", "COMPOSITION", "ALBUMARTIST"};
+    QStringList oFilterFieldsList = DefaultFilterFields;
+    /// The check state of those fields in the chooser. Its bits follow the order of the titles' columns, so until the
+    /// user chooses, the chooser ticks its defaults, which are those fields.
+    qint64 SearchCHKValue = 0;
+    /// Summing the playing time reads every title the grid lists; it waits until the titles are on the screen.
+    QTimer* oPlayingTimeDue;
 };
 
 } // namespace quorlin

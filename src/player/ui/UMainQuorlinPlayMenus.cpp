@@ -212,6 +212,8 @@ QMenu* TMainQuorlinPlayForm::BuildViewMenu()
     view->addSeparator();
     view->addAction(
         AddCommand(this, {"Playingtime1", tr("Playing time"), {}, {}, {"Ctrl+Alt+T"}}, [this] { ShowPlayingTime(); }));
+    view->addAction(
+        AddCommand(this, {"Popupkeyboard1", tr("Popup keyboard"), "input-keyboard"}, [this] { PopupKeyboard(); }));
     return view;
 }
 

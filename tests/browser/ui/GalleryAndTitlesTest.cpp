@@ -4,6 +4,7 @@
 #include "browser/ui/UGalleryCardFrame.h"
 #include "browser/ui/USelectionBrowserFrame.h"
 #include "browser/ui/UTitlesGridPanelPlayerFrame.h"
+#include "foundation/UMyDates.h"
 #include "foundation/ui/UHTMLMessageForm.h"
 #include "platform/widgets/grid/UGroupingGridClass.h"
 #include "support/UDialogDriver.h"
@@ -190,4 +191,26 @@ TEST_F(GalleryAndTitles, AnAlbumArtistIsReplacedInTheFilesOfEveryRowAndInTheirRo
     EXPECT_TRUE(MutagenTags(music + "/A/2.flac").value("ALBUMARTISTS").isEmpty());
     EXPECT_THAT(Rows("SELECT ALBUMARTIST FROM TITLES WHERE ALBUMARTIST IS NOT NULL"),
                 ElementsAre("New Name", "New Name"));
+}
+
+TEST_F(TBrowserFixture, PlayingTimeOfManyTitlesIsTheSumOfTheirTimesReadAsOneByOne)
+{
+    // More titles than the grid fetches at first, so that the engine sums them; odd texts count as nothing there too.
+    const QStringList durations{"03:05", "10:00", " 1 : 02", "7:3", "123:45", "1:75", "-1:30", "bad", ""};
+    Fill(QList<TFieldValues>(150));
+    qint64 expected = 0;
+    for (int title = 1; title <= 150; ++title) {
+        const QString duration = durations[title % durations.size()];
+        ASSERT_TRUE(db.EXECQuery("UPDATE TITLES SET DURATION = ? WHERE FILENAME = ?",
+                                 {duration, QString("%1.flac").arg(title)}));
+        expected += MinSecTextToTime(duration);
+    }
+    TLibManagerPlayer player{db};
+    ASSERT_TRUE(player.ConnectToLib(file));
+    player.DbObjectsSQLAll();
+    TTitlesGridPanelPlayerFrame grid;
+    grid.SetLibman(player);
+    grid.LoadData();
+    EXPECT_EQ(grid.CalculatePlayingTime(), DurationToWords(expected));
+    EXPECT_LT(player.Titles().MasterDataset().FetchedCount(), 150);
 }

@@ -5,6 +5,7 @@
 #include "platform/widgets/grid/UGroupingGridClass.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTest>
@@ -114,6 +115,7 @@ TEST_F(Panels, ATreeSelectsByCodeOnlyOnANode)
     auto* tree = panel->findChild<QTreeView*>("Grid");
     ASSERT_EQ(tree->model()->rowCount(), 2); // Baroque and Jazz
     EXPECT_EQ(tree->model()->rowCount(tree->model()->index(0, 0)), 1);
+    EXPECT_TRUE(tree->rootIsDecorated());
 
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
                       {tree->viewport()->width() - 2, tree->viewport()->height() - 2});
@@ -191,4 +193,29 @@ TEST_F(Panels, TitlesGridShowsCodesWithoutNumberingAndSortsOnTheServer)
     EXPECT_TRUE(grid.LoadIOGridSettings(layout));
     EXPECT_TRUE(grid.Grid->IsColumnVisible(grid.TagColumn(etComposer)));
     EXPECT_FALSE(grid.LoadIOGridSettings("no layout"));
+}
+
+TEST_F(Panels, CaptionsShowWholeAtTheLeastWidthAndTreesLineUpWithLists)
+{
+    Fill({{{etEpoque, "Baroque"}, {etInstruments, "Violin"}, {etComposer, "Bach"}}, {{etComposer, "Haydn"}}});
+    for (const TEnumTags tag : {etEpoque, etAlbumArtists, etInstruments, etComposition}) {
+        const auto panel = Panel(tag);
+        panel->SetLeastWidth(100);
+        panel->show();
+        panel->resize(panel->minimumWidth(), 400);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
+        QApplication::processEvents();
+        const auto& header = *panel->findChild<QLabel*>("LBHeader");
+        EXPECT_EQ(header.text(), header.accessibleName()) << EnumTagName(tag).toStdString();
+    }
+
+    // Without branches a tree's rows start at its edge, as high as those of a list.
+    const auto list = Panel(etEpoque);
+    const auto tree = Panel(etInstruments);
+    const auto& view = *tree->findChild<QTreeView*>("Grid");
+    ASSERT_GE(view.model()->rowCount(), 2); // "( Unassigned )" and Violin
+    EXPECT_FALSE(view.rootIsDecorated());
+    EXPECT_EQ(view.visualRect(view.model()->index(0, 0)).height(),
+              list->findChild<TGroupingGrid*>("Grid")->verticalHeader()->defaultSectionSize());
+    EXPECT_EQ(view.visualRect(view.model()->index(0, 0)).left(), view.visualRect(view.model()->index(1, 0)).left());
 }

@@ -163,18 +163,18 @@ TEST(Firebird, FirstRowsComeWithoutFetchingAll)
     EXPECT_EQ(dataset.ValueAt(250, 0), 99'749);
     EXPECT_EQ(dataset.FetchedCount(), 300);
 
-    // A sum over one column reads the rows that the parameters and the added conditions leave, and keeps none.
+    // A sum over many rows is the engine's, over the rows that the parameters and the added conditions leave; it
+    // fetches none. Once every row is in memory, the caller sums them.
     dataset.SetSQL("SELECT I.NDX FROM IDS I WHERE I.NDX >= ? ORDER BY I.NDX", {99'000});
     dataset.AddWhere("I.NDX < 99500");
     ASSERT_TRUE(dataset.Open());
     ASSERT_EQ(dataset.ValueAt(0, 0), 99'000);
-    const QVariantList keys = dataset.ColumnValues(u"NDX");
-    EXPECT_EQ(keys.size(), 500);
-    EXPECT_EQ(std::accumulate(keys.begin(), keys.end(), 0LL,
-                              [](qint64 fSum, const QVariant& fKey) { return fSum + fKey.toLongLong(); }),
-              500LL * (99'000 + 99'499) / 2);
+    EXPECT_EQ(dataset.EngineSum("NDX"), 500LL * (99'000 + 99'499) / 2);
+    EXPECT_EQ(dataset.EngineSum("MOD(NDX, 2)"), 250);
     EXPECT_LT(dataset.FetchedCount(), 500);
-    EXPECT_TRUE(dataset.ColumnValues(u"NONE").isEmpty());
+    EXPECT_EQ(dataset.EngineSum("NO_SUCH_FIELD"), std::nullopt);
+    ASSERT_FALSE(dataset.HasRow(500));
+    EXPECT_EQ(dataset.EngineSum("NDX"), std::nullopt);
 }
 
 TEST(Firebird, AnEndingSignalLeavesTheConnectionOpenForTheProgramToSaveInto)

@@ -1,9 +1,11 @@
 #include "../UQueueFixture.h"
 #include "browser/ui/UCategoryPanels.h"
 #include "browser/ui/UGalleryCardFrame.h"
+#include "browser/ui/UGridColumnsCheckListForm.h"
 #include "browser/ui/USelectionBrowserFrame.h"
 #include "browser/ui/UTitlesGridPanelFrame.h"
 #include "foundation/UFirstStart.h"
+#include "foundation/UMyDates.h"
 #include "foundation/UMyGraphics.h"
 #include "foundation/UXMLClassicClass.h"
 #include "foundation/ui/ULoopInteruptionForm.h"
@@ -19,8 +21,10 @@
 #include "support/UProgramWindows.h"
 #include "support/USoundCaptureClass.h"
 #include "support/UTestLibrary.h"
+#include "support/UTestSupport.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -29,6 +33,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSlider>
 #include <QSplitter>
 #include <QTest>
@@ -376,6 +381,40 @@ TEST_F(MainWindow, TheMiniPlayerStandsInForTheMinimisedWindowUnlessHidden)
     EXPECT_FALSE(mini.isVisible());
 }
 
+TEST_F(MainWindow, TheChooserOfTheFieldsToSearchStartsWithThoseTheSearchUses)
+{
+    const auto window = Open();
+    InNextDialog([](QDialog& fDialog) {
+        auto& dialog = static_cast<TGridColumnSearchForm&>(fDialog);
+        dialog.accept();
+        EXPECT_THAT(dialog.FieldsNames, testing::UnorderedElementsAre("TITLE", "ALBUM", "ARTIST", "COMPOSER",
+                                                                      "COMPOSITION", "ALBUMARTIST"));
+    });
+    Child<QAction>(*window, "PopTags").trigger();
+}
+
+TEST_F(MainWindow, TheOnScreenKeyboardStartsOrTheWindowSaysThatThereIsNone)
+{
+    const auto window = Open();
+    const QByteArray path = qgetenv("PATH");
+    const auto restore = qScopeGuard([&] { qputenv("PATH", path); });
+    QDir().mkpath(Scratch("none"));
+    qputenv("PATH", QFile::encodeName(Scratch("none")));
+    Child<QAction>(*window, "Popupkeyboard1").trigger();
+    ASSERT_EQ(messages.Texts.size(), 1);
+    EXPECT_THAT(messages.Texts[0].toStdString(), HasSubstr("No on-screen keyboard is installed"));
+
+    const QString started = Scratch("started");
+    const QString keyboard =
+        PutFile(Scratch("keyboards/florence"), "#!/bin/sh\n/usr/bin/touch '" + started.toUtf8() + "'\n");
+    QFile::setPermissions(keyboard, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("PATH", QFile::encodeName(Scratch("keyboards")));
+    messages.Texts.clear();
+    Child<QAction>(*window, "ButtPop").trigger();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(started); }));
+    EXPECT_TRUE(messages.Texts.isEmpty());
+}
+
 TEST_F(MainWindow, TheTitlesOfTheLibraryShowAndPlay)
 {
     const auto window = Open();
@@ -390,7 +429,10 @@ TEST_F(MainWindow, TheTitlesOfTheLibraryShowAndPlay)
     titles.CB_PlayFirst();
     EXPECT_EQ(window->Player().Queue.Count(), 3);
     EXPECT_EQ(window->Player().State(), bspPlaying);
-    EXPECT_FALSE(Child<QLabel>(*window, "SBPlayingTime").text().isEmpty());
+    // The playing time of the titles follows once they show.
+    const QLabel& playingTime = Child<QLabel>(*window, "SBPlayingTime");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !playingTime.text().isEmpty(); }));
+    EXPECT_EQ(playingTime.text(), DurationToWords(3 * 20));
 }
 
 TEST_F(MainWindow, TheQueuesFileIsFoundAmongTheTitlesAndPickedFoldersLeaveTheLibrary)
@@ -495,7 +537,8 @@ TEST_F(MainWindow, LayoutVolumeSkinLanguageAndRecentLibrariesSurviveARestart)
     EXPECT_EQ(Child<QSlider>(*window, "TbVol").toolTip(), "Volume: 50.0%");
     EXPECT_EQ(Child<QComboBox>(*window, "RgLoop").currentIndex(), 2);
     EXPECT_TRUE(IsDarkSkin());
-    EXPECT_EQ(ReadXMLSettingValue("lng"), "2");
+    EXPECT_TRUE(Child<QAction>(*window, "mmskin" + QString::number(SkinNames().indexOf("DarkRoom") + 1)).isChecked());
+    EXPECT_EQ(ReadXMLSettingValue("lng"), "2"); // the start of the program takes it
     EXPECT_THAT(Status(*window).toStdString(), HasSubstr(library.toStdString()));
     EXPECT_EQ(window->Queue().Lines(ecdclassical), "NYY@etTitle@etComposer");
     EXPECT_EQ(Child<TSelectionBrowserFrame>(*window, "SelectionBrowserFrame1").FixedPanel(), etAlbum);

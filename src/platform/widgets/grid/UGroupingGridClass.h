@@ -77,6 +77,8 @@ public:
     std::function<void()> CB_ChooseColumns;
     /// Widens or narrows the columns to their captions and first rows.
     void FitColumns();
+    /// Above and below the lines of a row, in pixels.
+    static constexpr int RowPadding = 8;
     /// The height of a row, in lines of the grid's font.
     void SetRowLines(int fLines);
     /// What an empty grid says.

@@ -11,12 +11,6 @@
 
 namespace quorlin {
 
-namespace {
-
-constexpr int RowPadding = 8;
-
-} // namespace
-
 void TGroupingGrid::SetRowLines(int fLines)
 {
     oRowLines = fLines;
