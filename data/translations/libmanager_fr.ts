@@ -767,8 +767,8 @@ vers
         <translation>Changer le chemin</translation>
     </message>
     <message>
-        <source>Change drive letters on the library files</source>
-        <translation>Changer le début des chemins des fichiers de la bibliothèque</translation>
+        <source>Change the folders stored in the library, for music that moved or a drive mounted elsewhere</source>
+        <translation>Changer les dossiers enregistrés dans la bibliothèque, pour une musique déplacée ou un disque monté ailleurs</translation>
     </message>
     <message>
         <source>Write library metadata to text file</source>

@@ -15,7 +15,7 @@ public:
     bool ShowWelcomePage = true;
     /// The tip before folders go to the tag editor.
     bool ShowRefreshLibMessage = true;
-    /// What "Change Path" was asked to search and to replace, the latest last.
+    /// What "Change Path" was asked to search and to replace, the latest first.
     QStringList ChangePathSources;
     QStringList ChangePathTargets;
 

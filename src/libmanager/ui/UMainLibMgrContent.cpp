@@ -248,7 +248,12 @@ void TMainLibMgrForm::Synchronize()
         LogFinish();
         EnableCommands(true);
     });
-    const bool accepted = RunScanDialog(true, [this](bool) { return LibMan->SynchLib(); });
+    // The synchronisation hands the folders that it found changed to the update, in place of those the user chose.
+    QString chosen;
+    const bool accepted = RunScanDialog(true, [this, &chosen](bool) {
+        chosen = ReadScanPaths().join('|');
+        return LibMan->SynchLib();
+    });
     const QString report = LibMan->StreamText();
     if (accepted) {
         const bool updated = LibMan->NeedToRefresh && UpdateChosenFolders(true);
@@ -260,7 +265,6 @@ void TMainLibMgrForm::Synchronize()
         } else {
             ShowInformationBox(TDMTrans::strgsCanceled());
         }
-        const QString chosen = ReadScanPaths().join('|');
         if (!chosen.isEmpty() && chosen != root)
             ConfirmRootPath(root, chosen);
     } else if (!report.isEmpty()) {

@@ -152,8 +152,15 @@ bool TMainLibMgrForm::CreateFromTemplate(const QString& fFile, bool fAskConnect)
 bool TMainLibMgrForm::CreateLibrary(const QString& fFile, const QString& fDisplayName, const QString& fModel,
                                     bool fConnect)
 {
-    if (!ConfirmOverwrite(fFile) || !CreateFromTemplate(fFile, false))
+    const QString previous = LibMan->Connected() ? LibMan->LastConnectedDB() : QString();
+    if (!ConfirmOverwrite(fFile))
         return false;
+    if (!CreateFromTemplate(fFile, false)) {
+        // The library that the overwrite let go is whole still, and is connected again.
+        if (!previous.isEmpty() && !LibMan->Connected())
+            ConnectLibrary(previous);
+        return false;
+    }
     if (!CopyCustomLabelsSection(fModel, fFile))
         ShowWarningBox(TDMTrans::strgsCannotSaveSettings() + '\n' + CustomLabelsFileName());
     if (!fConnect || !LibMan->Connected())
@@ -313,8 +320,10 @@ bool TMainLibMgrForm::ChangePaths(const QString& fTarget, const QString& fSearch
             ConnectLibrary(current);
             return false;
         }
-        if (!ConnectLibrary(fTarget))
+        if (!ConnectLibrary(fTarget)) {
+            ConnectLibrary(current);
             return false;
+        }
     }
     if (!RequireConnection())
         return false;

@@ -236,7 +236,7 @@ void TMainLibMgrForm::BuildActions()
                                     [this] { ClearScreenSettings(); });
     acChangePath = command(
         "acChangePath", tr("Change Path"), "edit-find-replace", [this] { ChangePathExecute(); },
-        tr("Change drive letters on the library files"));
+        tr("Change the folders stored in the library, for music that moved or a drive mounted elsewhere"));
     acDumpToText = command("AcDumpToText", tr("Write library metadata to text file"), "document-export",
                            [this] { ExportLibrary(false); });
     acDumpAlbums = command("acDumpAlbums", tr("Albums only"), "document-export", [this] { ExportLibrary(true); });
@@ -645,6 +645,9 @@ void TMainLibMgrForm::ShowStatusTab()
 
 void TMainLibMgrForm::LogStart()
 {
+    // An operation that another runs, such as the refresh of a synchronisation, writes into the log of that one.
+    if (oLogDepth++ > 0)
+        return;
     GridLog->clear();
     GridError->clear();
     AddLog({QDateTime::currentDateTime(), tr("Process"), tr("Started"), 6});
@@ -652,6 +655,8 @@ void TMainLibMgrForm::LogStart()
 
 void TMainLibMgrForm::LogFinish()
 {
+    if (--oLogDepth > 0)
+        return;
     AddLog({QDateTime::currentDateTime(), tr("Process"), tr("Finished"), 6});
     if (GridError->topLevelItemCount() > 0 && !oWasCalled) {
         PCMain->setCurrentWidget(TabErrors);

@@ -170,6 +170,8 @@ private:
     std::unique_ptr<TLibManager> LibMan;
     bool oToStop = false;
     bool oWasCalled = false;
+    /// How many logged operations run, one inside another.
+    int oLogDepth = 0;
     qint64 aLastCheckMetadata = 0xFFF;
 
     QTabWidget* PCMain = nullptr;

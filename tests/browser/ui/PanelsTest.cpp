@@ -4,7 +4,9 @@
 #include "browser/ui/UTitlesGridPanelFrame.h"
 #include "platform/widgets/grid/UGroupingGridClass.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTest>
 #include <QTreeView>
 
@@ -76,6 +78,31 @@ TEST_F(Panels, APickIsReportedAndShownAndClickingTheCountLineClearsIt)
     EXPECT_TRUE(panel->GoToKey(library.Composers().IndexOf("Bach")));
     EXPECT_EQ(panel->Value(), "Bach");
     EXPECT_FALSE(panel->GoToKey(999));
+}
+
+TEST_F(Panels, EachWheelEventScrollsOneRowHoweverFarTheWheelTurned)
+{
+    QList<TFieldValues> tracks;
+    for (int number = 0; number < 60; ++number)
+        tracks << TFieldValues{{etComposer, QString("Composer %1").arg(number, 2, 10, QChar('0'))}};
+    Fill(tracks);
+    const auto panel = Panel(etComposer);
+    panel->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
+    auto* grid = panel->findChild<TGroupingGrid*>("Grid");
+    QScrollBar& bar = *grid->verticalScrollBar();
+    const auto turn = [&](int fDelta) {
+        QWheelEvent wheel({10, 10}, grid->viewport()->mapToGlobal(QPoint(10, 10)), {}, {0, fDelta}, Qt::NoButton, {},
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(grid->viewport(), &wheel);
+    };
+    const int step = bar.singleStep();
+    turn(-3 * 120);
+    EXPECT_EQ(bar.value(), step);
+    turn(-120);
+    EXPECT_EQ(bar.value(), 2 * step);
+    turn(5 * 120);
+    EXPECT_EQ(bar.value(), step);
 }
 
 TEST_F(Panels, ATreeSelectsByCodeOnlyOnANode)

@@ -17,6 +17,8 @@
 #include "libmanager/ui/UOperationLogs.h"
 #include "libmanager/ui/UWizHtmlForm.h"
 #include "library/UFTSLiteClass.h"
+#include "library/UIOKeeperClass.h"
+#include "library/ULibraryTemplate.h"
 #include "platform/desktop/UFolders.h"
 #include "platform/desktop/ULongOperationClass.h"
 #include "platform/desktop/UProgramMessages.h"
@@ -247,6 +249,17 @@ TEST_F(LibManagerWindow, ALibraryCreatedOverTheConnectedOneStartsEmptyWithItsInd
 
     messages.Answer = mrNo;
     EXPECT_FALSE(window->CreateLibrary(library, "Again", {}, true));
+
+    // The library that is overwritten stays whole until the fresh copy is complete.
+    messages.Answer = mrYes;
+    window->ActOnSwitch("-R");
+    ASSERT_EQ(Titles().size(), 2);
+    ASSERT_TRUE(QFile::rename(LibraryTemplateFile(), LibraryTemplateFile() + ".away"));
+    EXPECT_FALSE(window->CreateLibrary(library, "Broken", {}, true));
+    ASSERT_TRUE(QFile::rename(LibraryTemplateFile() + ".away", LibraryTemplateFile()));
+    EXPECT_EQ(Titles().size(), 2);
+    EXPECT_TRUE(window->LibManager().Connected());
+    EXPECT_EQ(window->LibManager().LastConnectedDB(), library);
 }
 
 TEST_F(LibManagerWindow, ChangePathRefusesToCopyOntoTheConnectedLibrary)
@@ -276,6 +289,30 @@ TEST_F(LibManagerWindow, ChangePathRefusesToCopyOntoTheConnectedLibrary)
     EXPECT_EQ(window->LibManager().LastConnectedDB(), copy);
     EXPECT_EQ(Isql(copy, "SELECT DISTINCT FILEDIR FROM TITLES"), QStringList{"/elsewhere/Bach"});
     EXPECT_EQ(Isql(library, "SELECT DISTINCT FILEDIR FROM TITLES"), QStringList{music + "/Bach"});
+}
+
+TEST_F(LibManagerWindow, SynchronisingTheSameRootAsksNothingOfItAfterARefresh)
+{
+    const auto window = Window();
+    HandOver({music});
+    window->ActOnSwitch("-R");
+    ASSERT_TRUE(TIOKeeperClass::SetRootPath(window->LibManager().DBObj(), music));
+    // A new file makes its folder one to refresh, which the synchronisation hands to the update.
+    MakeAudioFile(music + "/Haydn/3.flac", {{etTitle, "Haydn piece 3"}});
+    InNextDialog([](QDialog& fScan) {
+        InNextDialog([](QDialog& fReport) { fReport.accept(); });
+        Child(fScan, "ButtYes").click();
+    });
+    messages.Texts.clear();
+    Child<QAction>(*window, "acSynchronize").trigger();
+    EXPECT_THAT(Titles(), testing::Contains("Haydn piece 3"));
+    EXPECT_THAT(messages.Texts, IsEmpty());
+    // The refresh writes into the log of the synchronisation, which keeps what it found.
+    const QStringList log = window->LogGrid().Lines();
+    EXPECT_EQ(log.count("Process | Started"), 1);
+    EXPECT_EQ(log.count("Process | Finished"), 1);
+    EXPECT_TRUE(log.contains(music + "/Haydn | Folder to refresh in library")) << log.join('\n').toStdString();
+    EXPECT_EQ(TIOKeeperClass::GetRootPath(window->LibManager().DBObj()), music);
 }
 
 TEST_F(LibManagerWindow, DuplicatesBecomeRowsThatTheirFixRefreshes)
