@@ -136,6 +136,8 @@ TSelectDriveQuorlinLibForm::TSelectDriveQuorlinLibForm(QWidget* fOwner, const QS
     row->addWidget(new QLabel(ProductName));
     row->addWidget(EDName, 1);
     row->addWidget(new QLabel(".FDB"));
+    // The name comes first, under its own caption, so that the caption of the drive stays above the drives.
+    Body().insertWidget(0, new QLabel(tr("Library name")));
     Body().insertLayout(1, row);
 }
 

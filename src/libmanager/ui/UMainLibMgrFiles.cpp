@@ -529,9 +529,12 @@ void TMainLibMgrForm::PopulatePortable(const QString& fDrive)
         ShowInformationBox(music + ' ' + tr("Does not exists") + '\n' + tr("Cannot populate this library"));
         return;
     }
+    // One log for the scan and the conversion that follows it.
+    LogStart();
     if (RunScanDialog(
             true, [this](bool fReload) { return BuildFromScratch(fReload); }, music))
         MakeLibraryPortable(fDrive);
+    LogFinish();
 }
 
 void TMainLibMgrForm::PortableFolders(QChar fOperation)
@@ -546,6 +549,7 @@ void TMainLibMgrForm::PortableFolders(QChar fOperation)
         return;
     // The folders come back as this machine sees them; the library stores them relative to the drive. A stopped
     // update still leaves what it added in that form.
+    LogStart();
     if (fOperation == 'A')
         ImportChosenFolders(true);
     else if (fOperation == 'U')
@@ -553,6 +557,7 @@ void TMainLibMgrForm::PortableFolders(QChar fOperation)
     else
         RemoveChosenFolders(true);
     MakeLibraryPortable(drive);
+    LogFinish();
 }
 
 void TMainLibMgrForm::UpdateCoversPortable()

@@ -46,6 +46,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace quorlin {
 
 namespace {
@@ -655,7 +657,8 @@ void TMainLibMgrForm::LogStart()
 
 void TMainLibMgrForm::LogFinish()
 {
-    if (--oLogDepth > 0)
+    oLogDepth = std::max(oLogDepth - 1, 0);
+    if (oLogDepth > 0)
         return;
     AddLog({QDateTime::currentDateTime(), tr("Process"), tr("Finished"), 6});
     if (GridError->topLevelItemCount() > 0 && !oWasCalled) {
