@@ -54,9 +54,13 @@ function(quorlin_program name)
     install(FILES ${PROJECT_SOURCE_DIR}/data/icons/${name}.svg DESTINATION share/icons/hicolor/scalable/apps)
 endfunction()
 
-# quorlin_tests(name [WIDGETS] LINKS ...): a GoogleTest program. Only with WIDGETS may it open windows.
+# quorlin_tests(name [WIDGETS] [TIMEOUT seconds] LINKS ...): a GoogleTest program. Only with WIDGETS may it open
+# windows. Each test is stopped after 300 seconds unless TIMEOUT says otherwise.
 function(quorlin_tests name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "WIDGETS" "" "LINKS")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "WIDGETS" "TIMEOUT" "LINKS")
+    if(NOT arg_TIMEOUT)
+        set(arg_TIMEOUT 300)
+    endif()
     quorlin_folder_sources(sources)
     add_executable(${name} ${sources})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/test-bin)
@@ -66,7 +70,7 @@ function(quorlin_tests name)
     # Under the sanitizers, the leak check passes over what outside libraries leak, and does not follow the thread-local
     # blocks of loaded libraries: it guesses their bounds wrongly on this glibc and crashes.
     set(leak_check suppressions=${PROJECT_SOURCE_DIR}/tests/support/LeakSuppressions.txt:intercept_tls_get_addr=0)
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 300
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT ${arg_TIMEOUT}
         ENVIRONMENT LSAN_OPTIONS=${leak_check})
 endfunction()
 

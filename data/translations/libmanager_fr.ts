@@ -735,7 +735,7 @@ vers
         <translation>Nommer les tags personnalisés</translation>
     </message>
     <message>
-        <source>Scan for empty  tags</source>
+        <source>Scan for empty tags</source>
         <translation>Rechercher les tags vides</translation>
     </message>
     <message>

@@ -332,4 +332,11 @@ vers
         <translation>Cette liste est vide dans le profil actuel.</translation>
     </message>
 </context>
+<context>
+    <name>quorlin::Tfavorites</name>
+    <message>
+        <source>Quorlin Library</source>
+        <translation>Bibliothèque Quorlin</translation>
+    </message>
+</context>
 </TS>

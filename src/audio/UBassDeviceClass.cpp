@@ -39,10 +39,4 @@ void TBassDevice::ShowError() const
     ShowErrorBox(lines.join('\n'));
 }
 
-void TBassDevice::ShowStreamError(const TSoundError& fError)
-{
-    SetError(fError);
-    ShowError();
-}
-
 } // namespace quorlin

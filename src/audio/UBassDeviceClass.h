@@ -25,7 +25,6 @@ public:
 protected:
     /// Without a message, the reason is the message.
     void SetError(const TSoundError& fError, const QString& fMessage = {});
-    void ShowStreamError(const TSoundError& fError);
 
     QString ErrMsg;
 

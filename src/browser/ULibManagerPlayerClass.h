@@ -56,9 +56,6 @@ public:
 
     /// The joins and the WHERE clause of the titles query, which the panels' queries continue.
     QString ConditionsText() const;
-    /// A rating or the newest additions restrict the titles besides the picks.
-    bool HasOtherConditions() const { return oOTHERConditions; }
-    const QString& OtherConditionsSQL() const { return oOtherConditionsSQL; }
 
 private:
     void BuildConditions();

@@ -22,7 +22,7 @@ void Tfavorites::AddDefault(const QString& fAppName, const QString& fLibrary)
     Tfavorites favorites;
     favorites.LoadFromSettings(fAppName);
     if (favorites.Items.isEmpty())
-        favorites.Items << TFavoriteRec{"Quorlin Library", fLibrary};
+        favorites.Items << TFavoriteRec{tr("Quorlin Library"), fLibrary};
     favorites.SaveToSettings(fAppName);
 }
 

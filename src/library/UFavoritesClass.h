@@ -2,6 +2,8 @@
 
 #include "foundation/UListObjRootClass.h"
 
+#include <QCoreApplication>
+
 namespace quorlin {
 
 struct TFavoriteRec
@@ -15,6 +17,8 @@ struct TFavoriteRec
 /// The favourite libraries, which each program keeps in its own settings file.
 class Tfavorites : public TListObjRoot<TFavoriteRec>
 {
+    Q_DECLARE_TR_FUNCTIONS(quorlin::Tfavorites)
+
 public:
     Tfavorites() : TListObjRoot({"name", "path"}) {}
 
@@ -23,7 +27,7 @@ public:
     /// Appends to the list.
     void LoadFromSettings(const QString& fAppName = ProductName);
     bool SaveToSettings(const QString& fAppName = ProductName) const;
-    /// Makes the library a favourite when there is none yet.
+    /// Makes the library a favourite when there is none yet, named in the language of the moment.
     static void AddDefault(const QString& fAppName, const QString& fLibrary);
 };
 

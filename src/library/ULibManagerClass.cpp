@@ -30,16 +30,6 @@ bool CopyProgramFile(const QString& fSource, const QString& fTarget)
 
 } // namespace
 
-bool WriteScanHandOff(const QString& fFolders, const QString& fLibrary)
-{
-    TXMLIO settings;
-    if (!settings.SetFilename(ProgramDataFolder() + "QuorlinLib.xml"))
-        return false;
-    settings.CoreSetValue("iosettings//libscan//ext", TXMLClassic::AllAudioFormats().join(';'));
-    settings.CoreSetValue("database//filename", fLibrary);
-    return settings.CoreSetValue("iosettings//libscan//path", fFolders) && settings.SaveFile();
-}
-
 TLibManager::TLibManager(TDBFirebirdIBDAC& fDBobj) : TLibCoreManager(fDBobj)
 {
     oTagger.ShowProgressCallBack = [this](const QString& fText) { ReportProgress(fText); };

@@ -135,11 +135,6 @@ bool TAudioDataWrite::CamelCapitalization()
         [](const QString& fText) { return TitleCaseWithLists(fText, LowerCaseWords, UpperCaseWords); });
 }
 
-bool TAudioDataWrite::LowerCapitalization()
-{
-    return ConvertTagSet([](const QString& fText) { return fText.toLower(); });
-}
-
 bool TAudioDataWrite::UpperCapitalization()
 {
     return ConvertTagSet([](const QString& fText) { return fText.toUpper(); });

@@ -91,7 +91,7 @@ void TAudioFile::ReadFileFacts(TAudioDataRead& fRecord) const
     fRecord.FileSizeInKB = static_cast<float>(std::rint(static_cast<double>(file.size()) / 1024));
     fRecord.FileDate = fRecord.DateModified = file.lastModified();
     fRecord.DateCreated = FileCreationTime(oFileName);
-    fRecord.DateLastAccessed = file.lastRead().toString(u"dd MMM yyyy hh:mm:ss");
+    fRecord.DateLastAccessed = FileLastAccessTime(oFileName).toString(u"dd MMM yyyy hh:mm:ss");
 }
 
 void TAudioFile::ApplyProperties(const TAudioProperties& fProperties, TAudioDataRead& fRecord)
@@ -241,21 +241,6 @@ void TAudioFile::SetText(const QString& fKey, const QString& fText)
     SetValues(fKey, values);
 }
 
-bool TAudioFile::SetFieldValue(TEnumTags fTag, const QString& fValue)
-{
-    TAudioDataWrite record;
-    record.Modify(fTag, fValue);
-    return SetAll(record);
-}
-
-void TAudioFile::DeleteTag(const QString& fName)
-{
-    if (Prepare(TPictureLoading::Whole)) {
-        RemoveTag(fName);
-        oChanged = true;
-    }
-}
-
 bool TAudioFile::SaveFile()
 {
     if (oState == TState::Failed)
@@ -274,13 +259,6 @@ QString TAudioFile::MimeTypeOf(TGraphicClass fClass)
 TPictureStream TAudioFile::ReadCoverGraphic()
 {
     return Prepare(TPictureLoading::Whole) ? DescribePicture(FrontCover()) : TPictureStream();
-}
-
-QString TAudioFile::ResizeAlbumCover(TAudioDataRead& fRecord, int fSide)
-{
-    fRecord.SetCover(fRecord.IsCoverEmbedded ? FitPictureStream(ReadCoverGraphic().Bytes, fSide)
-                                             : LoadFittedPictureFile(fRecord[etPictureFileName], fSide));
-    return GraphicClassExt(fRecord.GraphicType);
 }
 
 bool TAudioFile::WriteCoverGraphic(const QString& fPictureFile, const QString& fDescription)

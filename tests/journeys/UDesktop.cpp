@@ -3,6 +3,7 @@
 #include "foundation/UDMTrans.h"
 #include "platform/desktop/UFolders.h"
 
+#include <QRandomGenerator>
 #include <QRegularExpression>
 
 #include <csignal>
@@ -14,9 +15,26 @@ namespace {
 
 using namespace std::chrono_literals;
 
-QString Xdotool(const QStringList& fArguments)
+/// Display numbers far above those that servers take by default or by their own search from 0, so that a server that
+/// someone starts by hand on the shared machine rarely asks for the same.
+constexpr int FirstDisplayNumber = 1000;
+constexpr int DisplayNumbers = 8000;
+
+/// The lock that an X server keeps for its display number names the process that holds it.
+qint64 LockHolder(int fNumber)
 {
-    return QString::fromUtf8(RunProcess("xdotool", fArguments).Output);
+    QFile lock(QString("/tmp/.X%1-lock").arg(fNumber));
+    return lock.open(QIODevice::ReadOnly) ? lock.readAll().trimmed().toLongLong() : 0;
+}
+
+/// Runs the program to its end, as RunProcess does, in this environment.
+TProcessResult RunIn(const QProcessEnvironment& fEnvironment, const QString& fProgram, const QStringList& fArguments)
+{
+    QProcess process;
+    process.setProcessEnvironment(fEnvironment);
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start(fProgram, fArguments);
+    return WaitForProcess(process);
 }
 
 /// A condition that asks outside programs, asked a few times a second only.
@@ -32,22 +50,30 @@ std::function<bool()> Polled(std::function<bool()> fCondition)
 
 TDesktop::TDesktop()
 {
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    // The server names its display once it accepts clients. Servers that other tests start at the same time may
-    // contend for the same number, and the loser's display then takes nobody: it is started again.
-    bool reachable = false;
-    for (int attempt = 0; attempt < 5 && !reachable; ++attempt) {
-        if (oServer.state() != QProcess::NotRunning) {
+    // The number is the desktop's own once its server holds the number's lock, which the servers that others start
+    // respect. A server that asks for a number whose lock another holds ends at once, and the next number is tried.
+    // Xvfb's own search for a free number (-displayfd) takes no lock, so that another server could take the number
+    // over, and is not used.
+    const int first = int(QRandomGenerator::global()->bounded(DisplayNumbers));
+    for (int attempt = 0; attempt < 20 && oDisplay.isEmpty(); ++attempt) {
+        const int number = FirstDisplayNumber + (first + attempt * 97) % DisplayNumbers;
+        if (LockHolder(number) != 0)
+            continue;
+        oDisplay = ':' + QString::number(number);
+        oServer.start("Xvfb", {oDisplay, "-screen", "0", "1280x800x24", "-nolisten", "tcp"});
+        const bool ready = oServer.waitForStarted() &&
+                           WaitUntil(Polled([this] {
+                                         return oServer.state() == QProcess::NotRunning ||
+                                                RunIn(Environment(), "xdotool", {"getdisplaygeometry"}).Succeeded();
+                                     }),
+                                     JourneyDeadline);
+        if (!ready || !HoldsDisplay()) {
             oServer.kill();
             oServer.waitForFinished();
+            oDisplay.clear();
         }
-        oServer.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp"});
-        if (!oServer.waitForStarted() || !WaitUntil([this] { return oServer.canReadLine(); }, JourneyDeadline))
-            continue;
-        qputenv("DISPLAY", ':' + oServer.readLine().trimmed());
-        reachable = RunProcess("xdotool", {"getdisplaygeometry"}).Succeeded();
     }
-    EXPECT_TRUE(reachable) << "no virtual display";
+    EXPECT_TRUE(HoldsDisplay()) << "no virtual display of its own";
 }
 
 TDesktop::~TDesktop()
@@ -66,13 +92,39 @@ TDesktop::~TDesktop()
         ::kill(pid_t(process), SIGKILL);
     oServer.terminate();
     oServer.waitForFinished();
-    qputenv("DISPLAY", oPreviousDisplay);
-    qputenv("QT_QPA_PLATFORM", oPreviousPlatform);
+}
+
+bool TDesktop::HoldsDisplay() const
+{
+    return oServer.state() == QProcess::Running && !oDisplay.isEmpty() &&
+           LockHolder(oDisplay.mid(1).toInt()) == oServer.processId();
+}
+
+QProcessEnvironment TDesktop::Environment() const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", oDisplay);
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    return environment;
+}
+
+QString TDesktop::Xdotool(const QStringList& fArguments) const
+{
+    return QString::fromUtf8(RunIn(Environment(), "xdotool", fArguments).Output);
+}
+
+void TDesktop::Drive(const QStringList& fArguments) const
+{
+    const TProcessResult result = RunIn(Environment(), "xdotool", fArguments);
+    EXPECT_TRUE(result.Succeeded()) << "xdotool " << fArguments.join(' ').toStdString() << ": "
+                                    << result.Errors.toStdString();
 }
 
 qint64 TDesktop::Start(TProgram fProgram, const QStringList& fArguments)
 {
+    EXPECT_TRUE(HoldsDisplay()) << "the display " << oDisplay.toStdString() << " is no longer this desktop's";
     auto& program = oPrograms.emplace_back(std::make_unique<QProcess>());
+    program->setProcessEnvironment(Environment());
     program->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     program->start(ExeFolder() + "../bin/" + ProgramInfo(fProgram).Executable, fArguments);
     EXPECT_TRUE(program->waitForStarted());
@@ -129,23 +181,23 @@ bool TDesktop::ShowsErrorBox() const
 
 void TDesktop::Press(const QString& fWindow, const QStringList& fKeys) const
 {
-    RunWitness("xdotool", {"windowfocus", "--sync", fWindow});
-    RunWitness("xdotool", QStringList{"key", "--delay", "150"} + fKeys);
+    Drive({"windowfocus", "--sync", fWindow});
+    Drive(QStringList{"key", "--delay", "150"} + fKeys);
 }
 
 void TDesktop::Type(const QString& fWindow, const QString& fText) const
 {
-    RunWitness("xdotool", {"windowfocus", "--sync", fWindow});
-    RunWitness("xdotool", {"type", "--delay", "40", fText});
+    Drive({"windowfocus", "--sync", fWindow});
+    Drive({"type", "--delay", "40", fText});
 }
 
 void TDesktop::Click(const QString& fWindow, int fX, int fY, int fClicks) const
 {
-    RunWitness("xdotool", {"mousemove", "--sync", "--window", fWindow, QString::number(fX), QString::number(fY)});
-    RunWitness("xdotool", {"click", "--repeat", QString::number(fClicks), "1"});
+    Drive({"mousemove", "--sync", "--window", fWindow, QString::number(fX), QString::number(fY)});
+    Drive({"click", "--repeat", QString::number(fClicks), "1"});
 }
 
-qint64 TDesktop::ProcessOf(const QString& fWindow)
+qint64 TDesktop::ProcessOf(const QString& fWindow) const
 {
     return Xdotool({"getwindowpid", fWindow}).trimmed().toLongLong();
 }

@@ -19,11 +19,17 @@ inline constexpr std::chrono::seconds JourneyDeadline{90};
 class TDesktop
 {
 public:
-    /// Starts the display; the programs started from here on show their windows there.
+    /// Starts a display server on a number that no other server holds; the programs started here show their windows
+    /// there, however many other displays the machine has.
     TDesktop();
     /// Ends every program that showed a window here, then the display.
     ~TDesktop();
     Q_DISABLE_COPY_MOVE(TDesktop)
+
+    /// The display's name, such as ":4711", which every program started here is given.
+    const QString& Display() const { return oDisplay; }
+    /// Whether the server still runs and still holds the lock of its display number.
+    bool HoldsDisplay() const;
 
     /// Starts the program with these arguments and gives its process id.
     qint64 Start(TProgram fProgram, const QStringList& fArguments = {});
@@ -48,12 +54,17 @@ public:
     /// Clicks, or double-clicks, at a point of the window.
     void Click(const QString& fWindow, int fX, int fY, int fClicks = 1) const;
     /// The process that shows the window.
-    static qint64 ProcessOf(const QString& fWindow);
+    qint64 ProcessOf(const QString& fWindow) const;
 
 private:
+    /// This process's environment, with this display.
+    QProcessEnvironment Environment() const;
+    QString Xdotool(const QStringList& fArguments) const;
+    /// Runs xdotool on this display; the test fails when it does.
+    void Drive(const QStringList& fArguments) const;
+
     QProcess oServer;
-    QByteArray oPreviousDisplay = qgetenv("DISPLAY");
-    QByteArray oPreviousPlatform = qgetenv("QT_QPA_PLATFORM");
+    QString oDisplay;
     std::vector<std::unique_ptr<QProcess>> oPrograms;
 };
 

@@ -7,6 +7,7 @@
 #include "library/ULibraryTemplate.h"
 #include "library/database/UDMAbsReferenceData.h"
 #include "library/database/UGenSQL.h"
+#include "platform/desktop/ULanguage.h"
 
 using namespace quorlin;
 using namespace quorlin::test;
@@ -135,6 +136,17 @@ TEST(Library, ConnectionIniPlainEncryptedAndMissing)
     db.IniEncrypted = true;
     ASSERT_TRUE(db.ReadConnectionIni(Scratch("b.ini")));
     EXPECT_EQ(db.DBFileName + db.UserName + db.Password, "/a.fdbme??");
+}
+
+TEST(DataModule, TheDefaultFavouriteIsNamedInTheLanguageOfTheFirstStart)
+{
+    PutProgramSettings();
+    SetActiveLanguage(TLanguage::French);
+    EXPECT_FALSE(TDM().LibDBobj.Connected());
+    Tfavorites favorites;
+    favorites.LoadFromSettings();
+    ASSERT_EQ(favorites.Items.size(), 1);
+    EXPECT_EQ(favorites.Items[0].Name, "Bibliothèque Quorlin");
 }
 
 TEST(DataModule, FirstStartIsQuietAndLaterOnesConnect)

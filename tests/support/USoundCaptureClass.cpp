@@ -50,6 +50,9 @@ TSoundCapture::TSoundCapture(TDevice fDevice)
 
 TSoundCapture::~TSoundCapture()
 {
+    // A recorder ends when the process that played into it has closed the device or been killed; the folder that it
+    // records into lives until then.
+    EXPECT_TRUE(WaitUntil([this] { return QDir(oFolder).entryList({"busy-*"}).isEmpty(); })) << "a recorder still runs";
     for (const char* variable : {"ALSA_CONFIG_PATH", "QUORLIN_ALSA_DEVICE", "JACK_DEFAULT_SERVER"})
         qunsetenv(variable);
 }

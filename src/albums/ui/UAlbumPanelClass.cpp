@@ -37,17 +37,16 @@ TAlbumPanel::TAlbumPanel(TenumServices fKind)
     oCreators->setRootIsDecorated(false);
     oCreators->setFixedHeight(5 * fontMetrics().height() + 8);
 
-    // Long texts take a whole row of the grid; the short ones share theirs.
+    // One row for each item, so that French captions and four-digit years keep their room in a narrow panel.
     auto* details = new QGridLayout;
     details->setVerticalSpacing(3);
-    int cell = 0;
+    int row = 0;
     const auto place = [&](const QString& fCaption, QWidget* fBox, bool fWide) {
         auto* label = new QLabel(fCaption);
         label->setBuddy(fBox);
         fBox->setAccessibleName(fCaption);
-        details->addWidget(label, cell / 2, cell % 2 * 2);
-        details->addWidget(fBox, cell / 2, cell % 2 * 2 + 1, 1, fWide ? 3 : 1);
-        cell += fWide ? 2 : 1;
+        details->addWidget(label, row, 0);
+        details->addWidget(fBox, row++, 1, fWide ? Qt::Alignment() : Qt::AlignLeft);
     };
     const auto addBox = [&](bool fShown, const char* fName, const QString& fCaption, QString TCDRecord::*fField) {
         if (!fShown)
@@ -55,20 +54,23 @@ TAlbumPanel::TAlbumPanel(TenumServices fKind)
         auto* box = new QLineEdit;
         box->setObjectName(fName);
         box->setReadOnly(true);
-        place(fCaption, box, fField == &TCDRecord::Album);
+        const bool isNumber = fField == &TCDRecord::ReleaseYear || fField == &TCDRecord::OriginalYear ||
+                              fField == &TCDRecord::CDNumber || fField == &TCDRecord::CDCount;
+        if (isNumber)
+            box->setFixedWidth(box->fontMetrics().horizontalAdvance("000000") + 12);
+        place(fCaption, box, !isNumber);
         oBoxes.emplace_back(box, fField);
     };
     addBox(true, "EDAlbum", tr("Album"), &TCDRecord::Album);
     place(tr("Artist(s)"), oArtists, true);
     addBox(true, "EDPublisher", tr("Publisher"), &TCDRecord::Publisher);
-    addBox(true, "EDReleaseYear", tr("Release Year"), &TCDRecord::ReleaseYear);
     addBox(true, "EDASIN", look.IdLabel, &TCDRecord::ASIN);
-    addBox(look.OriginalYear, "EDOriginalYear", tr("Original Year"), &TCDRecord::OriginalYear);
     addBox(!look.OriginalYear, "EDGenre", tr("Genre"), &TCDRecord::Genre);
+    addBox(true, "EDReleaseYear", tr("Release Year"), &TCDRecord::ReleaseYear);
+    addBox(look.OriginalYear, "EDOriginalYear", tr("Original Year"), &TCDRecord::OriginalYear);
     addBox(look.DiscNumbers, "EDCDNumber", tr("CD #"), &TCDRecord::CDNumber);
     addBox(look.DiscNumbers, "EDCDCount", tr("Out of"), &TCDRecord::CDCount);
-    details->setColumnStretch(1, 3);
-    details->setColumnStretch(3, 2);
+    details->setColumnStretch(1, 1);
 
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins({});

@@ -24,8 +24,6 @@ public:
     /// Fetches the cover, unless it came along.
     void ShowAlbum(const TCD& fAlbum, TPictureStream fCoverThatCameAlong);
     void Blank() { ShowAlbum({}, {}); }
-    /// Without the user's edits, which are in the grid.
-    const TCDRecord& ShownAlbum() const { return oShown; }
     void CopySelectedRecords(TSetEnumTags fColumns);
 
     /// Where the save dialog starts, and the name that it proposes.

@@ -68,11 +68,6 @@ TFileManagerWizForm::TFileManagerWizForm(QWidget* fOwner, const QString& fCaptio
     resize(900, 680);
 }
 
-QString TFileManagerWizForm::LastCopyConvertPath() const
-{
-    return oDestination->text();
-}
-
 void TFileManagerWizForm::SetLastCopyConvertPath(const QString& fFolder)
 {
     oDestination->setText(fFolder);

@@ -18,7 +18,6 @@ public:
     /// Give it the inputs before showing the wizard.
     TAudioFilesManager aFM;
 
-    QString LastCopyConvertPath() const;
     void SetLastCopyConvertPath(const QString& fFolder);
 
     int exec() override;

@@ -124,11 +124,6 @@ void TCoverGridPanelFrame::ShowCurrentCover()
     ImCover->setPixmap(QPixmap::fromImage(image.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
-void TCoverGridPanelFrame::ResetFromLibrary()
-{
-    TCategoryGridPanelFrame::ButtAllClick();
-}
-
 void TCoverGridPanelFrame::ButtAllClick()
 {
     SetShowCover(!oDoShowCover);

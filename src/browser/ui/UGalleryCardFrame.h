@@ -137,7 +137,6 @@ public:
     bool LoadFromFile(const QString& fPath);
     void SetPicture(const QImage& fPicture);
     void ShowNoCover();
-    bool HasCover() const { return oHasCover; }
 
 protected:
     void showEvent(QShowEvent* fEvent) override;

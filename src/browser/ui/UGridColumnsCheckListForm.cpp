@@ -47,14 +47,6 @@ TInputTextFrame::TInputTextFrame(QWidget* fParent)
     connect(Buttpaste, &QToolButton::clicked, this, &TInputTextFrame::ButtPasteClick);
 }
 
-void TInputTextFrame::SetForceCapital(bool fOn)
-{
-    // Capitals are forced on what is typed, so the user's Caps Lock is never touched and needs no giving back.
-    if (fOn && !oForceCapital)
-        ForceCapitals(*EDtext);
-    oForceCapital = oForceCapital || fOn;
-}
-
 void TInputTextFrame::SetPrompt(const QString& fPrompt)
 {
     oPrompt = fPrompt;
@@ -188,14 +180,6 @@ void TGridColumnsCheckListForm::SetVisibles()
 int TGridColumnsCheckListForm::ColumnOfItem(int fIndex) const
 {
     return Chk->item(fIndex)->data(ColumnRole).toInt();
-}
-
-int TGridColumnsCheckListForm::ColumnIndexByCaption(const QString& fCaption) const
-{
-    for (int column = 0; column < oGrid.SourceModel()->columnCount(); ++column)
-        if (oGrid.SourceModel()->headerData(column, Qt::Horizontal).toString() == fCaption)
-            return column;
-    return -1;
 }
 
 bool TGridColumnsCheckListForm::Proceed()

@@ -26,13 +26,11 @@ public:
     QToolButton* const Buttpaste;
     QLabel* const LBPrompt;
 
-    void SetForceCapital(bool fOn);
     void SetPrompt(const QString& fPrompt);
     const QString& Prompt() const { return oPrompt; }
     QString Text() const;
     void SetText(const QString& fText);
     void SetMask(const QString& fMask);
-    void ClearMask() { SetMask({}); }
     void ClearText() { SetText({}); }
     void SetHideButton(bool fHide);
     void SetReadOnly(bool fReadOnly);
@@ -86,8 +84,6 @@ public:
     void SetVisibles();
     /// The column of an item of the list.
     int ColumnOfItem(int fIndex) const;
-    /// The column of that caption; -1 when none.
-    int ColumnIndexByCaption(const QString& fCaption) const;
 
 protected:
     bool Proceed() override;

@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMimeData>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QToolButton>
@@ -79,6 +80,23 @@ void ScrollOneRow(QAbstractScrollArea& fView, const QWheelEvent& fEvent)
         bar->setValue(bar->value() + (delta < 0 ? bar->singleStep() : -bar->singleStep()));
 }
 
+/// The count line. A count too long for a narrow panel, as many are in French, ends in an ellipsis rather than being
+/// cut off, and never makes the panel wider.
+class TCountLabel : public QLabel
+{
+public:
+    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setPen(palette().color(foregroundRole()));
+        const QRect room = contentsRect();
+        painter.drawText(room, int(alignment()), fontMetrics().elidedText(text(), Qt::ElideRight, room.width()));
+    }
+};
+
 } // namespace
 
 QToolButton* NewToolButton(const char* fName, const QString& fIcon, const QString& fHint)
@@ -95,7 +113,7 @@ QToolButton* NewToolButton(const char* fName, const QString& fIcon, const QStrin
 // ---------------------------------------------------------------------------------------------------------------------
 
 TRootPanelFrame::TRootPanelFrame(QWidget* fParent, TPanelLook fLook)
-    : QFrame(fParent), oLook(fLook), TopPanel(new QWidget), LbTotal(new QLabel), UberPanel(new QWidget),
+    : QFrame(fParent), oLook(fLook), TopPanel(new QWidget), LbTotal(new TCountLabel), UberPanel(new QWidget),
       LBHeader(new QLabel), Buttselect(new QToolButton)
 {
     setFrameShape(QFrame::StyledPanel);

@@ -59,10 +59,6 @@ public:
     void SaveIOGridSettingsToFile() const;
     void LoadIOGridSettingsFromFile();
 
-    /// The last columns ticked for a search, as bits; kept for the owner.
-    qint64 LastCheck() const { return oLastCheck; }
-    void SetLastCheck(qint64 fBits) { oLastCheck = fBits; }
-
     /// Text that shows a value of these tags: the numbering of codes gone, and each line joined by " & ".
     static QString CodesRemoved(const QString& fValue);
 

@@ -14,7 +14,6 @@ class TListForm : public TDialogForm
 public:
     TListForm(QWidget* fOwner, const QString& fCaption, const QStringList& fItems = {});
 
-    void HidePanel();
     int exec() override;
 
     QListWidget* const List;

@@ -92,11 +92,6 @@ void TLoopInteruptionFrame::ShowCounter(const QString& fText)
                           .arg(palette().color(QPalette::Link).name(), first.toHtmlEscaped(), rest.toHtmlEscaped()));
 }
 
-QString TLoopInteruptionFrame::CounterText() const
-{
-    return oPlainCounter;
-}
-
 void TLoopInteruptionFrame::Display(const QString& fText, qint64 fNumber)
 {
     SetCounterText('(' + QString::number(fNumber) + ") " + fText);

@@ -31,7 +31,6 @@ public:
     void Kill();
 
     QString Title() const;
-    QString CounterText() const;
 
 protected:
     void changeEvent(QEvent* fEvent) override;

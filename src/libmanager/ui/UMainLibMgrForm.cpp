@@ -88,6 +88,19 @@ protected:
     }
 };
 
+/// The wizard's pages in the language of the moment.
+void LoadWizardPages(TWizDevexHtmlForm& fWizard)
+{
+    TDMWiz data;
+    const auto close = qScopeGuard([&data] { data.DisConnect(); });
+    if (!data.Connect(WizardDatabaseFile()))
+        return;
+    const QString language = ActiveLanguage() == TLanguage::French ? "FR" : "EN";
+    const int pages = data.NumberOfPages(language, "LIB");
+    for (int page = 0; page < pages; ++page)
+        fWizard.SetText(page, data.Body(language, "LIB", page));
+}
+
 } // namespace
 
 TMainLibMgrForm::TMainLibMgrForm(TEnumAppMode fMode)
@@ -220,7 +233,7 @@ void TMainLibMgrForm::BuildActions()
     acCompact = command("acCompact", tr("Compact library"), "package-x-generic", [this] { acCompactExecute(); });
     acWizard = command("acWizard", tr("Wizard"), "tools-wizard", [this] { ShowWelcomeWizard(false); });
     acLabelCustomTags = command("acLabelCustomTags", tr("Label custom tags"), "tag", [this] { LabelCustomTags(); });
-    acScanEmptyTags = command("acScanEmptyTags", tr("Scan for empty  tags"), "edit-find", [this] { ScanEmptyTags(); });
+    acScanEmptyTags = command("acScanEmptyTags", tr("Scan for empty tags"), "edit-find", [this] { ScanEmptyTags(); });
     acTagsMapping =
         command("acTagsMapping", tr("Standard tags mapping"), "configure", [this] { StandardTagsMapping(); });
     acUpdateCovers = command("acUpdateCovers", tr("Update covers"), "view-preview", [this] { UpdateCovers(); });
@@ -714,7 +727,6 @@ void TMainLibMgrForm::ShowWelcomeWizard(bool fNeverBox)
     const auto close = qScopeGuard([&data] { data.DisConnect(); });
     if (!data.Connect(WizardDatabaseFile()))
         return;
-    const QString language = ActiveLanguage() == TLanguage::French ? "FR" : "EN";
     // The pages ask for their pictures whenever they are laid out, long after the connection is closed.
     QMap<int, std::pair<QByteArray, QString>> pictures;
     for (const int number : data.PictureNumbers()) {
@@ -730,9 +742,8 @@ void TMainLibMgrForm::ShowWelcomeWizard(bool fNeverBox)
     wizard->ShowMessagePtr = &Settings<TQuorlinSettingsLibMan>().ShowWelcomePage;
     wizard->ShowNeverBox(fNeverBox);
     wizard->SetBackColor(QColor(63, 112, 177));
-    const int pages = data.NumberOfPages(language, "LIB");
-    for (int page = 0; page < pages; ++page)
-        wizard->SetText(page, data.Body(language, "LIB", page));
+    // They follow a change of language while they are open.
+    OnLanguageChange(wizard, [wizard] { LoadWizardPages(*wizard); });
     wizard->setWindowTitle(tr("Quorlin Library Manager"));
     wizard->SetTitle(tr("Assistant"));
     // Beside the commands, but whole on the screen.

@@ -37,7 +37,6 @@ public:
     /// "-U" updates the folders of the scan hand-off; other texts are ignored.
     void TextReceived(const QString& fText) override;
 
-    TEnumAppMode AppMode() const { return oMode; }
     TLibManager& LibManager() { return *LibMan; }
     TOperationLogGrid& LogGrid() const { return *GridLog; }
     TErrorGrid& ErrorGrid() const { return *GridError; }

@@ -31,18 +31,6 @@ QList<TFieldDef> TStatement::Fields() const
     return driver ? driver->Fields : QList<TFieldDef>();
 }
 
-void TStatement::Bind(QStringView fName, const QVariant& fValue)
-{
-    const auto driver = oDriver.lock();
-    if (!driver)
-        return;
-    const qsizetype index = driver->ParameterNames.indexOf(fName.toString().toUpper());
-    if (index >= 0)
-        driver->Parameters[index] = fValue;
-    else
-        driver->Connection.Fail("Unknown parameter " + fName.toString());
-}
-
 bool TStatement::Execute(const QVariantList& fValues)
 {
     const auto driver = oDriver.lock();

@@ -36,8 +36,6 @@ public:
     bool IsPrepared() const { return !oDriver.expired(); }
     QList<TFieldDef> Fields() const;
 
-    /// Sets a named parameter, given without its colon, for all later executions.
-    void Bind(QStringView fName, const QVariant& fValue);
     /// The values go to the parameters in the order of their first appearance. Outside a transaction, a change is
     /// committed at once.
     bool Execute(const QVariantList& fValues = {});

@@ -540,10 +540,7 @@ void TMainQuorlinPlayForm::ReconstituteLibrary(bool fAsk)
     QString newRoot;
     const bool ran = PickScanFoldersAndRun(
         [this](const QStringList& fFolders) {
-            return RunWithProgress(TDMTrans::strgsEmpty(), true, false, [&] {
-                return TXMLClassic::WriteScanPathsToXML(ProductName, fFolders, false) &&
-                       LibMan->ScanFiles(true, true, false) && LibMan->CompactDB();
-            });
+            return TXMLClassic::WriteScanPathsToXML(ProductName, fFolders, false) && RebuildLibrary();
         },
         &newRoot);
     if (!ran)

@@ -15,7 +15,6 @@ public:
     QStandardItemModel& Model() const { return *oModel; }
     /// Replaces the rows, and fits the columns to them.
     void SetRows(const QList<QVariantList>& fRows);
-    QString Cell(int fRow, int fColumn) const { return oModel->index(fRow, fColumn).data().toString(); }
     void SetCell(int fRow, int fColumn, const QString& fText) { oModel->setData(oModel->index(fRow, fColumn), fText); }
 
 private:

@@ -39,7 +39,6 @@ protected:
     QComboBox* AddPlaces(const QString& fLabel, int fDefault);
     static QString PlaceOf(const QComboBox& fPlaces);
 
-    QFormLayout& Form() const { return *oForm; }
     /// Shows or hides a control with its label.
     void ShowRow(QWidget* fControl, bool fVisible);
     void HasChanded();

@@ -2,11 +2,13 @@
 #include "support/UDialogDriver.h"
 
 #include "albums/UAmazonSearchClass.h"
+#include "albums/ui/UAlbumPanelClass.h"
 #include "albums/ui/UAlbumTracksGridClass.h"
 #include "albums/ui/UDisplayCDWEBSearchFrame.h"
 #include "albums/ui/UDisplayCDWEBSearchTracksFrame.h"
 #include "albums/ui/UITunesClipForm.h"
 #include "albums/ui/USearchAlbumInputForm.h"
+#include "platform/desktop/ULanguage.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -108,6 +110,28 @@ TEST_F(AlbumFrame, CoversAndColumnsGoWhereTheyAreWanted)
     Frame.TracksFrame->CB_GetURL = [&](const QString& fAddress) { saved = fAddress; };
     QTest::mouseDClick(&Child<QLabel>(Frame, "EDCover"), Qt::LeftButton);
     EXPECT_EQ(saved, Server.Url("/m.png"));
+}
+
+TEST(AlbumPanel, EveryCaptionAndAFourDigitYearFitInANarrowFrenchPanel)
+{
+    SetActiveLanguage(TLanguage::French);
+    for (const TenumServices service : {esAmazon, esFreeDB, esItunes, esQuorlin, esGD3}) {
+        TAlbumPanel panel(service);
+        panel.resize(370, panel.sizeHint().height());
+        panel.show();
+        QApplication::processEvents();
+        EXPECT_LE(panel.minimumSizeHint().width(), 370) << service;
+        for (const QLabel* label : panel.findChildren<QLabel*>()) {
+            if (label->isVisible() && label->buddy()) {
+                EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+            }
+        }
+        for (const char* year : {"EDReleaseYear", "EDOriginalYear"}) {
+            if (const auto* box = panel.findChild<QLineEdit*>(year)) {
+                EXPECT_GE(box->contentsRect().width(), box->fontMetrics().horizontalAdvance("0000")) << year;
+            }
+        }
+    }
 }
 
 TEST(PasteDialog, AnyNoKeepsItOpenAndTheMappingIsKeptWhateverEndsIt)

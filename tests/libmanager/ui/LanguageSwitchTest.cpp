@@ -1,12 +1,15 @@
 #include "support/ULanguageCheck.h"
 #include "support/UProgramWindows.h"
 
+#include "libmanager/UDMWiz.h"
 #include "libmanager/ui/UAllDataFrame.h"
 #include "libmanager/ui/UMainLibMgrForm.h"
 #include "libmanager/ui/UWizHtmlForm.h"
 #include "platform/widgets/UTranslationLinkClass.h"
 
 #include <QTabWidget>
+#include <QTextBrowser>
+#include <QTextDocument>
 
 namespace quorlin::test {
 namespace {
@@ -53,11 +56,36 @@ TEST(LibManagerLanguage, EveryOpenWindowSwitchesToFrenchAndBack)
         QApplication::processEvents();
         for (const TLanguage language : {TLanguage::French, TLanguage::English}) {
             ChooseLanguage(*window, language);
-            EXPECT_THAT(CaptionsLeftBehind(QApplication::topLevelWidgets(), {"Classical"}), IsEmpty()) << state;
+            EXPECT_THAT(CaptionsLeftBehind(QApplication::topLevelWidgets(), {"Classical", "Quorlin Library"}),
+                        IsEmpty())
+                << state;
         }
         if (TWizDevexHtmlForm::Instance())
             TWizDevexHtmlForm::Instance()->close();
     }
+}
+
+TEST(LibManagerLanguage, TheWizardsPagesFollowASwitch)
+{
+    PrepareLibManager();
+    const auto window = ShowMainWindow(std::make_unique<TMainLibMgrForm>(amInstalled));
+    Child<QAction>(*window, "acWizard").trigger();
+    ASSERT_TRUE(WaitUntil([] { return TWizDevexHtmlForm::Instance() != nullptr; }));
+    const auto firstPage = [] { return Child<QTextBrowser>(*TWizDevexHtmlForm::Instance(), "Lab0").toPlainText(); };
+    const auto storedPage = [](const QString& fLanguage) {
+        TDMWiz data;
+        EXPECT_TRUE(data.Connect(WizardDatabaseFile()));
+        QTextDocument page;
+        page.setHtml(data.Body(fLanguage, "LIB", 0));
+        return page.toPlainText();
+    };
+    EXPECT_EQ(firstPage(), storedPage("EN"));
+    ChooseLanguage(*window, TLanguage::French);
+    EXPECT_EQ(firstPage(), storedPage("FR"));
+    EXPECT_NE(storedPage("FR"), storedPage("EN"));
+    ChooseLanguage(*window, TLanguage::English);
+    EXPECT_EQ(firstPage(), storedPage("EN"));
+    TWizDevexHtmlForm::Instance()->close();
 }
 
 } // namespace

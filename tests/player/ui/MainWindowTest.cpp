@@ -112,6 +112,19 @@ TEST_F(MainWindow, TheUserConnectsToALibraryAndAddsFolders)
     Child<QAction>(*window, "Addfolderstothelibrary1").trigger();
     EXPECT_EQ(Isql(library, "SELECT TITLE FROM TITLES"), QStringList{"a"});
     EXPECT_EQ(Child<TTitlesGridPanelFrame>(*window, "TitlesGridPanelPlayerFrame1").PanelRecordCount(), 1);
+
+    // Reconstituted from another folder, after the warning, the library holds that folder's titles only.
+    MakeAudioFile(Scratch("Other/b.flac"), {{etTitle, "b"}});
+    InNextDialog([&](QDialog& fDialog) {
+        auto& folders = dynamic_cast<TScanFilesForLibraryForm&>(fDialog);
+        folders.ClearChoices();
+        folders.AddtoPathToTheScanList(Scratch("Other"));
+        Child<QPushButton>(fDialog, "ButtYes").click();
+    });
+    Child<QAction>(*window, "Reconstitutethelibrary1").trigger();
+    EXPECT_THAT(messages.Texts.join('\n').toStdString(), HasSubstr("is going to be built from scratch"));
+    EXPECT_EQ(Isql(library, "SELECT TITLE FROM TITLES"), QStringList{"b"});
+    EXPECT_EQ(Child<TTitlesGridPanelFrame>(*window, "TitlesGridPanelPlayerFrame1").PanelRecordCount(), 1);
 }
 
 TEST_F(MainWindow, CancellingTheChoiceOfALibraryKeepsTheOneInUse)

@@ -32,7 +32,6 @@ public:
     QString Line2(const TTrack& fTrack) const;
     /// Looked up when the row is first shown, so a long queue costs nothing.
     QPixmap Thumbnail(int fRow) const;
-    void ForgetThumbnails() { oThumbnails.clear(); }
 
     int rowCount(const QModelIndex& fParent = {}) const override;
     int columnCount(const QModelIndex& fParent = {}) const override { return fParent.isValid() ? 0 : 2; }
