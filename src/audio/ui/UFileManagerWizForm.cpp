@@ -68,6 +68,11 @@ TFileManagerWizForm::TFileManagerWizForm(QWidget* fOwner, const QString& fCaptio
     resize(900, 680);
 }
 
+QString TFileManagerWizForm::LastCopyConvertPath() const
+{
+    return oDestination->text();
+}
+
 void TFileManagerWizForm::SetLastCopyConvertPath(const QString& fFolder)
 {
     oDestination->setText(fFolder);

@@ -236,6 +236,6 @@ TEST(PanelChooser, DropsReorderTheShownPanelsAndAppendTheAvailableOnes)
     EXPECT_FALSE(dialog.DropOnCold(dialog.LCold));
     dialog.LHot->setCurrentRow(0);
     EXPECT_TRUE(dialog.DropOnCold(dialog.LHot));
-    EXPECT_EQ(dialog.Colds().last(), TagCaption(etComposer));
+    EXPECT_EQ(dialog.LCold->item(dialog.LCold->count() - 1)->text(), TagCaption(etComposer));
     EXPECT_EQ(dialog.Hots().size(), 5);
 }
