@@ -222,6 +222,10 @@
         <translation>Voulez-vous modifier les réglages ?</translation>
     </message>
     <message>
+        <source>Would you like to upgrade</source>
+        <translation>Voulez-vous faire la mise à jour</translation>
+    </message>
+    <message>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
@@ -272,6 +276,10 @@
     <message>
         <source>out of</source>
         <translation>sur</translation>
+    </message>
+    <message>
+        <source>Page %d of %d</source>
+        <translation>Page %d sur %d</translation>
     </message>
     <message>
         <source>Paste</source>
@@ -332,6 +340,10 @@
     <message>
         <source>These directories</source>
         <translation>Ces dossiers</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Astuce</translation>
     </message>
     <message>
         <source>Unassigned</source>
@@ -485,6 +497,10 @@ La valeur d&apos;origine de la liste va être rétablie.</translation>
         <translation>par « glisser-déposer » depuis le gestionnaire de fichiers.</translation>
     </message>
     <message>
+        <source>You have %d tracks to process</source>
+        <translation>Vous avez %d pistes à traiter</translation>
+    </message>
+    <message>
         <source>Sorry! Please %s %d %s</source>
         <translation>Désolé ! Veuillez %s %d %s</translation>
     </message>
@@ -549,6 +565,10 @@ La valeur d&apos;origine de la liste va être rétablie.</translation>
         <translation>interprètes</translation>
     </message>
     <message>
+        <source>Period or style</source>
+        <translation>Période ou style</translation>
+    </message>
+    <message>
         <source>Periods</source>
         <translation>Périodes</translation>
     </message>
@@ -563,6 +583,10 @@ La valeur d&apos;origine de la liste va être rétablie.</translation>
     <message>
         <source>Stars</source>
         <translation>étoiles</translation>
+    </message>
+    <message>
+        <source>Name, title or movement</source>
+        <translation>Nom, titre ou mouvement</translation>
     </message>
     <message>
         <source>Tonality</source>

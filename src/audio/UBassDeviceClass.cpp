@@ -39,4 +39,10 @@ void TBassDevice::ShowError() const
     ShowErrorBox(lines.join('\n'));
 }
 
+void TBassDevice::ShowStreamError(const TSoundError& fError)
+{
+    SetError(fError);
+    ShowError();
+}
+
 } // namespace quorlin

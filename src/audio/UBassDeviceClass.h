@@ -25,6 +25,7 @@ public:
 protected:
     /// Without a message, the reason is the message.
     void SetError(const TSoundError& fError, const QString& fMessage = {});
+    void ShowStreamError(const TSoundError& fError);
 
     QString ErrMsg;
 

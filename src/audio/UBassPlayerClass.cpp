@@ -190,6 +190,12 @@ int TBassPlayer::GetBestBufferMilliSeconds() const
     return TPlayback::MinBufferMilliSeconds;
 }
 
+bool TBassPlayer::ASIOPanel()
+{
+    const QString program = FindProgram("qjackctl");
+    return !program.isEmpty() && StartDetached(program);
+}
+
 bool TBassPlayerASIO::OpenDevice(TSoundFormat fFormat)
 {
     if (fFormat.Channels != 2) {

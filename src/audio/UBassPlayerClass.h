@@ -64,6 +64,8 @@ public:
 
     /// The shortest buffer that makes sense.
     int GetBestBufferMilliSeconds() const;
+    /// Starts JACK's control program; False when none is installed.
+    static bool ASIOPanel();
 
 protected:
     explicit TBassPlayer(TSoundOutput fOutput);

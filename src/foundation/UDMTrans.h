@@ -62,6 +62,7 @@ public:
     static QString strgsmess_27() { return tr("%d out of %d"); }
     static QString strgsmess_28() { return tr("none out of %d"); }
     static QString strgsmess_3() { return tr("Do you want to modify settings?"); }
+    static QString strgsmess_30() { return tr("Would you like to upgrade"); }
     static QString strgsname() { return tr("Name"); }
     static QString strgsNext() { return tr("Next"); }
     static QString strgsNo() { return tr("No"); }
@@ -75,6 +76,7 @@ public:
     static QString strgsNotinst() { return tr("is not installed"); }
     static QString strgsOK() { return tr("Ok"); }
     static QString strgsoutof() { return tr("out of"); }
+    static QString strgsPagenof() { return tr("Page %d of %d"); }
     static QString strgspaste() { return tr("Paste"); }
     static QString strgsPatience() { return tr("Patience"); }
     static QString strgsPrevious() { return tr("Previous"); }
@@ -90,6 +92,7 @@ public:
     static QString strgsSuccess() { return tr("Success"); }
     static QString strgsSure() { return tr("Are you sure?"); }
     static QString strgsTheseDir() { return tr("These directories"); }
+    static QString strgsTip() { return tr("Tip"); }
     static QString strgsUnAssigned() { return tr("Unassigned"); }
     static QString strgsUNCheckAll() { return tr("UNcheck all"); }
     static QString strgsUndefined() { return tr("Undefined"); }

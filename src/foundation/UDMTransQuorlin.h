@@ -48,6 +48,7 @@ public:
     {
         return tr("by \"Dragging & Dropping\" from the file explorer, some selected directories.");
     }
+    static QString strgsmess_33() { return tr("You have %d tracks to process"); }
     static QString strgsmess_61() { return tr("Sorry! Please %s %d %s"); }
     static QString strgsmess_62() { return tr("You must choose a maximum of %d %s"); }
     static QString strgsmess_64() { return tr("Version <B>%s</B> is available! Main features include:"); }
@@ -77,10 +78,12 @@ public:
     static QString strgsOpus() { return tr("Opus"); }
     static QString strgsperformer() { return tr("performer"); }
     static QString strgsperformers() { return tr("performers"); }
+    static QString strgsPeriod() { return tr("Period or style"); }
     static QString strgsPeriods() { return tr("Periods"); }
     static QString strgsRank() { return tr("Rank"); }
     static QString strgsSTARLABEL() { return tr("Star"); }
     static QString strgsSTARLABELS() { return tr("Stars"); }
+    static QString strgsTitle() { return tr("Name, title or movement"); }
     static QString strgsTonality() { return tr("Tonality"); }
     static QString strgsTrack() { return tr("Track #"); }
     static QString strgsTracks() { return tr("Tracks"); }

@@ -48,6 +48,14 @@ bool TEncryptedIniFile::UpdateFile() const
     return IsReadable() && WriteEncrypted(FileName(), Text(), oPassphrase);
 }
 
+bool TEncryptedIniFile::SaveUnencrypted() const
+{
+    if (!QFileInfo::exists(FileName()))
+        return WritePlain(FileName(), Text());
+    const TEncryptedIniFile stored(FileName(), oPassphrase);
+    return stored.IsReadable() && WritePlain(FileName(), stored.Text());
+}
+
 TINIEncrypor::TINIEncrypor() : CryptoKey(ReadSecretSetting("database//inikey")) {}
 
 bool TINIEncrypor::GenerateEncryptedFile() const

@@ -22,6 +22,8 @@ public:
     TEncryptedIniFile(const QString& fFileName, const QString& fPassphrase);
 
     [[nodiscard]] bool UpdateFile() const override;
+    /// Replaces the file by the plain form of what it holds.
+    [[nodiscard]] bool SaveUnencrypted() const;
 
 private:
     QString oPassphrase;
@@ -44,6 +46,7 @@ public:
     std::optional<QString> RecoverEncryptedFile(const QString& fTarget) const;
 
     void OpenFile() { oIni.emplace(EncryptedFileName, CryptoKey); }
+    void CloseFile() { oIni.reset(); }
     QString ReadString(const QString& fSection, const QString& fKey, const QString& fDefault) const;
 
 private:

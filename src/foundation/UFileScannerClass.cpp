@@ -196,4 +196,14 @@ QStringList TFileScanner::ListFilesInDirectory(const QString& fFolder, const QSt
     return ListAllFiles({fFolder}, fExtensions);
 }
 
+std::optional<qsizetype> TFileScanner::ListFilesInDirectoryToFile(const QStringList& fFolders,
+                                                                  const QStringList& fExtensions,
+                                                                  const QString& fOutputFile)
+{
+    const QStringList files = ListAllFiles(fFolders, fExtensions);
+    if (!WriteWholeFile(fOutputFile, AsLines(files, "\n").toUtf8()))
+        return std::nullopt;
+    return files.size();
+}
+
 } // namespace quorlin

@@ -38,9 +38,10 @@ public:
     void SetRootFolders(const QString& fFolders);
     void SetFilesExtentions(const QString& fExtensions);
 
-    /// Counts from 1 again. These two give False only when the scan was stopped.
+    /// Counts from 1 again. These three give False only when the scan was stopped.
     bool Searchfiles(bool fRecursive);
     bool SearchfilesRecursively() { return Scan(true); }
+    bool SearchfilesNONRecursively() { return Scan(false); }
     /// Stops the running scan from inside a callback or an event.
     void InteruptScan() { oToProceed = false; }
 
@@ -84,6 +85,9 @@ public:
     static QStringList ListAllFiles(const QStringList& fFolders, const QStringList& fExtensions,
                                     const bool* fToStopPtr = nullptr);
     static QStringList ListFilesInDirectory(const QString& fFolder, const QStringList& fExtensions);
+    /// Writes the paths as UTF-8 lines and gives their number; nothing when the file cannot be written.
+    static std::optional<qsizetype>
+    ListFilesInDirectoryToFile(const QStringList& fFolders, const QStringList& fExtensions, const QString& fOutputFile);
 };
 
 } // namespace quorlin

@@ -45,6 +45,11 @@ QDateTime SecondsToTime(qint64 fSeconds)
     return DurationOrigin().addSecs(fSeconds);
 }
 
+qint64 TimeToSeconds(const QDateTime& fTime)
+{
+    return fTime.time().msecsSinceStartOfDay() / 1000;
+}
+
 qint64 MinSecTextToTime(const QString& fText)
 {
     const qsizetype colon = fText.indexOf(':');

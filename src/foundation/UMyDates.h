@@ -20,6 +20,9 @@ QDateTime DurationOrigin();
 /// A duration as a date and time. Whole days move the date.
 QDateTime SecondsToTime(qint64 fSeconds);
 
+/// The seconds of the time of day.
+qint64 TimeToSeconds(const QDateTime& fTime);
+
 /// The seconds in "75:30"; 0 for any other kind of text.
 qint64 MinSecTextToTime(const QString& fText);
 /// The seconds in "1:02:03" or "1:02:03.5"; nothing for any other kind of text.

@@ -150,4 +150,9 @@ TPictureStream LoadFittedPictureFile(const QString& fFileName, int fSide)
     return FitPictureStream(ReadPictureFile(fFileName), fSide);
 }
 
+QString ColorToHtmlHex(const QColor& fColor)
+{
+    return fColor.name(QColor::HexRgb).mid(1).toUpper();
+}
+
 } // namespace quorlin

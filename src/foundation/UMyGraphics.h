@@ -42,4 +42,7 @@ TPictureStream FitPictureStream(const QByteArray& fStream, int fSide);
 TPictureStream LoadPictureFileToStream(const QString& fFileName);
 TPictureStream LoadFittedPictureFile(const QString& fFileName, int fSide);
 
+/// "FF0000" for red.
+QString ColorToHtmlHex(const QColor& fColor);
+
 } // namespace quorlin

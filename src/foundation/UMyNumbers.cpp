@@ -57,6 +57,11 @@ QString PadThreeDigits(const QString& fText)
     return PadDigits(fText, 3);
 }
 
+QString PadFourDigits(const QString& fText)
+{
+    return PadDigits(fText, 4);
+}
+
 QString ZeroPadNumberText(const QString& fText, int fWidth)
 {
     const qint64 number = StrToIntOrDefault(fText, 0);

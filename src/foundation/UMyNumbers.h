@@ -16,6 +16,7 @@ QString PadTwoDigits(const QString& fText);
 QString IntToTwoDigits(qint64 fNumber);
 /// The first digits, padded, and the letters that end the text: "007b" for "7b".
 QString PadThreeDigits(const QString& fText);
+QString PadFourDigits(const QString& fText);
 /// A text that is no integer counts as 0.
 QString ZeroPadNumberText(const QString& fText, int fWidth);
 /// "03/12" for "3/12"; a text without a first number stays as it is.

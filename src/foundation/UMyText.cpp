@@ -322,6 +322,13 @@ QString DecodeText(QByteArrayView fBytes)
     return QStringDecoder(marked.value_or(QStringConverter::Utf8)).decode(fBytes);
 }
 
+QString RemoveBlankLines(const QString& fText)
+{
+    QStringList lines = ToEditorLineBreaks(fText).split('\n');
+    lines.removeIf([](const QString& fLine) { return fLine.trimmed().isEmpty(); });
+    return lines.join(CRLF);
+}
+
 QString CapitalizeWordsPlayer(const QString& fText, const QStringList& fExceptions)
 {
     return CapitalizeWords(fText.toLower(), fExceptions);

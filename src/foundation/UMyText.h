@@ -48,6 +48,8 @@ QString LastPieces(const QString& fDelimiter, const QString& fText, qsizetype fC
 QString TextAfterLast(const QString& fText, QChar fCharacter);
 /// "Bach" for "Bach, Johann Sebastian (1685-1750)".
 QString NameBeforeComma(const QString& fText);
+/// The lines that are not blank, joined by CR LF.
+QString RemoveBlankLines(const QString& fText);
 /// The trimmed text and the suffix, or empty for a blank text.
 QString TrimWithSuffix(const QString& fText, const QString& fSuffix);
 

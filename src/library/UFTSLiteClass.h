@@ -14,8 +14,11 @@ public:
 
     TMethod1String CB_Progress;
 
+    TDBObjectRoot& FIBDBobj() { return oFIBDBobj; }
     TDBSQLite& LiteDM() { return oSQLiteDM.DBobj; }
     QString FTSFileName() const { return FileNameFor(oFIBDBobj.DBFileName); }
+    /// To the index of the library that is connected now.
+    bool IsFTSConnected() { return LiteDM().ConnectedDatabaseName() == FTSFileName(); }
 
     /// Opens the connected library's index, creating file and table where they are missing.
     bool ConnectFTSDB();

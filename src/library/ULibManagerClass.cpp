@@ -4,6 +4,7 @@
 #include "foundation/UFileScannerClass.h"
 #include "foundation/UMessageService.h"
 #include "foundation/UMySysutils.h"
+#include "foundation/UMyText.h"
 #include "foundation/UXMLClassicClass.h"
 #include "library/ULibRefreshClass.h"
 #include "library/ULibraryTemplate.h"
@@ -29,6 +30,16 @@ bool CopyProgramFile(const QString& fSource, const QString& fTarget)
 }
 
 } // namespace
+
+bool WriteScanHandOff(const QString& fFolders, const QString& fLibrary)
+{
+    TXMLClassic settings;
+    if (!settings.SetFilename(ProgramDataFolder() + "QuorlinLib.xml"))
+        return false;
+    settings.SetUserAudioFormats(TXMLClassic::AllAudioFormats());
+    settings.CoreSetValue("database//filename", fLibrary);
+    return settings.SetUserScanPaths(SplitToList(fFolders, "|")) && settings.SaveFile();
+}
 
 TLibManager::TLibManager(TDBFirebirdIBDAC& fDBobj) : TLibCoreManager(fDBobj)
 {

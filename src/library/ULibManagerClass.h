@@ -5,6 +5,9 @@
 
 namespace quorlin {
 
+/// Stores the folders to scan, joined by "|", and the library in the library manager's settings file.
+[[nodiscard]] bool WriteScanHandOff(const QString& fFolders, const QString& fLibrary);
+
 /// The library with all that reads or writes audio files for it. Scans and deletions work on the scan folders of the
 /// running program's settings.
 class TLibManager : public TLibCoreManager

@@ -127,6 +127,7 @@ public:
     void SendEventOpen();
     void SendEventClose() { SendEventClose(oDBobj.DBFileName); }
     void SendEventClose(const QString& fLibrary);
+    void SendEventToPlayerLoadLib() { oDBobj.GenerateEvent("LOADLIB"); }
 
 protected:
     void AddToStream(const QString& fStatus, const QString& fItem);

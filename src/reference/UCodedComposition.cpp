@@ -43,6 +43,15 @@ QString CompositionPartCaption(QChar fLetter)
     return index ? captions[*index]() : QString();
 }
 
+std::optional<int> FindCompositionPartCaption(const QString& fCaption)
+{
+    for (const QChar letter : CompositionPartLetters) {
+        if (CompositionPartCaption(letter) == fCaption)
+            return CompositionPartIndex(letter);
+    }
+    return std::nullopt;
+}
+
 TMappingCode TMappingCode::Parse(const QString& fCode)
 {
     if (!fCode.startsWith('['))

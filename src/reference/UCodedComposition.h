@@ -25,6 +25,8 @@ QString JoinCodedComposition(const QList<TCompositionPart>& fParts);
 std::optional<int> CompositionPartIndex(QChar fLetter);
 /// The translated name of a part; empty for a letter that is none.
 QString CompositionPartCaption(QChar fLetter);
+/// The number of the part that has this caption.
+std::optional<int> FindCompositionPartCaption(const QString& fCaption);
 
 /// Names the parts that fill a custom field. "[ - ]CO" is all of them joined by the delimiter; "CO" is the first
 /// that is not empty.

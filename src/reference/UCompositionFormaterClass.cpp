@@ -114,6 +114,27 @@ QString TCompositionFormater::GetFormatNotes(const QString& fLng, const QString&
     return formatter.RenderKey(fNote).value_or(fNote);
 }
 
+QStringList TCompositionFormater::FromOrderToList() const
+{
+    QStringList captions;
+    for (const QChar letter : Order) {
+        if (CompositionPartIndex(letter))
+            captions.append(CompositionPartCaption(letter));
+    }
+    return captions;
+}
+
+void TCompositionFormater::FromListToOrder(const QStringList& fItems)
+{
+    Order.clear();
+    for (const QString& item : fItems.mid(0, PartCount)) {
+        for (const QChar letter : CompositionPartLetters) {
+            if (item.compare(CompositionPartCaption(letter), Qt::CaseInsensitive) == 0)
+                Order += letter;
+        }
+    }
+}
+
 QString TCompositionFormater::Rendered(QChar fLetter) const
 {
     const auto index = CompositionPartIndex(fLetter);

@@ -103,6 +103,10 @@ public:
     /// A coded key in full words: "en Mi bémol Majeur".
     static QString GetFormatNotes(const QString& fLng, const QString& fNote);
 
+    /// The captions of the parts, in order.
+    QStringList FromOrderToList() const;
+    void FromListToOrder(const QStringList& fItems);
+
     // The "CC" block of a settings document. One that does not load changes nothing and gives False.
 
     /// Remembers the file for WriteXMLSettings.

@@ -33,6 +33,7 @@ public:
     /// False, with the error set, when there is none. All other operations need a drive.
     bool ListDrives();
     void SetCurrentDrive(int fIndex);
+    QString GetCDDrive() const { return Drive().Path(); }
     /// The folder that the drive or image lies in, with a trailing slash.
     QString Folder() const;
 

@@ -70,6 +70,11 @@ TTagChanges TAudioDataRead::HasChanged(const TAudioDataRead& fSource) const
     return changes;
 }
 
+void TAudioDataRead::NormalizeTrackNumber()
+{
+    TagValues[etTrackNumber] = PadTwoDigits(TagValues[etTrackNumber]);
+}
+
 void TAudioDataRead::FormatNumberAndCount(const QString& fNumber, const QString& fCount, TEnumTags fNumberTag,
                                           TEnumTags fCountTag)
 {
@@ -126,6 +131,12 @@ void TAudioDataRead::SetCover(const TPictureStream& fPicture)
 void TAudioDataRead::LoadCoverFromFile()
 {
     SetCover(LoadPictureFileToStream(TagValues[etPictureFileName]));
+}
+
+QString TAudioDataRead::PictureResize(int fSide)
+{
+    SetCover(FitPictureStream(CoverInMem, fSide));
+    return GraphicClassExt(GraphicType);
 }
 
 void TAudioDataWrite::blank()

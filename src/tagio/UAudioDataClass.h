@@ -70,6 +70,7 @@ public:
     /// This record's values that differ from the source's by more than blanks at their ends.
     TTagChanges HasChanged(const TAudioDataRead& fSource) const;
 
+    void NormalizeTrackNumber();
     /// Fills a number and its count from a tag that may hold both, as "3/12". What is missing becomes "0".
     void FormatNumberAndCount(const QString& fNumber, const QString& fCount, TEnumTags fNumberTag, TEnumTags fCountTag);
 
@@ -82,6 +83,10 @@ public:
     void SetCover(const TPictureStream& fPicture);
     /// From the file that etPictureFileName names.
     void LoadCoverFromFile();
+    /// Scales the cover and gives its extension; on failure the cover is emptied.
+    QString PictureResize(int fSide);
+    /// A null picture without a cover.
+    QImage DisplayEmbeddeCover() const { return LoadPictureFromStream(CoverInMem); }
 };
 
 /// A record that is to be written. Only its flagged fields reach the file.
@@ -133,6 +138,7 @@ public:
     bool TagFromFileName();
     // These three work on TagSet.
     bool CamelCapitalization();
+    bool LowerCapitalization();
     bool UpperCapitalization();
     bool ParseAlbumArtists();
     bool BuildComposition();

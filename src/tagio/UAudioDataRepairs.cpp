@@ -135,6 +135,11 @@ bool TAudioDataWrite::CamelCapitalization()
         [](const QString& fText) { return TitleCaseWithLists(fText, LowerCaseWords, UpperCaseWords); });
 }
 
+bool TAudioDataWrite::LowerCapitalization()
+{
+    return ConvertTagSet([](const QString& fText) { return fText.toLower(); });
+}
+
 bool TAudioDataWrite::UpperCapitalization()
 {
     return ConvertTagSet([](const QString& fText) { return fText.toUpper(); });

@@ -241,6 +241,14 @@ void TAudioFile::SetText(const QString& fKey, const QString& fText)
     SetValues(fKey, values);
 }
 
+void TAudioFile::DeleteTag(const QString& fName)
+{
+    if (Prepare(TPictureLoading::Whole)) {
+        RemoveTag(fName);
+        oChanged = true;
+    }
+}
+
 bool TAudioFile::SaveFile()
 {
     if (oState == TState::Failed)
@@ -259,6 +267,13 @@ QString TAudioFile::MimeTypeOf(TGraphicClass fClass)
 TPictureStream TAudioFile::ReadCoverGraphic()
 {
     return Prepare(TPictureLoading::Whole) ? DescribePicture(FrontCover()) : TPictureStream();
+}
+
+QString TAudioFile::ResizeAlbumCover(TAudioDataRead& fRecord, int fSide)
+{
+    fRecord.SetCover(fRecord.IsCoverEmbedded ? FitPictureStream(ReadCoverGraphic().Bytes, fSide)
+                                             : LoadFittedPictureFile(fRecord[etPictureFileName], fSide));
+    return GraphicClassExt(fRecord.GraphicType);
 }
 
 bool TAudioFile::WriteCoverGraphic(const QString& fPictureFile, const QString& fDescription)

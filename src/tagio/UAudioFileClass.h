@@ -66,6 +66,7 @@ public:
     [[nodiscard]] static bool SetTags(const QString& fPath, TAudioDataWrite fRecord, bool fWithCover);
     /// A null picture when there is none.
     static QImage GetEmbeddedCover(const QString& fPath);
+    static QDateTime GetDurationTDateTime(const QString& fPath);
 
     const QString& FileName() const { return oFileName; }
     void SetFileName(const QString& fPath);
@@ -82,17 +83,21 @@ public:
     void UnflagUnchanged(TAudioDataWrite& fRecord);
     [[nodiscard]] bool SaveFile();
 
+    void DeleteTag(const QString& fName);
     QList<TRawTag> ListAllTags();
 
     /// The embedded front cover.
     TPictureStream ReadCoverGraphic();
     QImage GetEmbeddedCover() { return LoadPictureFromStream(ReadCoverGraphic().Bytes); }
+    /// Scales the record's cover, embedded or named, into its CoverInMem, and gives the extension; empty on failure.
+    QString ResizeAlbumCover(TAudioDataRead& fRecord, int fSide);
     // Both replace the front covers, and change nothing unless they are given a JPEG, PNG or bitmap.
     bool WriteCoverGraphic(const QString& fPictureFile, const QString& fDescription = FrontCoverDescription);
     bool WriteCoverGraphic(const QByteArray& fStream, const QString& fDescription = FrontCoverDescription);
     TEmbedResult EmbedCoverGraphic(const QString& fPictureFile, bool fOverwrite,
                                    const QString& fDescription = FrontCoverDescription);
     void RemoveAllFrontCovers() { RemovePicturesOfFile(true); }
+    void DeleteAllPictures() { RemovePicturesOfFile(false); }
 
 protected:
     static constexpr int FrontCoverType = 3;
@@ -132,6 +137,7 @@ protected:
     /// The first value. Setting it leaves the others, and an empty text removes it.
     virtual QString Text(const QString& fKey) const { return Values(fKey).value(0); }
     virtual void SetText(const QString& fKey, const QString& fText);
+    virtual void RemoveTag(const QString& fName) { SetValues(fName, {}); }
     virtual QList<TRawTag> RawTags() const = 0;
 
     virtual bool TakesPictures() const { return true; }

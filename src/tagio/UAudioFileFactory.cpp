@@ -131,4 +131,9 @@ QImage TAudioFile::GetEmbeddedCover(const QString& fPath)
     return file ? file->GetEmbeddedCover() : QImage();
 }
 
+QDateTime TAudioFile::GetDurationTDateTime(const QString& fPath)
+{
+    return SecondsToTime(static_cast<qint64>(AnalyzeAudioFile(fPath).Duration));
+}
+
 } // namespace quorlin

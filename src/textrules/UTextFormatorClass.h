@@ -36,6 +36,7 @@ public:
     virtual void SetRule(const TRule& fRule);
 
     TEnumStrAction Action() const { return oFields.Action(0); }
+    bool IsClipBoard() const { return Action() == estrclipboard; }
     /// Whether formatting a text may ask the user.
     bool NeedsChoice() const;
 

@@ -262,3 +262,29 @@ TEST(Player, PlaysStereoThroughJackAtItsRateAndSurvivesItsEnd)
     EXPECT_EQ(player.State(), bspError);
     server.waitForFinished();
 }
+
+TEST(Player, AStreamErrorIsToldWithItsReasonAndCode)
+{
+    struct TDeviceProbe : TBassDevice
+    {
+        using TBassDevice::ShowStreamError;
+    } device;
+    const TMessageRecorder messages;
+    device.ShowStreamError({TSoundFault::NoDevice, "hw:1"});
+    EXPECT_EQ(device.ErrorString(), "can't find a free sound driver (hw:1)");
+    EXPECT_THAT(messages.Texts, testing::ElementsAre("can't find a free sound driver (hw:1)\n(Error code: 3)"));
+}
+
+TEST(Player, TheDevicePanelIsTheSoundServersControlProgramWhenThereIsOne)
+{
+    const QByteArray path = qgetenv("PATH");
+    const QString folder = Scratch("bin");
+    QDir().mkpath(folder);
+    qputenv("PATH", folder.toUtf8());
+    EXPECT_FALSE(TBassPlayer::ASIOPanel());
+    const QString program = PutFile(folder + "/qjackctl", "#!/bin/sh\n/usr/bin/touch \"$0.started\"\n");
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_TRUE(TBassPlayer::ASIOPanel());
+    qputenv("PATH", path);
+    EXPECT_TRUE(WaitUntil([&] { return QFileInfo::exists(program + ".started"); }));
+}

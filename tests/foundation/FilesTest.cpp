@@ -105,6 +105,23 @@ TEST(Scanner, FollowsLinksOutOfTheTree)
     EXPECT_THAT(TFileScanner::ListFilesInDirectory(Scratch("root"), {}), ElementsAre());
 }
 
+TEST(Scanner, StaysInTheRootWhenAskedAndWritesWhatItFinds)
+{
+    for (const char* name : {"a.flac", "sub/b.flac", "c.mp3"})
+        PutFile(Scratch(name));
+    TFileScannerIOUtils scanner;
+    scanner.RootFoldersList = {Scratch()};
+    scanner.SetFilesExtentions("flac");
+    EXPECT_TRUE(scanner.SearchfilesNONRecursively());
+    EXPECT_THAT(scanner.List(), ElementsAre(Scratch("a.flac")));
+
+    const QString listing = Scratch("out/list.txt");
+    QDir().mkpath(Scratch("out"));
+    EXPECT_EQ(TFileScanner::ListFilesInDirectoryToFile({Scratch()}, {".flac"}, listing), 2);
+    EXPECT_EQ(FileBytes(listing), (Scratch("a.flac") + '\n' + Scratch("sub/b.flac") + '\n').toUtf8());
+    EXPECT_FALSE(TFileScanner::ListFilesInDirectoryToFile({Scratch()}, {".flac"}, Scratch("c.mp3/list.txt")));
+}
+
 TEST(Scanner, ShowsProgressAndStaysStopped)
 {
     for (const char* name : {"1/a.wav", "1/b.wav", "2/c.wav", "3/d.wav"})
@@ -148,6 +165,12 @@ TEST(Pictures, KeepTheirFormatAndAreOnlyReencodedToScale)
     EXPECT_TRUE(FitPictureStream("GIF89a", 128).IsEmpty());
     EXPECT_EQ(FitSize({1, 1000}, 128), QSize(1, 128));
     EXPECT_EQ(FitSize({100, 100}, 128), QSize(128, 128));
+}
+
+TEST(Pictures, ColoursAreWrittenAsHtmlHex)
+{
+    for (const auto& [colour, hex] : {std::pair{QColor(Qt::red), "FF0000"}, {QColor(1, 2, 254), "0102FE"}})
+        EXPECT_EQ(ColorToHtmlHex(colour), hex);
 }
 
 } // namespace

@@ -171,6 +171,15 @@ TEST(EncryptedIni, NeedsItsKeyAndIsNeverLost)
     EXPECT_FALSE(tool.RecoverEncryptedFile(tool.EncryptedFileName));
     EXPECT_TRUE(tool.RecoverEncryptedFile(Scratch("recovered.ini")));
     EXPECT_FALSE(QFile::permissions(Scratch("recovered.ini")) & (QFile::ReadGroup | QFile::ReadOther));
+    tool.CloseFile();
+    EXPECT_EQ(tool.ReadString("DATABASE", "Password", "??"), "??");
+
+    const QString copy = PutFile(Scratch("copy.ini"), encrypted);
+    TEncryptedIniFile ini(copy, "key");
+    ini.WriteString("DATABASE", "Password", "not written");
+    ASSERT_TRUE(ini.SaveUnencrypted());
+    EXPECT_EQ(FileBytes(copy), FileBytes(Scratch("plain.ini"))) << "the file's own content, not the unsaved change";
+    EXPECT_FALSE(QFile::permissions(copy) & (QFile::ReadGroup | QFile::ReadOther));
 
     tool.CryptoKey = "wrong";
     tool.OpenFile();

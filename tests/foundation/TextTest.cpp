@@ -58,6 +58,12 @@ TEST(Text, MatchesPatterns)
     EXPECT_EQ(FormatText("<%s> %d", {"100%d", "2"}), "<100%d> 2");
 }
 
+TEST(Text, BlankLinesGo)
+{
+    EXPECT_EQ(RemoveBlankLines("a\r\n  \r\n b\n\n\tc\n"), "a\r\n b\r\n\tc");
+    EXPECT_EQ(RemoveBlankLines(" \n"), "");
+}
+
 TEST(Text, DecodesUnknownBytes)
 {
     EXPECT_EQ(DecodeText("\x8Cuvre \x80 \xE9 \x9F"), "Œuvre € é Ÿ");
@@ -71,6 +77,8 @@ TEST(Numbers, ArePadded)
 {
     for (const auto& [text, padded] : {std::pair{"7b", "007b"}, {"1234", "123"}, {"BWV", "BWV"}})
         EXPECT_EQ(PadThreeDigits(text), padded);
+    for (const auto& [text, padded] : {std::pair{" 7 ", "0007"}, {"12345", "1234"}, {"op", "op"}})
+        EXPECT_EQ(PadFourDigits(text), padded);
     for (const auto& [text, padded] : {std::pair{"3 / 12", "03/012"}, {"3", "03"}, {"A3/x", "A03/x"}, {"x/3", "x/3"}})
         EXPECT_EQ(PadNumberPair(text, 2, 3, '/'), padded);
 }
@@ -97,6 +105,7 @@ TEST(Durations, KeepWholeDaysAndRoundHalvesToEven)
     EXPECT_EQ(DurationToMinSec(58.5), "00:58");
     EXPECT_EQ(DurationToMinSec(59.5), "01:00");
     EXPECT_EQ(SecondsToTime(90'061).toString(Qt::ISODate), "1899-12-31T01:01:01Z");
+    EXPECT_EQ(TimeToSeconds(SecondsToTime(90'061).addMSecs(999)), 3661) << "days and milliseconds are dropped";
 }
 
 TEST(IntegerList, EmptyListsHaveNoSay)

@@ -30,6 +30,9 @@ TEST(SqlPieces, SearchTextsBecomeQuotedPatterns)
         {SQLFloat(2.5, 5), "2.50000"},
         {SQLString("  "), "NULL"},
         {TruncateText(2, "𝄞𝄞𝄞"), "𝄞𝄞"},
+        {SQLBool(true) + SQLBool(false), "10"},
+        {SQLTranslateTrue("A=<true> OR B=<FALSE> OR C=<True>"), "A=1 OR B=<FALSE> OR C=1"},
+        {SQLTranslateFalse("A=<true> OR B=<FALSE>"), "A=<true> OR B=0"},
     };
     for (const auto& [actual, expected] : cases)
         EXPECT_EQ(actual, expected);
@@ -117,6 +120,58 @@ TEST(Library, AnEventWithALongNameArrives)
         *alerter, [&](const QString&, int fCount) { count += fCount; }, "STOP;" + name);
     ASSERT_TRUE(db.GenerateEvent(name));
     EXPECT_TRUE(WaitUntil([&] { return count == 1; }));
+}
+
+TEST(Library, FieldsTriggersAndEventsAreFoundByName)
+{
+    TDBFirebirdIBDAC db;
+    ASSERT_TRUE(db.ConnectTo(PutEmptyLibrary()));
+    EXPECT_TRUE(db.FieldExist("TITLES", "filedir"));
+    EXPECT_FALSE(db.FieldExist("TITLES", "FOLDER"));
+
+    const QString inactive = "SELECT RDB$TRIGGER_INACTIVE FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = 'TITLES_BI'";
+    ASSERT_TRUE(db.OnOffTrigger("TITLES_BI", false));
+    EXPECT_EQ(db.SelectValue(inactive).toInt(), 1);
+    ASSERT_TRUE(db.OnOffTrigger("TITLES_BI", true));
+    EXPECT_EQ(db.SelectValue(inactive).toInt(), 0);
+    EXPECT_FALSE(db.OnOffTrigger("NO_SUCH_TRIGGER", true));
+
+    const auto alerter = db.CreateEventAlerter();
+    QStringList arrived;
+    db.SetEventProc(
+        *alerter, [&](const QString& fName, int) { arrived << fName; }, "STOP");
+    TDBFirebirdIBDAC::AddEventName(*alerter, "LOADLIB", false);
+    EXPECT_EQ(alerter->EventNames().size(), 2);
+    ASSERT_TRUE(db.GenerateEvent("LOADLIB"));
+    EXPECT_TRUE(WaitUntil([&] { return arrived == QStringList{"LOADLIB"}; }));
+    TDBFirebirdIBDAC::AddEventName(*alerter, "OTHER", true);
+    EXPECT_EQ(alerter->EventNames().size(), 1);
+}
+
+TEST(Library, DatasetRowsBecomeTextsAndValueLists)
+{
+    TDBFirebirdIBDAC db;
+    ASSERT_TRUE(db.ConnectTo(PutEmptyLibrary()));
+    EXPECT_FALSE(DatasetHasRecords(nullptr));
+    const auto dataset = db.CreateDataset();
+    dataset->SetSQL("SELECT CAST('O''Neil' AS VARCHAR(10)), 3, CAST(NULL AS VARCHAR(3)), CAST('' AS VARCHAR(3)), "
+                    "CAST(2.5 AS DOUBLE PRECISION), TIMESTAMP '2020-01-02 03:04:05' FROM RDB$DATABASE");
+    EXPECT_TRUE(DatasetHasRecords(dataset.get()));
+    EXPECT_TRUE(dataset->IsOpen()) << "a closed dataset is opened";
+    EXPECT_THAT(SQLListRecordvalues(*dataset),
+                ElementsAre("'O''Neil',", "3,", "NULL,", "NULL,", "2.50000,",
+                            SQLDate(QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5))) + ')'));
+
+    dataset->Close();
+    dataset->SetSQL("SELECT ALBUM FROM ALBUMS");
+    EXPECT_FALSE(DatasetHasRecords(dataset.get()));
+    ASSERT_TRUE(db.EXECQuery("INSERT INTO ALBUMS (ALBUM) VALUES ('a')") &&
+                db.EXECQuery("INSERT INTO ALBUMS (ALBUM) VALUES ('b')") &&
+                db.EXECQuery("INSERT INTO ALBUMS (ALBUM) VALUES ('c')"));
+    dataset->Close();
+    dataset->SetSQL("SELECT ALBUM FROM ALBUMS ORDER BY ALBUM");
+    ASSERT_TRUE(dataset->Open() && dataset->MoveTo(1));
+    EXPECT_THAT(FillaList(*dataset), ElementsAre("b", "c")) << "from the current row on";
 }
 
 TEST(Library, ConnectionIniPlainEncryptedAndMissing)
@@ -263,8 +318,11 @@ TEST(FullText, WordsArePrefixesAndPunctuationIsOnlyText)
     ASSERT_TRUE(db.ConnectTo(PutEmptyLibrary(Scratch("X.FDB"))));
     db.EXECQuery("INSERT INTO TITLES (COMPOSER, TITLE) VALUES ('Dvořák', 'Piano Trio \"Dumky\" (Op.90) 100%')");
     db.EXECQuery("INSERT INTO TITLES (COMPOSER, TITLE) VALUES ('Bach\\nBusoni', 'Piano Sonata or Chaconne')");
+    EXPECT_FALSE(index.IsFTSConnected());
     ASSERT_TRUE(index.ConnectFTSDB_Build(dump));
     EXPECT_EQ(index.FTSFileName(), Scratch("X.db3"));
+    EXPECT_TRUE(index.IsFTSConnected());
+    EXPECT_EQ(&index.FIBDBobj(), &db);
 
     const std::pair<QString, QList<int>> cases[] = {
         {"dvorak", {1}}, {"  PIAN   sonat ", {2}}, {"\"dumk", {1}},    {"(op.9", {1}},
@@ -282,6 +340,7 @@ TEST(FullText, WordsArePrefixesAndPunctuationIsOnlyText)
     EXPECT_THAT(index.Search("smet"), ElementsAre(1));
 
     module.DBobj.DisConnect();
+    EXPECT_FALSE(index.IsFTSConnected());
     PutFile(index.FTSFileName(), QByteArray(5000, 'x'));
     ASSERT_TRUE(index.InsertReplaceFTSTable(dump, true, true));
     EXPECT_THAT(index.Search("piano"), ElementsAre(1, 2));

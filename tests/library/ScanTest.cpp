@@ -334,3 +334,46 @@ TEST_F(Scanning, AFullScanTellsOtherProgramsAndWorksWhileOneReads)
     EXPECT_TRUE(WaitUntil([&] { return events == QSet<QString>{"C@MA MUSIQUE", "O@MA MUSIQUE"}; }));
     EXPECT_EQ(player.RecordsCount("TITLES WHERE ALBUMNDX = 1"), 2);
 }
+
+TEST_F(Scanning, TheFoldersToScanAndTheLibraryAreHandedOverInTheSettingsFile)
+{
+    ASSERT_TRUE(WriteScanHandOff("/a|/b c", file));
+    const QString settings = ProgramDataFolder() + "QuorlinLib.xml";
+    const TScanSettings handedOver = ReadScanSettings(ProductName, settings);
+    EXPECT_THAT(handedOver.Folders, ElementsAre("/a", "/b c"));
+    EXPECT_TRUE(handedOver.Extensions.contains("aiff") && handedOver.Extensions.contains("flac"));
+    TXMLIO xml;
+    ASSERT_TRUE(xml.SetFilename(settings));
+    EXPECT_EQ(xml.CoreGetValue("database//filename"), file);
+
+    EXPECT_FALSE(WriteScanHandOff("/a|/b\x01", file)) << "a folder the settings cannot hold is refused";
+    EXPECT_THAT(ReadScanSettings(ProductName, settings).Folders, ElementsAre("/a", "/b c"));
+}
+
+TEST_F(Scanning, PlayersAreToldToLoadTheLibrary)
+{
+    TDBFirebirdIBDAC player;
+    ASSERT_TRUE(player.ConnectTo(file));
+    const auto alerter = player.CreateEventAlerter();
+    QStringList events;
+    player.SetEventProc(
+        *alerter, [&](const QString& fName, int) { events << fName; }, "LOADLIB");
+    library.SendEventToPlayerLoadLib();
+    EXPECT_TRUE(WaitUntil([&] { return events == QStringList{"LOADLIB"}; }));
+}
+
+TEST_F(Scanning, ATracksCoverDigestIsTheOneTheScanStores)
+{
+    const QString covered = Track("A/1.flac", {}, MakePicture(Qt::red, 600));
+    const QString named =
+        Track("B/1.flac",
+              {{etPictureFileName, PutFile(music + "/B/front.png", MakePicture(Qt::blue, 300, TGraphicClass::Png))}});
+    const QString bare = Track("C/1.flac");
+    ASSERT_TRUE(Scan());
+    for (const QString& path : {covered, named, bare}) {
+        const QString stored =
+            db.SelectValue("SELECT MD5 FROM TITLES WHERE FILEDIR || '/' || FILENAME = ?", {path}).toString().trimmed();
+        EXPECT_EQ(TDBTitles::ComputeResize_ComputeMD5(ReadRecord(path, true)), stored) << path.toStdString();
+    }
+    EXPECT_EQ(TDBTitles::ComputeResize_ComputeMD5(ReadRecord(bare, true)), NoCoverMD5);
+}

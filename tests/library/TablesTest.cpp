@@ -210,3 +210,66 @@ TEST(Composer, DisplayShowsWhatIsKnown)
     EXPECT_EQ((TComposer{1, "Doe", "Jane", 1702, true, 1761}.Display()), "Doe, Jane (c1702-1761)");
     EXPECT_EQ((TComposer{1, "", "Jane", 0, false, 1761}.Display()), "Jane (?-1761)");
 }
+
+TEST_F(Tables, TitlesAreFoundAndDeletedByFolderKeyCoverAndAlbumArtist)
+{
+    Fill({{{etAlbumArtists, "Anna Roth"}, {etAlbum, "Été"}}, {{etAlbumArtists, "Nina Berg"}, {etAlbum, "Été"}}, {}});
+    Fill({{{etAlbum, "Hiver"}}}, "/n");
+    EXPECT_THAT(titles.ListAllFoldersInLib(), testing::UnorderedElementsAre("/m", "/n"));
+    EXPECT_TRUE(titles.DirInLib("/m"));
+    EXPECT_FALSE(titles.DirInLib("/m/sub"));
+
+    EXPECT_THAT(titles.SearchAlbumArtist("Roth<"), ElementsAre(1));
+    EXPECT_THAT(titles.SearchAlbumArtist("  "), IsEmpty());
+    EXPECT_THAT(Rows(TDBTitles::SQLSelectFileNameFromAlbumArtist("Nina Berg")), ElementsAre("/m|2.flac"));
+    EXPECT_THAT(Rows(TAlbumArtists::SQlPickFromEditForm("ANNA")), ElementsAre("Anna Roth"));
+
+    const int album = db.SelectValue("SELECT NDX FROM ALBUMS WHERE ALBUM = 'Été'").toInt();
+    ASSERT_TRUE(titles.SelectManyRecords(album, "ALBUM", NoCoverMD5));
+    EXPECT_EQ(titles.MasterDataset().RecordCount(), 2);
+    ASSERT_TRUE(titles.SelectManyRecords(album, "ALBUM", "other"));
+    EXPECT_TRUE(titles.MasterDataset().IsEmpty());
+
+    ASSERT_TRUE(titles.DeleteRecordFromKey(4));
+    EXPECT_FALSE(titles.DirInLib("/n"));
+    EXPECT_EQ(db.RecordsCount("TITLES"), 3);
+}
+
+TEST_F(Tables, CoversKeepTheirPlaceholderUnlessAllGoAndKeysFillTheScratchList)
+{
+    TDBCovers& covers = library.Covers();
+    ASSERT_TRUE(covers.Insert("abc", "jpg", MakePicture(Qt::red)));
+    ASSERT_TRUE(covers.Empty());
+    EXPECT_THAT(Rows("SELECT MD5 FROM COVERS"), ElementsAre(NoCoverMD5));
+    ASSERT_TRUE(covers.EmptyAll());
+    EXPECT_THAT(Rows("SELECT MD5 FROM COVERS"), IsEmpty());
+
+    TDataset keys(db.Connection());
+    keys.Assign({{7}, {3}, {7}});
+    ASSERT_TRUE(db.EXECQuery("INSERT INTO IDS (NDX) VALUES (99)"));
+    ASSERT_TRUE(covers.FillUpAlbumCompoNDX(keys));
+    EXPECT_THAT(Rows("SELECT NDX FROM IDS ORDER BY NDX"), ElementsAre("3", "7"));
+}
+
+TEST_F(Tables, ReferenceArtistsAreListedFromTheReferenceData)
+{
+    TSQLiteDM reference;
+    ASSERT_TRUE(reference.CreateDatabaseAndConnect(Scratch("ref.db3")));
+    reference.DBobj.EXECQuery("CREATE TABLE REFALBUMARTISTS (NDX INTEGER PRIMARY KEY, FULLNAME)");
+    reference.DBobj.EXECQuery("INSERT INTO REFALBUMARTISTS (FULLNAME) VALUES ('Anna Roth'), ('Nina Berg')");
+    EXPECT_THAT(TDBTitles::ListAllCleanArtist(reference.DBobj), ElementsAre("Anna Roth", "Nina Berg"));
+}
+
+TEST(Composer, TheWholeTextIsTheLastName)
+{
+    const std::tuple<QString, QString, QString> cases[] = {{"  Bach, Johann ", "Bach, Johann", "Bach, Johann"},
+                                                           {"", "<Unknown>", ""}};
+    for (const auto& [text, lastName, display] : cases) {
+        TComposer composer{5, "Old", "Name", 1700};
+        composer.Analize(text);
+        EXPECT_EQ(
+            std::tuple(composer.NDX, composer.LASTNAME, composer.FIRSTNAME, int(composer.BORN), composer.IODISPLAY),
+            std::tuple(-1, lastName, QString(), 0, display))
+            << text.toStdString();
+    }
+}

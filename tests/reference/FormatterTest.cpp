@@ -1,3 +1,4 @@
+#include "reference/UCodedComposition.h"
 #include "reference/UCompositionFormaterClass.h"
 #include "reference/UKeyPhrases.h"
 #include "support/UTestSupport.h"
@@ -29,6 +30,28 @@ TEST(Formatter, FollowsOrderVisibilityAndLayouts)
     EXPECT_EQ(formatter.GetMapppingValue("KO"), "WoO. 012");
     EXPECT_EQ(Formatted(formatter, "<TC><O00012>"), "C Op. 012");
     EXPECT_EQ(MappingCodeCaption("CO", 1), "Catalog or Opus");
+}
+
+TEST(Formatter, ThePartOrderBecomesCaptionsAndComesBackFromThem)
+{
+    const std::pair<QString, std::optional<int>> captions[] = {{CompositionPartCaption('C'), 3},
+                                                               {CompositionPartCaption('Y'), 7},
+                                                               {CompositionPartCaption('C').toUpper(), {}},
+                                                               {"", {}}};
+    for (const auto& [caption, index] : captions)
+        EXPECT_EQ(FindCompositionPartCaption(caption), index) << caption.toStdString();
+
+    TCompositionFormater formatter;
+    formatter.Order = "TN-IOCRKY";
+    QStringList list = formatter.FromOrderToList();
+    ASSERT_EQ(list.size(), 8) << "what is not a part is skipped";
+    EXPECT_EQ(list.first(), CompositionPartCaption('T'));
+    EXPECT_EQ(list.last(), CompositionPartCaption('Y'));
+
+    list.move(0, 7);
+    list[0] = list[0].toUpper();
+    formatter.FromListToOrder(list + QStringList{CompositionPartCaption('T')});
+    EXPECT_EQ(formatter.Order, "NIOCRKYT") << "case is ignored and only eight items count";
 }
 
 TEST(Formatter, EveryKeyRenderedInWordsIsFoundAgain)

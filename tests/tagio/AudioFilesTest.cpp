@@ -1,9 +1,11 @@
+#include "foundation/UMyDates.h"
 #include "foundation/UMyText.h"
 #include "support/UAudioFixtures.h"
 #include "support/UTestSupport.h"
 #include "tagio/UCustomLabels.h"
 #include "tagio/UTagMaps.h"
 #include "tagio/UTaggerClass.h"
+#include "tagio/id3v2/UID3v2TagClass.h"
 
 namespace quorlin::test {
 namespace {
@@ -345,6 +347,64 @@ TEST(AudioFiles, M4aKeepsAtomsThatNobodyKnowsAndPadsItsSharedOne)
     const TAudioDataWrite record = ReadRecord(path);
     EXPECT_EQ(QStringList({record[ettech], record[etcust2], record[etcust3], record[etYear]}),
               QStringList({"A director", "a| |b|", "c", "2000"}));
+}
+
+TEST(AudioFiles, TagsAndPicturesAreDeletedWithoutTouchingTheRest)
+{
+    const QString mp3 = MakeAudioFile(Scratch("pictures.mp3"), {{etComposition, "Suite"}});
+    TID3v2Tag tag;
+    ASSERT_EQ(tag.LoadFromFile(mp3), TID3v2Result::Success);
+    tag.DeleteAllFrames();
+    for (const char* id : {"TPE1", "TALB", "APIC", "TCON", "APIC", "TIT2"}) {
+        const int frame = tag.AddFrame(id);
+        if (QString(id) == "APIC")
+            tag.SetUnicodeCoverPictureFromStream(frame, {"image/jpeg", frame, "", MakePicture(Qt::red)});
+        else
+            tag.SetUnicodeText(frame, id);
+    }
+    tag.SetUnicodeUserDefinedTextInformation(tag.AddFrame("TXXX"), "Composition", "Suite");
+    ASSERT_EQ(tag.SaveToFile(mp3), TID3v2Result::Success);
+
+    auto file = TAudioFile::ForFile(mp3);
+    file->DeleteAllPictures();
+    file->DeleteTag("composition");
+    file->DeleteTag("tcon");
+    ASSERT_TRUE(file->SaveFile());
+    const TWitnessTags stored = MutagenTags(mp3);
+    EXPECT_FALSE(stored.contains("pictures"));
+    EXPECT_FALSE(stored.contains("TXXX:Composition") || stored.contains("TCON"));
+    EXPECT_EQ(stored["TIT2"], QStringList{"TIT2"});
+    EXPECT_EQ(stored["TALB"], QStringList{"TALB"});
+
+    const QString flac = MakeAudioFile(Scratch("fields.flac"), {{etTitle, "Kept"}}, MakePicture(Qt::red));
+    MutagenWrite(flac, {{"Artist", {"Fauré"}}, {"ARTIST", {"Suk"}}});
+    file = TAudioFile::ForFile(flac);
+    file->DeleteTag("artist");
+    file->DeleteAllPictures();
+    ASSERT_TRUE(file->SaveFile());
+    const TAudioDataWrite record = ReadRecord(flac, true);
+    EXPECT_EQ(std::tuple(record[etArtist], record[etTitle], record.IsCoverEmbedded), std::tuple("", "Kept", false));
+}
+
+TEST(AudioFiles, DurationAndCoverSizeAreReadFromThePath)
+{
+    const QString path = MakeAudioFile(Scratch("long.flac"), {}, MakePicture(Qt::red, 64), 2.6);
+    EXPECT_EQ(TAudioFile::GetDurationTDateTime(path), SecondsToTime(2)) << "the seconds are truncated";
+    EXPECT_EQ(TAudioFile::GetDurationTDateTime(Scratch("missing.flac")), SecondsToTime(0));
+
+    auto file = TAudioFile::ForFile(path);
+    TAudioDataRead record = ReadRecord(path);
+    ASSERT_TRUE(record.IsCoverEmbedded);
+    EXPECT_EQ(file->ResizeAlbumCover(record, 20), "jpg");
+    EXPECT_EQ(record.CoverWidth, 20);
+
+    record.IsCoverEmbedded = false;
+    record[etPictureFileName] = PutFile(Scratch("folder.png"), MakePicture(Qt::blue, 40, TGraphicClass::Png));
+    EXPECT_EQ(file->ResizeAlbumCover(record, 10), "png");
+    EXPECT_EQ(record.CoverHeight, 10);
+    record[etPictureFileName] = Scratch("missing.png");
+    EXPECT_EQ(file->ResizeAlbumCover(record, 10), "");
+    EXPECT_TRUE(record.CoverInMem.isEmpty());
 }
 
 } // namespace

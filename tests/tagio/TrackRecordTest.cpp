@@ -82,6 +82,34 @@ TEST(TrackRepairs, CapitalizationKeepsTheValuesApart)
     EXPECT_EQ(record[etComments], "First Line\r\n  Second Line");
     record.UpperCapitalization();
     EXPECT_EQ(record[etArtist], "ANNA ROTH\\nNINA BERG");
+    record[etAlbum] = "LEFT ALONE";
+    EXPECT_TRUE(record.LowerCapitalization());
+    EXPECT_EQ(record[etTitle], "symphony no. 9 in d minor, act ii");
+    EXPECT_EQ(record[etAlbum], "LEFT ALONE") << "only the fields in the set change";
+}
+
+TEST(TrackRecord, TrackNumbersAndCoversAreNormalised)
+{
+    const struct
+    {
+        QString Given, Normal;
+    } numbers[] = {{"3", "03"}, {" 7 ", "07"}, {"12", "12"}, {"", ""}, {"A", "0A"}};
+    for (const auto& [given, normal] : numbers) {
+        TAudioDataRead record;
+        record[etTrackNumber] = given;
+        record.NormalizeTrackNumber();
+        EXPECT_EQ(record[etTrackNumber], normal) << given.toStdString();
+    }
+
+    TAudioDataRead record;
+    EXPECT_EQ(record.PictureResize(16), "");
+    record.SetCover({.Bytes = MakePicture(Qt::red, 64, TGraphicClass::Png)});
+    EXPECT_EQ(record.PictureResize(16), "png");
+    EXPECT_EQ(std::pair(record.CoverWidth, record.CoverHeight), std::pair(16, 16));
+    EXPECT_EQ(record.DisplayEmbeddeCover().width(), 16);
+    record.SetCover({.Bytes = "no picture"});
+    EXPECT_EQ(record.PictureResize(16), "");
+    EXPECT_TRUE(record.CoverInMem.isEmpty()) << "a cover that cannot be scaled is emptied";
 }
 
 TEST(TrackRepairs, BuildsCompositionsFromNames)

@@ -124,6 +124,11 @@ void TCoverGridPanelFrame::ShowCurrentCover()
     ImCover->setPixmap(QPixmap::fromImage(image.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
+void TCoverGridPanelFrame::ResetFromLibrary()
+{
+    TCategoryGridPanelFrame::ButtAllClick();
+}
+
 void TCoverGridPanelFrame::ButtAllClick()
 {
     SetShowCover(!oDoShowCover);

@@ -61,6 +61,8 @@ public:
     /// Whether the cover follows the current row. The owner stops it while the gallery moves through the rows.
     void DSDataEvent(bool fOn);
     void ShowNoArtImage();
+    /// Lists the whole table and clears the selection.
+    void ResetFromLibrary();
     /// Here it switches the covers on or off.
     void ButtAllClick() override;
     void SetDrag(bool fOn) override;
@@ -86,6 +88,8 @@ public:
     explicit TAlbumArtistsGridPanelFrame(QWidget* fParent = nullptr, TPanelLook fLook = TPanelLook::Player);
 
     QToolButton* const ButtFilter;
+    /// The filter in force: instruments as "violin & piano", and the ensembles' item.
+    const QStringList& FilterInstruments() const { return oFilterInstruments; }
 
     /// "Ensemble/Orchestra": the filter item of performers without a bracketed instrument.
     static QString EnsembleItem();

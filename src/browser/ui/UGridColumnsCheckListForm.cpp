@@ -47,6 +47,14 @@ TInputTextFrame::TInputTextFrame(QWidget* fParent)
     connect(Buttpaste, &QToolButton::clicked, this, &TInputTextFrame::ButtPasteClick);
 }
 
+void TInputTextFrame::SetForceCapital(bool fOn)
+{
+    // Capitals are forced on what is typed, so the user's Caps Lock is never touched and needs no giving back.
+    if (fOn && !oForceCapital)
+        ForceCapitals(*EDtext);
+    oForceCapital = oForceCapital || fOn;
+}
+
 void TInputTextFrame::SetPrompt(const QString& fPrompt)
 {
     oPrompt = fPrompt;

@@ -26,11 +26,13 @@ public:
     QToolButton* const Buttpaste;
     QLabel* const LBPrompt;
 
+    void SetForceCapital(bool fOn);
     void SetPrompt(const QString& fPrompt);
     const QString& Prompt() const { return oPrompt; }
     QString Text() const;
     void SetText(const QString& fText);
     void SetMask(const QString& fMask);
+    void ClearMask() { SetMask({}); }
     void ClearText() { SetText({}); }
     void SetHideButton(bool fHide);
     void SetReadOnly(bool fReadOnly);

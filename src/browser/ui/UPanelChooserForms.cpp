@@ -131,9 +131,38 @@ QListWidgetItem* TLisBoxChoicesForm::NewItem(const QString& fText, const QVarian
     return item;
 }
 
+void TLisBoxChoicesForm::SetHots(const QStringList& fItems)
+{
+    LHot->clear();
+    for (const QString& text : fItems)
+        LHot->addItem(NewItem(text));
+}
+
+void TLisBoxChoicesForm::SetColds(const QStringList& fItems)
+{
+    LCold->clear();
+    for (const QString& text : fItems)
+        LCold->addItem(NewItem(text));
+}
+
 QStringList TLisBoxChoicesForm::Hots() const
 {
     return Texts(*LHot);
+}
+
+QStringList TLisBoxChoicesForm::Colds() const
+{
+    return Texts(*LCold);
+}
+
+void TLisBoxChoicesForm::SetHotString(const QString& fText)
+{
+    SetHots(SplitToList(fText, "\n"));
+}
+
+void TLisBoxChoicesForm::SetColdString(const QString& fText)
+{
+    SetColds(SplitToList(fText, "\n"));
 }
 
 void TLisBoxChoicesForm::MoveItem(QListWidget& fFrom, int fRow, QListWidget& fTo)

@@ -29,7 +29,15 @@ public:
     QListWidget* const LHot;
     QToolBar* const Presets;
 
+    void SetHots(const QStringList& fItems);
+    void SetColds(const QStringList& fItems);
     QStringList Hots() const;
+    QStringList Colds() const;
+    /// One item a line.
+    QString HotString() const { return Hots().join('\n'); }
+    void SetHotString(const QString& fText);
+    QString ColdString() const { return Colds().join('\n'); }
+    void SetColdString(const QString& fText);
 
     virtual void MoveAllToHot();
     virtual void MoveAllToCold();

@@ -206,6 +206,8 @@ public:
 
     QTreeView* const Tree;
 
+    void SetKeyField(const QString& fField) { oKeyField = fField; }
+    void SetParentField(const QString& fField) { oParentField = fField; }
     void SetFontSize(int fPoints) override;
     /// The key is a code.
     bool GoToKey(const QVariant& fKey) override;

@@ -138,6 +138,11 @@ TRootPanelFrame* TSelectionBrowserFrame::Panel(TEnumTags fTag) const
     return nullptr;
 }
 
+TAlbumArtistsGridPanelFrame* TSelectionBrowserFrame::AlbumArtistsPanel() const
+{
+    return static_cast<TAlbumArtistsGridPanelFrame*>(Panel(etAlbumArtists));
+}
+
 TCoverGridPanelFrame* TSelectionBrowserFrame::FixedPanelFrame() const
 {
     return static_cast<TCoverGridPanelFrame*>(Panel(oLayout.Fixed));
@@ -346,6 +351,12 @@ bool TSelectionBrowserFrame::FixedPanelSelect(TEnumTags fTag, int fKey)
     return Panel(fTag)->GoToKey(fKey);
 }
 
+void TSelectionBrowserFrame::FixedPanelDeSelect(TEnumTags fTag)
+{
+    if (fTag == etAlbum || fTag == etComposition)
+        Panel(fTag)->Deselect();
+}
+
 void TSelectionBrowserFrame::PanelSelectionChanged(bool fSelected, TEnumTags fTag)
 {
     if (!oLibman)
@@ -518,6 +529,17 @@ void TSelectionBrowserFrame::OpenAllSplits()
     for (int& size : sizes)
         if (size == 0)
             size = 170;
+    oSplitter->setSizes(sizes);
+}
+
+void TSelectionBrowserFrame::CloseAllSplits()
+{
+    QList<int> sizes = oSplitter->sizes();
+    int total = 0;
+    for (int index = 0; index + 1 < sizes.size(); ++index)
+        total += std::exchange(sizes[index], 0);
+    if (!sizes.isEmpty())
+        sizes.last() += total;
     oSplitter->setSizes(sizes);
 }
 

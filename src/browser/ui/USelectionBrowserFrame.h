@@ -32,6 +32,7 @@ public:
     /// The thirteen panels, in the order of CategoryTags.
     QList<TRootPanelFrame*> PanelFrames;
     TRootPanelFrame* Panel(TEnumTags fTag) const;
+    TAlbumArtistsGridPanelFrame* AlbumArtistsPanel() const;
     /// Albums or compositions, whichever is fixed now.
     TCoverGridPanelFrame* FixedPanelFrame() const;
 
@@ -69,6 +70,7 @@ public:
     void SetFontSize(int fPoints);
     /// 'A' for albums, 'C' for compositions.
     QChar GetFixedPanelChar() const { return oLayout.Fixed == etComposition ? 'C' : 'A'; }
+    bool IsFixedCoverDisplay() const { return ShowCover(); }
 
     // Loading
 
@@ -86,6 +88,7 @@ public:
     void DisAbleFixedPanedDataEvent(bool fOn);
     /// Picks that album or composition in the fixed panel, as a click would; False when it is not listed.
     bool FixedPanelSelect(TEnumTags fTag, int fKey);
+    void FixedPanelDeSelect(TEnumTags fTag);
 
     /// What a pick or its clearing does: the panels after it are forgotten and narrowed, the titles reloaded.
     void PanelSelectionChanged(bool fSelected, TEnumTags fTag);
@@ -114,6 +117,7 @@ public:
     // Splitters
 
     void OpenAllSplits();
+    void CloseAllSplits();
 
     // The picked albums or compositions
 

@@ -383,6 +383,25 @@ void TTitlesGridPanelPlayerFrame::Undo()
     ReloadRows();
 }
 
+void TTitlesGridPanelPlayerFrame::CleanAlbumArtists(const QString& fOld, const QString& fNew)
+{
+    if (!oLibman || !oDataset || !oDataset->IsOpen())
+        return;
+    QList<TTitleFile> files;
+    const TTitlePaths paths = oLibman->Titles().Paths();
+    for (int row = 0; oDataset->HasRow(row); ++row)
+        files.append(
+            {oDataset->ValueAt(row, u"NDX").toInt(), paths.FilePath(oDataset->ValueAt(row, u"FILEDIR").toString(),
+                                                                    oDataset->ValueAt(row, u"FILENAME").toString())});
+    TTagger& tagger = oLibman->Tagger();
+    tagger.Files.clear();
+    for (const TTitleFile& file : std::as_const(files))
+        tagger.Files << file.Path;
+    tagger.BatchSearcAndReplaceTag(etAlbumArtists, fOld, fNew);
+    oEdits->RefreshRowsFromFiles(files);
+    ReloadRows();
+}
+
 void TTitlesGridPanelPlayerFrame::ReloadRows()
 {
     if (oDataset && oDataset->IsOpen())

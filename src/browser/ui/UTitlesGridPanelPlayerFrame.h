@@ -77,6 +77,8 @@ public:
     bool CanUndo() const;
     /// The fields that the last edit or undo changed.
     TSetEnumTags ChangedTagSet() const { return oChangedTagSet; }
+    /// Replaces a value of the album artists in the files of every row, then their rows.
+    void CleanAlbumArtists(const QString& fOld, const QString& fNew);
 
 protected:
     bool eventFilter(QObject* fWatched, QEvent* fEvent) override;

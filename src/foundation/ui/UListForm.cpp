@@ -18,6 +18,12 @@ TListForm::TListForm(QWidget* fOwner, const QString& fCaption, const QStringList
     resize(380, 360);
 }
 
+void TListForm::HidePanel()
+{
+    Buttons().hide();
+    connect(List, &QListWidget::activated, this, &QDialog::accept);
+}
+
 int TListForm::exec()
 {
     PickedItem.clear();

@@ -14,6 +14,7 @@ class TListForm : public TDialogForm
 public:
     TListForm(QWidget* fOwner, const QString& fCaption, const QStringList& fItems = {});
 
+    void HidePanel();
     int exec() override;
 
     QListWidget* const List;

@@ -20,6 +20,11 @@ private:
     bool oCursorIsSet;
 };
 
+inline TLockWindowSaver LockWindowRedraw(QWidget* fWindow, std::optional<Qt::CursorShape> fCursor = Qt::WaitCursor)
+{
+    return TLockWindowSaver(fWindow, fCursor);
+}
+
 inline TLockWindowSaver ShowHourglass()
 {
     return TLockWindowSaver(nullptr, Qt::WaitCursor);

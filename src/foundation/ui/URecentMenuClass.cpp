@@ -53,6 +53,18 @@ bool TRecentMenu::RemoveItem(const QString& fFileName)
     return removed;
 }
 
+void TRecentMenu::SetMaxItems(qsizetype fCount)
+{
+    oMaxItems = std::max<qsizetype>(1, fCount);
+    oItems.size() > oMaxItems ? Changed() : Load();
+}
+
+void TRecentMenu::SetShowFullPath(bool fOn)
+{
+    oShowFullPath = fOn;
+    BuildMenu();
+}
+
 void TRecentMenu::Changed()
 {
     oItems = oItems.mid(0, oMaxItems);

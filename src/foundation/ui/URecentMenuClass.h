@@ -20,6 +20,8 @@ public:
     const QStringList& Items() const { return oItems; }
     void AddItem(const QString& fFileName);
     bool RemoveItem(const QString& fFileName);
+    void SetMaxItems(qsizetype fCount);
+    void SetShowFullPath(bool fOn);
 
 private:
     void Load();

@@ -90,6 +90,11 @@ bool TDBFirebirdIBDAC::ActivateIndex(const QString& fIndex, bool fOn, const QStr
     return EXECQuery("ALTER INDEX " + fIndex + (fOn ? " ACTIVE" : " INACTIVE"));
 }
 
+bool TDBFirebirdIBDAC::OnOffTrigger(const QString& fTrigger, bool fActive)
+{
+    return EXECQuery("ALTER TRIGGER " + fTrigger + (fActive ? " ACTIVE" : " INACTIVE"));
+}
+
 bool TDBFirebirdIBDAC::GenerateEvent(const QString& fName)
 {
     return Connected() && oDB.TryPrepare("EXECUTE PROCEDURE GENERATE_EVENT(?)").Execute({PostedName(fName)});
@@ -101,6 +106,11 @@ void TDBFirebirdIBDAC::SetEventProc(TEventAlerter& fAlerter, TMyAlertEvent fHand
     QStringList names = SplitToStrings(fNames, ";", true, false);
     std::ranges::transform(names, names.begin(), PostedName);
     fAlerter.SetEventNames(names);
+}
+
+void TDBFirebirdIBDAC::AddEventName(TEventAlerter& fAlerter, const QString& fName, bool fClearList)
+{
+    fAlerter.SetEventNames((fClearList ? QStringList() : fAlerter.EventNames()) + QStringList{PostedName(fName)});
 }
 
 bool TDBFirebirdIBDAC::BackUpTo(const QString& fDatabase, const QString& fBackup, bool fWithGarbageCollection)

@@ -12,6 +12,7 @@ class TDBFirebirdIBDAC : public TDBObjectRoot
 {
 public:
     TConnection& Connection() override { return oDB; }
+    bool INIConnect() { return ReadConnectionIni() && Connect(); }
     /// Only reads the settings.
     void XMLConnect() { ReadConnectionXML(); }
     TFirebirdLogin Login() const;
@@ -35,12 +36,14 @@ public:
     bool EmptyTable(const QString& fTable, const QString& fGenerator = {}) override;
     bool ActivateIndex(const QString& fIndex, bool fOn, const QString& fTable = {},
                        const QString& fField = {}) override;
+    bool OnOffTrigger(const QString& fTrigger, bool fActive);
 
     /// Reaches the listeners, in every program, when it is committed.
     bool GenerateEvent(const QString& fName);
     std::unique_ptr<TEventAlerter> CreateEventAlerter() { return std::make_unique<TEventAlerter>(oDB); }
     /// The names are separated by ";".
     static void SetEventProc(TEventAlerter& fAlerter, TMyAlertEvent fHandler, const QString& fNames);
+    static void AddEventName(TEventAlerter& fAlerter, const QString& fName, bool fClearList);
 
     // Both send the engine's report to CB_Progress, and a failure to the connection's CB_Error.
     bool BackUpTo(const QString& fDatabase, const QString& fBackup, bool fWithGarbageCollection);

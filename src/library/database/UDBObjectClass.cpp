@@ -155,6 +155,11 @@ bool TDBObjectRoot::TableExist(const QString& fTable)
     return Connected() && Catalog(catdbTable | catdbView | catdbSystemTable).contains(fTable, Qt::CaseInsensitive);
 }
 
+bool TDBObjectRoot::FieldExist(const QString& fTable, const QString& fField)
+{
+    return ListFields(fTable).contains(fField, Qt::CaseInsensitive);
+}
+
 QStringList TDBObjectRoot::CreateInsertHeader(const QString& fTable, bool fWithValues, bool fWithUpdate)
 {
     const QStringList fields = ListFields(fTable);

@@ -88,6 +88,7 @@ public:
     virtual QStringList Catalog(TDBObjectSet fKinds = catdbTable) = 0;
     bool TableExist(const QString& fTable);
     virtual QStringList ListFields(const QString& fTable) = 0;
+    bool FieldExist(const QString& fTable, const QString& fField);
     /// -1 when there is none to be had.
     virtual int GetNextGenaratorValue(const QString& fGenerator) = 0;
     /// Deletes all rows, and restarts the numbering of keys.

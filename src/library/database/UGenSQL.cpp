@@ -6,6 +6,24 @@ namespace quorlin {
 
 namespace {
 
+QString Literal(const QVariant& fValue, TFieldType fType)
+{
+    if (fValue.toString().isEmpty())
+        return "NULL";
+    switch (fType) {
+    case TFieldType::Text:
+        return QuotedStr(fValue.toString());
+    case TFieldType::Integer:
+        return QString::number(fValue.toLongLong());
+    case TFieldType::Real:
+        return SQLFloat(fValue, 5);
+    case TFieldType::DateTime:
+        return SQLDate(fValue.toDateTime());
+    default:
+        return "NULL";
+    }
+}
+
 /// Only "*" is a wildcard for the user; the engine's own are text.
 QString LikePattern(QString fPattern)
 {
@@ -33,6 +51,16 @@ QString SQLDate(const QDateTime& fDate)
     return fDate.isValid() ? QuotedStr(fDate.date().toString(Qt::ISODate)) : "NULL";
 }
 
+QString SQLTranslateTrue(QString fSql)
+{
+    return fSql.replace("<True>", SQLTRUE, Qt::CaseInsensitive);
+}
+
+QString SQLTranslateFalse(QString fSql)
+{
+    return fSql.replace("<False>", SQLFALSE, Qt::CaseInsensitive);
+}
+
 QString SQLFloat(const QVariant& fValue, int fDecimals)
 {
     return fValue.isNull() ? "null" : QString::number(fValue.toDouble(), 'f', fDecimals);
@@ -43,6 +71,15 @@ QString SQLFloat(const QString& fText, const QLocale& fLocale)
     const QString text = fText.trimmed().remove(fLocale.groupSeparator()).replace(fLocale.decimalPoint(), ".");
     static const QRegularExpression number(R"(^[-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?$)");
     return text.contains(number) ? text : "0";
+}
+
+QStringList SQLListRecordvalues(const TDataset& fRecord)
+{
+    const QList<TFieldDef>& fields = fRecord.Fields();
+    QStringList lines;
+    for (int field = 0; field < fields.size(); ++field)
+        lines << Literal(fRecord.Value(field), fields[field].Type) + (field + 1 < fields.size() ? ',' : ')');
+    return lines;
 }
 
 QVariant NullIfBlank(const QString& fText)
@@ -112,11 +149,24 @@ bool OpenDatasetIfClosed(TDataset& fDataset)
     return fDataset.IsOpen() || fDataset.Open();
 }
 
+bool DatasetHasRecords(TDataset* fDataset)
+{
+    return fDataset && OpenDatasetIfClosed(*fDataset) && !fDataset->IsEmpty();
+}
+
 QStringList DatasetColumnToStrings(const TDataset& fDataset)
 {
     QStringList texts;
     for (int row = 0; fDataset.HasRow(row); ++row)
         texts << fDataset.ValueAt(row, 0).toString().trimmed();
+    return texts;
+}
+
+QStringList FillaList(const TDataset& fDataset)
+{
+    QStringList texts;
+    for (int row = fDataset.CurrentRow(); fDataset.HasRow(row); ++row)
+        texts << fDataset.ValueAt(row, 0).toString();
     return texts;
 }
 

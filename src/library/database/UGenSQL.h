@@ -17,9 +17,18 @@ QString SQLString(const QString& fText);
 QString SQLDate(const QDateTime& fDate);
 inline const QString SQLTRUE = QStringLiteral("1");
 inline const QString SQLFALSE = QStringLiteral("0");
+inline QString SQLBool(bool fValue)
+{
+    return fValue ? SQLTRUE : SQLFALSE;
+}
+/// Replace "<True>" and "<False>".
+QString SQLTranslateTrue(QString fSql);
+QString SQLTranslateFalse(QString fSql);
 QString SQLFloat(const QVariant& fValue, int fDecimals);
 /// From a number as the user's locale writes it; "0" for what is no number.
 QString SQLFloat(const QString& fText, const QLocale& fLocale = {});
+/// The current row as the lines of a VALUES list.
+QStringList SQLListRecordvalues(const TDataset& fRecord);
 
 /// For a parameter: NULL in place of a blank text.
 QVariant NullIfBlank(const QString& fText);
@@ -44,8 +53,12 @@ inline void CloseDatasetIfOpen(TDataset& fDataset)
 {
     fDataset.Close();
 }
+/// Opens a closed one.
+bool DatasetHasRecords(TDataset* fDataset);
 /// The trimmed first field of every row.
 QStringList DatasetColumnToStrings(const TDataset& fDataset);
+/// The first field, from the current row on.
+QStringList FillaList(const TDataset& fDataset);
 
 /// At most so many characters, counted as the database does; 0 or less means no limit.
 QString TruncateText(int fLength, const QString& fText);

@@ -11,4 +11,13 @@ QString TComposer::Display() const
     return BORN + DIED == 0 ? name : name + " (" + year(BORN, BORNCIRCA, "?") + '-' + year(DIED, DIEDCIRCA, {}) + ')';
 }
 
+void TComposer::Analize(const QString& fValue)
+{
+    Blank();
+    LASTNAME = fValue.trimmed();
+    IODISPLAY = Display();
+    if (LASTNAME.isEmpty())
+        LASTNAME = "<Unknown>";
+}
+
 } // namespace quorlin

@@ -20,6 +20,8 @@ struct TComposer
     void Blank() { *this = {}; }
     /// "Doe, Jane (c1702-1761)"
     QString Display() const;
+    /// Takes the whole text for the last name.
+    void Analize(const QString& fValue);
 };
 
 } // namespace quorlin

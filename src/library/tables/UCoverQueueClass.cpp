@@ -32,6 +32,16 @@ QByteArray ReadFolderPicture(const TAudioDataRead& fTrack)
 
 } // namespace
 
+TPictureStream TCoverQueue::FittedCoverOf(const TAudioDataRead& fTrack)
+{
+    TPictureStream cover = FitPictureStream(fTrack.CoverInMem, LibraryCoverSide);
+    for (const auto source : {NamedPicture, ReadFolderPicture}) {
+        if (cover.IsEmpty())
+            cover = FitPictureStream(source(fTrack), LibraryCoverSide);
+    }
+    return cover;
+}
+
 const QByteArray& TCoverQueue::FolderPicture(const TAudioDataRead& fTrack)
 {
     const std::pair album(ExtractFilePath(fTrack.FilePath), fTrack[etAlbum]);

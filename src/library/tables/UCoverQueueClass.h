@@ -22,6 +22,9 @@ public:
     /// Hands on the tracks that still wait.
     void Drain();
 
+    /// A track's cover as the library would store it; empty without one.
+    static TPictureStream FittedCoverOf(const TAudioDataRead& fTrack);
+
 private:
     /// The scaling of one picture; once that is stored, only its digest.
     struct TJob

@@ -70,4 +70,14 @@ bool TDBCovers::_InsertNoCoverPicture()
                             {NoCoverMD5, picture.Extension(), picture.Bytes});
 }
 
+bool TDBCovers::FillUpAlbumCompoNDX(const TDataset& fDataset)
+{
+    TTransaction transaction = oDBObj.Transaction();
+    bool complete = oDBObj.EmptyTable("IDS");
+    TStatement insert = oDBObj.CreateQuery("UPDATE OR INSERT INTO IDS (NDX) VALUES (?)");
+    for (int row = 0; complete && fDataset.HasRow(row); ++row)
+        complete = insert.Execute({fDataset.ValueAt(row, 0).toInt()});
+    return complete && transaction.Commit();
+}
+
 } // namespace quorlin

@@ -35,6 +35,10 @@ public:
     bool _InsertNoCoverPicture();
     /// Keeps the stock picture.
     bool Empty() { return oDBObj.EXECQuery("DELETE FROM COVERS WHERE MD5 <> ?", {NoCoverMD5}); }
+    bool EmptyAll() { return Clear(); }
+
+    /// Replaces the keys in IDS by the dataset's first column.
+    bool FillUpAlbumCompoNDX(const TDataset& fDataset);
 };
 
 } // namespace quorlin

@@ -99,4 +99,10 @@ void TAlbumArtists::Scan(const std::function<void(int, const QString&)>& fCallba
         fCallback(rows.Int(0), rows.Text(1));
 }
 
+QString TAlbumArtists::SQlPickFromEditForm(const QString& fSearch)
+{
+    return "Select albumartist from albumartists where lower(albumartist collate UNICODE_CI_AI)" +
+           SearchCondition(fSearch, 'L');
+}
+
 } // namespace quorlin

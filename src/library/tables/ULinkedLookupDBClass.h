@@ -43,6 +43,7 @@ public:
     QString TitlesTableJoint() const override { return "INNER JOIN ALBUMARTIST_TITLES AAT ON (T.NDX = AAT.TITLENDX)"; }
     /// Hands over every name with its key, in order.
     void Scan(const std::function<void(int, const QString&)>& fCallback) const;
+    static QString SQlPickFromEditForm(const QString& fSearch);
 
 protected:
     QString PanelRowsSQL(const QString& fKeys) const override;

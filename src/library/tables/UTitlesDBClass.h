@@ -76,6 +76,8 @@ public:
     bool Store(const TStoredTitle& fTitle, const QMap<TEnumTags, QVariant>& fLookupKeys = {});
     /// That for a track and its cover. The caller sees to the lookup tables and the full-text index.
     bool EditARecord(int fKey, const QString& fFilename, const TAudioDataRead& fData);
+    /// The digest of the track's cover, which is not stored.
+    static QString ComputeResize_ComputeMD5(const TAudioDataRead& fData);
 
     /// More than one when the file was imported twice.
     QList<TStoredTitle> GetFromFileName(const QString& fFolder, const QString& fName) const;
@@ -116,6 +118,8 @@ public:
     QString RequeryLastEntries(int fLast);
 
     bool Select(const QString& fSql) { return PrepareMasterDataset(fSql, true); }
+    /// The master dataset gets the titles with this cover and this key; the field is "ALBUM" or "COMPOSITION".
+    bool SelectManyRecords(int fKey, const QString& fField, const QString& fMD5);
     /// Open, in the order of disc and track.
     std::unique_ptr<TDataset> Multi(const QList<int>& fKeys) const;
     /// Open, in the order of name, disc and track. The kind is etAlbum or etComposition, as below.
@@ -140,10 +144,14 @@ public:
     TNonCleanArtist AllFilesWithNonCleanArtist(const QString& fFullnameAndRole) const;
     /// Completes that line in their titles.
     bool SQLUpdateAlbumArtist(const QString& fFullname, const QString& fFullnameAndRole);
+    static QString SQLSelectFileNameFromAlbumArtist(const QString& fName);
+    static QStringList ListAllCleanArtist(TDBObjectRoot& fReferenceData);
+    QList<int> SearchAlbumArtist(const QString& fSearch) const;
 
     // Upkeep (UTitlesMaintenance.cpp)
 
     int CountRecords() const { return oDBObj.RecordsCount(TableName); }
+    bool DirInLib(const QString& fFolder) const { return !TitlesInFolder(fFolder).isEmpty(); }
     /// Of the master dataset's current row; empty without one.
     QString FocusedFileName();
     /// -1 when the file is not in the library.
@@ -154,6 +162,7 @@ public:
 
     /// With their links. The caller sees to stray lookup rows and the full-text index.
     bool DeleteRecords(const QList<int>& fKeys);
+    bool DeleteRecordFromKey(int fKey) { return DeleteRecords({fKey}); }
     /// Deletes the folder's own titles and gives their keys; nothing on failure.
     std::optional<QList<int>> DeleteRecord(const QString& fFolder);
 
@@ -168,6 +177,7 @@ public:
     QStringList CheckDuplicates() const;
     /// Nothing when the table cannot be read to its end.
     std::optional<QList<TFileRec>> ListLibFiles() const;
+    QStringList ListAllFoldersInLib() const { return SelectTitleFolders(oDBObj, {}); }
     QList<TMissingOrNewerFile> FillMissingOrNewerFiles() const;
     /// NDX, FILEDIR, FILENAME and PICTUREFILENAME of the titles that name a picture file.
     static QString SQLSelectCovers();

@@ -145,6 +145,12 @@ bool TDBTitles::Store(const TStoredTitle& fTitle, const QMap<TEnumTags, QVariant
     return oDBObj.EXECQuery(InsertSQl(true, kinds), RowOf(fTitle) + fLookupKeys.values());
 }
 
+QString TDBTitles::ComputeResize_ComputeMD5(const TAudioDataRead& fData)
+{
+    const TPictureStream cover = TCoverQueue::FittedCoverOf(fData);
+    return cover.IsEmpty() ? NoCoverMD5 : StreamMD5Hex(cover.Bytes);
+}
+
 bool TDBTitles::EditARecord(int fKey, const QString& fFilename, const TAudioDataRead& fData)
 {
     if (fKey < 0 || fData.Failed)

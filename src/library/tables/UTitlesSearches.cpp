@@ -81,6 +81,12 @@ QString TDBTitles::RequeryLastEntries(int fLast)
     return SQLFromSearch.last();
 }
 
+bool TDBTitles::SelectManyRecords(int fKey, const QString& fField, const QString& fMD5)
+{
+    return Select(SelectAllNoOrder() + " WHERE T.MD5=" + QuotedStr(fMD5) + " AND T." + fField +
+                  "NDX=" + QString::number(fKey));
+}
+
 std::unique_ptr<TDataset> TDBTitles::OpenTitles(const QString& fCondition, const QString& fOrder) const
 {
     auto titles = oDBObj.CreateDataset();
@@ -184,6 +190,25 @@ bool TDBTitles::SQLUpdateAlbumArtist(const QString& fFullname, const QString& fF
             return false;
     }
     return transaction.Commit();
+}
+
+QString TDBTitles::SQLSelectFileNameFromAlbumArtist(const QString& fName)
+{
+    return "SELECT T.FILEDIR, T.FILENAME FROM ALBUMARTIST_TITLES ATT INNER JOIN TITLES T ON (ATT.TITLENDX = T.NDX)"
+           " INNER JOIN ALBUMARTISTS AA ON (ATT.ALBUMARTISTNDX = AA.NDX) WHERE (AA.ALBUMARTIST = " +
+           QuotedStr(fName) + ')';
+}
+
+QStringList TDBTitles::ListAllCleanArtist(TDBObjectRoot& fReferenceData)
+{
+    return fReferenceData.SelectTexts("SELECT FULLNAME FROM REFALBUMARTISTS");
+}
+
+QList<int> TDBTitles::SearchAlbumArtist(const QString& fSearch) const
+{
+    const QString pattern = SearchTextToLikePattern(fSearch);
+    return pattern.isEmpty() ? QList<int>()
+                             : oDBObj.SelectKeys("SELECT NDX FROM TITLES WHERE ALBUMARTIST LIKE " + pattern);
 }
 
 } // namespace quorlin

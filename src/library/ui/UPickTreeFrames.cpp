@@ -46,6 +46,14 @@ QString TEpoquesTreeFrame::CheckCodeDuplicate(const QString& fText) const
     return quorlin::CheckCodeDuplicate(oPeriods, fText);
 }
 
+QStringList TEpoquesTreeFrame::WriteToXML() const
+{
+    TPeriods renumbered;
+    for (const TPeriodRec& period : oPeriods.Items)
+        renumbered.AddItem(static_cast<int>(renumbered.Count()), period.PERIOD);
+    return renumbered.WriteBlock();
+}
+
 void TCodedTreeFrame::Fill(const QString& fFileName)
 {
     oList.Clear();

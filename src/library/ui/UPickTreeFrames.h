@@ -19,6 +19,8 @@ public:
     virtual QString CurrentLine() const = 0;
     /// The list's own label for the code in a typed text; empty without a code that the list knows.
     virtual QString CheckCodeDuplicate(const QString& fText) const = 0;
+    /// The list as its block of a flavor file.
+    virtual QStringList WriteToXML() const = 0;
 
 protected:
     virtual void Fill(const QString& fFileName) = 0;
@@ -32,6 +34,8 @@ class TEpoquesTreeFrame : public TPickTreeFrame
 public:
     QString CurrentLine() const override;
     QString CheckCodeDuplicate(const QString& fText) const override;
+    /// Numbers the periods anew, from 0.
+    QStringList WriteToXML() const override;
 
 private:
     void Fill(const QString& fFileName) override;
@@ -43,6 +47,7 @@ class TCodedTreeFrame : public TPickTreeFrame
 {
 public:
     QString CheckCodeDuplicate(const QString& fText) const override;
+    QStringList WriteToXML() const override { return oList.WriteBlock(); }
 
 protected:
     explicit TCodedTreeFrame(const TCodedList& fEmptyList) : oList(fEmptyList) {}

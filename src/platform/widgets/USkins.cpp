@@ -167,6 +167,11 @@ QColor SkinTextColor()
     return QApplication::palette().color(QPalette::WindowText);
 }
 
+QString SkinTextColorHtml()
+{
+    return SkinTextColor().name().toUpper();
+}
+
 QIcon ThemeIcon(const QString& fName)
 {
     PrepareLook();

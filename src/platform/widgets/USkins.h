@@ -13,6 +13,8 @@ void ApplySkin(const QString& fName);
 
 bool IsDarkSkin();
 QColor SkinTextColor();
+/// "#RRGGBB".
+QString SkinTextColorHtml();
 
 /// An icon of the desktop's theme, else of Breeze, else of data/icons. It follows changes between light and dark.
 QIcon ThemeIcon(const QString& fName);

@@ -120,6 +120,13 @@ void TCorvane::SetValues(const QString& fKey, const QStringList& fValues)
         oID3v2Tag.SetUnicodeTextMultiple(fKey, fValues);
 }
 
+void TCorvane::RemoveTag(const QString& fName)
+{
+    oID3v2Tag.DeleteFrame(oID3v2Tag.FindTXXXByDescription(fName));
+    if (fName.size() == 4)
+        oID3v2Tag.DeleteFrame(fName.toUpper());
+}
+
 QList<int> TCorvane::UserTextFrames(const QString& fDescription) const
 {
     QList<int> frames = oID3v2Tag.FrameIndexesOf(UserTextID);

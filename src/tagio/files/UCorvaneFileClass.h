@@ -28,6 +28,7 @@ private:
     void SetValues(const QString& fKey, const QStringList& fValues) override;
     QString Text(const QString& fKey) const override;
     void SetText(const QString& fKey, const QString& fText) override;
+    void RemoveTag(const QString& fName) override;
     QList<TRawTag> RawTags() const override;
 
     bool HasFrontCover() const override { return !FrontCovers().isEmpty(); }

@@ -161,6 +161,11 @@ int TFlacTag::Bitrate() const
     return std::lrint(std::min<double>((oFileLength - oAudioOffset) / 1000.0 * 8 / Playtime(), INT_MAX));
 }
 
+double TFlacTag::Ratio() const
+{
+    return Valid() ? 100.0 * oFileLength / (SampleCount() * Channels() * BitsPerSample() / 8.0) : 0;
+}
+
 QString TFlacTag::ChannelMode() const
 {
     if (!Valid())

@@ -56,6 +56,8 @@ public:
     double Playtime() const;
     /// In kbit/s.
     int Bitrate() const;
+    /// The file's size in percent of the uncompressed audio's.
+    double Ratio() const;
     QString ChannelMode() const;
     /// The file had at least one field, or the last save succeeded.
     bool Exists() const { return oExists; }
@@ -66,6 +68,9 @@ public:
     /// Gives the new field's index; an empty text adds nothing and gives -1.
     int AddTextTag(const QString& fName, const QString& fText);
     bool DeleteFrame(int fFrameIndex);
+    /// The first field of that name.
+    bool DeleteFrameByName(const QString& fName) { return DeleteFrame(IndexOf(fName)); }
+    void DeleteAllFrames() { Tags.clear(); }
     int FrameExists(const QString& fName) const;
     /// The value of the first field of that name.
     QString ReadFrameByNameAsText(const QString& fName) const;

@@ -76,6 +76,11 @@ int TID3v2Tag::FindUnicodeCommentByDescription(const QString& fDescription) cons
         "COMM", [&](int fIndex) { return EqualIgnoringCase(GetUnicodeComment(fIndex).Description, fDescription); });
 }
 
+void TID3v2Tag::SetUnicodeCommentByDescription(const TID3v2Comment& fComment)
+{
+    SetUnicodeComment(FoundOrAdded(FindUnicodeCommentByDescription(fComment.Description), "COMM"), fComment);
+}
+
 TID3v2UserText TID3v2Tag::GetUnicodeUserDefinedTextInformation(TFrameRef fFrame) const
 {
     const QByteArray body = GetContent(fFrame);
@@ -136,6 +141,15 @@ std::optional<TID3v2Picture> TID3v2Tag::GetUnicodeCoverPictureInfo(TFrameRef fFr
 bool TID3v2Tag::SetUnicodeCoverPictureFromStream(TFrameRef fFrame, const TID3v2Picture& fPicture)
 {
     return SetRawText(fFrame, PictureBody(fPicture));
+}
+
+bool TID3v2Tag::SetUnicodeCoverPictureFromFile(TFrameRef fFrame, TID3v2Picture fPicture, const QString& fFileName)
+{
+    const auto bytes = ReadWholeFile(fFileName);
+    if (!bytes)
+        return false;
+    fPicture.Data = *bytes;
+    return SetUnicodeCoverPictureFromStream(fFrame, fPicture);
 }
 
 std::optional<TID3v2Popularimeter> TID3v2Tag::GetPopularimeter(TFrameRef fFrame) const

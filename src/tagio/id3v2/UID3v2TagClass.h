@@ -76,6 +76,8 @@ struct TID3v2ExtendedHeader3
     quint32 Size = 0;
     quint16 Flags = 0;
     QByteArray Data;
+
+    bool CRCPresent() const { return Flags & 0x8000; }
 };
 
 struct TID3v2ExtendedHeader4
@@ -84,6 +86,10 @@ struct TID3v2ExtendedHeader4
     quint8 FlagBytes = 0;
     quint8 Flags = 0;
     QByteArray ExtendedFlagsData;
+
+    bool TagIsAnUpdate() const { return Flags & 0x40; }
+    bool CRCPresent() const { return Flags & 0x20; }
+    bool TagRestrictions() const { return Flags & 0x10; }
 };
 
 /// One tag of version 2.2, 2.3 or 2.4, at the head of an MP3 file or in a chunk of a WAVE, RF64 or AIFF file.
@@ -125,8 +131,12 @@ public:
     /// Overwrites the old tag when the new one fits, and otherwise replaces the whole file in one step.
     [[nodiscard]] TID3v2Result SaveToFile(const QString& fFileName);
     [[nodiscard]] TID3v2Result SaveToStream(QIODevice& fStream, qint64 fPaddingSize);
+    qint64 CalculateTagSize(qint64 fPaddingSize) const;
     /// The bodies of the frames with a valid identifier.
     qint64 CalculateTotalFramesSize() const;
+    /// The value of the frame's size field.
+    qint64 FullFrameSize(int fIndex) const;
+    quint32 CalculateTagCRC32() const;
 
     // Before version 2.4 these two change only the flag: loading and saving treat such a tag as a whole.
     void ApplyUnsynchronisationOnAllFrames();
@@ -138,8 +148,10 @@ public:
     int AddFrame(TFrameID fID) { return InsertFrame(fID, FrameCount()); }
     int InsertFrame(TFrameID fID, int fPosition);
     bool DeleteFrame(TFrameRef fFrame);
+    void DeleteAllFrames() { Frames.clear(); }
     int FrameExists(TFrameID fID) const;
     QList<int> FrameIndexesOf(TFrameID fID) const;
+    int FrameTypeCount(TFrameID fID) const { return FrameIndexesOf(fID).size(); }
 
     // Text frames. Several values read as one text with CR LF between them.
 
@@ -154,6 +166,7 @@ public:
     bool SetUnicodeComment(TFrameRef fFrame, const TID3v2Comment& fComment);
     /// Ignores case.
     int FindUnicodeCommentByDescription(const QString& fDescription) const;
+    void SetUnicodeCommentByDescription(const TID3v2Comment& fComment);
 
     // User-defined texts
 
@@ -174,6 +187,8 @@ public:
     /// Without the image data.
     std::optional<TID3v2Picture> GetUnicodeCoverPictureInfo(TFrameRef fFrame) const;
     bool SetUnicodeCoverPictureFromStream(TFrameRef fFrame, const TID3v2Picture& fPicture);
+    /// The file's bytes take the place of the picture's Data. Nothing changes when it cannot be read.
+    bool SetUnicodeCoverPictureFromFile(TFrameRef fFrame, TID3v2Picture fPicture, const QString& fFileName);
 
     // Ratings
 

@@ -179,12 +179,30 @@ TID3v2Result TID3v2Tag::SaveToStream(QIODevice& fStream, qint64 fPaddingSize)
     return written ? Success : WriteFailed;
 }
 
+qint64 TID3v2Tag::CalculateTagSize(qint64 fPaddingSize) const
+{
+    return THeader::Length + StoredFrames(*this).size() + fPaddingSize;
+}
+
 qint64 TID3v2Tag::CalculateTotalFramesSize() const
 {
     qint64 total = 0;
     for (const TID3v2Frame& frame : Frames)
         total += frame.ID.IsValid() ? frame.Stream.size() : 0;
     return total;
+}
+
+qint64 TID3v2Tag::FullFrameSize(int fIndex) const
+{
+    return FramePayload(Frames.value(fIndex), MajorVersion).size();
+}
+
+quint32 TID3v2Tag::CalculateTagCRC32() const
+{
+    TID3v2Tag plain = *this;
+    plain.RemoveUnsynchronisationOnAllFrames();
+    const QByteArray bytes = StoredFrames(plain);
+    return crc32_z(0, reinterpret_cast<const Bytef*>(bytes.constData()), bytes.size());
 }
 
 } // namespace quorlin

@@ -1,10 +1,14 @@
 #include "browser/UBrowserFixture.h"
 
 #include "browser/ui/UGridColumnsCheckListForm.h"
+#include "browser/ui/UPanelChooserForms.h"
 #include "browser/ui/UTitlesGridPanelFrame.h"
 #include "platform/widgets/grid/UGroupingGridClass.h"
 #include "support/UDialogDriver.h"
 #include "tagio/UCustomLabels.h"
+
+#include <QLineEdit>
+#include <QTest>
 
 using namespace quorlin;
 using namespace quorlin::test;
@@ -100,4 +104,29 @@ TEST_F(Choosers, SearchColumnsGiveFieldsAndRefuseNothing)
     InNextDialog([](QDialog& fDialog) { fDialog.reject(); });
     EXPECT_FALSE(grid.PickFilterFields(fields, ticks));
     EXPECT_EQ(ticks, before);
+}
+
+TEST(ListChoices, ItemsAreWrittenAndReadAsListsOrOneALine)
+{
+    TLisBoxChoicesForm form(nullptr);
+    form.SetHotString("Album\nComposer");
+    form.SetColdString("Genre");
+    EXPECT_THAT(form.Hots(), ElementsAre("Album", "Composer"));
+    EXPECT_THAT(form.Colds(), ElementsAre("Genre"));
+    form.MoveAllToHot();
+    EXPECT_EQ(form.HotString(), "Album\nComposer\nGenre");
+    EXPECT_EQ(form.ColdString(), "");
+    form.SetHots({"Year"});
+    form.SetColds({"Album", "Title"});
+    EXPECT_EQ(form.HotString() + '|' + form.ColdString(), "Year|Album\nTitle") << "writing replaces the items";
+}
+
+TEST(InputText, CapitalsAreForcedOnWhatIsTypedAndAMaskCanBeLifted)
+{
+    TInputTextFrame frame;
+    frame.SetMask("000");
+    frame.ClearMask();
+    frame.SetForceCapital(true);
+    QTest::keyClicks(frame.EDtext, "bwv 12");
+    EXPECT_EQ(frame.Text(), "BWV 12");
 }

@@ -198,3 +198,15 @@ TEST_F(GalleryAndTitles, AManualEditReachesFileAndLibraryAndUndoRestoresBoth)
                 ElementsAre(""));
     EXPECT_THAT(player.FTS().Search("Largo"), IsEmpty());
 }
+
+TEST_F(GalleryAndTitles, AnAlbumArtistIsReplacedInTheFilesOfEveryRowAndInTheirRows)
+{
+    for (const char* name : {"A/1.flac", "B/<b>1.flac"})
+        MutagenWrite(music + '/' + name, {{"ALBUMARTISTS", {"Old Name"}}});
+    grid.CleanAlbumArtists("Old Name", "New Name");
+    for (const char* name : {"A/1.flac", "B/<b>1.flac"})
+        EXPECT_EQ(MutagenTags(music + '/' + name).value("ALBUMARTISTS"), QStringList{"New Name"}) << name;
+    EXPECT_TRUE(MutagenTags(music + "/A/2.flac").value("ALBUMARTISTS").isEmpty());
+    EXPECT_THAT(Rows("SELECT ALBUMARTIST FROM TITLES WHERE ALBUMARTIST IS NOT NULL"),
+                ElementsAre("New Name", "New Name"));
+}

@@ -9,6 +9,9 @@
 #include "tagio/UCustomLabels.h"
 
 #include <QListWidget>
+#include <QSplitter>
+
+#include <numeric>
 
 using namespace quorlin;
 using namespace quorlin::test;
@@ -238,4 +241,34 @@ TEST(PanelChooser, DropsReorderTheShownPanelsAndAppendTheAvailableOnes)
     EXPECT_TRUE(dialog.DropOnCold(dialog.LHot));
     EXPECT_EQ(dialog.LCold->item(dialog.LCold->count() - 1)->text(), TagCaption(etComposer));
     EXPECT_EQ(dialog.Hots().size(), 5);
+}
+
+TEST_F(SelectionBrowser, TheFixedPanelIsResetOrDeselectedAndTheSplitsCloseAndOpen)
+{
+    Fill({{{etComposer, "Bach"}, {etGenre, "Baroque"}, {etAlbum, "A"}},
+          {{etComposer, "Haydn"}, {etGenre, "Sacred"}, {etAlbum, "B"}}});
+    Start();
+    Pick(etGenre, "Sacred");
+    Pick(etAlbum, "B");
+    browser.FixedPanelDeSelect(etGenre);
+    EXPECT_TRUE(browser.Panel(etGenre)->HasSelection()) << "only the albums and compositions panels answer";
+    browser.FixedPanelDeSelect(etAlbum);
+    EXPECT_FALSE(browser.Panel(etAlbum)->HasSelection());
+
+    Pick(etAlbum, "B");
+    static_cast<TCoverGridPanelFrame*>(browser.Panel(etAlbum))->ResetFromLibrary();
+    EXPECT_THAT(Listed(etAlbum), ElementsAre("A", "B")) << "the whole table, whatever the other picks";
+    EXPECT_FALSE(browser.Panel(etAlbum)->HasSelection());
+
+    browser.show();
+    auto* splitter = browser.findChild<QSplitter*>();
+    ASSERT_TRUE(splitter);
+    const QList<int> before = splitter->sizes();
+    const int total = std::accumulate(before.begin(), before.end(), 0);
+    browser.CloseAllSplits();
+    QList<int> sizes = splitter->sizes();
+    EXPECT_THAT(sizes.mid(0, sizes.size() - 1), testing::Each(0));
+    EXPECT_EQ(sizes.last(), total) << "the last one takes the room";
+    browser.OpenAllSplits();
+    EXPECT_THAT(splitter->sizes(), testing::Each(testing::Gt(0)));
 }

@@ -4,6 +4,8 @@
 #include "foundation/UXMLClassicClass.h"
 #include "foundation/ui/UCheckListForm.h"
 #include "foundation/ui/UHTMLMessageForm.h"
+#include "foundation/ui/UListForm.h"
+#include "foundation/ui/ULockWindowSaverClass.h"
 #include "foundation/ui/UMemoForms.h"
 #include "foundation/ui/UMyInputBoxForm.h"
 #include "foundation/ui/UPickGridForm.h"
@@ -12,6 +14,7 @@
 #include "foundation/ui/UShellPickForm.h"
 #include "foundation/ui/UWizRootForm.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLabel>
@@ -145,6 +148,32 @@ TEST(Dialogs, ThePickGridGivesTheRowThatIsShownFirst)
         EXPECT_TRUE(form.Picked(2).isNull());
     }
     EXPECT_FALSE(people.IsOpen());
+}
+
+TEST(Dialogs, AListWithoutButtonsIsAnsweredFromTheList)
+{
+    TListForm form(nullptr, "Pick", {"Verdi", "Bach"});
+    form.HidePanel();
+    InNextDialog([](QDialog& fDialog) {
+        EXPECT_FALSE(fDialog.findChild<QPushButton*>()->isVisible());
+        QTest::keyClick(fDialog.focusWidget(), Qt::Key_Down);
+        QTest::keyClick(fDialog.focusWidget(), Qt::Key_Return);
+    });
+    EXPECT_EQ(form.exec(), mrYes);
+    EXPECT_EQ(std::pair(form.ndx, form.PickedItem), std::pair(1, QString("Bach")));
+}
+
+TEST(Dialogs, ALockedWindowIsNotRedrawnAndShowsTheWaitCursorUntilTheLockEnds)
+{
+    QWidget window;
+    {
+        const TLockWindowSaver lock = LockWindowRedraw(&window);
+        EXPECT_FALSE(window.updatesEnabled());
+        ASSERT_TRUE(QApplication::overrideCursor());
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    }
+    EXPECT_TRUE(window.updatesEnabled());
+    EXPECT_FALSE(QApplication::overrideCursor());
 }
 
 TEST(Dialogs, AReportIsCopiedAgainOnClosing)

@@ -115,6 +115,15 @@ TEST(MainWindow, RecentFilesAreKeptAndLeaveOtherItemsAlone)
     EXPECT_TRUE(recent->RemoveItem("/3"));
     EXPECT_EQ(menu.actions().size(), 5);
     EXPECT_THAT((new TRecentMenu("QuorlinLib", &menu))->Items(), ElementsAre("/R&B", "/5", "/4", "/2"));
+
+    recent->SetShowFullPath(false);
+    EXPECT_EQ(menu.actions().last()->text(), "2") << "the entries are built anew, with the names alone";
+    recent->SetMaxItems(2);
+    QMenu other;
+    EXPECT_THAT(TRecentMenu("QuorlinLib", &other).Items(), ElementsAre("/R&B", "/5"))
+        << "the oldest are dropped and stored";
+    recent->SetMaxItems(0);
+    EXPECT_THAT(recent->Items(), ElementsAre("/R&B"));
 }
 
 TEST(Progress, CancelStopsTheLoopAndTheScopeCleansUp)

@@ -24,6 +24,8 @@ TEST(Skins, IconsFollowThePaletteAndTheDesktopLookComesBack)
     ApplySkin(" darkside");
     EXPECT_TRUE(IsDarkSkin());
     EXPECT_TRUE(isLight());
+    EXPECT_THAT(SkinTextColorHtml().toStdString(), testing::MatchesRegex("#[0-9A-F]{6}"));
+    EXPECT_EQ(QColor(SkinTextColorHtml()), SkinTextColor());
     ApplySkin("");
     EXPECT_EQ(QApplication::palette().window(), native.window());
     EXPECT_FALSE(isLight());

@@ -3,6 +3,8 @@
 #include "tagio/bytes/UBytes.h"
 #include "tagio/flac/UFlacTagClass.h"
 
+#include <QFileInfo>
+
 using namespace quorlin;
 using namespace quorlin::test;
 using enum TFlacResult;
@@ -234,4 +236,20 @@ TEST(FlacTag, OggPagesStaySound)
         EXPECT_EQ(AudioDigest(path), audio);
         ExpectSound(path);
     }
+}
+
+TEST(FlacTag, FieldsAreDeletedByNameAndTheRatioIsOfTheWholeFile)
+{
+    const QString path = EncodeFlac("r.flac", {"-T", "ARTIST=Fauré", "-T", "artist=Suk", "-T", "TITLE=Élégie"});
+    TFlacTag tag = Load(path);
+    // 0.3 s of 16-bit mono at 44100 Hz, uncompressed.
+    EXPECT_DOUBLE_EQ(tag.Ratio(), 100.0 * QFileInfo(path).size() / (44100 * 0.3 * 2));
+    EXPECT_EQ(TFlacTag().Ratio(), 0);
+
+    EXPECT_TRUE(tag.DeleteFrameByName("Artist"));
+    EXPECT_EQ(tag.GetMultipleValues("ARTIST"), QStringList{"Suk"}) << "only the first field of that name goes";
+    EXPECT_FALSE(tag.DeleteFrameByName("COMPOSER"));
+    EXPECT_EQ(tag.Count(), 2);
+    tag.DeleteAllFrames();
+    EXPECT_EQ(tag.Count(), 0);
 }

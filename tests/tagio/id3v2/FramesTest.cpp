@@ -224,3 +224,67 @@ TEST(ID3v2Frames, ATagLoadedWithoutItsPicturesCannotBeSaved)
     EXPECT_EQ(tag.SaveToFile(path), Failed);
     EXPECT_TRUE(FileBytes(path) == bytes + MpegAudio);
 }
+
+TEST(ID3v2Frames, SizesAndChecksumFollowTheFramesThatWillBeWritten)
+{
+    TID3v2Tag tag;
+    ASSERT_EQ(tag.LoadFromFile(PutTrack(Tag(3, Frame3("TIT2", Bytes("\0abc"))))), Success);
+    EXPECT_EQ(tag.FullFrameSize(0), 4);
+    EXPECT_EQ(tag.CalculateTagSize(100), 10 + 10 + 4 + 100);
+    QBuffer written;
+    written.open(QIODevice::WriteOnly);
+    ASSERT_EQ(tag.SaveToStream(written, 100), Success);
+    EXPECT_EQ(written.size(), tag.CalculateTagSize(100));
+    // The reflected CRC-32 of the frame as it is stored, worked out apart.
+    EXPECT_EQ(tag.CalculateTagCRC32(), 0xA455896Fu);
+    tag.SetUnicodeText("TIT2", "ÿà");
+    const quint32 plain = tag.CalculateTagCRC32();
+    tag.ApplyUnsynchronisationOnAllFrames();
+    EXPECT_EQ(tag.CalculateTagCRC32(), plain) << "the checksum is of the frames without unsynchronisation";
+}
+
+TEST(ID3v2Frames, FramesAreCountedFoundAndReplacedByTheirDescription)
+{
+    TID3v2Tag tag;
+    ASSERT_EQ(tag.LoadFromFile(PutTrack(Tag(3, Frame3("TIT2", Artist) + Frame3("COMM", Bytes("\0engNotes\0old")) +
+                                                   Frame3("TXXX", Bytes("\0A\0x")) + Frame3("TXXX", Bytes("\0B\0y"))))),
+              Success);
+    EXPECT_EQ(tag.FrameTypeCount("TXXX"), 2);
+    EXPECT_EQ(tag.FrameTypeCount("APIC"), 0);
+
+    tag.SetUnicodeCommentByDescription({.Text = "new", .Description = "NOTES"});
+    EXPECT_EQ(tag.FrameTypeCount("COMM"), 1) << "the description matches ignoring case";
+    EXPECT_EQ(tag.GetUnicodeComment("COMM").Text, "new");
+    tag.SetUnicodeCommentByDescription({.Text = "other", .Description = "Review"});
+    EXPECT_EQ(tag.FrameTypeCount("COMM"), 2);
+
+    const int picture = tag.AddFrame("APIC");
+    ASSERT_TRUE(tag.SetUnicodeCoverPictureFromStream(picture, {"image/png", 3, "", "kept"}));
+    EXPECT_FALSE(tag.SetUnicodeCoverPictureFromFile(picture, {"image/jpeg", 3}, Scratch("missing.jpg")));
+    EXPECT_EQ(tag.GetUnicodeCoverPictureStream(picture)->Data, "kept");
+    ASSERT_TRUE(tag.SetUnicodeCoverPictureFromFile(picture, {"image/jpeg", 3}, PutFile(Scratch("c.jpg"), "bytes")));
+    EXPECT_EQ(tag.GetUnicodeCoverPictureStream(picture)->Data, "bytes");
+
+    tag.DeleteAllFrames();
+    EXPECT_EQ(tag.FrameCount(), 0);
+}
+
+TEST(ID3v2Frames, ExtendedHeaderFlagsAreReadFromTheirBits)
+{
+    EXPECT_TRUE(TID3v2ExtendedHeader3{.Flags = 0x8000}.CRCPresent());
+    EXPECT_FALSE(TID3v2ExtendedHeader3{.Flags = 0x4000}.CRCPresent());
+    const struct
+    {
+        quint8 Flags;
+        bool Update, CRC, Restrictions;
+    } cases[] = {{0x40, true, false, false},
+                 {0x20, false, true, false},
+                 {0x10, false, false, true},
+                 {0x8F, false, false, false}};
+    for (const auto& c : cases) {
+        const TID3v2ExtendedHeader4 header{.Flags = c.Flags};
+        EXPECT_EQ(header.TagIsAnUpdate(), c.Update) << int(c.Flags);
+        EXPECT_EQ(header.CRCPresent(), c.CRC) << int(c.Flags);
+        EXPECT_EQ(header.TagRestrictions(), c.Restrictions) << int(c.Flags);
+    }
+}
