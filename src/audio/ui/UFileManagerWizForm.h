@@ -18,6 +18,7 @@ public:
     /// Give it the inputs before showing the wizard.
     TAudioFilesManager aFM;
 
+    /// The folder the files go to, which the next wizard can start from.
     QString LastCopyConvertPath() const;
     void SetLastCopyConvertPath(const QString& fFolder);
 

@@ -9,6 +9,7 @@
 
 #include <QBoxLayout>
 #include <QButtonGroup>
+#include <QDropEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -22,9 +23,48 @@ namespace {
 
 constexpr int ValueRole = Qt::UserRole + 1;
 
+/// A list of the chooser that leaves to the dialog which drags it takes and what their drop does.
+class TChoiceList : public QListWidget
+{
+public:
+    std::function<bool(const QListWidget* fSource)> Accepts;
+    /// The row under the drop, -1 for none.
+    std::function<void(const QListWidget* fSource, int fRow)> Drop;
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* fEvent) override { Consider(fEvent); }
+    void dragMoveEvent(QDragMoveEvent* fEvent) override { Consider(fEvent); }
+    void dropEvent(QDropEvent* fEvent) override
+    {
+        if (!Takes(fEvent)) {
+            fEvent->ignore();
+            return;
+        }
+        const QListWidgetItem* target = itemAt(fEvent->position().toPoint());
+        Drop(Source(fEvent), target ? row(target) : -1);
+        // The item has moved already: a move would have the source take it away once more.
+        fEvent->setDropAction(Qt::CopyAction);
+        fEvent->accept();
+    }
+
+private:
+    static const QListWidget* Source(const QDropEvent* fEvent)
+    {
+        return qobject_cast<const QListWidget*>(fEvent->source());
+    }
+    bool Takes(const QDropEvent* fEvent) const { return Accepts && Drop && Accepts(Source(fEvent)); }
+    void Consider(QDragMoveEvent* fEvent)
+    {
+        if (Takes(fEvent))
+            fEvent->acceptProposedAction();
+        else
+            fEvent->ignore();
+    }
+};
+
 QListWidget* NewList(const char* fName, const QString& fAccessibleName)
 {
-    auto* list = new QListWidget;
+    auto* list = new TChoiceList;
     list->setObjectName(fName);
     list->setAccessibleName(fAccessibleName);
     list->setDragDropMode(QAbstractItemView::DragDrop);
@@ -74,6 +114,12 @@ TLisBoxChoicesForm::TLisBoxChoicesForm(QWidget* fOwner, const QString& fCaption)
     Body().addLayout(lists, 1);
     AddProceedAndCancel();
     connect(LHot, &QListWidget::itemDoubleClicked, this, [this] { MoveSelectedToCold(); });
+    auto& hot = static_cast<TChoiceList&>(*LHot);
+    hot.Accepts = [this](const QListWidget* fSource) { return fSource == LHot || fSource == LCold; };
+    hot.Drop = [this](const QListWidget* fSource, int fRow) { DropOnHot(fSource, fRow); };
+    auto& cold = static_cast<TChoiceList&>(*LCold);
+    cold.Accepts = [this](const QListWidget* fSource) { return fSource == LHot; };
+    cold.Drop = [this](const QListWidget* fSource, int) { DropOnCold(fSource); };
     connect(LCold, &QListWidget::itemDoubleClicked, this, [this] { MoveSelectedToHot(); });
     resize(520, 420);
 }
@@ -153,6 +199,30 @@ void TLisBoxChoicesForm::MoveToHot(const QString& fText)
     const QList<QListWidgetItem*> found = LCold->findItems(fText, Qt::MatchExactly);
     if (!found.isEmpty())
         MoveItem(*LCold, LCold->row(found.first()), *LHot);
+}
+
+bool TLisBoxChoicesForm::DropOnHot(const QListWidget* fSource, int fTargetRow)
+{
+    if (fSource == LCold) {
+        MoveSelectedToHot();
+        return true;
+    }
+    if (fSource != LHot)
+        return false;
+    const int from = LHot->currentRow();
+    if (from >= 0 && fTargetRow >= 0 && fTargetRow < LHot->count() && from != fTargetRow) {
+        LHot->insertItem(fTargetRow, LHot->takeItem(from));
+        LHot->setCurrentRow(fTargetRow);
+    }
+    return true;
+}
+
+bool TLisBoxChoicesForm::DropOnCold(const QListWidget* fSource)
+{
+    if (fSource != LHot)
+        return false;
+    MoveSelectedToCold();
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------------------------------------

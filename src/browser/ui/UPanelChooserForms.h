@@ -46,6 +46,12 @@ public:
     /// Moves the available item of that text to the end of the shown ones.
     void MoveToHot(const QString& fText);
 
+    /// What a drop does. On the shown list: from itself, the selected item moves to the row dropped on (none: nothing
+    /// moves); from the available list, its selected item goes to the end. On the available list, from the shown one
+    /// only, the selected shown item goes to its end. False when that list refuses a drag from there.
+    bool DropOnHot(const QListWidget* fSource, int fTargetRow);
+    bool DropOnCold(const QListWidget* fSource);
+
 protected:
     static QListWidgetItem* NewItem(const QString& fText, const QVariant& fValue = {});
 

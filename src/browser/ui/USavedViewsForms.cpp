@@ -96,11 +96,11 @@ TViewSaveForm::TViewSaveForm(QWidget* fOwner, TDBObjectRoot& fDBobj, TViewsKeepe
     CBDEsc->setCurrentText({});
     Body().addWidget(label);
     Body().addWidget(CBDEsc);
-    Body().addStretch();
     QPushButton* views = AddButton("ButtView", tr("Saved views"), mrNone);
     connect(views, &QPushButton::clicked, this, &TViewSaveForm::ButtViewClick);
     AddProceedAndCancel()->setText(tr("Save"));
-    resize(420, 150);
+    // As high as its one field needs: a taller window leaves a gap above the buttons.
+    resize(420, sizeHint().height());
 }
 
 void TViewSaveForm::ButtViewClick()

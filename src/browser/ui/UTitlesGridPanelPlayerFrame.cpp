@@ -238,7 +238,11 @@ void TTitlesGridPanelPlayerFrame::CopyFiles()
     }
     TFileManagerCopyWizForm wizard(this);
     wizard.aFM.LoadFromStrings(files);
+    // The next copy starts where this one went.
+    if (!LastCopyConvertPath.isEmpty())
+        wizard.SetLastCopyConvertPath(LastCopyConvertPath);
     wizard.ShowModal();
+    LastCopyConvertPath = wizard.LastCopyConvertPath();
 }
 
 // ---------------------------------------------------------------------------------------------------------------------

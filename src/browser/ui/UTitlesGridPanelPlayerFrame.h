@@ -46,6 +46,8 @@ public:
     bool MsgStopPlayer = true;
     bool MsgStopEditing = true;
     TenumEmbedChoice EmbedChoice = etquestion;
+    /// Where the last copy of files went; the next one starts there.
+    QString LastCopyConvertPath;
 
     QMenu* const Pop1;
     TCoverForm* const CoverForm;

@@ -55,7 +55,9 @@ void TDBTitles::PrepareSQLFromSearch()
 
 QString TDBTitles::PrepareSQLFromSearch2()
 {
-    SQLFromSearch = {SelectAllNoOrder(), "INNER JOIN SBUFFER ON (T.NDX = SBUFFER.TITLESNDX)"};
+    // The buffer leads, each of its keys finding its title. Looked up the other way, through the buffer's index, every
+    // title of a panel's value is probed, and each search leaves the index more deleted entries to step over.
+    SQLFromSearch = {SelectAllNoOrder(), "INNER JOIN SBUFFER ON (T.NDX = SBUFFER.TITLESNDX + 0)"};
     return SQLFromSearch.join(CRLF) + CRLF;
 }
 

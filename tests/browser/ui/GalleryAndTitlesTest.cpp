@@ -1,5 +1,6 @@
 #include "browser/UBrowserFixture.h"
 
+#include "audio/ui/UFileManagerCopyWizForm.h"
 #include "browser/ULibManagerPlayerClass.h"
 #include "browser/ui/UGalleryCardFrame.h"
 #include "browser/ui/USelectionBrowserFrame.h"
@@ -132,6 +133,24 @@ TEST_F(GalleryAndTitles, SelectedRowsArePlayedInTheirOrderAndRandomDrawsStayInRa
     });
     EXPECT_EQ(reloads, 1);
     EXPECT_EQ(queued.size(), 3);
+}
+
+TEST_F(GalleryAndTitles, ACopyOfFilesStartsWhereTheLastOneWent)
+{
+    grid.Grid->SelectRows({*player.Titles().MasterDataset().FindRow(u"NDX", Key("A/1.flac"))});
+    const QString target = music + "/copies";
+    InNextDialog([&](QDialog& fDialog) {
+        static_cast<TFileManagerCopyWizForm&>(fDialog).SetLastCopyConvertPath(target);
+        fDialog.reject();
+    });
+    grid.CopyFiles();
+    QString offered;
+    InNextDialog([&](QDialog& fDialog) {
+        offered = static_cast<TFileManagerCopyWizForm&>(fDialog).LastCopyConvertPath();
+        fDialog.reject();
+    });
+    grid.CopyFiles();
+    EXPECT_EQ(offered, target);
 }
 
 TEST_F(GalleryAndTitles, EditingThePlayingFileAsksAndNoEditsNothing)

@@ -219,6 +219,30 @@ TEST(PanelChooser, RefusesTooManyOrNoneAndKnowsPanelsByTag)
     ResetCustomLabelCaptions();
 }
 
+TEST(PanelChooser, DropsReorderTheShownPanelsAndAppendTheAvailableOnes)
+{
+    TPanelFramesMovingChoiceForm dialog(nullptr);
+    ASSERT_THAT(dialog.Visibles(), ElementsAre(etEpoque, etComposer, etGenre, etInstruments, etAlbumArtists));
+    dialog.LHot->setCurrentRow(0);
+    EXPECT_TRUE(dialog.DropOnHot(dialog.LHot, 2));
+    EXPECT_THAT(dialog.Visibles(), ElementsAre(etComposer, etGenre, etEpoque, etInstruments, etAlbumArtists));
+    EXPECT_EQ(dialog.LHot->currentRow(), 2);
+    // A drop beside the items moves nothing.
+    EXPECT_TRUE(dialog.DropOnHot(dialog.LHot, -1));
+    EXPECT_THAT(dialog.Visibles(), ElementsAre(etComposer, etGenre, etEpoque, etInstruments, etAlbumArtists));
+
+    dialog.LCold->setCurrentRow(0);
+    const QString first = dialog.LCold->item(0)->text();
+    EXPECT_TRUE(dialog.DropOnHot(dialog.LCold, 0));
+    EXPECT_EQ(dialog.Hots().last(), first);
+    // The available list takes the shown panels only.
+    EXPECT_FALSE(dialog.DropOnCold(dialog.LCold));
+    dialog.LHot->setCurrentRow(0);
+    EXPECT_TRUE(dialog.DropOnCold(dialog.LHot));
+    EXPECT_EQ(dialog.LCold->item(dialog.LCold->count() - 1)->text(), TagCaption(etComposer));
+    EXPECT_EQ(dialog.Hots().size(), 5);
+}
+
 TEST_F(SelectionBrowser, TheFixedPanelIsResetOrDeselectedAndTheSplitsCloseAndOpen)
 {
     Fill({{{etComposer, "Bach"}, {etGenre, "Baroque"}, {etAlbum, "A"}},
