@@ -109,19 +109,21 @@ void PlayFirstTitle(TDesktop& fDesktop, const TStudio& fStudio, const TSoundCapt
         << fDesktop.Titles().toStdString();
 }
 
-/// Gives the main window of a program started for the first time, once it has been given the language.
+/// Gives the main window of a program started for the first time, once it has been given the language; throws
+/// TJourneyStopped when none comes.
 QString FirstStart(TDesktop& fDesktop, TProgram fProgram, const QString& fTitlePattern)
 {
     fDesktop.Start(fProgram);
     QString window;
-    EXPECT_TRUE(WaitUntil(
-        [&] {
-            for (const QString& question : fDesktop.Windows("Select a language"))
-                fDesktop.Answer(question, {"Return"});
-            return !(window = fDesktop.Windows(fTitlePattern).value(0)).isEmpty();
-        },
-        JourneyDeadline))
-        << fDesktop.Titles().toStdString();
+    if (!WaitUntil(
+            [&] {
+                for (const QString& question : fDesktop.Windows("Select a language"))
+                    fDesktop.Answer(question, {"Return"});
+                return !(window = fDesktop.Windows(fTitlePattern).value(0)).isEmpty();
+            },
+            JourneyDeadline))
+        throw TJourneyStopped("no window " + fTitlePattern.toStdString() +
+                              " among: " + fDesktop.Titles().toStdString());
     return window;
 }
 
@@ -129,14 +131,15 @@ QString FirstStart(TDesktop& fDesktop, TProgram fProgram, const QString& fTitleP
 QString OpenWith(TDesktop& fDesktop, const std::function<void()>& fCommand, const QString& fTitlePattern)
 {
     QString opened;
-    EXPECT_TRUE(WaitUntil(
-        [&] {
-            fCommand();
-            return WaitUntil([&] { return !(opened = fDesktop.Windows(fTitlePattern).value(0)).isEmpty(); },
-                             std::chrono::seconds(5));
-        },
-        JourneyDeadline))
-        << "no window " << fTitlePattern.toStdString() << " among: " << fDesktop.Titles().toStdString();
+    if (!WaitUntil(
+            [&] {
+                fCommand();
+                return WaitUntil([&] { return !(opened = fDesktop.Windows(fTitlePattern).value(0)).isEmpty(); },
+                                 std::chrono::seconds(5));
+            },
+            JourneyDeadline))
+        throw TJourneyStopped("no window " + fTitlePattern.toStdString() +
+                              " among: " + fDesktop.Titles().toStdString());
     return opened;
 }
 

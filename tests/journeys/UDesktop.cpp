@@ -60,7 +60,9 @@ TDesktop::TDesktop()
         if (LockHolder(number) != 0)
             continue;
         oDisplay = ':' + QString::number(number);
-        oServer.start("Xvfb", {oDisplay, "-screen", "0", "1280x800x24", "-nolisten", "tcp"});
+        // Without -noreset the server starts over whenever its last client leaves, as the probe below does, and a
+        // program that connects meanwhile is refused.
+        oServer.start("Xvfb", {oDisplay, "-screen", "0", "1280x800x24", "-nolisten", "tcp", "-noreset"});
         const bool ready = oServer.waitForStarted() &&
                            WaitUntil(Polled([this] {
                                          return oServer.state() == QProcess::NotRunning ||
@@ -73,7 +75,8 @@ TDesktop::TDesktop()
             oDisplay.clear();
         }
     }
-    EXPECT_TRUE(HoldsDisplay()) << "no virtual display of its own";
+    if (!HoldsDisplay())
+        throw TJourneyStopped("no virtual display of its own");
 }
 
 TDesktop::~TDesktop()
@@ -145,8 +148,8 @@ QStringList TDesktop::Windows(const QString& fTitlePattern) const
 QString TDesktop::WaitForWindow(const QString& fTitlePattern) const
 {
     QStringList found;
-    EXPECT_TRUE(WaitUntil(Polled([&] { return !(found = Windows(fTitlePattern)).isEmpty(); }), JourneyDeadline))
-        << "no window " << fTitlePattern.toStdString() << " among: " << Titles().toStdString();
+    if (!WaitUntil(Polled([&] { return !(found = Windows(fTitlePattern)).isEmpty(); }), JourneyDeadline))
+        throw TJourneyStopped("no window " + fTitlePattern.toStdString() + " among: " + Titles().toStdString());
     return found.value(0);
 }
 

@@ -10,11 +10,19 @@
 
 #include <chrono>
 #include <memory>
+#include <stdexcept>
 
 namespace quorlin::test {
 
 /// Long enough for a program that starts, scans or compacts on a loaded machine.
 inline constexpr std::chrono::seconds JourneyDeadline{90};
+
+/// Ends a journey that cannot go on, such as one whose next window never came; the test fails with its message at
+/// once, instead of waiting in turn for every window that would have followed.
+struct TJourneyStopped : std::runtime_error
+{
+    using std::runtime_error::runtime_error;
+};
 
 class TDesktop
 {
@@ -36,7 +44,7 @@ public:
 
     /// The visible windows whose whole title matches the pattern, of any process.
     QStringList Windows(const QString& fTitlePattern) const;
-    /// Waits for such a window and gives it; the test fails when none comes.
+    /// Waits for such a window and gives it; throws TJourneyStopped when none comes.
     QString WaitForWindow(const QString& fTitlePattern) const;
     /// Waits until no window has such a title.
     [[nodiscard]] bool WaitWhileShown(const QString& fTitlePattern) const;
