@@ -672,6 +672,7 @@ void TMainQuorlinPlayForm::LoadFlavors()
     oFlavors.LoadFromSettings(PlayerSettings().Flavors, PlayerSettings().FlavorsHotIndex);
     RebuildFlavorMenu();
     const TFlavorRec flavor = oFlavors.CurrentFlavor();
+    TitlesGridPanelPlayerFrame1->UseFlavor(flavor);
     setWindowTitle(flavor.Caption.isEmpty() ? ProgramInfo(TProgram::Player).Title
                                             : ProgramInfo(TProgram::Player).Title + " (" + flavor.Caption + ')');
     PlayerFrame1->SetFlavor(flavor.Caption);
@@ -708,6 +709,7 @@ void TMainQuorlinPlayForm::ApplyFlavorFile(const TFlavorRec& fFlavor)
                 tr("Go to the <Settings><Flavors> menu to create flavors.");
         return ShowErrorBox(text);
     }
+    TitlesGridPanelPlayerFrame1->UseFlavor(fFlavor);
     // Stores the flavors as they are, with the new one in use.
     if (!oFlavors.RegisterNewFlavors(PlayerSettings().XmlFileName(), {}))
         ShowErrorBox(PlayerSettings().XmlFileName() + '\n' + TDMTrans::strgsNotfound() + " - " +

@@ -10,6 +10,7 @@
 #include "foundation/UXMLClassicClass.h"
 #include "foundation/ui/ULoopInteruptionForm.h"
 #include "foundation/ui/UScanFilesForLibraryForm.h"
+#include "library/ui/UTreePickForms.h"
 #include "platform/desktop/ULanguage.h"
 #include "platform/widgets/USkins.h"
 #include "platform/widgets/UTranslationLinkClass.h"
@@ -37,6 +38,7 @@
 #include <QSlider>
 #include <QSplitter>
 #include <QTest>
+#include <QTreeWidget>
 #include <QUrl>
 
 namespace quorlin::test {
@@ -504,6 +506,19 @@ TEST_F(MainWindow, NewFlavorsJoinTheRegisteredOnesAndTheFirstOfThemIsUsed)
 {
     const auto window = Open();
     EXPECT_EQ(window->windowTitle(), "QuorlinPlay (Classical)");
+    MakeAudioFile(Scratch("Music/a.flac"), {{etTitle, "a"}});
+    LibraryOf(*window, Scratch("Music"));
+    window->RefreshAll();
+    auto& titles = Child<TTitlesGridPanelFrame>(*window, "TitlesGridPanelPlayerFrame1");
+    // The first period that the manual edit offers, of the flavor in use.
+    const auto firstPeriod = [&] {
+        titles.Grid->SelectRows({0});
+        InNextDialog([](QDialog& fDialog) { fDialog.reject(); });
+        Child<QAction>(*window, "Edittags1").trigger();
+        return Child<QTreeWidget>(Child<TEpoquesTreePickForm>(*window, {}), "Tree").topLevelItem(0)->text(0);
+    };
+    EXPECT_EQ(firstPeriod(), "Medieval");
+
     InNextDialog([](QDialog& fDialog) { Child<QPushButton>(fDialog, "ButtYes").click(); });
     Child<QAction>(*window, "Unregisternewflavors1").trigger();
     QStringList captions;
@@ -512,6 +527,7 @@ TEST_F(MainWindow, NewFlavorsJoinTheRegisteredOnesAndTheFirstOfThemIsUsed)
     EXPECT_EQ(captions, (QStringList{"Classical", "Jazz*"}));
     EXPECT_EQ(window->windowTitle(), "QuorlinPlay (Jazz)");
     EXPECT_EQ(window->Player().Flavor, ecdjazz);
+    EXPECT_EQ(firstPeriod(), "Early jazz");
 }
 
 TEST_F(MainWindow, LayoutVolumeSkinLanguageAndRecentLibrariesSurviveARestart)
