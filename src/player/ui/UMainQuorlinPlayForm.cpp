@@ -454,7 +454,7 @@ void TMainQuorlinPlayForm::ApplyFontSize(int fPoints)
 {
     if (fPoints <= 0)
         return;
-    const int target = GetCheckedIndex(oFontTargets).value_or(2); // the search panel, the queue, or both
+    const int target = GetCheckedIndex(oFontTargets).value_or(0); // the search panel, the queue, or both
     if (target != 1) {
         SelectionBrowserFrame1->SetFontSize(fPoints);
         TitlesGridPanelPlayerFrame1->SetFontSize(fPoints);

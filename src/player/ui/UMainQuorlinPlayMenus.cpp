@@ -48,6 +48,9 @@ void TMainQuorlinPlayForm::BuildMenus()
     edit->setObjectName("Actions1");
     edit->addActions({findChild<QAction*>("ButtReload"), findChild<QAction*>("Buttsearch")});
     edit->addSeparator();
+    // The titles grid has commands of the same keys, which win where it has the focus, and do the same.
+    edit->addAction(AddCommand(this, {"Edittags1", tr("Edit tags manually"), "document-edit", {}, {"Ctrl+I"}},
+                               [this] { EditTagsManually(); }));
     edit->addAction(AddCommand(this,
                                {"InvokeQuorlintaggerselectedfolders1",
                                 tr("Invoke Quorlin tagger, selected folders"),
@@ -55,12 +58,9 @@ void TMainQuorlinPlayForm::BuildMenus()
                                 {},
                                 {"Ctrl+T"}},
                                [this] { InvokeTagger(); }));
-    // The titles grid has commands of the same keys, which win where it has the focus, and do the same.
-    edit->addAction(AddCommand(this, {"Edittags1", tr("Edit tags manually"), "document-edit", {}, {"Ctrl+I"}},
-                               [this] { EditTagsManually(); }));
-    edit->addAction(AddCommand(this, {"Undo1", tr("Undo edit"), "edit-undo", {}, {"Ctrl+Z"}}, [this] { UndoEdit(); }));
     edit->addAction(AddCommand(this, {"Copyorconvertfiles1", tr("Copy or convert files"), "edit-copy", {}, {"Ctrl+C"}},
                                [this] { TitlesGridPanelPlayerFrame1->CopyFiles(); }));
+    edit->addAction(AddCommand(this, {"Undo1", tr("Undo edit"), "edit-undo", {}, {"Ctrl+Z"}}, [this] { UndoEdit(); }));
     oSkins = BuildSkinsMenu();
     BuildViewMenu();
     QMenu* suite = AddSuiteMenu();
@@ -175,8 +175,6 @@ QMenu* TMainQuorlinPlayForm::BuildViewMenu()
     for (const int count : {20, 40, 60, 80, 100})
         AddMenuItem(recent, {"mmLast" + QString::number(count), tr("Around %1").arg(count)},
                     [this, count] { ShowLastEntries(count); });
-    view->addSeparator();
-    view->addAction(ButtCoverView);
     view->addAction(AddCommand(this, {"Columns1", tr("Columns (Top panel)")},
                                [this] { SelectionBrowserFrame1->UserPickVisiblePanels(); }));
     view->addAction(AddCommand(this, {"ColumnsBottompanel1", tr("Columns (Bottom panel)")},
@@ -184,6 +182,9 @@ QMenu* TMainQuorlinPlayForm::BuildViewMenu()
     view->addAction(AddCommand(this, {"ButtPq", tr("Edit playing queue display"), "view-list-details"},
                                [this] { PlayerFrame1->EditDisplay(); }));
     view->addSeparator();
+    view->addAction(ButtCoverView);
+    view->addAction(AddCommand(this, {"mnOpenAllSplitters", tr("Open all panels splitters")},
+                               [this] { SelectionBrowserFrame1->OpenAllSplits(); }));
     view->addAction(
         AddCommand(this, {"mnSlideFixed", tr("Open/close playing queue panel"), "view-right-close"}, [this] {
             QList<int> sizes = cxSplitter1->sizes();
@@ -194,8 +195,6 @@ QMenu* TMainQuorlinPlayForm::BuildViewMenu()
                 cxSplitter1->setSizes(
                     {total - TQuorlinSettingsPlayer::DefaultQueueWidth, TQuorlinSettingsPlayer::DefaultQueueWidth});
         }));
-    view->addAction(AddCommand(this, {"mnOpenAllSplitters", tr("Open all panels splitters")},
-                               [this] { SelectionBrowserFrame1->OpenAllSplits(); }));
     view->addAction(AddCommand(this, {"Increasetrackpanelheight1", tr("Increase track panel height")}, [this] {
         const int top = screen()->availableSize().height() / 3;
         SplitTrackPanel->setSizes({top, std::max(1, SplitTrackPanel->height() - top)});
@@ -260,7 +259,7 @@ QMenu* TMainQuorlinPlayForm::BuildSettingsMenu()
                    });
 
     oFontTargets = AddSubMenu(menu, {"Changefonts1", tr("Change fonts")});
-    BuildCheckMenu(oFontTargets, {tr("Search panel"), tr("Playing queue"), tr("Both")}, "mmFonts", 2, [](int) {});
+    BuildCheckMenu(oFontTargets, {tr("Search panel"), tr("Playing queue"), tr("Both")}, "mmFonts", 0, [](int) {});
 
     menu->addAction(AddCommand(
         this, {"mmQuorlinClean", tr("Quorlin Clean"), {}, tr("How compositions and performers are written")}, [this] {
