@@ -138,6 +138,23 @@ TEST_F(QueueFrame, TheLineChooserChangesOneFormat)
     EXPECT_EQ(frame.Lines(ecdjazz), "YYY@etArtist;etAlbum@etTitle;etAlbumArtists");
 }
 
+TEST_F(QueueFrame, TheTrackInformationShowsTheChosenLinesAndKeepsTheChoiceAsDigits)
+{
+    TTrackInfoFrame& info = *frame.TrackInfo;
+    EXPECT_EQ(info.PlayRecord(), "0123456");
+    info.Post({.Album = "Goldberg", .TrackNumber = 3, .Title = "Aria", .Composer = "Bach"});
+    info.SetPlayRecord("25x9"); // no letter, and no line 9
+    EXPECT_EQ(info.PlayRecord(), "25");
+    EXPECT_THAT(info.toPlainText().toStdString(),
+                testing::AllOf(testing::HasSubstr("Goldberg"), testing::HasSubstr("Bach"),
+                               testing::Not(testing::HasSubstr("Aria"))));
+    info.SetPlayRecord("");
+    EXPECT_EQ(info.PlayRecord(), "25");
+    Child<QAction>(info, "acInfoLine3").trigger(); // as from its menu
+    EXPECT_EQ(info.PlayRecord(), "235");
+    EXPECT_THAT(info.toPlainText().toStdString(), testing::HasSubstr("(Tr.3) Aria"));
+}
+
 TEST(BufferSize, IsNeverBelowTheDevicesMinimum)
 {
     TBufferSizeForm form(nullptr, 140, 1000);
