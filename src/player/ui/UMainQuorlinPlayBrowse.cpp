@@ -81,7 +81,7 @@ QToolBar* TMainQuorlinPlayForm::BuildBrowseBar()
     bar->addWidget(EdSearchTxt);
     bar->addAction(AddCommand(this, {"Buttsearch", tr("Filter library"), "edit-find"}, [this] { SearchLibrary(); }));
     bar->addAction(AddCommand(
-        this, {"PopTags", tr("Select filter fields"), "view-filter", tr("The fields that the search looks in")},
+        this, {"PopTags", tr("Select filter fields"), "configure", tr("The fields that the search looks in")},
         [this] { SelectFilterFields(); }));
 
     QMenu* ratings = CreateMenu(this, {"ButtRating", tr("Rating filter"), "rating"});
@@ -152,10 +152,19 @@ void TMainQuorlinPlayForm::Requery(const std::function<bool()>& fQuery)
     Library().ClearInputs();
     SelectionBrowserFrame1->LoadVisiblePanels();
     PumpEvents();
-    if (!fQuery())
+    if (fQuery())
+        ShowFiltered(true);
+    else
         ShowErrorBox(tr("The library could not be filtered."));
     LoadTitles();
     RefreshArtworkView();
+}
+
+void TMainQuorlinPlayForm::ShowFiltered(bool fOn)
+{
+    // A funnel on the search button says that the panels and the titles show part of the library.
+    if (QAction* search = findChild<QAction*>("Buttsearch"))
+        search->setIcon(ThemeIcon(fOn ? "view-filter" : "edit-find"));
 }
 
 void TMainQuorlinPlayForm::RefreshArtworkView()

@@ -498,6 +498,7 @@ void TMainQuorlinPlayForm::ReloadLibraryData(bool fWithSplash)
     if (fWithSplash && Connected())
         splash = std::make_unique<TSplashForm>(this);
     PumpEvents();
+    ShowFiltered(false);
     if (Connected()) {
         LibMan->SetFilteringMode(false);
         SelectionBrowserFrame1->LoadAllDBData();

@@ -356,17 +356,22 @@ TEST_F(MainWindow, ASearchOrARatingNarrowsTheTitlesAndAnEmptyOneShowsThemAll)
     window->RefreshAll();
     auto& titles = Child<TTitlesGridPanelFrame>(*window, "TitlesGridPanelPlayerFrame1");
     auto& search = Child<QLineEdit>(*window, "EdSearchTxt");
-    const std::pair<QString, int> searches[] = {{"haydn", 2}, {"chaos haydn", 1}, {"  ", 3}};
-    for (const auto& [text, count] : searches) {
+    auto& button = Child<QAction>(*window, "Buttsearch");
+    const auto filtered = [&] { return button.icon().name() == "view-filter"; };
+    EXPECT_FALSE(filtered());
+    const std::tuple<QString, int, bool> searches[] = {{"haydn", 2, true}, {"chaos haydn", 1, true}, {"  ", 3, false}};
+    for (const auto& [text, count, isFiltered] : searches) {
         search.setText(text);
-        Child<QAction>(*window, "Buttsearch").trigger();
+        button.trigger();
         EXPECT_EQ(titles.PanelRecordCount(), count) << text.toStdString();
+        EXPECT_EQ(filtered(), isFiltered) << text.toStdString();
     }
-    const std::pair<const char*, int> ratings[] = {
-        {"acSelect5", 1}, {"acSelectRated", 2}, {"acSelectNotRated", 1}, {"acSelectAll", 3}};
-    for (const auto& [filter, count] : ratings) {
+    const std::tuple<const char*, int, bool> ratings[] = {
+        {"acSelect5", 1, true}, {"acSelectRated", 2, true}, {"acSelectNotRated", 1, true}, {"acSelectAll", 3, false}};
+    for (const auto& [filter, count, isFiltered] : ratings) {
         Child<QAction>(*window, filter).trigger();
         EXPECT_EQ(titles.PanelRecordCount(), count) << filter;
+        EXPECT_EQ(filtered(), isFiltered) << filter;
     }
 }
 
