@@ -280,7 +280,7 @@ QMenu* TMainQuorlinPlayForm::BuildSettingsMenu()
                  {},
                  settings.UseNoDataLabel},
                 [this] {
-                    PlayerSettings().UseNoDataLabel = !PlayerSettings().UseNoDataLabel;
+                    PlayerSettings().UseNoDataLabel = findChild<QAction*>("mmShowNodata")->isChecked();
                     if (CheckConnected()) {
                         qint64 checks = -1;
                         if (const auto tags = TAudioDataItemsCheckForm::ReIndexLibColumnsChoices(this, checks))
@@ -354,8 +354,8 @@ void TMainQuorlinPlayForm::InvokeTagger()
     const QStringList folders = SelectedFolders();
     if (folders.isEmpty())
         return;
-    if (!WriteTaggerScanSettings(ProductName, folders, LibraryFile()))
-        return ShowErrorBox(TXMLIO::XMLSettingsFileName() + '\n' + TDMTrans::strgsCannotSaveSettings());
+    if (!WriteTaggerScanSettings(ProductName, folders, LibraryFile())) // which reports why
+        return;
     if (PlayerSettings().MsgShowRefreshLib)
         ShowTaggerNotice(this, PlayerSettings().MsgShowRefreshLib);
     StartTaggerRefresh();
@@ -369,7 +369,8 @@ void TMainQuorlinPlayForm::SendSelectedFoldersToTagger()
                            '\n' + tr("selecting the files in the bottom grid"));
     } else if (AskQuestion(tr("The Quorlin Tagger") + '\n' + tr("will load the selected folders automaticaly.") + '\n' +
                            tr("If it is what you want, click <Yes> else <No>")) == mrYes) {
-        if (WriteTaggerScanSettings(ProductName, folders, LibraryFile()) && StartTaggerRefresh())
+        // Folders that cannot be handed over have been reported; the tag editor would start on nothing.
+        if (!WriteTaggerScanSettings(ProductName, folders, LibraryFile()) || StartTaggerRefresh())
             return;
     }
     LaunchSiblingProgram(TProgram::Tagger);
