@@ -127,6 +127,13 @@ void TSelectionBrowserFrame::WirePanel(TRootPanelFrame& fPanel)
     if (auto* covers = qobject_cast<TCoverGridPanelFrame*>(&fPanel)) {
         covers->Grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
         connect(covers->ButtCol, &QToolButton::clicked, this, &TSelectionBrowserFrame::ChangeFixedColClick);
+        disconnect(covers->ButtCover, &QToolButton::clicked, covers, nullptr);
+        connect(covers->ButtCover, &QToolButton::clicked, this, [this, covers] {
+            if (CB_ClickCovers)
+                CB_ClickCovers();
+            else
+                covers->ButtAllClick();
+        });
     }
 }
 

@@ -220,6 +220,10 @@ QWidget* TMainQuorlinPlayForm::BuildLibraryPage()
     BAKGRR->setObjectName("BAKGRR");
     BAKGRR->addWidget(panels);
     SelectionBrowserFrame1->CB_CoverViewRefresh = [this] { RefreshArtworkView(); };
+    SelectionBrowserFrame1->CB_ClickCovers = [this] {
+        if (!Car && !TLongOperation::IsRunning())
+            ShowArtworkView();
+    };
     SplitTrackPanel->addWidget(BAKGRR);
     SplitTrackPanel->addWidget(TitlesGridPanelPlayerFrame1);
     SplitTrackPanel->setChildrenCollapsible(false);

@@ -38,6 +38,7 @@
 #include <QSlider>
 #include <QSplitter>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QUrl>
 
@@ -344,6 +345,14 @@ TEST_F(MainWindow, TheArtworkViewStandsInForThePanelsWhileItIsOn)
     EXPECT_TRUE(window->findChildren<TGalleryCardFrame*>().isEmpty());
     EXPECT_TRUE(Child<QAction>(*window, "ButtColumns").isEnabled());
     EXPECT_TRUE(Child<QMenu>(*window, "mmMusic").menuAction()->isVisible());
+
+    // The button of the same name in the fixed panel opens it too.
+    auto& browser = Child<TSelectionBrowserFrame>(*window, "SelectionBrowserFrame1");
+    Child<QToolButton>(*browser.FixedPanelFrame(), "ButtCover").click();
+    EXPECT_EQ(window->findChildren<TGalleryCardFrame*>().size(), 1);
+    EXPECT_TRUE(toggle.isChecked());
+    toggle.trigger();
+    EXPECT_TRUE(window->findChildren<TGalleryCardFrame*>().isEmpty());
 }
 
 TEST_F(MainWindow, ASearchOrARatingNarrowsTheTitlesAndAnEmptyOneShowsThemAll)
