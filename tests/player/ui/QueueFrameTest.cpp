@@ -5,6 +5,7 @@
 #include "support/USoundCaptureClass.h"
 #include "tagio/UTaggerClass.h"
 
+#include <QLabel>
 #include <QListWidget>
 #include <QMimeData>
 #include <QSlider>
@@ -153,6 +154,27 @@ TEST_F(QueueFrame, TheTrackInformationShowsTheChosenLinesAndKeepsTheChoiceAsDigi
     Child<QAction>(info, "acInfoLine3").trigger(); // as from its menu
     EXPECT_EQ(info.PlayRecord(), "235");
     EXPECT_THAT(info.toPlainText().toStdString(), testing::HasSubstr("(Tr.3) Aria"));
+}
+
+TEST(MiniPlayer, ScrollsItsLineWhilePlayingAndStartsAnewOnlyForAnotherTrack)
+{
+    TBarPlayerForm mini({});
+    mini.show();
+    const QLabel& line = Child<QLabel>(mini, "lblMarquee");
+    mini.SetTrackInfo("Bach>Mass");
+    EXPECT_EQ(line.text(), "Bach>Mass>");
+    mini.SetScrolling(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return line.text().startsWith("ach>"); }));
+    mini.SetScrolling(false); // paused
+    const QString still = line.text();
+    QTest::qWait(250);
+    EXPECT_EQ(line.text(), still);
+    mini.SetTrackInfo("Bach>Mass");
+    EXPECT_EQ(line.text(), still);
+    mini.SetTrackInfo({}); // stopped
+    EXPECT_EQ(line.text(), "");
+    mini.SetTrackInfo("Bach>Mass");
+    EXPECT_EQ(line.text(), "Bach>Mass>");
 }
 
 TEST(BufferSize, IsNeverBelowTheDevicesMinimum)
