@@ -443,12 +443,14 @@ void TMainQuorlinPlayForm::ChooseOutput(const QString& fLetter)
     if (fLetter == "D")
         return ShowInformationBox(restart);
     THTMLMessage notice(this);
+    notice.SetWidth(520);
     notice.AddHeading(TDMTrans::strgsWarning() + '!');
-    notice.Add(tr("The player takes the sound card alone: other programs stay silent while it plays, and each file "
-                  "reaches the card at its own rate. Lower the volume of your amplifier before you play."));
-    notice.Add("<B>" + restart.toHtmlEscaped() + "</B>.");
-    bool showAgain = true;
-    notice.ShowModal(showAgain);
+    notice.Add(R"(<FONT SIZE="18">)" +
+               tr("The player takes the sound card alone: other programs stay silent while it plays, and each file "
+                  "reaches the card at its own rate. Lower the volume of your amplifier before you play.") +
+               "</FONT><p>");
+    notice.AddPost("<B>" + restart.toHtmlEscaped() + "</B>.");
+    notice.ShowModal();
 }
 
 void TMainQuorlinPlayForm::ChooseBufferSize()

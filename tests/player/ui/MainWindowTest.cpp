@@ -24,6 +24,7 @@
 #include "support/UTestLibrary.h"
 #include "support/UTestSupport.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QDropEvent>
@@ -395,6 +396,22 @@ TEST_F(MainWindow, TheMiniPlayerStandsInForTheMinimisedWindowUnlessHidden)
     Child<QAction>(*window, "mmMiniPlayer").trigger();
     window->setWindowState(Qt::WindowMinimized);
     EXPECT_FALSE(mini.isVisible());
+}
+
+TEST_F(MainWindow, TheSoundCardAloneIsChosenWithAWarningAndTakesEffectAtTheNextStart)
+{
+    const auto window = Open();
+    QString notice;
+    InNextDialog([&](QDialog& fDialog) {
+        notice = Child<QLabel>(fDialog, "Htext").text();
+        EXPECT_FALSE(Child<QCheckBox>(fDialog, "CBNever").isVisible()) << "nothing would keep that choice";
+        Child<QPushButton>(fDialog, "ButtYes").click();
+    });
+    Child<QAction>(*window, "mmOutput1").trigger();
+    EXPECT_THAT(notice.toStdString(), HasSubstr("Lower the volume of your amplifier"));
+    EXPECT_THAT(notice.toStdString(), HasSubstr("Please close and restart the player to take effect"));
+    Child<QAction>(*window, "mmOutput0").trigger();
+    EXPECT_EQ(messages.Texts, QStringList{"Please close and restart the player to take effect"});
 }
 
 TEST_F(MainWindow, TheChooserOfTheFieldsToSearchStartsWithThoseTheSearchUses)
