@@ -98,7 +98,7 @@ QToolBar* TMainQuorlinPlayForm::BuildBrowseBar()
     AddMenuItem(views, {"mmRecoverView", tr("Recover view"), "document-open"}, [this] { RecoverView(); });
     bar->addWidget(MenuButton(views));
     bar->addSeparator();
-    bar->addAction(AddCommand(this, {"ButtColumns", tr("Columns"), "view-split-left-right", tr("Choose the panels")},
+    bar->addAction(AddCommand(this, {"ButtColumns", tr("Columns"), "view-file-columns", tr("Choose the panels")},
                               [this] { SelectionBrowserFrame1->UserPickVisiblePanels(); }));
     bar->addAction(AddCommand(this, {"ButtOpenPAnels", tr("Open all panels"), "view-split-left-right"},
                               [this] { SelectionBrowserFrame1->OpenAllSplits(); }));

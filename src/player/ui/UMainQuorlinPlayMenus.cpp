@@ -204,9 +204,10 @@ QMenu* TMainQuorlinPlayForm::BuildViewMenu()
                            [this] { SelectionBrowserFrame1->SetShowCover(mmCovers->isChecked()); });
     connect(view, &QMenu::aboutToShow, this, [this] { mmCovers->setChecked(SelectionBrowserFrame1->ShowCover()); });
     view->addSeparator();
-    view->addAction(AddCommand(this, {"Zoomin1", tr("Bigger font"), "zoom-in", {}, QKeySequence::ZoomIn},
+    view->addAction(AddCommand(this, {"Zoomin1", tr("Bigger font"), "format-font-size-more", {}, QKeySequence::ZoomIn},
                                [this] { ApplyFontSize(oFontSizer.Bigger()); }));
-    view->addAction(AddCommand(this, {"Zoomout1", tr("Smaller font"), "zoom-out", {}, QKeySequence::ZoomOut},
+    view->addAction(AddCommand(this,
+                               {"Zoomout1", tr("Smaller font"), "format-font-size-less", {}, QKeySequence::ZoomOut},
                                [this] { ApplyFontSize(oFontSizer.Smaller()); }));
     view->addSeparator();
     view->addAction(
