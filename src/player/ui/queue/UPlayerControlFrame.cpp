@@ -167,7 +167,8 @@ void TPlayerControlFrame::DisplayCurrentTrackInfo()
     const QString description =
         oPlayer.IsPlayingState() ? oTexts.Description(oPlayer.PlayingTrackInfo(), oPlayer.Flavor) : QString();
     oDescription->setText(description);
-    oDescription->setToolTip(description);
+    oDescription->setToolTip(description.isEmpty() ? description
+                                                   : "<p style=\"white-space: nowrap\">" + description + "</p>");
 }
 
 } // namespace quorlin
