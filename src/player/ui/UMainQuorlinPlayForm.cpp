@@ -331,6 +331,8 @@ QToolBar* TMainQuorlinPlayForm::BuildPlayBar()
 void TMainQuorlinPlayForm::ApplySettings()
 {
     TQuorlinSettingsPlayer& settings = PlayerSettings();
+    if (settings.NoStoredBounds)
+        setWindowState(windowState() | Qt::WindowMaximized);
     ApplySkin(settings.SkinName);
     CheckByCaption(oSkins, settings.SkinName);
     TbVol->setValue(std::clamp(settings.Volume, 0, MaxVolume));
@@ -379,6 +381,12 @@ void TMainQuorlinPlayForm::FormActivate()
 
 bool TMainQuorlinPlayForm::FormClose()
 {
+    // Closed maximised, it starts maximised again; closed minimised, it comes back where it was.
+    TQuorlinSettingsPlayer& settings = PlayerSettings();
+    if (windowState().testFlag(Qt::WindowMaximized))
+        settings.usrL = settings.UsrT = settings.UsrW = settings.UsrH = 0;
+    else if (isMinimized())
+        std::tie(settings.usrL, settings.UsrT, settings.UsrW, settings.UsrH) = std::tuple(x(), y(), width(), height());
     HideArtworkView();
     SaveScreenSettings();
     StoreSettings();

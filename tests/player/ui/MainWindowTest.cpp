@@ -11,6 +11,7 @@
 #include "foundation/ui/ULoopInteruptionForm.h"
 #include "foundation/ui/UScanFilesForLibraryForm.h"
 #include "platform/desktop/ULanguage.h"
+#include "platform/desktop/UProgramMessages.h"
 #include "platform/widgets/USkins.h"
 #include "platform/widgets/UTranslationLinkClass.h"
 #include "platform/widgets/grid/UGroupingGridClass.h"
@@ -32,10 +33,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSlider>
 #include <QSplitter>
+#include <QStandardPaths>
 #include <QTest>
 #include <QUrl>
 
@@ -67,6 +70,16 @@ struct MainWindow : testing::Test
         const QString library = PutEmptyLibrary();
         fWindow.TextReceived(library);
         EXPECT_TRUE(fWindow.ImportFolders({fFolder}));
+        return library;
+    }
+
+    /// Twenty files in Music, to import into the empty library that the window has connected to.
+    static QString TwentyFilesAndAnEmptyLibrary(TMainQuorlinPlayForm& fWindow)
+    {
+        for (int number = 0; number < 20; ++number)
+            MakeAudioFile(Scratch(QString("Music/%1.flac").arg(number)), {{etTitle, QString::number(number)}});
+        const QString library = PutEmptyLibrary();
+        fWindow.TextReceived(library);
         return library;
     }
 
@@ -139,7 +152,10 @@ TEST_F(MainWindow, CancellingTheChoiceOfALibraryKeepsTheOneInUse)
     window->TextReceived(library);
     InNextDialog([](QDialog& fDialog) { fDialog.reject(); });
     EXPECT_FALSE(window->SelectAndConnectLibrary());
+    EXPECT_TRUE(window->Connected());
     EXPECT_EQ(Status(*window), library + ": Connected");
+    for (const char* panel : {"SBBuffer", "SBPlayingTime"})
+        EXPECT_THAT(Child<QLabel>(*window, panel).text().toStdString(), testing::Not(HasSubstr("No libraries")));
 }
 
 TEST_F(MainWindow, EventsOfOtherProgramsPlayAndStop)
@@ -273,10 +289,7 @@ TEST_F(MainWindow, RowsDraggedOntoTheQueueFromTheTitlesThePanelOrTheGalleryBring
 TEST_F(MainWindow, CancellingAnImportStopsItAndTheNextOneImportsAll)
 {
     const auto window = Open();
-    for (int number = 0; number < 20; ++number)
-        MakeAudioFile(Scratch(QString("Music/%1.flac").arg(number)), {{etTitle, QString::number(number)}});
-    const QString library = PutEmptyLibrary();
-    window->TextReceived(library);
+    const QString library = TwentyFilesAndAnEmptyLibrary(*window);
     // The user presses Cancel as soon as the progress window shows.
     QTimer canceller;
     bool cancelled = false;
@@ -296,6 +309,41 @@ TEST_F(MainWindow, CancellingAnImportStopsItAndTheNextOneImportsAll)
     EXPECT_TRUE(Child<QAction>(*window, "Addfolderstothelibrary1").isEnabled());
     EXPECT_TRUE(window->ImportFolders({Scratch("Music")}));
     EXPECT_EQ(Isql(library, "SELECT TITLE FROM TITLES").size(), 20);
+}
+
+TEST_F(MainWindow, WhileALibraryOperationRunsItNeitherClosesNorLetsGoOfTheLibrary)
+{
+    const auto window = Open();
+    const QString library = TwentyFilesAndAnEmptyLibrary(*window);
+    TMessageReceiver receiver(TRole::Player);
+    receiver.CB_Text = [&](const QString& fText) { window->TextReceived(fText); };
+    // Another program, which waits for the answer to its message.
+    QProcess sender;
+    const QString script = "import socket, struct, sys\n"
+                           "s = socket.socket(socket.AF_UNIX)\n"
+                           "s.connect(sys.argv[1])\n"
+                           "s.sendall(b'T' + struct.pack('>I', 10) + b'Disconnect')\n"
+                           "sys.exit(0 if s.recv(1) == b'+' else 1)\n";
+    // As soon as the progress window shows, that program says "Disconnect" and the user closes the window.
+    QTimer meddler;
+    QObject::connect(&meddler, &QTimer::timeout, [&] {
+        const auto* progress = window->findChild<TLoopInteruptionForm*>();
+        if (sender.state() != QProcess::NotRunning || !progress || !progress->isVisible())
+            return;
+        sender.start("/usr/bin/python3", {"-c", script,
+                                          QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + "/" +
+                                              ProductName + "-player"});
+        QTest::qWait(500); // the message arrives meanwhile
+        window->close();
+    });
+    meddler.start(0);
+    EXPECT_TRUE(window->ImportFolders({Scratch("Music")}));
+    meddler.stop();
+    EXPECT_EQ(Isql(library, "SELECT TITLE FROM TITLES").size(), 20);
+    EXPECT_TRUE(window->isVisible());
+    ASSERT_TRUE(WaitUntil([&] { return sender.state() == QProcess::NotRunning; }));
+    EXPECT_EQ(sender.exitCode(), 0) << sender.readAllStandardError().toStdString();
+    EXPECT_FALSE(window->Connected());
 }
 
 TEST_F(MainWindow, ASavedViewBringsBackThePanelsAndThePick)
@@ -512,6 +560,35 @@ TEST_F(MainWindow, NewFlavorsJoinTheRegisteredOnesAndTheFirstOfThemIsUsed)
     EXPECT_EQ(captions, (QStringList{"Classical", "Jazz*"}));
     EXPECT_EQ(window->windowTitle(), "QuorlinPlay (Jazz)");
     EXPECT_EQ(window->Player().Flavor, ecdjazz);
+}
+
+TEST_F(MainWindow, ItStartsMaximisedUntilItIsClosedInAWindowOfItsOwn)
+{
+    // Shown as the program shows it, in the state that it chose.
+    const auto start = [] {
+        auto window = std::make_unique<TMainQuorlinPlayForm>();
+        bool ready = false;
+        QObject::connect(window.get(), &TMainQuorlinPlayForm::Ready, [&] { ready = true; });
+        window->show();
+        EXPECT_TRUE(WaitUntil([&] { return ready; }));
+        return window;
+    };
+    // The first start has no bounds stored, and a start after closing maximised has none either.
+    for (int count = 0; count < 2; ++count) {
+        const auto window = start();
+        ASSERT_TRUE(window->isMaximized()) << count;
+        window->close();
+    }
+    {
+        const auto window = start();
+        window->showNormal();
+        window->setGeometry(10, 20, 780, 600);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->size() == QSize(780, 600); }));
+        window->close();
+    }
+    const auto window = start();
+    EXPECT_FALSE(window->isMaximized());
+    EXPECT_EQ(window->size(), QSize(780, 600));
 }
 
 TEST_F(MainWindow, LayoutVolumeSkinLanguageAndRecentLibrariesSurviveARestart)
