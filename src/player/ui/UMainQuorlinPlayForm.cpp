@@ -474,6 +474,9 @@ void TMainQuorlinPlayForm::ApplyFontSize(int fPoints)
 void TMainQuorlinPlayForm::ShowBufferLength()
 {
     SBBuffer->setText(QString::number(oPlayer.Output().BufferMilliSeconds) + ' ' + tr("ms"));
+    // A bare number in the corner says nothing of what it measures.
+    SBBuffer->setToolTip(tr("Audio buffer size"));
+    SBBuffer->setAccessibleName(SBBuffer->toolTip());
 }
 
 void TMainQuorlinPlayForm::LoadCompositionDelimiters()
@@ -542,6 +545,8 @@ void TMainQuorlinPlayForm::RefreshAll()
 void TMainQuorlinPlayForm::ShowPlayingTime()
 {
     SBPlayingTime->setText(Connected() ? TitlesGridPanelPlayerFrame1->CalculatePlayingTime() : QString());
+    SBPlayingTime->setToolTip(tr("Playing time"));
+    SBPlayingTime->setAccessibleName(SBPlayingTime->toolTip());
 }
 
 void TMainQuorlinPlayForm::AddLibraryToRecent()
