@@ -33,6 +33,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -546,6 +547,26 @@ TEST_F(MainWindow, ARefreshScansAgainExactlyTheFoldersThatItEmptied)
     };
     for (const auto& [line, folder] : lines)
         EXPECT_EQ(TConnectDBSKINProtoForm::NormaliseFolders({line}), QStringList{folder});
+}
+
+TEST_F(MainWindow, RemovingDuplicateEntriesLeavesEachTitleOnceAndTheRestOfTheAlbum)
+{
+    const auto window = Open();
+    MakeAudioFile(Scratch("Music/Chopin/Op. 27/1.flac"), {{etTitle, "nocturne 7"}});
+    MakeAudioFile(Scratch("Music/Chopin/Op. 27/2.flac"), {{etTitle, "nocturne 8"}});
+    MakeAudioFile(Scratch("Music/Chopin/Op. 28/1.flac"), {{etTitle, "prelude"}});
+    const QString library = LibraryOf(*window, Scratch("Music"));
+    Isql(library, "INSERT INTO TITLES (NDX, FILEDIR, FILENAME, TITLE) SELECT 1000, FILEDIR, FILENAME, "
+                  "TITLE FROM TITLES WHERE TITLE = 'nocturne 7'");
+    QString shown;
+    InNextDialog([&](QDialog& fDialog) {
+        shown = Child<QPlainTextEdit>(fDialog, "Memo").toPlainText();
+        fDialog.accept();
+    });
+    Child<QAction>(*window, "mmduplicate").trigger();
+    EXPECT_EQ(shown, Scratch("Music/Chopin/Op. 27/1.flac") + " (X 2)");
+    EXPECT_THAT(Isql(library, "SELECT TITLE FROM TITLES ORDER BY TITLE"),
+                testing::ElementsAre("nocturne 7", "nocturne 8", "prelude"));
 }
 
 TEST_F(MainWindow, NewFlavorsJoinTheRegisteredOnesAndTheFirstOfThemIsUsed)
