@@ -583,7 +583,7 @@ TEST_F(MainWindow, NewFlavorsJoinTheRegisteredOnesAndTheFirstOfThemIsUsed)
     EXPECT_EQ(window->Player().Flavor, ecdjazz);
 }
 
-TEST_F(MainWindow, ItStartsMaximisedUntilItIsClosedInAWindowOfItsOwn)
+TEST_F(MainWindow, ItStartsMaximisedUntilItIsClosedInAWindowOfItsOwnAndThenWhereItWas)
 {
     // Shown as the program shows it, in the state that it chose.
     const auto start = [] {
@@ -605,6 +605,7 @@ TEST_F(MainWindow, ItStartsMaximisedUntilItIsClosedInAWindowOfItsOwn)
         window->showNormal();
         window->setGeometry(10, 20, 780, 600);
         ASSERT_TRUE(QTest::qWaitFor([&] { return window->size() == QSize(780, 600); }));
+        window->showMinimized(); // closed from the task bar
         window->close();
     }
     const auto window = start();
