@@ -220,6 +220,10 @@ QWidget* TMainQuorlinPlayForm::BuildLibraryPage()
     BAKGRR->setObjectName("BAKGRR");
     BAKGRR->addWidget(panels);
     SelectionBrowserFrame1->CB_CoverViewRefresh = [this] { RefreshArtworkView(); };
+    SelectionBrowserFrame1->CB_ClickCovers = [this] {
+        if (!Car && !TLongOperation::IsRunning())
+            ShowArtworkView();
+    };
     SplitTrackPanel->addWidget(BAKGRR);
     SplitTrackPanel->addWidget(TitlesGridPanelPlayerFrame1);
     SplitTrackPanel->setChildrenCollapsible(false);
@@ -462,7 +466,7 @@ void TMainQuorlinPlayForm::ApplyFontSize(int fPoints)
 {
     if (fPoints <= 0)
         return;
-    const int target = GetCheckedIndex(oFontTargets).value_or(2); // the search panel, the queue, or both
+    const int target = GetCheckedIndex(oFontTargets).value_or(0); // the search panel, the queue, or both
     if (target != 1) {
         SelectionBrowserFrame1->SetFontSize(fPoints);
         TitlesGridPanelPlayerFrame1->SetFontSize(fPoints);
@@ -509,6 +513,7 @@ void TMainQuorlinPlayForm::ReloadLibraryData(bool fWithSplash)
     if (fWithSplash && Connected())
         splash = std::make_unique<TSplashForm>(this);
     PumpEvents();
+    ShowFiltered(false);
     if (Connected()) {
         LibMan->SetFilteringMode(false);
         SelectionBrowserFrame1->LoadAllDBData();
@@ -685,6 +690,7 @@ void TMainQuorlinPlayForm::LoadFlavors()
     oFlavors.LoadFromSettings(PlayerSettings().Flavors, PlayerSettings().FlavorsHotIndex);
     RebuildFlavorMenu();
     const TFlavorRec flavor = oFlavors.CurrentFlavor();
+    TitlesGridPanelPlayerFrame1->UseFlavor(flavor);
     setWindowTitle(flavor.Caption.isEmpty() ? ProgramInfo(TProgram::Player).Title
                                             : ProgramInfo(TProgram::Player).Title + " (" + flavor.Caption + ')');
     PlayerFrame1->SetFlavor(flavor.Caption);
@@ -721,6 +727,7 @@ void TMainQuorlinPlayForm::ApplyFlavorFile(const TFlavorRec& fFlavor)
                 tr("Go to the <Settings><Flavors> menu to create flavors.");
         return ShowErrorBox(text);
     }
+    TitlesGridPanelPlayerFrame1->UseFlavor(fFlavor);
     // Stores the flavors as they are, with the new one in use.
     if (!oFlavors.RegisterNewFlavors(PlayerSettings().XmlFileName(), {}))
         ShowErrorBox(PlayerSettings().XmlFileName() + '\n' + TDMTrans::strgsNotfound() + " - " +

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolTip>
 #include <QTreeView>
 
 using namespace quorlin;
@@ -79,6 +80,26 @@ TEST_F(Panels, APickIsReportedAndShownAndClickingTheCountLineClearsIt)
     EXPECT_TRUE(panel->GoToKey(library.Composers().IndexOf("Bach")));
     EXPECT_EQ(panel->Value(), "Bach");
     EXPECT_FALSE(panel->GoToKey(999));
+}
+
+TEST_F(Panels, APickedValueTooLongForThePanelIsWholeInItsTip)
+{
+    const QString name = "Bach, Johann Sebastian (1685-1750)";
+    Fill({{{etComposer, name}}, {{etComposer, "Haydn"}}});
+    const auto panel = Panel(etComposer);
+    panel->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
+    auto* count = panel->findChild<QLabel*>("LbTotal");
+    const auto tip = [&] {
+        QToolTip::hideText();
+        QHelpEvent hover(QEvent::ToolTip, {2, 2}, count->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(count, &hover);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    ASSERT_TRUE(panel->GoToKey(library.Composers().IndexOf(name)));
+    EXPECT_EQ(tip(), count->toolTip()); // it fits
+    panel->resize(120, 400);
+    EXPECT_EQ(tip(), name + '\n' + count->toolTip());
 }
 
 TEST_F(Panels, EachWheelEventScrollsOneRowHoweverFarTheWheelTurned)

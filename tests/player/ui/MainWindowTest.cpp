@@ -10,6 +10,7 @@
 #include "foundation/UXMLClassicClass.h"
 #include "foundation/ui/ULoopInteruptionForm.h"
 #include "foundation/ui/UScanFilesForLibraryForm.h"
+#include "library/ui/UTreePickForms.h"
 #include "platform/desktop/ULanguage.h"
 #include "platform/desktop/UProgramMessages.h"
 #include "platform/widgets/USkins.h"
@@ -24,6 +25,7 @@
 #include "support/UTestLibrary.h"
 #include "support/UTestSupport.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QDropEvent>
@@ -41,6 +43,8 @@
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
 #include <QUrl>
 
 namespace quorlin::test {
@@ -391,6 +395,14 @@ TEST_F(MainWindow, TheArtworkViewStandsInForThePanelsWhileItIsOn)
     EXPECT_TRUE(window->findChildren<TGalleryCardFrame*>().isEmpty());
     EXPECT_TRUE(Child<QAction>(*window, "ButtColumns").isEnabled());
     EXPECT_TRUE(Child<QMenu>(*window, "mmMusic").menuAction()->isVisible());
+
+    // The button of the same name in the fixed panel opens it too.
+    auto& browser = Child<TSelectionBrowserFrame>(*window, "SelectionBrowserFrame1");
+    Child<QToolButton>(*browser.FixedPanelFrame(), "ButtCover").click();
+    EXPECT_EQ(window->findChildren<TGalleryCardFrame*>().size(), 1);
+    EXPECT_TRUE(toggle.isChecked());
+    toggle.trigger();
+    EXPECT_TRUE(window->findChildren<TGalleryCardFrame*>().isEmpty());
 }
 
 TEST_F(MainWindow, ASearchOrARatingNarrowsTheTitlesAndAnEmptyOneShowsThemAll)
@@ -403,17 +415,22 @@ TEST_F(MainWindow, ASearchOrARatingNarrowsTheTitlesAndAnEmptyOneShowsThemAll)
     window->RefreshAll();
     auto& titles = Child<TTitlesGridPanelFrame>(*window, "TitlesGridPanelPlayerFrame1");
     auto& search = Child<QLineEdit>(*window, "EdSearchTxt");
-    const std::pair<QString, int> searches[] = {{"haydn", 2}, {"chaos haydn", 1}, {"  ", 3}};
-    for (const auto& [text, count] : searches) {
+    auto& button = Child<QAction>(*window, "Buttsearch");
+    const auto filtered = [&] { return button.icon().name() == "view-filter"; };
+    EXPECT_FALSE(filtered());
+    const std::tuple<QString, int, bool> searches[] = {{"haydn", 2, true}, {"chaos haydn", 1, true}, {"  ", 3, false}};
+    for (const auto& [text, count, isFiltered] : searches) {
         search.setText(text);
-        Child<QAction>(*window, "Buttsearch").trigger();
+        button.trigger();
         EXPECT_EQ(titles.PanelRecordCount(), count) << text.toStdString();
+        EXPECT_EQ(filtered(), isFiltered) << text.toStdString();
     }
-    const std::pair<const char*, int> ratings[] = {
-        {"acSelect5", 1}, {"acSelectRated", 2}, {"acSelectNotRated", 1}, {"acSelectAll", 3}};
-    for (const auto& [filter, count] : ratings) {
+    const std::tuple<const char*, int, bool> ratings[] = {
+        {"acSelect5", 1, true}, {"acSelectRated", 2, true}, {"acSelectNotRated", 1, true}, {"acSelectAll", 3, false}};
+    for (const auto& [filter, count, isFiltered] : ratings) {
         Child<QAction>(*window, filter).trigger();
         EXPECT_EQ(titles.PanelRecordCount(), count) << filter;
+        EXPECT_EQ(filtered(), isFiltered) << filter;
     }
 }
 
@@ -428,6 +445,22 @@ TEST_F(MainWindow, TheMiniPlayerStandsInForTheMinimisedWindowUnlessHidden)
     Child<QAction>(*window, "mmMiniPlayer").trigger();
     window->setWindowState(Qt::WindowMinimized);
     EXPECT_FALSE(mini.isVisible());
+}
+
+TEST_F(MainWindow, TheSoundCardAloneIsChosenWithAWarningAndTakesEffectAtTheNextStart)
+{
+    const auto window = Open();
+    QString notice;
+    InNextDialog([&](QDialog& fDialog) {
+        notice = Child<QLabel>(fDialog, "Htext").text();
+        EXPECT_FALSE(Child<QCheckBox>(fDialog, "CBNever").isVisible()) << "nothing would keep that choice";
+        Child<QPushButton>(fDialog, "ButtYes").click();
+    });
+    Child<QAction>(*window, "mmOutput1").trigger();
+    EXPECT_THAT(notice.toStdString(), HasSubstr("Lower the volume of your amplifier"));
+    EXPECT_THAT(notice.toStdString(), HasSubstr("Please close and restart the player to take effect"));
+    Child<QAction>(*window, "mmOutput0").trigger();
+    EXPECT_EQ(messages.Texts, QStringList{"Please close and restart the player to take effect"});
 }
 
 TEST_F(MainWindow, TheChooserOfTheFieldsToSearchStartsWithThoseTheSearchUses)
@@ -573,6 +606,19 @@ TEST_F(MainWindow, NewFlavorsJoinTheRegisteredOnesAndTheFirstOfThemIsUsed)
 {
     const auto window = Open();
     EXPECT_EQ(window->windowTitle(), "QuorlinPlay (Classical)");
+    MakeAudioFile(Scratch("Music/a.flac"), {{etTitle, "a"}});
+    LibraryOf(*window, Scratch("Music"));
+    window->RefreshAll();
+    auto& titles = Child<TTitlesGridPanelFrame>(*window, "TitlesGridPanelPlayerFrame1");
+    // The first period that the manual edit offers, of the flavor in use.
+    const auto firstPeriod = [&] {
+        titles.Grid->SelectRows({0});
+        InNextDialog([](QDialog& fDialog) { fDialog.reject(); });
+        Child<QAction>(*window, "Edittags1").trigger();
+        return Child<QTreeWidget>(Child<TEpoquesTreePickForm>(*window, {}), "Tree").topLevelItem(0)->text(0);
+    };
+    EXPECT_EQ(firstPeriod(), "Medieval");
+
     InNextDialog([](QDialog& fDialog) { Child<QPushButton>(fDialog, "ButtYes").click(); });
     Child<QAction>(*window, "Unregisternewflavors1").trigger();
     QStringList captions;
@@ -581,6 +627,7 @@ TEST_F(MainWindow, NewFlavorsJoinTheRegisteredOnesAndTheFirstOfThemIsUsed)
     EXPECT_EQ(captions, (QStringList{"Classical", "Jazz*"}));
     EXPECT_EQ(window->windowTitle(), "QuorlinPlay (Jazz)");
     EXPECT_EQ(window->Player().Flavor, ecdjazz);
+    EXPECT_EQ(firstPeriod(), "Early jazz");
 }
 
 TEST_F(MainWindow, ItStartsMaximisedUntilItIsClosedInAWindowOfItsOwnAndThenWhereItWas)
