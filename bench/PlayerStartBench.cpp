@@ -21,6 +21,8 @@
 #include <QProcess>
 #include <QTimer>
 
+#include <algorithm>
+#include <memory>
 #include <numeric>
 
 #include <sys/resource.h>
@@ -68,12 +70,18 @@ int MeasureWindow(int& fArgc, char** fArgv, const QString& fTrack)
         ReportAtMost("Player, 100,000 titles: ready after start", sinceStart.elapsed() / 1000.0, 1.5, "s");
         ReportAtMost("Player, 100,000 titles: memory when ready", PeakMegabytes(), 250, "MB");
         Require(window.Connected(), "the library is connected");
-        // The playing time of every title follows, once the window shows.
+        // The playing time of every title follows, once the window shows; meanwhile the window must go on answering.
         auto* watch = new QTimer(&window);
-        QObject::connect(watch, &QTimer::timeout, &window, [&, watch] {
+        auto sinceTick = std::make_shared<QElapsedTimer>();
+        auto longestWait = std::make_shared<qint64>(0);
+        sinceTick->start(); // the track below starts as a user would start one: that counts too
+        QObject::connect(watch, &QTimer::timeout, &window, [&, watch, sinceTick, longestWait] {
+            *longestWait = std::max(*longestWait, sinceTick->restart());
             if (window.findChild<QLabel*>("SBPlayingTime")->text().isEmpty())
                 return;
             Report("Player, 100,000 titles: playing time shown after start", sinceStart.elapsed() / 1000.0, "s");
+            ReportAtMost("Player, 100,000 titles: longest wait for the window after ready", double(*longestWait), 100,
+                         "ms");
             delete watch;
         });
         watch->start(5);
