@@ -232,8 +232,7 @@ QWidget* TMainQuorlinPlayForm::BuildLibraryPage()
     return SplitTrackPanel;
 }
 
-// Every reload of the titles passes here, and sums their playing time once, after the titles show: over 100,000
-// titles that reads them all.
+// Every reload of the titles passes here, and has their playing time summed once they show.
 void TMainQuorlinPlayForm::LoadTitles()
 {
     TitlesGridPanelPlayerFrame1->LoadData();
@@ -549,9 +548,13 @@ void TMainQuorlinPlayForm::RefreshAll()
 
 void TMainQuorlinPlayForm::ShowPlayingTime()
 {
-    SBPlayingTime->setText(Connected() ? TitlesGridPanelPlayerFrame1->CalculatePlayingTime() : QString());
     SBPlayingTime->setToolTip(tr("Playing time"));
     SBPlayingTime->setAccessibleName(SBPlayingTime->toolTip());
+    // Until the sum of these titles comes, none is shown, rather than that of others.
+    SBPlayingTime->clear();
+    if (Connected())
+        TitlesGridPanelPlayerFrame1->CalculatePlayingTime(
+            [this](const QString& fText) { SBPlayingTime->setText(fText); });
 }
 
 void TMainQuorlinPlayForm::AddLibraryToRecent()

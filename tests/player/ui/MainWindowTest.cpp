@@ -517,6 +517,52 @@ TEST_F(MainWindow, TheTitlesOfTheLibraryShowAndPlay)
     EXPECT_EQ(playingTime.text(), DurationToWords(3 * 20));
 }
 
+TEST_F(MainWindow, APlayingTimeStillToComeIsDroppedWhenTheLibraryChangesOrCloses)
+{
+    constexpr int manyTitles = 120; // more than the grid reads, so that the engine sums them
+    for (int title = 0; title < manyTitles; ++title)
+        MakeAudioFile(Scratch(QString("Many/%1.flac").arg(title)), {{etTitle, "m"}}, {}, 20);
+    MakeAudioFile(Scratch("Few/a.flac"), {{etTitle, "a"}}, {}, 20);
+    auto window = Open();
+    const QString many = LibraryOf(*window, Scratch("Many"));
+    const QString few = PutEmptyLibrary(Scratch("Few.fdb"));
+    window->TextReceived(few);
+    ASSERT_TRUE(window->ImportFolders({Scratch("Few")}));
+    const QLabel& playingTime = Child<QLabel>(*window, "SBPlayingTime");
+    // What the label says from now on, each change once, until it says fUntil or the time is up.
+    const auto watch = [&](const QString& fUntil, std::chrono::milliseconds fFor) {
+        QStringList seen{playingTime.text()};
+        std::ignore = WaitUntil(
+            [&] {
+                if (seen.last() != playingTime.text())
+                    seen << playingTime.text();
+                return !fUntil.isEmpty() && seen.last() == fUntil;
+            },
+            fFor);
+        return seen;
+    };
+    const auto sumOfMany = [&] {
+        window->TextReceived(many);
+        ASSERT_TRUE(window->Connected());
+        window->ShowPlayingTime();
+        auto& titles = Child<TTitlesGridPanelFrame>(*window, "TitlesGridPanelPlayerFrame1");
+        ASSERT_LT(titles.Dataset()->FetchedCount(), manyTitles);
+    };
+    const QString manyTime = DurationToWords(manyTitles * 20), fewTime = DurationToWords(20);
+
+    sumOfMany();
+    EXPECT_THAT(watch(manyTime, std::chrono::seconds(10)), testing::ElementsAre(QString(), manyTime));
+    sumOfMany();
+    window->TextReceived(few);
+    EXPECT_THAT(watch({}, std::chrono::milliseconds(1500)), testing::ElementsAre(QString(), fewTime));
+    sumOfMany();
+    window->TextReceived("Disconnect");
+    EXPECT_THAT(watch({}, std::chrono::milliseconds(1500)), testing::ElementsAre(QString()));
+    sumOfMany();
+    window.reset();
+    QTest::qWait(500);
+}
+
 TEST_F(MainWindow, TheQueuesFileIsFoundAmongTheTitlesAndPickedFoldersLeaveTheLibrary)
 {
     const auto window = Open();
