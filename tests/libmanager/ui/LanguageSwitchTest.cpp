@@ -7,6 +7,7 @@
 #include "libmanager/ui/UWizHtmlForm.h"
 #include "platform/widgets/UTranslationLinkClass.h"
 
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -86,6 +87,21 @@ TEST(LibManagerLanguage, TheWizardsPagesFollowASwitch)
     ChooseLanguage(*window, TLanguage::English);
     EXPECT_EQ(firstPage(), storedPage("EN"));
     TWizDevexHtmlForm::Instance()->close();
+}
+
+TEST(LibManagerLanguage, TheCommandTabsStayWholeAtTheSmallestSizeAfterASwitch)
+{
+    PrepareLibManager();
+    const TTranslationLink link;
+    const auto window = ShowMainWindow(std::make_unique<TMainLibMgrForm>(amInstalled));
+    ChooseLanguage(*window, TLanguage::French); // its captions are longer
+    window->resize(window->minimumSizeHint());
+    QApplication::processEvents();
+    for (const char* name : {"PCCentre", "PCMain"}) {
+        const QTabBar& bar = *Child<QTabWidget>(*window, name).tabBar();
+        EXPECT_LE(bar.tabRect(bar.count() - 1).right(), bar.width()) << name << " " << bar.tabText(0).toStdString();
+    }
+    ChooseLanguage(*window, TLanguage::English);
 }
 
 } // namespace
