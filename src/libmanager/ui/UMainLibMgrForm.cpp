@@ -265,7 +265,7 @@ void TMainLibMgrForm::BuildActions()
     acChangeMusicRoot =
         command("acChangeMusicRoot", tr("Change music path root "), "folder-music", [this] { ChangeMusicRoot(); });
     acExploreDirectory = command("acExploreDirectory", tr("Explore directory"), "document-open-folder", [this] {
-        if (LibMan->Connected())
+        if (RequireConnection())
             OpenFolderIfExists(ExtractFilePath(LibMan->LastConnectedDB()));
     });
     acLibraryVersion =
