@@ -5,6 +5,7 @@
 #include "libmanager/ui/UAllDataFrame.h"
 #include "libmanager/ui/UMainLibMgrForm.h"
 #include "libmanager/ui/UWizHtmlForm.h"
+#include "platform/widgets/USkins.h"
 #include "platform/widgets/UTranslationLinkClass.h"
 
 #include <QTabBar>
@@ -87,6 +88,24 @@ TEST(LibManagerLanguage, TheWizardsPagesFollowASwitch)
     ChooseLanguage(*window, TLanguage::English);
     EXPECT_EQ(firstPage(), storedPage("EN"));
     TWizDevexHtmlForm::Instance()->close();
+}
+
+TEST(LibManagerLanguage, TheWizardsPagesTakeTheColoursOfANewPalette)
+{
+    PrepareLibManager();
+    ApplySkin(" darkside"); // a palette that sets every colour
+    const auto window = ShowMainWindow(std::make_unique<TMainLibMgrForm>(amInstalled));
+    Child<QAction>(*window, "acWizard").trigger();
+    ASSERT_TRUE(WaitUntil([] { return TWizDevexHtmlForm::Instance() != nullptr; }));
+    const QWidget& page = Child<QTextBrowser>(*TWizDevexHtmlForm::Instance(), "Lab0");
+    for (const QString& skin : {QString(), QString("DarkRoom")}) {
+        ApplySkin(skin);
+        QApplication::processEvents();
+        for (const auto role : {QPalette::Base, QPalette::Text, QPalette::Link})
+            EXPECT_EQ(page.palette().color(role), QApplication::palette().color(role)) << skin.toStdString() << role;
+    }
+    TWizDevexHtmlForm::Instance()->close();
+    ApplySkin({});
 }
 
 TEST(LibManagerLanguage, TheCommandTabsStayWholeAtTheSmallestSizeAfterASwitch)
