@@ -8,6 +8,7 @@
 #include "platform/widgets/USkins.h"
 #include "platform/widgets/UTranslationLinkClass.h"
 
+#include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -90,7 +91,7 @@ TEST(LibManagerLanguage, TheWizardsPagesFollowASwitch)
     TWizDevexHtmlForm::Instance()->close();
 }
 
-TEST(LibManagerLanguage, TheWizardsPagesTakeTheColoursOfANewPalette)
+TEST(LibManagerLanguage, TheWizardAndTheStatusPanelTakeTheColoursOfANewPalette)
 {
     PrepareLibManager();
     ApplySkin(" darkside"); // a palette that sets every colour
@@ -98,11 +99,14 @@ TEST(LibManagerLanguage, TheWizardsPagesTakeTheColoursOfANewPalette)
     Child<QAction>(*window, "acWizard").trigger();
     ASSERT_TRUE(WaitUntil([] { return TWizDevexHtmlForm::Instance() != nullptr; }));
     const QWidget& page = Child<QTextBrowser>(*TWizDevexHtmlForm::Instance(), "Lab0");
+    const QLabel& status = Child<QLabel>(*window, "LBstatus"); // its first word in the link colour
     for (const QString& skin : {QString(), QString("DarkRoom")}) {
         ApplySkin(skin);
         QApplication::processEvents();
         for (const auto role : {QPalette::Base, QPalette::Text, QPalette::Link})
             EXPECT_EQ(page.palette().color(role), QApplication::palette().color(role)) << skin.toStdString() << role;
+        EXPECT_THAT(status.text().toStdString(),
+                    testing::HasSubstr(QApplication::palette().color(QPalette::Link).name().toStdString()));
     }
     TWizDevexHtmlForm::Instance()->close();
     ApplySkin({});
