@@ -43,7 +43,7 @@ THelpFrame::THelpFrame(TProgram fProgram) : oProgram(fProgram)
 void THelpFrame::changeEvent(QEvent* fEvent)
 {
     QScrollArea::changeEvent(fEvent);
-    if (fEvent->type() == QEvent::PaletteChange) {
+    if (fEvent->type() == QEvent::PaletteChange && widget()) {
         for (QToolButton* link : widget()->findChildren<QToolButton*>()) {
             if (link->property(LinkProperty).toBool())
                 TintAsLink(link, palette());
