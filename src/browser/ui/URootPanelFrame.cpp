@@ -401,7 +401,7 @@ QString TRootPanelFrame::CountText() const
 void TRootPanelFrame::ShowSelection()
 {
     QFont font = LbTotal->font();
-    QPalette palette = LbTotal->palette();
+    QPalette palette; // the count line's colour alone is its own; the rest follows the skin of the moment
     const bool colour = oLook == TPanelLook::LibraryManager || !oFirstShow;
     if (HasSelection()) {
         LbTotal->setText(oValue.toString());
@@ -462,6 +462,8 @@ void TRootPanelFrame::changeEvent(QEvent* fEvent)
             SetHeader(TagCaption(oTagStyle));
         ShowSelection();
     }
+    if (fEvent->type() == QEvent::PaletteChange)
+        ShowSelection();
 }
 
 bool TRootPanelFrame::eventFilter(QObject* fWatched, QEvent* fEvent)

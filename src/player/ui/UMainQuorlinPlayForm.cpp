@@ -232,8 +232,7 @@ QWidget* TMainQuorlinPlayForm::BuildLibraryPage()
     return SplitTrackPanel;
 }
 
-// Every reload of the titles passes here, and sums their playing time once, after the titles show: over 100,000
-// titles that reads them all.
+// Every reload of the titles passes here, and has their playing time summed once they show.
 void TMainQuorlinPlayForm::LoadTitles()
 {
     TitlesGridPanelPlayerFrame1->LoadData();
@@ -335,6 +334,8 @@ QToolBar* TMainQuorlinPlayForm::BuildPlayBar()
 void TMainQuorlinPlayForm::ApplySettings()
 {
     TQuorlinSettingsPlayer& settings = PlayerSettings();
+    if (settings.NoStoredBounds)
+        setWindowState(windowState() | Qt::WindowMaximized);
     ApplySkin(settings.SkinName);
     CheckByCaption(oSkins, settings.SkinName);
     TbVol->setValue(std::clamp(settings.Volume, 0, MaxVolume));
@@ -383,6 +384,12 @@ void TMainQuorlinPlayForm::FormActivate()
 
 bool TMainQuorlinPlayForm::FormClose()
 {
+    // Closed maximised, it starts maximised again; closed minimised, it comes back where it was.
+    TQuorlinSettingsPlayer& settings = PlayerSettings();
+    if (windowState().testFlag(Qt::WindowMaximized))
+        settings.usrL = settings.UsrT = settings.UsrW = settings.UsrH = 0;
+    else if (isMinimized())
+        std::tie(settings.usrL, settings.UsrT, settings.UsrW, settings.UsrH) = std::tuple(x(), y(), width(), height());
     HideArtworkView();
     SaveScreenSettings();
     StoreSettings();
@@ -470,6 +477,9 @@ void TMainQuorlinPlayForm::ApplyFontSize(int fPoints)
 void TMainQuorlinPlayForm::ShowBufferLength()
 {
     SBBuffer->setText(QString::number(oPlayer.Output().BufferMilliSeconds) + ' ' + tr("ms"));
+    // A bare number in the corner says nothing of what it measures.
+    SBBuffer->setToolTip(tr("Audio buffer size"));
+    SBBuffer->setAccessibleName(SBBuffer->toolTip());
 }
 
 void TMainQuorlinPlayForm::LoadCompositionDelimiters()
@@ -538,7 +548,13 @@ void TMainQuorlinPlayForm::RefreshAll()
 
 void TMainQuorlinPlayForm::ShowPlayingTime()
 {
-    SBPlayingTime->setText(Connected() ? TitlesGridPanelPlayerFrame1->CalculatePlayingTime() : QString());
+    SBPlayingTime->setToolTip(tr("Playing time"));
+    SBPlayingTime->setAccessibleName(SBPlayingTime->toolTip());
+    // Until the sum of these titles comes, none is shown, rather than that of others.
+    SBPlayingTime->clear();
+    if (Connected())
+        TitlesGridPanelPlayerFrame1->CalculatePlayingTime(
+            [this](const QString& fText) { SBPlayingTime->setText(fText); });
 }
 
 void TMainQuorlinPlayForm::AddLibraryToRecent()

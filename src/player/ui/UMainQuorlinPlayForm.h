@@ -43,7 +43,7 @@ public:
     /// Reloads all that shows the library.
     void RefreshAll();
     void ReloadLibraryData(bool fWithSplash);
-    /// The playing time of the titles that the grid lists.
+    /// The playing time of the titles that the grid lists: for many, later, while the window goes on.
     void ShowPlayingTime();
     void AddLibraryToRecent();
     void SaveScreenSettings();

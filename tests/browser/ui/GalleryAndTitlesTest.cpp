@@ -243,6 +243,9 @@ TEST_F(TBrowserFixture, PlayingTimeOfManyTitlesIsTheSumOfTheirTimesReadAsOneByOn
     TTitlesGridPanelPlayerFrame grid;
     grid.SetLibman(player);
     grid.LoadData();
-    EXPECT_EQ(grid.CalculatePlayingTime(), DurationToWords(expected));
+    std::optional<QString> shown;
+    grid.CalculatePlayingTime([&](const QString& fText) { shown = fText; });
+    ASSERT_TRUE(WaitUntil([&] { return shown.has_value(); }));
+    EXPECT_EQ(*shown, DurationToWords(expected));
     EXPECT_LT(player.Titles().MasterDataset().FetchedCount(), 150);
 }

@@ -2,6 +2,7 @@
 
 #include "browser/ui/UCategoryPanels.h"
 #include "browser/ui/UTitlesGridPanelFrame.h"
+#include "platform/widgets/USkins.h"
 #include "platform/widgets/grid/UGroupingGridClass.h"
 
 #include <QApplication>
@@ -54,6 +55,26 @@ TEST_F(Panels, CountLineSaysHowManyAndWhatIsPicked)
     library.Composers().PrepareMasterDataset("SELECT * FROM COMPOSERS WHERE 1 = 0", true);
     const auto empty = Panel(etComposer);
     EXPECT_EQ(CountLine(*empty), "No composer");
+}
+
+TEST_F(Panels, TheCountLineTakesTheTextColourOfEachNewSkin)
+{
+    Fill({{{etComposer, "Bach"}}});
+    ApplySkin("DarkRoom"); // a palette that sets every colour
+    const auto panel = Panel(etComposer);
+    // A pick, and clearing it, make the player colour the line from then on.
+    ASSERT_TRUE(panel->GoToKey(library.Composers().IndexOf("Bach")));
+    panel->SetValuesAndActNotFirst();
+    panel->DeselectAndAct();
+    panel->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
+    const QLabel& line = *panel->findChild<QLabel*>("LbTotal");
+    for (const QString& skin : {QString("McSkin"), QString()}) {
+        ApplySkin(skin);
+        QApplication::processEvents();
+        EXPECT_EQ(line.palette().color(QPalette::WindowText), SkinTextColor()) << skin.toStdString();
+        EXPECT_EQ(line.palette().color(QPalette::Window), QApplication::palette().color(QPalette::Window));
+    }
 }
 
 TEST_F(Panels, APickIsReportedAndShownAndClickingTheCountLineClearsIt)

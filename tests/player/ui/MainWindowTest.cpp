@@ -12,6 +12,7 @@
 #include "foundation/ui/UScanFilesForLibraryForm.h"
 #include "library/ui/UTreePickForms.h"
 #include "platform/desktop/ULanguage.h"
+#include "platform/desktop/UProgramMessages.h"
 #include "platform/widgets/USkins.h"
 #include "platform/widgets/UTranslationLinkClass.h"
 #include "platform/widgets/grid/UGroupingGridClass.h"
@@ -34,10 +35,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSlider>
 #include <QSplitter>
+#include <QStandardPaths>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -71,6 +75,16 @@ struct MainWindow : testing::Test
         const QString library = PutEmptyLibrary();
         fWindow.TextReceived(library);
         EXPECT_TRUE(fWindow.ImportFolders({fFolder}));
+        return library;
+    }
+
+    /// Twenty files in Music, to import into the empty library that the window has connected to.
+    static QString TwentyFilesAndAnEmptyLibrary(TMainQuorlinPlayForm& fWindow)
+    {
+        for (int number = 0; number < 20; ++number)
+            MakeAudioFile(Scratch(QString("Music/%1.flac").arg(number)), {{etTitle, QString::number(number)}});
+        const QString library = PutEmptyLibrary();
+        fWindow.TextReceived(library);
         return library;
     }
 
@@ -143,7 +157,10 @@ TEST_F(MainWindow, CancellingTheChoiceOfALibraryKeepsTheOneInUse)
     window->TextReceived(library);
     InNextDialog([](QDialog& fDialog) { fDialog.reject(); });
     EXPECT_FALSE(window->SelectAndConnectLibrary());
+    EXPECT_TRUE(window->Connected());
     EXPECT_EQ(Status(*window), library + ": Connected");
+    for (const char* panel : {"SBBuffer", "SBPlayingTime"})
+        EXPECT_THAT(Child<QLabel>(*window, panel).text().toStdString(), testing::Not(HasSubstr("No libraries")));
 }
 
 TEST_F(MainWindow, EventsOfOtherProgramsPlayAndStop)
@@ -277,10 +294,7 @@ TEST_F(MainWindow, RowsDraggedOntoTheQueueFromTheTitlesThePanelOrTheGalleryBring
 TEST_F(MainWindow, CancellingAnImportStopsItAndTheNextOneImportsAll)
 {
     const auto window = Open();
-    for (int number = 0; number < 20; ++number)
-        MakeAudioFile(Scratch(QString("Music/%1.flac").arg(number)), {{etTitle, QString::number(number)}});
-    const QString library = PutEmptyLibrary();
-    window->TextReceived(library);
+    const QString library = TwentyFilesAndAnEmptyLibrary(*window);
     // The user presses Cancel as soon as the progress window shows.
     QTimer canceller;
     bool cancelled = false;
@@ -300,6 +314,41 @@ TEST_F(MainWindow, CancellingAnImportStopsItAndTheNextOneImportsAll)
     EXPECT_TRUE(Child<QAction>(*window, "Addfolderstothelibrary1").isEnabled());
     EXPECT_TRUE(window->ImportFolders({Scratch("Music")}));
     EXPECT_EQ(Isql(library, "SELECT TITLE FROM TITLES").size(), 20);
+}
+
+TEST_F(MainWindow, WhileALibraryOperationRunsItNeitherClosesNorLetsGoOfTheLibrary)
+{
+    const auto window = Open();
+    const QString library = TwentyFilesAndAnEmptyLibrary(*window);
+    TMessageReceiver receiver(TRole::Player);
+    receiver.CB_Text = [&](const QString& fText) { window->TextReceived(fText); };
+    // Another program, which waits for the answer to its message.
+    QProcess sender;
+    const QString script = "import socket, struct, sys\n"
+                           "s = socket.socket(socket.AF_UNIX)\n"
+                           "s.connect(sys.argv[1])\n"
+                           "s.sendall(b'T' + struct.pack('>I', 10) + b'Disconnect')\n"
+                           "sys.exit(0 if s.recv(1) == b'+' else 1)\n";
+    // As soon as the progress window shows, that program says "Disconnect" and the user closes the window.
+    QTimer meddler;
+    QObject::connect(&meddler, &QTimer::timeout, [&] {
+        const auto* progress = window->findChild<TLoopInteruptionForm*>();
+        if (sender.state() != QProcess::NotRunning || !progress || !progress->isVisible())
+            return;
+        sender.start("/usr/bin/python3", {"-c", script,
+                                          QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + "/" +
+                                              ProductName + "-player"});
+        QTest::qWait(500); // the message arrives meanwhile
+        window->close();
+    });
+    meddler.start(0);
+    EXPECT_TRUE(window->ImportFolders({Scratch("Music")}));
+    meddler.stop();
+    EXPECT_EQ(Isql(library, "SELECT TITLE FROM TITLES").size(), 20);
+    EXPECT_TRUE(window->isVisible());
+    ASSERT_TRUE(WaitUntil([&] { return sender.state() == QProcess::NotRunning; }));
+    EXPECT_EQ(sender.exitCode(), 0) << sender.readAllStandardError().toStdString();
+    EXPECT_FALSE(window->Connected());
 }
 
 TEST_F(MainWindow, ASavedViewBringsBackThePanelsAndThePick)
@@ -468,6 +517,52 @@ TEST_F(MainWindow, TheTitlesOfTheLibraryShowAndPlay)
     EXPECT_EQ(playingTime.text(), DurationToWords(3 * 20));
 }
 
+TEST_F(MainWindow, APlayingTimeStillToComeIsDroppedWhenTheLibraryChangesOrCloses)
+{
+    constexpr int manyTitles = 120; // more than the grid reads, so that the engine sums them
+    for (int title = 0; title < manyTitles; ++title)
+        MakeAudioFile(Scratch(QString("Many/%1.flac").arg(title)), {{etTitle, "m"}}, {}, 20);
+    MakeAudioFile(Scratch("Few/a.flac"), {{etTitle, "a"}}, {}, 20);
+    auto window = Open();
+    const QString many = LibraryOf(*window, Scratch("Many"));
+    const QString few = PutEmptyLibrary(Scratch("Few.fdb"));
+    window->TextReceived(few);
+    ASSERT_TRUE(window->ImportFolders({Scratch("Few")}));
+    const QLabel& playingTime = Child<QLabel>(*window, "SBPlayingTime");
+    // What the label says from now on, each change once, until it says fUntil or the time is up.
+    const auto watch = [&](const QString& fUntil, std::chrono::milliseconds fFor) {
+        QStringList seen{playingTime.text()};
+        std::ignore = WaitUntil(
+            [&] {
+                if (seen.last() != playingTime.text())
+                    seen << playingTime.text();
+                return !fUntil.isEmpty() && seen.last() == fUntil;
+            },
+            fFor);
+        return seen;
+    };
+    const auto sumOfMany = [&] {
+        window->TextReceived(many);
+        ASSERT_TRUE(window->Connected());
+        window->ShowPlayingTime();
+        auto& titles = Child<TTitlesGridPanelFrame>(*window, "TitlesGridPanelPlayerFrame1");
+        ASSERT_LT(titles.Dataset()->FetchedCount(), manyTitles);
+    };
+    const QString manyTime = DurationToWords(manyTitles * 20), fewTime = DurationToWords(20);
+
+    sumOfMany();
+    EXPECT_THAT(watch(manyTime, std::chrono::seconds(10)), testing::ElementsAre(QString(), manyTime));
+    sumOfMany();
+    window->TextReceived(few);
+    EXPECT_THAT(watch({}, std::chrono::milliseconds(1500)), testing::ElementsAre(QString(), fewTime));
+    sumOfMany();
+    window->TextReceived("Disconnect");
+    EXPECT_THAT(watch({}, std::chrono::milliseconds(1500)), testing::ElementsAre(QString()));
+    sumOfMany();
+    window.reset();
+    QTest::qWait(500);
+}
+
 TEST_F(MainWindow, TheQueuesFileIsFoundAmongTheTitlesAndPickedFoldersLeaveTheLibrary)
 {
     const auto window = Open();
@@ -533,6 +628,26 @@ TEST_F(MainWindow, ARefreshScansAgainExactlyTheFoldersThatItEmptied)
         EXPECT_EQ(TConnectDBSKINProtoForm::NormaliseFolders({line}), QStringList{folder});
 }
 
+TEST_F(MainWindow, RemovingDuplicateEntriesLeavesEachTitleOnceAndTheRestOfTheAlbum)
+{
+    const auto window = Open();
+    MakeAudioFile(Scratch("Music/Chopin/Op. 27/1.flac"), {{etTitle, "nocturne 7"}});
+    MakeAudioFile(Scratch("Music/Chopin/Op. 27/2.flac"), {{etTitle, "nocturne 8"}});
+    MakeAudioFile(Scratch("Music/Chopin/Op. 28/1.flac"), {{etTitle, "prelude"}});
+    const QString library = LibraryOf(*window, Scratch("Music"));
+    Isql(library, "INSERT INTO TITLES (NDX, FILEDIR, FILENAME, TITLE) SELECT 1000, FILEDIR, FILENAME, "
+                  "TITLE FROM TITLES WHERE TITLE = 'nocturne 7'");
+    QString shown;
+    InNextDialog([&](QDialog& fDialog) {
+        shown = Child<QPlainTextEdit>(fDialog, "Memo").toPlainText();
+        fDialog.accept();
+    });
+    Child<QAction>(*window, "mmduplicate").trigger();
+    EXPECT_EQ(shown, Scratch("Music/Chopin/Op. 27/1.flac") + " (X 2)");
+    EXPECT_THAT(Isql(library, "SELECT TITLE FROM TITLES ORDER BY TITLE"),
+                testing::ElementsAre("nocturne 7", "nocturne 8", "prelude"));
+}
+
 TEST_F(MainWindow, NewFlavorsJoinTheRegisteredOnesAndTheFirstOfThemIsUsed)
 {
     const auto window = Open();
@@ -559,6 +674,36 @@ TEST_F(MainWindow, NewFlavorsJoinTheRegisteredOnesAndTheFirstOfThemIsUsed)
     EXPECT_EQ(window->windowTitle(), "QuorlinPlay (Jazz)");
     EXPECT_EQ(window->Player().Flavor, ecdjazz);
     EXPECT_EQ(firstPeriod(), "Early jazz");
+}
+
+TEST_F(MainWindow, ItStartsMaximisedUntilItIsClosedInAWindowOfItsOwnAndThenWhereItWas)
+{
+    // Shown as the program shows it, in the state that it chose.
+    const auto start = [] {
+        auto window = std::make_unique<TMainQuorlinPlayForm>();
+        bool ready = false;
+        QObject::connect(window.get(), &TMainQuorlinPlayForm::Ready, [&] { ready = true; });
+        window->show();
+        EXPECT_TRUE(WaitUntil([&] { return ready; }));
+        return window;
+    };
+    // The first start has no bounds stored, and a start after closing maximised has none either.
+    for (int count = 0; count < 2; ++count) {
+        const auto window = start();
+        ASSERT_TRUE(window->isMaximized()) << count;
+        window->close();
+    }
+    {
+        const auto window = start();
+        window->showNormal();
+        window->setGeometry(10, 20, 780, 600);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->size() == QSize(780, 600); }));
+        window->showMinimized(); // closed from the task bar
+        window->close();
+    }
+    const auto window = start();
+    EXPECT_FALSE(window->isMaximized());
+    EXPECT_EQ(window->size(), QSize(780, 600));
 }
 
 TEST_F(MainWindow, LayoutVolumeSkinLanguageAndRecentLibrariesSurviveARestart)
