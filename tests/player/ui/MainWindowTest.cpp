@@ -47,6 +47,7 @@
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QUrl>
@@ -678,6 +679,38 @@ TEST_F(MainWindow, NewFlavorsJoinTheRegisteredOnesAndTheFirstOfThemIsUsed)
     EXPECT_EQ(window->windowTitle(), "QuorlinPlay (Jazz)");
     EXPECT_EQ(window->Player().Flavor, ecdjazz);
     EXPECT_EQ(firstPeriod(), "Early jazz");
+}
+
+TEST_F(MainWindow, TheTitlesSayWhatHoldsThemBackAndTheirCountLineForgetsAPickThatARefreshDropped)
+{
+    const auto window = Open();
+    MakeAudioFile(Scratch("Music/a.flac"), {{etTitle, "Aria"}});
+    MakeAudioFile(Scratch("Music/b.flac"), {{etTitle, "Bourrée"}});
+    LibraryOf(*window, Scratch("Music"));
+    window->RefreshAll();
+    auto& titles = Child<TTitlesGridPanelFrame>(*window, "TitlesGridPanelPlayerFrame1");
+    const QLabel& count = Child<QLabel>(titles, "LbTotal");
+    titles.Grid->SetCurrentRow(0);
+    QTest::mouseClick(titles.Grid->viewport(), Qt::LeftButton, {},
+                      titles.Grid->visualRect(titles.Grid->model()->index(0, 1)).center());
+    ASSERT_TRUE(titles.HasSelection());
+    EXPECT_THAT(count.text().toStdString(), testing::AnyOf("Aria", "Bourrée"));
+    window->RefreshAll();
+    EXPECT_FALSE(titles.HasSelection());
+    EXPECT_EQ(count.text(), "All (2 tracks)");
+
+    // While a compaction has closed the tables, the empty grid says so rather than that the library is empty.
+    const QString idle = titles.Grid->EmptyHint();
+    bool saysCompacting = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        saysCompacting = saysCompacting || titles.Grid->EmptyHint().startsWith("Compacting library…\n");
+    });
+    watch.start(0);
+    Child<QAction>(*window, "mmcompact").trigger();
+    watch.stop();
+    EXPECT_TRUE(saysCompacting);
+    EXPECT_EQ(titles.Grid->EmptyHint(), idle);
 }
 
 TEST_F(MainWindow, ItStartsMaximisedUntilItIsClosedInAWindowOfItsOwnAndThenWhereItWas)
