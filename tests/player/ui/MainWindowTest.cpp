@@ -128,6 +128,7 @@ TEST_F(MainWindow, TheUserConnectsToALibraryAndAddsFolders)
     const QString library = PutEmptyLibrary();
     InNextDialog([&](QDialog& fDialog) {
         auto& files = dynamic_cast<QFileDialog&>(fDialog);
+        EXPECT_EQ(Child<QComboBox>(files, "fileTypeCombo").currentText(), "Quorlin libraries");
         files.selectFile(library);
         QMetaObject::invokeMethod(&files, "accept");
     });
@@ -466,6 +467,19 @@ TEST_F(MainWindow, TheSoundCardAloneIsChosenWithAWarningAndTakesEffectAtTheNextS
     EXPECT_THAT(notice.toStdString(), HasSubstr("Please close and restart the player to take effect"));
     Child<QAction>(*window, "mmOutput0").trigger();
     EXPECT_EQ(messages.Texts, QStringList{"Please close and restart the player to take effect"});
+}
+
+TEST_F(MainWindow, TheOutputMenuChecksOnlyTheOutputThatTheSettingGives)
+{
+    // "A", a JACK server, has no item of its own; anything but "A" and "W" plays on the default device.
+    const std::pair<const char*, std::optional<int>> cases[] = {{"D", 0}, {"W", 1}, {"A", std::nullopt}, {"", 0}};
+    for (const auto& [output, checked] : cases) {
+        ASSERT_TRUE(WriteXMLSettingValue("audio//output", output));
+        const auto window = Open();
+        for (int item = 0; item < 2; ++item)
+            EXPECT_EQ(Child<QAction>(*window, "mmOutput" + QString::number(item)).isChecked(), item == checked)
+                << "output \"" << output << "\", item " << item;
+    }
 }
 
 TEST_F(MainWindow, TheChooserOfTheFieldsToSearchStartsWithThoseTheSearchUses)
