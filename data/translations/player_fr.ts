@@ -661,6 +661,14 @@
         <translation>Copier ou convertir les fichiers</translation>
     </message>
     <message>
+        <source>%1…
+
+The titles are back as soon as it is done.</source>
+        <translation>%1…
+
+Les titres reviennent dès que c’est fini.</translation>
+    </message>
+    <message>
         <source>No titles to show.
 
 A new library fills with Music › Add folders to the library; a search or a pick that finds nothing leaves this empty too.</source>

@@ -11,6 +11,11 @@
 
 namespace quorlin {
 
+void ApplyStoredLanguage()
+{
+    SetActiveLanguage(static_cast<TLanguage>(StrToIntOrDefault(ReadXMLSettingValue("lng"), 1)));
+}
+
 namespace {
 
 struct TStartUp
@@ -27,7 +32,7 @@ void PrepareProgram(const TProgramInfo& fInfo)
     SetMessagePresenter(PresentMessageBox);
 
     const QStringList missing = PrepareDataFolder();
-    SetActiveLanguage(static_cast<TLanguage>(StrToIntOrDefault(ReadXMLSettingValue("lng"), 1)));
+    ApplyStoredLanguage();
     if (!missing.isEmpty())
         ShowErrorBox(TStartUp::tr("The data folder could not be filled. These are missing:\n%1")
                          .arg(missing.mid(0, 10).join('\n')));

@@ -19,6 +19,8 @@ struct TLibraryDialogs
     Q_DECLARE_TR_FUNCTIONS(quorlin::TLibraryDialogs)
 };
 
+/// Shown with QFileDialog::HideNameFilterDetails, the file type reads as the libraries, without the patterns of their
+/// names.
 QString LibraryFilter()
 {
     return TLibraryDialogs::tr("Quorlin libraries") + " (QUORLIN*.FDB QUORLIN*.fdb)";
@@ -41,14 +43,15 @@ bool MayReplaceLibrary(const QString& fFile, TDBFirebirdIBDAC& fDBobj)
 QString SelectLibraryFile(QWidget* fOwner, const QString& fCurrent)
 {
     return QFileDialog::getOpenFileName(fOwner, TLibraryDialogs::tr("Select a Quorlin library"),
-                                        fCurrent.isEmpty() ? MyMusicFolder() : fCurrent, LibraryFilter());
+                                        fCurrent.isEmpty() ? MyMusicFolder() : fCurrent, LibraryFilter(), nullptr,
+                                        QFileDialog::HideNameFilterDetails);
 }
 
 QString CreateLibraryFile(QWidget* fOwner, TDBFirebirdIBDAC& fDBobj)
 {
-    QString file =
-        QFileDialog::getSaveFileName(fOwner, TLibraryDialogs::tr("Create a Quorlin library"), MyMusicFolder(),
-                                     LibraryFilter(), nullptr, QFileDialog::DontConfirmOverwrite);
+    QString file = QFileDialog::getSaveFileName(fOwner, TLibraryDialogs::tr("Create a Quorlin library"),
+                                                MyMusicFolder(), LibraryFilter(), nullptr,
+                                                QFileDialog::HideNameFilterDetails | QFileDialog::DontConfirmOverwrite);
     if (file.isEmpty())
         return {};
     if (!file.endsWith(".fdb", Qt::CaseInsensitive))

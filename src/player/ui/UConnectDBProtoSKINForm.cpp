@@ -87,9 +87,13 @@ bool TConnectDBSKINProtoForm::RunWithProgress(const QString& fCaption, bool fClo
     const auto restore = qScopeGuard([&] {
         LibMan->CallBack_Progress = saved;
         oToStop = false;
+        if (fCloseTables)
+            TablesClosed({});
     });
-    if (fCloseTables)
+    if (fCloseTables) {
         LibMan->DbObjectsCloseAll();
+        TablesClosed(fCaption);
+    }
     PumpEvents();
     return fWork() && !oToStop;
 }

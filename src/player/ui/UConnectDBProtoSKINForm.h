@@ -54,6 +54,8 @@ protected:
     /// Runs the work behind the progress window, with the library's progress shown there and its stop flag on Cancel.
     bool RunWithProgress(const QString& fCaption, bool fCloseTables, bool fHideCancel,
                          const std::function<bool()>& fWork);
+    /// The library's tables are closed for the operation of that caption, or open again when it is empty.
+    virtual void TablesClosed(const QString& fOperation) { Q_UNUSED(fOperation); }
     /// The question of the folder commands: the library, what will happen, and the numbered folders.
     bool AskAboutFolders(const QString& fWhat, const QStringList& fFolders, const QString& fNote = {});
 

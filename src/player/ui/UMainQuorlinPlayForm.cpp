@@ -203,11 +203,7 @@ QWidget* TMainQuorlinPlayForm::BuildLibraryPage()
     }
     ArrangeTitleColumns();
     TitlesGridPanelPlayerFrame1->Grid->installEventFilter(this);
-    OnLanguageChange(TitlesGridPanelPlayerFrame1, [this] {
-        TitlesGridPanelPlayerFrame1->Grid->SetEmptyHint(
-            tr("No titles to show.\n\nA new library fills with Music › Add folders to the library; a search or a pick "
-               "that finds nothing leaves this empty too."));
-    });
+    OnLanguageChange(TitlesGridPanelPlayerFrame1, [this] { ShowEmptyTitlesHint(); });
     SplitTrackPanel->setObjectName("SplitTrackPanel");
     // The queue keeps its width: panels that do not fit scroll.
     auto* panels = new QScrollArea;
@@ -235,6 +231,8 @@ QWidget* TMainQuorlinPlayForm::BuildLibraryPage()
 // Every reload of the titles passes here, and has their playing time summed once they show.
 void TMainQuorlinPlayForm::LoadTitles()
 {
+    // The titles come anew, and none of them is picked, nor shown as picked on the count line.
+    TitlesGridPanelPlayerFrame1->Reset();
     TitlesGridPanelPlayerFrame1->LoadData();
     oPlayingTimeDue->start();
 }
@@ -349,6 +347,21 @@ void TMainQuorlinPlayForm::ApplySettings()
     ApplyFontSize(oFontSizer.Size());
     ShowBufferLength();
     ShowLibraryState();
+}
+
+void TMainQuorlinPlayForm::ShowEmptyTitlesHint()
+{
+    TitlesGridPanelPlayerFrame1->Grid->SetEmptyHint(
+        oTablesClosedFor.isEmpty()
+            ? tr("No titles to show.\n\nA new library fills with Music › Add folders to the library; a search or a "
+                 "pick that finds nothing leaves this empty too.")
+            : tr("%1…\n\nThe titles are back as soon as it is done.").arg(oTablesClosedFor));
+}
+
+void TMainQuorlinPlayForm::TablesClosed(const QString& fOperation)
+{
+    oTablesClosedFor = fOperation;
+    ShowEmptyTitlesHint();
 }
 
 void TMainQuorlinPlayForm::FormActivate()

@@ -60,12 +60,15 @@ protected:
     void FormActivate() override;
     bool FormClose() override;
     void changeEvent(QEvent* fEvent) override;
+    void TablesClosed(const QString& fOperation) override;
     bool eventFilter(QObject* fWatched, QEvent* fEvent) override;
 
 private:
     TQuorlinSettingsPlayer& PlayerSettings() const { return Settings<TQuorlinSettingsPlayer>(); }
     TLibManagerPlayer& Library() const { return static_cast<TLibManagerPlayer&>(*LibMan); }
     void ArrangeTitleColumns();
+    /// Why the titles grid shows no titles.
+    void ShowEmptyTitlesHint();
     QWidget* BuildLibraryPage();
     QToolBar* BuildBrowseBar();
     QMenu* BuildRandomMenu();
@@ -192,6 +195,8 @@ private:
     qint64 SearchCHKValue = 0;
     /// Summing the playing time reads every title the grid lists; it waits until the titles are on the screen.
     QTimer* oPlayingTimeDue;
+    /// The operation that has closed the library's tables, while it runs.
+    QString oTablesClosedFor;
 };
 
 } // namespace quorlin

@@ -222,8 +222,10 @@ QMenu* TMainQuorlinPlayForm::BuildOutputMenu()
     auto* menu = new QMenu(tr("Output"), this);
     menu->setObjectName("mmOutput");
     const QStringList letters{"D", "W"};
-    BuildCheckMenu(menu, {tr("Default sound device"), tr("Sound card alone, at the file's rate")}, "mmOutput",
-                   std::max<qsizetype>(0, letters.indexOf(PlayerSettings().Output.left(1).toUpper())),
+    // Checked as the player picks its output from the setting; a JACK server ("A") has no item, so none is checked.
+    const QString& output = PlayerSettings().Output;
+    const int inUse = output.startsWith('A') ? -1 : output.startsWith('W') ? 1 : 0;
+    BuildCheckMenu(menu, {tr("Default sound device"), tr("Sound card alone, at the file's rate")}, "mmOutput", inUse,
                    [this, letters](int fIndex) { ChooseOutput(letters[fIndex]); });
     return menu;
 }

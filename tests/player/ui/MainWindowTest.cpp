@@ -4,12 +4,14 @@
 #include "browser/ui/UGridColumnsCheckListForm.h"
 #include "browser/ui/USelectionBrowserFrame.h"
 #include "browser/ui/UTitlesGridPanelFrame.h"
+#include "browser/ui/UTitlesGridPanelPlayerFrame.h"
 #include "foundation/UFirstStart.h"
 #include "foundation/UMyDates.h"
 #include "foundation/UMyGraphics.h"
 #include "foundation/UXMLClassicClass.h"
 #include "foundation/ui/ULoopInteruptionForm.h"
 #include "foundation/ui/UScanFilesForLibraryForm.h"
+#include "foundation/ui/UStartUp.h"
 #include "library/ui/UTreePickForms.h"
 #include "platform/desktop/ULanguage.h"
 #include "platform/desktop/UProgramMessages.h"
@@ -20,6 +22,7 @@
 #include "player/ui/queue/UPlayerFrame.h"
 #include "player/ui/queue/UQueueGridClass.h"
 #include "support/UDialogDriver.h"
+#include "support/ULanguageCheck.h"
 #include "support/UProgramWindows.h"
 #include "support/USoundCaptureClass.h"
 #include "support/UTestLibrary.h"
@@ -32,6 +35,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListView>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -43,6 +47,7 @@
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QUrl>
@@ -123,6 +128,7 @@ TEST_F(MainWindow, TheUserConnectsToALibraryAndAddsFolders)
     const QString library = PutEmptyLibrary();
     InNextDialog([&](QDialog& fDialog) {
         auto& files = dynamic_cast<QFileDialog&>(fDialog);
+        EXPECT_EQ(Child<QComboBox>(files, "fileTypeCombo").currentText(), "Quorlin libraries");
         files.selectFile(library);
         QMetaObject::invokeMethod(&files, "accept");
     });
@@ -463,6 +469,19 @@ TEST_F(MainWindow, TheSoundCardAloneIsChosenWithAWarningAndTakesEffectAtTheNextS
     EXPECT_EQ(messages.Texts, QStringList{"Please close and restart the player to take effect"});
 }
 
+TEST_F(MainWindow, TheOutputMenuChecksOnlyTheOutputThatTheSettingGives)
+{
+    // "A", a JACK server, has no item of its own; anything but "A" and "W" plays on the default device.
+    const std::pair<const char*, std::optional<int>> cases[] = {{"D", 0}, {"W", 1}, {"A", std::nullopt}, {"", 0}};
+    for (const auto& [output, checked] : cases) {
+        ASSERT_TRUE(WriteXMLSettingValue("audio//output", output));
+        const auto window = Open();
+        for (int item = 0; item < 2; ++item)
+            EXPECT_EQ(Child<QAction>(*window, "mmOutput" + QString::number(item)).isChecked(), item == checked)
+                << "output \"" << output << "\", item " << item;
+    }
+}
+
 TEST_F(MainWindow, TheChooserOfTheFieldsToSearchStartsWithThoseTheSearchUses)
 {
     const auto window = Open();
@@ -676,6 +695,38 @@ TEST_F(MainWindow, NewFlavorsJoinTheRegisteredOnesAndTheFirstOfThemIsUsed)
     EXPECT_EQ(firstPeriod(), "Early jazz");
 }
 
+TEST_F(MainWindow, TheTitlesSayWhatHoldsThemBackAndTheirCountLineForgetsAPickThatARefreshDropped)
+{
+    const auto window = Open();
+    MakeAudioFile(Scratch("Music/a.flac"), {{etTitle, "Aria"}});
+    MakeAudioFile(Scratch("Music/b.flac"), {{etTitle, "Bourrée"}});
+    LibraryOf(*window, Scratch("Music"));
+    window->RefreshAll();
+    auto& titles = Child<TTitlesGridPanelFrame>(*window, "TitlesGridPanelPlayerFrame1");
+    const QLabel& count = Child<QLabel>(titles, "LbTotal");
+    titles.Grid->SetCurrentRow(0);
+    QTest::mouseClick(titles.Grid->viewport(), Qt::LeftButton, {},
+                      titles.Grid->visualRect(titles.Grid->model()->index(0, 1)).center());
+    ASSERT_TRUE(titles.HasSelection());
+    EXPECT_THAT(count.text().toStdString(), testing::AnyOf("Aria", "Bourrée"));
+    window->RefreshAll();
+    EXPECT_FALSE(titles.HasSelection());
+    EXPECT_EQ(count.text(), "All (2 tracks)");
+
+    // While a compaction has closed the tables, the empty grid says so rather than that the library is empty.
+    const QString idle = titles.Grid->EmptyHint();
+    bool saysCompacting = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        saysCompacting = saysCompacting || titles.Grid->EmptyHint().startsWith("Compacting library…\n");
+    });
+    watch.start(0);
+    Child<QAction>(*window, "mmcompact").trigger();
+    watch.stop();
+    EXPECT_TRUE(saysCompacting);
+    EXPECT_EQ(titles.Grid->EmptyHint(), idle);
+}
+
 TEST_F(MainWindow, ItStartsMaximisedUntilItIsClosedInAWindowOfItsOwnAndThenWhereItWas)
 {
     // Shown as the program shows it, in the state that it chose.
@@ -706,36 +757,90 @@ TEST_F(MainWindow, ItStartsMaximisedUntilItIsClosedInAWindowOfItsOwnAndThenWhere
     EXPECT_EQ(window->size(), QSize(780, 600));
 }
 
-TEST_F(MainWindow, LayoutVolumeSkinLanguageAndRecentLibrariesSurviveARestart)
+TEST_F(MainWindow, LayoutViewsVolumeSkinLanguageAndRecentLibrariesSurviveARestart)
 {
     const QString library = PutEmptyLibrary();
-    {
+    const QString defaultOrder = [&] {
         const auto window = Open();
         window->TextReceived(library);
+        auto& browser = Child<TSelectionBrowserFrame>(*window, "SelectionBrowserFrame1");
+        const QString order = browser.PanelOrderString();
+        InNextDialog([](QDialog& fDialog) {
+            Child<QComboBox>(fDialog, "CBDEsc").setCurrentText("As it came");
+            Child<QPushButton>(fDialog, "ButtYes").click();
+        });
+        Child<QAction>(*window, "mmSaveView").trigger();
+        // Three panels of the user's choice, in the user's order.
+        InNextDialog([](QDialog& fDialog) {
+            Child<QAction>(fDialog, "Butt2").trigger();
+            auto& shown = Child<QListWidget>(fDialog, "LHot");
+            for (int left = 0; left < 2; ++left) {
+                shown.setCurrentRow(shown.count() - 1);
+                Child<QToolButton>(fDialog, "ButtAdd").click();
+            }
+            Child<QPushButton>(fDialog, "ButtYes").click();
+        });
+        Child<QAction>(*window, "ButtColumns").trigger();
+        EXPECT_EQ(browser.Layout().VisibleCount, 3);
+        auto& titles = Child<TTitlesGridPanelPlayerFrame>(*window, "TitlesGridPanelPlayerFrame1");
+        EXPECT_TRUE(titles.Grid->IsColumnVisible(TTitlesGridPanelFrame::TagColumn(etComposer)));
+        titles.Grid->SetColumnVisible(TTitlesGridPanelFrame::TagColumn(etComposer), false);
+        EXPECT_FALSE(browser.ShowCover());
+        Child<QAction>(*window, "SwitchOnOffcovers1").trigger();
+        EXPECT_TRUE(browser.ShowCover());
+        Child<QAction>(*window, "ButtCoverView").trigger();
+        Child<QSlider>(*window->findChild<TGalleryCardFrame*>(), "TbSize").setValue(200);
+
         Child<QSlider>(*window, "TbVol").setValue(100);
         Child<QComboBox>(*window, "RgLoop").setCurrentIndex(2);
         Child<QAction>(*window, "mmskin" + QString::number(SkinNames().indexOf("DarkRoom") + 1)).trigger();
         Child<QAction>(*window, "mmLanguage1").trigger();
         window->Queue().SetLines(ecdclassical, "NYY@etTitle@etComposer");
-        Child<TSelectionBrowserFrame>(*window, "SelectionBrowserFrame1").SetFixedPanel(etAlbum);
+        browser.SetFixedPanel(etAlbum);
         auto& splitter = Child<QSplitter>(*window, "cxSplitter1");
         splitter.setSizes({splitter.width() - 500, 500});
         window->close();
-    }
+        return order;
+    }();
+    // As a new process would start.
     SetActiveLanguage(TLanguage::English);
     ApplySkin({});
+    ApplyStoredLanguage();
     const auto window = Open();
+    EXPECT_EQ(ActiveLanguage(), TLanguage::French);
+    EXPECT_EQ(Child<QMenu>(*window, "mmMusic").title(), "&Musique");
+    EXPECT_THAT(CaptionsLeftBehind({window.get()}, {"Classical"}), testing::IsEmpty());
     EXPECT_EQ(window->Player().Output().Volume(), 0.5f);
     EXPECT_EQ(Child<QSlider>(*window, "TbVol").toolTip(), "Volume: 50.0%");
     EXPECT_EQ(Child<QComboBox>(*window, "RgLoop").currentIndex(), 2);
     EXPECT_TRUE(IsDarkSkin());
     EXPECT_TRUE(Child<QAction>(*window, "mmskin" + QString::number(SkinNames().indexOf("DarkRoom") + 1)).isChecked());
-    EXPECT_EQ(ReadXMLSettingValue("lng"), "2"); // the start of the program takes it
     EXPECT_THAT(Status(*window).toStdString(), HasSubstr(library.toStdString()));
     EXPECT_EQ(window->Queue().Lines(ecdclassical), "NYY@etTitle@etComposer");
-    EXPECT_EQ(Child<TSelectionBrowserFrame>(*window, "SelectionBrowserFrame1").FixedPanel(), etAlbum);
     EXPECT_NEAR(Child<QWidget>(*window, "LMDSimplePanel1").width(), 500, 10);
     EXPECT_EQ(Child<QMenu>(*window, "Recent1").actions().value(0)->text(), library);
+
+    auto& browser = Child<TSelectionBrowserFrame>(*window, "SelectionBrowserFrame1");
+    EXPECT_EQ(browser.FixedPanel(), etAlbum);
+    EXPECT_EQ(browser.Layout().VisibleCount, 3);
+    EXPECT_EQ(browser.PanelOrderString(), "etArtist;etAlbumArtists;etGenre");
+    for (const TEnumTags tag : {etArtist, etAlbumArtists, etGenre, etInstruments, etEpoque})
+        EXPECT_EQ(browser.Panel(tag)->isVisibleTo(window.get()), tag < etInstruments) << EnumTagName(tag).toStdString();
+    EXPECT_FALSE(Child<TTitlesGridPanelPlayerFrame>(*window, "TitlesGridPanelPlayerFrame1")
+                     .Grid->IsColumnVisible(TTitlesGridPanelFrame::TagColumn(etComposer)));
+    EXPECT_TRUE(browser.ShowCover());
+    EXPECT_TRUE(Child<QAction>(*window, "SwitchOnOffcovers1").isChecked());
+    Child<QAction>(*window, "ButtCoverView").trigger();
+    EXPECT_EQ(Child<QSlider>(*window->findChild<TGalleryCardFrame*>(), "TbSize").value(), 200);
+    Child<QAction>(*window, "ButtCoverView").trigger();
+    InNextDialog([](QDialog& fDialog) {
+        auto& views = Child<QListWidget>(fDialog, "LLLabels");
+        ASSERT_EQ(views.count(), 1);
+        EXPECT_EQ(views.item(0)->text(), "As it came");
+        Child<QPushButton>(fDialog, "ButtYes").click();
+    });
+    Child<QAction>(*window, "mmRecoverView").trigger();
+    EXPECT_EQ(browser.PanelOrderString(), defaultOrder);
     SetActiveLanguage(TLanguage::English);
 }
 

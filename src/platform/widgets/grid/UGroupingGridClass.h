@@ -83,6 +83,7 @@ public:
     void SetRowLines(int fLines);
     /// What an empty grid says.
     void SetEmptyHint(const QString& fHint);
+    const QString& EmptyHint() const { return oEmptyHint; }
 
     /// Order, width and visibility of the columns, sorting, grouping and filters.
     QByteArray SaveLayout() const;
