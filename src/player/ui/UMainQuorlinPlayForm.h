@@ -72,6 +72,8 @@ private:
     void LoadTitles();
     /// Replaces the panels' query by another, which narrows every panel.
     void Requery(const std::function<bool()>& fQuery);
+    /// The search button tells whether the library shows filtered.
+    void ShowFiltered(bool fOn);
     void SearchLibrary();
     /// The fields that the search filters on, chosen among the titles' columns.
     void SelectFilterFields();
