@@ -224,9 +224,20 @@ TEST(CollectorJourney, CleansThePlayersFoldersInTheTagEditorAndThePlayerShowsItA
     desktop.Answer(settings, {"Return"});
     desktop.Answer(desktop.WaitForWindow("Check columns to clean from reference database"), {"Return"});
     const QString cleaned = "Beethoven, Ludwig van (1770-1827)";
-    ASSERT_TRUE(
-        WaitUntil([&] { return MutagenTags(studio.Aria).value("COMPOSER") == QStringList{cleaned}; }, JourneyDeadline))
-        << MutagenTags(studio.Aria).value("COMPOSER").join('|').toStdString();
+    // The rows are written in turn: the library is refreshed once the last has been.
+    const QStringList files{studio.Aria, studio.Music + "Bach/Goldberg/02 Variatio 1.flac"};
+    const auto composers = [&] {
+        QStringList found;
+        for (const QString& file : files)
+            found += MutagenTags(file).value("COMPOSER");
+        return found;
+    };
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            return composers() == QStringList{cleaned, cleaned};
+        },
+        JourneyDeadline))
+        << composers().join('|').toStdString();
 
     // Library, Refresh all tracks in a library: the one that the player named.
     desktop.Press(tagger, {"alt+l", "Return"});
