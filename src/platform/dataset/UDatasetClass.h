@@ -71,6 +71,8 @@ public:
     bool AllFetched() const;
     /// Has the engine count the rows that are not fetched yet.
     int RecordCount() const;
+    /// The number of rows is known without asking the engine.
+    bool IsCounted() const { return oBySortedKeys || oCount || AllFetched(); }
     bool IsEmpty() const { return !HasRow(0); }
     /// NULL, an empty QVariant, also for a row or field that does not exist.
     QVariant ValueAt(int fRow, int fField) const;
