@@ -57,11 +57,19 @@ TEST_F(TitleKeys, ALibraryOfAnEarlierBuildGetsItsTwinOnConnecting)
     ForgetTheTwin();
     const QString search = "SELECT T.NDX FROM TITLES T WHERE T.COMPOSERNDX = 1";
     EXPECT_EQ(titles.Keys().Narrowed(search), search); // still prepared, but for the twin that is gone
-    ASSERT_TRUE(library.ConnectToLib(file));
-    EXPECT_TRUE(titles.Keys().IsReady());
-    EXPECT_EQ(Twin(), Wanted());
-    ASSERT_TRUE(db.EXECQuery("UPDATE TITLES SET RATING = '1'"));
-    EXPECT_EQ(Twin(), Wanted());
+    {
+        // Another program reads the titles meanwhile, and writes them afterwards.
+        TDBFirebirdIBDAC player;
+        ASSERT_TRUE(player.ConnectTo(file));
+        TStatement reading = player.OpenQuery("SELECT NDX FROM TITLES");
+        ASSERT_TRUE(reading.Next());
+        ASSERT_TRUE(library.ConnectToLib(file));
+        EXPECT_TRUE(titles.Keys().IsReady());
+        EXPECT_EQ(Twin(), Wanted());
+        ASSERT_TRUE(db.EXECQuery("UPDATE TITLES SET RATING = '1'"));
+        ASSERT_TRUE(player.EXECQuery("UPDATE TITLES SET RATING = '2' WHERE NDX = 1"));
+        EXPECT_EQ(Twin(), Wanted());
+    }
 
     // A twin cut short before it was filled is completed and filled the next time.
     ForgetTheTwin();
