@@ -21,6 +21,8 @@
 #include <QProcess>
 #include <QTimer>
 
+#include <algorithm>
+#include <memory>
 #include <numeric>
 
 #include <sys/resource.h>
@@ -68,20 +70,13 @@ int MeasureWindow(int& fArgc, char** fArgv, const QString& fTrack)
         ReportAtMost("Player, 100,000 titles: ready after start", sinceStart.elapsed() / 1000.0, 1.5, "s");
         ReportAtMost("Player, 100,000 titles: memory when ready", PeakMegabytes(), 250, "MB");
         Require(window.Connected(), "the library is connected");
-        // The playing time of every title follows, once the window shows.
+        // The playing time of every title follows, once the window shows; meanwhile the window must go on answering.
         auto* watch = new QTimer(&window);
-        QObject::connect(watch, &QTimer::timeout, &window, [&, watch] {
-            if (window.findChild<QLabel*>("SBPlayingTime")->text().isEmpty())
-                return;
-            Report("Player, 100,000 titles: playing time shown after start", sinceStart.elapsed() / 1000.0, "s");
-            delete watch;
-        });
-        watch->start(5);
-        window.Player().Empty();
-        Require(window.Player().AddFilesToQueue({fTrack}) == 1, "the track is queued");
-        window.Player().PlayFirstTrack();
-        Require(window.Player().State() == bspPlaying, "the track plays");
-        QTimer::singleShot(1000, &window, [&] {
+        auto sinceTick = std::make_shared<QElapsedTimer>();
+        auto longestWait = std::make_shared<qint64>(0);
+        sinceTick->start(); // the track below starts as a user would start one: that counts too
+        // Once the library's work is done, what playing alone costs.
+        const auto listen = [&] {
             const double cpu = CpuSeconds();
             QElapsedTimer wall;
             wall.start();
@@ -93,7 +88,22 @@ int MeasureWindow(int& fArgc, char** fArgv, const QString& fTrack)
                 MeasureQueueing(window);
                 QApplication::quit();
             });
+        };
+        QObject::connect(watch, &QTimer::timeout, &window, [&, watch, sinceTick, longestWait, listen] {
+            *longestWait = std::max(*longestWait, sinceTick->restart());
+            if (window.findChild<QLabel*>("SBPlayingTime")->text().isEmpty())
+                return;
+            Report("Player, 100,000 titles: playing time shown after start", sinceStart.elapsed() / 1000.0, "s");
+            ReportAtMost("Player, 100,000 titles: longest wait for the window after ready", double(*longestWait), 100,
+                         "ms");
+            delete watch;
+            QTimer::singleShot(1000, &window, listen);
         });
+        watch->start(5);
+        window.Player().Empty();
+        Require(window.Player().AddFilesToQueue({fTrack}) == 1, "the track is queued");
+        window.Player().PlayFirstTrack();
+        Require(window.Player().State() == bspPlaying, "the track plays");
     });
     window.show();
     return QApplication::exec();
@@ -121,7 +131,7 @@ int main(int argc, char** argv)
         const QString file = workspace.Path("Library.fdb");
         Require(library.CopyLibFromTemplate(file) && library.ConnectToLib(file) && library.ScanFiles(true, true, false),
                 "a library of the collection");
-        test::MakeAudioFile(track, {{etTitle, "a"}}, {}, ListenSeconds + 3);
+        test::MakeAudioFile(track, {{etTitle, "a"}}, {}, ListenSeconds + 8); // from ready, through the sum
     }
     QProcess window;
     window.setProcessChannelMode(QProcess::ForwardedChannels);

@@ -388,6 +388,14 @@
         <source>No URL present</source>
         <translation>Aucune adresse web présente</translation>
     </message>
+    <message>
+        <source>Click the center to show / hide the column</source>
+        <translation>Cliquez au centre pour afficher ou masquer la colonne</translation>
+    </message>
+    <message>
+        <source>Elsewhere drag to change the column width</source>
+        <translation>Ailleurs, faites glisser pour changer la largeur de la colonne</translation>
+    </message>
 </context>
 <context>
     <name>quorlin::TTitlesGridPanelFrame</name>

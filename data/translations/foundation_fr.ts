@@ -875,6 +875,10 @@ Les fichiers sont ignorés</translation>
         <source>Click the button on the right to remove one line</source>
         <translation>Cliquez sur le bouton de droite pour retirer la ligne</translation>
     </message>
+    <message>
+        <source>To remove a directory from the list, click on the red cross button to the right</source>
+        <translation>Pour retirer un dossier de la liste, cliquez sur la croix rouge à sa droite</translation>
+    </message>
 </context>
 <context>
     <name>quorlin::TShellPickForm</name>

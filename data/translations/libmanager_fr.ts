@@ -43,6 +43,10 @@
         <source>Are you sure?</source>
         <translation>En êtes-vous sûr&#xa0;?</translation>
     </message>
+    <message>
+        <source>Select the rows of this tab whose files you want, then choose again</source>
+        <translation>Sélectionnez les lignes de cet onglet dont vous voulez les fichiers, puis choisissez à nouveau</translation>
+    </message>
 </context>
 <context>
     <name>quorlin::TAppMode</name>

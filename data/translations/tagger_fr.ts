@@ -1009,6 +1009,10 @@
         <source>Choose the library that the tracks of the grid are added to</source>
         <translation>Choisir la bibliothèque à laquelle les pistes de la grille sont ajoutées</translation>
     </message>
+    <message>
+        <source>Saving metada</source>
+        <translation>Enregistrement des métadonnées</translation>
+    </message>
 </context>
 <context>
     <name>quorlin::TMemoForm</name>

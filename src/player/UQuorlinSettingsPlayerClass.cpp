@@ -55,6 +55,7 @@ const QString FixedPanelNode = QStringLiteral("iosettings//panelfixed");
 void TQuorlinSettingsPlayer::ReadXMLValues()
 {
     TQuorlinSettings::ReadXMLValues();
+    NoStoredBounds = usrL + UsrT + UsrW + UsrH == 0;
     for (const auto& node : Numbers)
         ReadIntegerNode(node.Path, this->*node.Field);
     for (const auto& node : Flags)

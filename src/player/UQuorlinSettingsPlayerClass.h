@@ -34,6 +34,9 @@ public:
     int FontSize = 8;
     QString SkinName;
     bool HideMiniPlayer = false;
+    /// No window bounds were stored, as at the first start or after the player was closed maximised: it starts
+    /// maximised.
+    bool NoStoredBounds = true;
 
     // Whether a notice is still to be shown.
     bool MsgStopPlayer = true;

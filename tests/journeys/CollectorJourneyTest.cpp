@@ -205,7 +205,7 @@ TEST(CollectorJourney, CleansThePlayersFoldersInTheTagEditorAndThePlayerShowsItA
         desktop,
         [&] {
             desktop.Click(studio.Player, FirstTitleX, FirstTitleY);
-            desktop.Press(studio.Player, {"alt+e", "Down", "Down", "Return"});
+            desktop.Press(studio.Player, {"alt+e", "Down", "Down", "Down", "Return"});
         },
         "Loading Quorlin Tagger");
     desktop.Answer(tip, {"Return"});

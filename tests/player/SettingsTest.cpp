@@ -26,6 +26,37 @@ TEST(PlayerSettings, AnOlderFileGainsWhatCameLater)
     EXPECT_EQ(again.panelfixed, "etAlbum");
     EXPECT_EQ(again.panelfixedWidth, 420);
     EXPECT_EQ(again.Volume, 0);
+    EXPECT_EQ(ReadXMLSettingValue("iosettings//skin"), "McSkin");
+}
+
+TEST(PlayerSettings, TheQueuePanelAndTheNoticesReadAsFarAsTheyMakeSense)
+{
+    struct TCase
+    {
+        const char* PanelFixed;
+        const char* StopPlayer;
+        QString Panel;
+        int Width;
+        bool AskBeforeEditing;
+    };
+    const TCase cases[] = {
+        {"4;420", "yes", "4", 420, true},
+        {"4", "no", "4", 380, false},
+        {"4;x", "1", "4", 380, true},
+        {"", "", "", 380, true},
+    };
+    for (const TCase& test : cases) {
+        PrepareDataFolder();
+        PutFile(TXMLIO::XMLSettingsFileName(), QString("<root><iosettings><panelfixed>%1</panelfixed></iosettings>"
+                                                       "<messages><stopplayer>%2</stopplayer></messages></root>")
+                                                   .arg(test.PanelFixed, test.StopPlayer)
+                                                   .toUtf8());
+        TQuorlinSettingsPlayer settings;
+        ASSERT_TRUE(settings.ReadXml());
+        EXPECT_EQ(std::tuple(settings.panelfixed, settings.panelfixedWidth, settings.MsgStopPlayer),
+                  std::tuple(test.Panel, test.Width, test.AskBeforeEditing))
+            << test.PanelFixed << ' ' << test.StopPlayer;
+    }
 }
 
 TEST(DebugLog, EachRunReplacesTheFileInUtf16)

@@ -26,11 +26,12 @@ inline void PrepareProgram(TProgram fProgram)
     PutFile(TXMLIO::XMLSettingsFileName(), FileBytes(ProgramSettingsFile(fProgram)));
 }
 
-/// Shows the window at 1280×800 and waits until its start is done.
+/// Shows the window at 1280×800, also one that would start maximised, and waits until its start is done.
 template <typename TWindow>
 std::unique_ptr<TWindow> ShowMainWindow(
     std::unique_ptr<TWindow> fWindow, const std::function<bool(TWindow&)>& fIsReady = [](TWindow&) { return true; })
 {
+    fWindow->setWindowState(Qt::WindowNoState);
     fWindow->resize(1280, 800);
     fWindow->show();
     EXPECT_TRUE(WaitUntil([&] { return fIsReady(*fWindow); }));

@@ -5,9 +5,14 @@
 #include "foundation/UFirstStart.h"
 #include "foundation/UMyXMLClass.h"
 #include "platform/desktop/ULanguage.h"
+#include "platform/widgets/USkins.h"
+#include "trackgrid/ui/URecordPanelClass.h"
 #include "trackgrid/ui/UTaggingMainFormClass.h"
 
+#include <QApplication>
 #include <QTabWidget>
+#include <QTextBrowser>
+#include <QToolButton>
 #include <QUrl>
 
 namespace quorlin::test {
@@ -75,6 +80,32 @@ TEST(Help, EveryTopicAndEveryLinkHasItsAnchorInBothLanguages)
         if (target.hasFragment()) {
             EXPECT_EQ(FileBytes(target.toLocalFile()).count("id=\"" + target.fragment().toUtf8() + '"'), 1);
         }
+    }
+}
+
+TEST(Help, LinksAndFieldCaptionsTakeTheLinkColourOfEachNewPalette)
+{
+    TFormWithHelp form(TProgram::Tagger);
+    QList<QToolButton*> links = Child<QTabWidget>(form, "PCHowTO").findChildren<QToolButton*>();
+    links.removeIf([](const QToolButton* fButton) { return !fButton->defaultAction(); }); // the tabs' arrows
+    ASSERT_GT(links.size(), 10);
+    form.show();
+    TRecordPanel panel;
+    panel.show();
+    TAudioDataRead track;
+    track[etComposer] = "Fauré";
+    panel.ShowTrack(&track);
+    const auto fieldsHtml = [&] { return Child<QTextBrowser>(panel, "RecordFields").toHtml(); };
+
+    for (const QString& skin : {QString(" darkside"), QString("")}) {
+        SCOPED_TRACE(skin.toStdString());
+        ApplySkin(skin);
+        QCoreApplication::processEvents();
+        const QColor link = QApplication::palette().color(QPalette::Link);
+        for (const QToolButton* button : links)
+            EXPECT_EQ(button->palette().color(QPalette::ButtonText), link) << button->text().toStdString();
+        EXPECT_TRUE(fieldsHtml().contains(link.name())) << fieldsHtml().toStdString();
+        EXPECT_TRUE(fieldsHtml().contains("Fauré"));
     }
 }
 

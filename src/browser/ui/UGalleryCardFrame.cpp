@@ -2,10 +2,12 @@
 
 #include "browser/UCategoryKinds.h"
 #include "browser/ui/URootPanelFrame.h"
+#include "foundation/UDMTrans.h"
 #include "foundation/UMessageService.h"
 #include "library/database/UDBFirebirdClass.h"
 #include "library/database/UGenSQL.h"
 #include "library/tables/UCoversDBClass.h"
+#include "library/tables/ULookupDBClass.h"
 #include "library/tables/UTitleColumns.h"
 #include "platform/dataset/USqlText.h"
 #include "platform/widgets/USkins.h"
@@ -167,8 +169,11 @@ public:
         switch (fRole) {
         case Qt::DisplayRole:
         case Qt::ToolTipRole:
-        case Qt::AccessibleTextRole:
-            return oCards->ValueAt(fIndex.row(), u"CAPTION");
+        case Qt::AccessibleTextRole: {
+            // The titles without an album or a composition make a card too, named as the panels name them.
+            const QString caption = oCards->ValueAt(fIndex.row(), u"CAPTION").toString();
+            return caption.trimmed().isEmpty() ? TDBLookup::LabelText(TDMTrans::strgsUnAssigned()) : caption;
+        }
         case Qt::DecorationRole:
             return Picture(MD5(fIndex.row()));
         default:

@@ -13,6 +13,7 @@
 #include <QBoxLayout>
 #include <QDrag>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMimeData>
@@ -21,6 +22,7 @@
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
 #include <QToolButton>
+#include <QToolTip>
 #include <QTreeView>
 
 namespace quorlin {
@@ -94,14 +96,22 @@ void ScrollOneRow(QAbstractScrollArea& fView, const QWheelEvent& fEvent)
         bar->setValue(bar->value() + (delta < 0 ? bar->singleStep() : -bar->singleStep()));
 }
 
-/// The count line. A count too long for a narrow panel, as many are in French, ends in an ellipsis rather than being
-/// cut off, and never makes the panel wider.
+/// The count line. A count or a picked value too long for a narrow panel, as many are in French, ends in an ellipsis
+/// rather than being cut off, and never makes the panel wider; its tip then shows it whole.
 class TCountLabel : public QLabel
 {
 public:
     QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
 
 protected:
+    bool event(QEvent* fEvent) override
+    {
+        if (fEvent->type() != QEvent::ToolTip || !IsElided())
+            return QLabel::event(fEvent);
+        QToolTip::showText(static_cast<QHelpEvent*>(fEvent)->globalPos(), text() + '\n' + toolTip(), this);
+        return true;
+    }
+
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
@@ -109,7 +119,17 @@ protected:
         const QRect room = contentsRect();
         painter.drawText(room, int(alignment()), fontMetrics().elidedText(text(), Qt::ElideRight, room.width()));
     }
+
+private:
+    bool IsElided() const { return fontMetrics().horizontalAdvance(text()) > contentsRect().width(); }
 };
+
+/// The player's orange, a shade darker on a light skin, on which the bright one is hard to read.
+QColor PickedValueColor()
+{
+    const QColor orange(0xF7, 0x8A, 0x09);
+    return IsDarkSkin() ? orange : orange.darker(155);
+}
 
 } // namespace
 
@@ -383,14 +403,14 @@ QString TRootPanelFrame::CountText() const
 void TRootPanelFrame::ShowSelection()
 {
     QFont font = LbTotal->font();
-    QPalette palette = LbTotal->palette();
+    QPalette palette; // the count line's colour alone is its own; the rest follows the skin of the moment
     const bool colour = oLook == TPanelLook::LibraryManager || !oFirstShow;
     if (HasSelection()) {
         LbTotal->setText(oValue.toString());
         font.setBold(oLook == TPanelLook::Player);
         if (colour)
             palette.setColor(QPalette::WindowText,
-                             oLook == TPanelLook::Player ? QColor(0xF7, 0x8A, 0x09) : QColor(0x2E, 0x9B, 0x3E));
+                             oLook == TPanelLook::Player ? PickedValueColor() : QColor(0x2E, 0x9B, 0x3E));
     } else {
         LbTotal->setText(CountText());
         font.setBold(false);
@@ -444,6 +464,8 @@ void TRootPanelFrame::changeEvent(QEvent* fEvent)
             SetHeader(TagCaption(oTagStyle));
         ShowSelection();
     }
+    if (fEvent->type() == QEvent::PaletteChange)
+        ShowSelection();
 }
 
 bool TRootPanelFrame::eventFilter(QObject* fWatched, QEvent* fEvent)

@@ -12,6 +12,7 @@
 #include "foundation/UMyText.h"
 #include "foundation/ui/UCommands.h"
 #include "platform/desktop/UFolders.h"
+#include "platform/desktop/ULanguage.h"
 #include "platform/desktop/UProcesses.h"
 #include "platform/widgets/USkins.h"
 #include "platform/widgets/grid/UGroupingGridClass.h"
@@ -21,6 +22,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QRandomGenerator>
 #include <QSplitter>
 #include <QToolButton>
@@ -41,6 +43,59 @@ public:
     Q_DISABLE_COPY_MOVE(TWaitCursor)
 };
 
+/// A click on the middle of a handle between two panels closes the panel on its left, or opens it again as wide as
+/// it was; a drag anywhere on the handle sets the width, as on any splitter.
+class TPanelSplitterHandle : public QSplitterHandle
+{
+public:
+    using QSplitterHandle::QSplitterHandle;
+
+protected:
+    void mousePressEvent(QMouseEvent* fEvent) override
+    {
+        oPressedAt = fEvent->position().toPoint();
+        QSplitterHandle::mousePressEvent(fEvent);
+    }
+
+    void mouseReleaseEvent(QMouseEvent* fEvent) override
+    {
+        QSplitterHandle::mouseReleaseEvent(fEvent);
+        const QPoint at = fEvent->position().toPoint();
+        const bool isClick = fEvent->button() == Qt::LeftButton && (at - oPressedAt).manhattanLength() < 4;
+        if (isClick && std::abs(at.y() - height() / 2) <= MiddleReach)
+            TogglePanel();
+    }
+
+private:
+    static constexpr int MiddleReach = 40;
+
+    void TogglePanel()
+    {
+        const int left = splitter()->indexOf(this) - 1;
+        QList<int> sizes = splitter()->sizes();
+        if (left < 0 || left + 1 >= sizes.size())
+            return;
+        const int width = sizes[left] > 0 ? 0 : std::max(oOpenWidth, 120);
+        if (sizes[left] > 0)
+            oOpenWidth = sizes[left];
+        sizes[left + 1] = std::max(0, sizes[left + 1] + sizes[left] - width);
+        sizes[left] = width;
+        splitter()->setSizes(sizes);
+    }
+
+    QPoint oPressedAt;
+    int oOpenWidth = 170;
+};
+
+class TPanelSplitter : public QSplitter
+{
+public:
+    TPanelSplitter() : QSplitter(Qt::Horizontal) {}
+
+protected:
+    QSplitterHandle* createHandle() override { return new TPanelSplitterHandle(orientation(), this); }
+};
+
 } // namespace
 
 class TSelectionBrowserTexts
@@ -50,10 +105,25 @@ class TSelectionBrowserTexts
 public:
     static QString SelectAlbum() { return tr("Please select at least one album"); }
     static QString SelectComposition() { return tr("Please select at least one composition"); }
+    static QString SplitterHint()
+    {
+        return tr("Click the center to show / hide the column") + '\n' +
+               tr("Elsewhere drag to change the column width");
+    }
 };
 
+namespace {
+
+void HintHandles(const QSplitter& fSplitter)
+{
+    for (int index = 1; index < fSplitter.count(); ++index)
+        fSplitter.handle(index)->setToolTip(TSelectionBrowserTexts::SplitterHint());
+}
+
+} // namespace
+
 TSelectionBrowserFrame::TSelectionBrowserFrame(QWidget* fParent)
-    : QWidget(fParent), oSplitter(new QSplitter(Qt::Horizontal)), oPop1(new QMenu(this))
+    : QWidget(fParent), oSplitter(new TPanelSplitter), oPop1(new QMenu(this))
 {
     setObjectName("SelectionBrowser");
     auto* layout = new QHBoxLayout(this);
@@ -62,6 +132,7 @@ TSelectionBrowserFrame::TSelectionBrowserFrame(QWidget* fParent)
     oSplitter->setChildrenCollapsible(true);
     oSplitter->setHandleWidth(5);
     layout->addWidget(oSplitter);
+    OnLanguageChange(oSplitter, [this] { HintHandles(*oSplitter); });
     for (const TEnumTags tag : CategoryTags) {
         TRootPanelFrame* panel = CreateCategoryPanel(tag, this);
         panel->SetLeastWidth(IsFloatingCategoryTag(tag) ? 120 : 200); // five fit beside the queue from 1100 wide
@@ -127,6 +198,13 @@ void TSelectionBrowserFrame::WirePanel(TRootPanelFrame& fPanel)
     if (auto* covers = qobject_cast<TCoverGridPanelFrame*>(&fPanel)) {
         covers->Grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
         connect(covers->ButtCol, &QToolButton::clicked, this, &TSelectionBrowserFrame::ChangeFixedColClick);
+        disconnect(covers->ButtCover, &QToolButton::clicked, covers, nullptr);
+        connect(covers->ButtCover, &QToolButton::clicked, this, [this, covers] {
+            if (CB_ClickCovers)
+                CB_ClickCovers();
+            else
+                covers->ButtAllClick();
+        });
     }
 }
 
@@ -220,6 +298,7 @@ void TSelectionBrowserFrame::ArrangePanels()
     oSplitter->setSizes(newSizes);
     for (int index = 0; index < oSplitter->count(); ++index)
         oSplitter->setStretchFactor(index, index + 1 == oSplitter->count() ? 1 : 0);
+    HintHandles(*oSplitter);
     setUpdatesEnabled(true);
     emit LayoutChanged();
 }

@@ -45,6 +45,8 @@ public:
     std::function<void()> CB_LoadDataForTitleGrid;
     /// Refreshes the artwork gallery while it is shown.
     std::function<void()> CB_CoverViewRefresh;
+    /// The "Artwork view" buttons of the albums and compositions panels; without it they show the panel's cover.
+    std::function<void()> CB_ClickCovers;
 
     // Layout
 

@@ -248,21 +248,25 @@ QStringList TTitlesGridPanelFrame::SelectedFileNames() const
     return paths;
 }
 
-QString TTitlesGridPanelFrame::CalculatePlayingTime() const
+void TTitlesGridPanelFrame::CalculatePlayingTime(const std::function<void(const QString&)>& fShow)
 {
-    if (!oDataset || !oDataset->IsOpen())
-        return {};
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    // Over 100,000 titles the engine sums far faster than it hands over the rows.
-    qint64 seconds = 0;
-    if (const std::optional<qint64> sum = oDataset->EngineSum(DurationSecondsSql)) {
-        seconds = *sum;
-    } else {
-        for (int row = 0; oDataset->HasRow(row); ++row)
-            seconds += MinSecTextToTime(oDataset->ValueAt(row, u"DURATION").toString());
+    if (!oDataset || !oDataset->IsOpen()) {
+        fShow({});
+        return;
     }
-    QApplication::restoreOverrideCursor();
-    return DurationToWords(seconds);
+    // Over 100,000 titles the engine sums far faster than it hands over the rows, but still takes a second or two.
+    // The dataset gives the answer, and may outlive the frame.
+    TDataset& dataset = *oDataset;
+    dataset.EngineSumLater(DurationSecondsSql, [&dataset, frame = QPointer(this), fShow](std::optional<qint64> fSum) {
+        if (!frame)
+            return;
+        if (!fSum) {
+            fSum = 0;
+            for (int row = 0; dataset.HasRow(row); ++row)
+                *fSum += MinSecTextToTime(dataset.ValueAt(row, u"DURATION").toString());
+        }
+        fShow(DurationToWords(*fSum));
+    });
 }
 
 void TTitlesGridPanelFrame::CopyCompositionData()

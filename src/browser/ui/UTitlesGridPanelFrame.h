@@ -39,8 +39,10 @@ public:
     QStringList SelectedColumnInfo(const QString& fField) const;
     /// The whole path of each selected row.
     QStringList SelectedFileNames() const;
-    /// The length of all rows, in words; empty without a dataset.
-    QString CalculatePlayingTime() const;
+    /// The length of all rows, in words, to fShow; empty without a dataset. The rows in memory are summed at once;
+    /// many more are summed by the engine on a connection of its own while the window goes on, and come later. A
+    /// later call, or titles closed or loaded anew meanwhile, drop a length that is still to come.
+    void CalculatePlayingTime(const std::function<void(const QString&)>& fShow);
     /// Puts the composition of the current row, before any ";", on the clipboard and into an open edit window of
     /// several tracks; without one, tells where to paste it.
     void CopyCompositionData();

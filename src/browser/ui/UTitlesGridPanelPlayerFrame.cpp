@@ -264,9 +264,18 @@ QList<TTitleFile> TTitlesGridPanelPlayerFrame::SelectedTitleFiles() const
 
 TTrackEditors& TTitlesGridPanelPlayerFrame::Editors()
 {
-    if (!oEditors)
+    if (!oEditors) {
         oEditors = std::make_unique<TTrackEditors>(this, TEditorKind::Player, EditLinks);
+        oEditors->UseFlavor(oFlavor);
+    }
     return *oEditors;
+}
+
+void TTitlesGridPanelPlayerFrame::UseFlavor(const TFlavorRec& fFlavor)
+{
+    oFlavor = fFlavor;
+    if (oEditors)
+        oEditors->UseFlavor(oFlavor);
 }
 
 bool TTitlesGridPanelPlayerFrame::ConfirmEditWhilePlaying(const QList<TTitleFile>& fFiles)

@@ -4,6 +4,7 @@
 #include "browser/UQueueHandOff.h"
 #include "browser/UTitleEditsClass.h"
 #include "browser/ui/UTitlesGridPanelFrame.h"
+#include "foundation/UFlavorsClass.h"
 #include "foundation/UQuorlinTypes.h"
 #include "reference/ui/track/UEditOneFilesInfoForm.h"
 
@@ -79,6 +80,8 @@ public:
     TSetEnumTags ChangedTagSet() const { return oChangedTagSet; }
     /// Replaces a value of the album artists in the files of every row, then their rows.
     void CleanAlbumArtists(const QString& fOld, const QString& fNew);
+    /// The edit windows offer that flavor's periods, genres and instruments, and ask its reference data.
+    void UseFlavor(const TFlavorRec& fFlavor);
 
 protected:
     bool eventFilter(QObject* fWatched, QEvent* fEvent) override;
@@ -93,6 +96,7 @@ private:
     TLibManager* oLibman = nullptr;
     std::unique_ptr<TTitleEdits> oEdits;
     std::unique_ptr<TTrackEditors> oEditors;
+    TFlavorRec oFlavor;
     TSetEnumTags oChangedTagSet;
 };
 

@@ -106,8 +106,9 @@ QWidget* TScanFilesForLibraryForm::BuildChoices()
     connect(oFolders->model(), &QAbstractItemModel::rowsInserted, empty, showWhileEmpty);
     connect(oFolders->model(), &QAbstractItemModel::rowsRemoved, empty, showWhileEmpty);
 
-    auto* label = new QLabel(tr(
-        "Put the list of folders you want to scan in the panel right below - The sub-folders will be included in the scan"));
+    auto* label = new QLabel(
+        tr("To remove a directory from the list, click on the red cross button to the right") + '\n' +
+        tr("Put the list of folders you want to scan in the panel right below - The sub-folders will be included in the scan"));
     label->setWordWrap(true);
     auto* lower = new QWidget;
     auto* layout = new QVBoxLayout(lower);

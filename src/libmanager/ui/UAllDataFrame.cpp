@@ -224,9 +224,18 @@ QStringList TAllDataFrame::SelectedFiles() const
     return Selected(false);
 }
 
+bool TAllDataFrame::HasFound(const QStringList& fFound)
+{
+    if (fFound.isEmpty())
+        ShowInformationBox(tr("Select the rows of this tab whose files you want, then choose again"));
+    return !fFound.isEmpty();
+}
+
 void TAllDataFrame::ExploreDirectories()
 {
     const QStringList folders = SelectedFolders();
+    if (!HasFound(folders))
+        return;
     if (folders.size() > FoldersOpenedWithoutAsking &&
         AskQuestion(FormatText(tr("There are %d directories"), {QString::number(folders.size())}) + '\n' +
                     tr("to open with this criteria") + '\n' + tr("Are you sure?")) != mrYes)
@@ -237,14 +246,14 @@ void TAllDataFrame::ExploreDirectories()
 
 void TAllDataFrame::InvokeTagger()
 {
-    if (const QStringList folders = SelectedFolders(); !folders.isEmpty() && CB_InvokeTagger)
+    if (const QStringList folders = SelectedFolders(); HasFound(folders) && CB_InvokeTagger)
         CB_InvokeTagger(folders);
 }
 
 void TAllDataFrame::ViewFileMetadata()
 {
     const QStringList files = SelectedFiles();
-    if (files.isEmpty())
+    if (!HasFound(files))
         return;
     if (Tabs[PC->currentIndex()] == etGenre)
         ShowGenreFiles(files);

@@ -58,6 +58,8 @@ private:
     QStringList Selected(bool fFolders) const;
     /// The genres picked, by code and name, and the files that they gather.
     void ShowGenreFiles(const QStringList& fFiles);
+    /// Says so when the selection gives no folder or file.
+    static bool HasFound(const QStringList& fFound);
 
     TLibManager* oLibman = nullptr;
     QTabWidget* PC;

@@ -56,6 +56,8 @@ void TLoopInteruptionFrame::changeEvent(QEvent* fEvent)
         if (fEvent && !TLongOperation::IsRunning())
             ShowIdle();
     }
+    if (fEvent && fEvent->type() == QEvent::PaletteChange)
+        ShowCounter(oPlainCounter); // its first word takes the link colour
 }
 
 void TLoopInteruptionFrame::Init(const QString& fCaption, std::function<void()> fOnCancel)

@@ -134,8 +134,9 @@ TMainLibMgrForm::TMainLibMgrForm(TEnumAppMode fMode)
     commands->addWidget(centre);
     commands->setStretchFactor(1, 1);
     commands->setSizes({170, 500});
-    // The four tabs of the commands are read side by side.
-    commands->setMinimumWidth(PCCentre->tabBar()->sizeHint().width() + 8);
+    // The four tabs of the commands are read side by side, whole, in the language of the moment.
+    PCCentre->setUsesScrollButtons(false);
+    PCCentre->setElideMode(Qt::ElideNone);
     auto* splitter = new QSplitter(Qt::Horizontal);
     splitter->setObjectName("SplitterMain");
     splitter->setChildrenCollapsible(false);
@@ -264,7 +265,7 @@ void TMainLibMgrForm::BuildActions()
     acChangeMusicRoot =
         command("acChangeMusicRoot", tr("Change music path root "), "folder-music", [this] { ChangeMusicRoot(); });
     acExploreDirectory = command("acExploreDirectory", tr("Explore directory"), "document-open-folder", [this] {
-        if (LibMan->Connected())
+        if (RequireConnection())
             OpenFolderIfExists(ExtractFilePath(LibMan->LastConnectedDB()));
     });
     acLibraryVersion =

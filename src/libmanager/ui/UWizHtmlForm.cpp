@@ -72,13 +72,12 @@ void TWizDevexHtmlForm::ShowNeverBox(bool fVisible)
 
 void TWizDevexHtmlForm::SetBackColor(const QColor& fColor)
 {
-    QPalette colours = palette();
+    // Only these two are the wizard's own: the pages and every other colour follow the palette of the moment.
+    QPalette colours;
     colours.setColor(QPalette::Window, fColor);
     colours.setColor(QPalette::WindowText, Qt::white);
     setPalette(colours);
     setAutoFillBackground(true);
-    for (int page = 0; page < PageControl->count(); ++page)
-        PageControl->widget(page)->setPalette(QApplication::palette());
 }
 
 void TWizDevexHtmlForm::SetText(int fPage, const QString& fHtml)
@@ -86,7 +85,6 @@ void TWizDevexHtmlForm::SetText(int fPage, const QString& fHtml)
     while (PageControl->count() <= fPage) {
         auto* page = new TWizardPage(oPictures);
         page->setObjectName("Lab" + QString::number(PageControl->count()));
-        page->setPalette(QApplication::palette());
         PageControl->addWidget(page);
     }
     static_cast<QTextBrowser*>(PageControl->widget(fPage))->setHtml(fHtml);

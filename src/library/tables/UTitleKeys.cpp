@@ -71,8 +71,17 @@ bool TTitleKeys::Create()
         if (!oDBobj.EXECQuery("CREATE TABLE " + TableName + " (" + columns.join(", ") + ')'))
             return false;
     }
+    // Only the kinds of the usual panels, the rating and the genre: each index is upkeep for every title written.
+    static const QStringList indexed{TitleKeyColumn(etArtist),
+                                     TitleKeyColumn(etAlbum),
+                                     TitleKeyColumn(etGenre),
+                                     TitleKeyColumn(etComposer),
+                                     TitleKeyColumn(etComposition),
+                                     TitleKeyColumn(etEpoque),
+                                     "GENRE",
+                                     "RATING"};
     const QStringList indexes = oDBobj.ListIdexes(TableName);
-    for (const QString& column : Columns().mid(1)) {
+    for (const QString& column : indexed) {
         const QString index = TableName + '_' + column;
         if (!indexes.contains(index) &&
             !oDBobj.EXECQuery("CREATE INDEX " + index + " ON " + TableName + " (" + column + ')'))

@@ -6,9 +6,15 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 
 namespace quorlin {
+
+class TConnection;
+
+/// Opens a connection of its own, on the thread that calls it. Nothing when that fails.
+using TConnectionOpener = std::function<std::unique_ptr<TConnection>()>;
 
 /// A connection to one database file. The object outlives closing and reopening, so datasets can stay bound to it.
 /// Reads see what others have committed and what this connection has written. Main thread only.
@@ -41,6 +47,13 @@ public:
 
     /// False where an unfinished read would lock other programs out.
     virtual bool MayFetchLazily() const = 0;
+
+    /// For work on another thread: opens the same file again, with the same login, read only where that matters.
+    /// Nothing while this connection is closed.
+    virtual TConnectionOpener SameFileOpener() const = 0;
+    /// Makes the statement that runs now fail soon. The one call that another thread may make, while it knows that
+    /// the connection stays open.
+    virtual void Interrupt() = 0;
 
 signals:
     void Opened();

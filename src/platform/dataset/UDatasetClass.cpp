@@ -155,6 +155,9 @@ void TDataset::Replace(const std::function<void()>& fFill)
     oCount.reset();
     oCurrent = 0;
     fFill();
+    // Another set of rows needs another sum; for the same rows read anew, the one that runs is as good.
+    if (!oOpen || oSql != oLaterSumSql || oConditions != oLaterSumConditions || oParameters != oLaterSumParameters)
+        oLaterSum.Cancel();
     emit Reset();
 }
 
@@ -261,17 +264,41 @@ int TDataset::RecordCount() const
     return AllFetched() ? FetchedCount() : *oCount;
 }
 
-std::optional<qint64> TDataset::EngineSum(const QString& fExpression) const
+std::optional<QString> TDataset::EngineSumSQL(const QString& fExpression) const
 {
-    if (!oOpen || AllFetched())
+    if (!oOpen || !oConnection || AllFetched())
         return std::nullopt;
     TSelectParts parts = WithConditions(oSql, oConditions);
     parts.OrderBy.clear();
-    TStatement sum =
-        oConnection->TryPrepare(Narrowed("SELECT COALESCE(SUM(" + fExpression + "), 0) FROM (" + parts.Text() + ')'));
+    return "SELECT COALESCE(SUM(" + fExpression + "), 0) FROM (" + parts.Text() + ')';
+}
+
+std::optional<qint64> TDataset::EngineSum(const QString& fExpression) const
+{
+    const std::optional<QString> sql = EngineSumSQL(fExpression);
+    if (!sql)
+        return std::nullopt;
+    TStatement sum = oConnection->TryPrepare(*sql);
     if (!sum.Execute(oParameters) || !sum.Next())
         return std::nullopt;
     return sum.Value(0).toLongLong();
+}
+
+void TDataset::EngineSumLater(const QString& fExpression, std::function<void(std::optional<qint64>)> fAnswer)
+{
+    oLaterSum.Cancel();
+    const std::optional<QString> sql = EngineSumSQL(fExpression);
+    if (!sql) {
+        fAnswer(std::nullopt);
+        return;
+    }
+    oLaterSumSql = oSql;
+    oLaterSumConditions = oConditions;
+    oLaterSumParameters = oParameters;
+    oLaterSum.Start(*oConnection, *sql, oParameters,
+                    [answer = std::move(fAnswer)](const std::optional<QVariant>& fSum) {
+                        answer(fSum ? std::optional<qint64>(fSum->toLongLong()) : std::nullopt);
+                    });
 }
 
 QVariant TDataset::ValueAt(int fRow, int fField) const

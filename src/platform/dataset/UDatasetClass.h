@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/dataset/UBackgroundQueryClass.h"
 #include "platform/dataset/UConnectionClass.h"
 #include "platform/dataset/UPackedRowClass.h"
 #include "platform/dataset/USqlText.h"
@@ -81,6 +82,10 @@ public:
     /// rows that fetches none. None when every row is in memory already, or when the engine cannot take the statement
     /// as a sub-query; the caller then sums the rows.
     std::optional<qint64> EngineSum(const QString& fExpression) const;
+    /// EngineSum on a thread and a connection of its own, for a sum that would hold a window up. The answer comes from
+    /// the event loop; it comes at once, and is nothing, when every row is in memory already. A later call, closing the
+    /// dataset or opening it with other conditions or parameters drops an answer still to come.
+    void EngineSumLater(const QString& fExpression, std::function<void(std::optional<qint64>)> fAnswer);
     /// The first row whose field has the same text as the value.
     std::optional<int> FindRow(QStringView fField, const QVariant& fValue) const;
 
@@ -118,6 +123,8 @@ private:
     std::optional<TSelectParts> KeysOnly(TSelectParts fParts) const;
     bool RunBySortedKeys(const TSelectParts& fKeys);
     void FetchPage() const;
+    /// The statement of EngineSum; none when every row is in memory already.
+    std::optional<QString> EngineSumSQL(const QString& fExpression) const;
 
     QPointer<TConnection> oConnection;
     QString oSql;
@@ -137,6 +144,10 @@ private:
     mutable std::optional<int> oCount;
     std::vector<QVariant> oSortedKeys;
     bool oBySortedKeys = false;
+    TBackgroundQuery oLaterSum;
+    QVariantList oLaterSumParameters; // with the conditions, what the rows of its answer were
+    QStringList oLaterSumConditions;
+    QString oLaterSumSql;
 };
 
 } // namespace quorlin

@@ -163,8 +163,26 @@ bool TSQLiteConnection::Open(const QString& fFile, TMode fMode)
     constexpr int traits = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
     sqlite3_create_function(oHandle, "upper", 1, traits, nullptr, ChangeCase<true>, nullptr, nullptr);
     sqlite3_create_function(oHandle, "lower", 1, traits, nullptr, ChangeCase<false>, nullptr, nullptr);
+    oFile = fFile;
     emit Opened();
     return true;
+}
+
+TConnectionOpener TSQLiteConnection::SameFileOpener() const
+{
+    if (!IsOpen())
+        return nullptr;
+    return [file = oFile]() -> std::unique_ptr<TConnection> {
+        auto connection = std::make_unique<TSQLiteConnection>();
+        if (!connection->Open(file, TMode::ReadOnly))
+            return nullptr;
+        return connection;
+    };
+}
+
+void TSQLiteConnection::Interrupt()
+{
+    sqlite3_interrupt(oHandle);
 }
 
 std::shared_ptr<TStatementDriver> TSQLiteConnection::CreateDriver(const QString& fSql)

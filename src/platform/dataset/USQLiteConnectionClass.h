@@ -18,6 +18,9 @@ public:
     bool Open(const QString& fFile, TMode fMode);
     bool IsOpen() const override { return oHandle != nullptr; }
     bool MayFetchLazily() const override { return oMode == TMode::ReadOnly; }
+    /// The same file, read only.
+    TConnectionOpener SameFileOpener() const override;
+    void Interrupt() override;
     /// Whether the last failure came from the file's content, not from a lock or a missing right.
     bool IsDamaged() const { return oDamaged; }
 
@@ -32,6 +35,7 @@ private:
     bool RunPlain(const char* fSql);
 
     sqlite3* oHandle = nullptr;
+    QString oFile;
     TMode oMode = TMode::ReadOnly;
     bool oDamaged = false;
 };

@@ -77,7 +77,8 @@ QPalette PaletteOf(const TSkin& fSkin)
     return palette;
 }
 
-/// Fusion outlines check boxes and radio buttons in a darker shade of the window, which a dark skin swallows.
+/// Fusion outlines check boxes, radio buttons and text fields in a darker shade of the window, which a dark skin
+/// swallows: a text field on a skin whose window and base are both black had no edge at all.
 class TSkinStyle : public QProxyStyle
 {
 public:
@@ -86,6 +87,13 @@ public:
     void drawPrimitive(PrimitiveElement fElement, const QStyleOption* fOption, QPainter* fPainter,
                        const QWidget* fWidget) const override
     {
+        const auto* field = qstyleoption_cast<const QStyleOptionFrame*>(fOption);
+        if (fElement == PE_PanelLineEdit && field && IsDarkSkin()) {
+            QStyleOptionFrame lighter(*field);
+            lighter.palette.setColor(QPalette::Window, Mix(fOption->palette.color(QPalette::Window),
+                                                           fOption->palette.color(QPalette::WindowText), 0.7F));
+            return QProxyStyle::drawPrimitive(fElement, &lighter, fPainter, fWidget);
+        }
         const auto* button = qstyleoption_cast<const QStyleOptionButton*>(fOption);
         const bool isBox = fElement == PE_IndicatorItemViewItemCheck ||
                            (button && (fElement == PE_IndicatorCheckBox || fElement == PE_IndicatorRadioButton));

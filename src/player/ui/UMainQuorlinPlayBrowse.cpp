@@ -81,7 +81,7 @@ QToolBar* TMainQuorlinPlayForm::BuildBrowseBar()
     bar->addWidget(EdSearchTxt);
     bar->addAction(AddCommand(this, {"Buttsearch", tr("Filter library"), "edit-find"}, [this] { SearchLibrary(); }));
     bar->addAction(AddCommand(
-        this, {"PopTags", tr("Select filter fields"), "view-filter", tr("The fields that the search looks in")},
+        this, {"PopTags", tr("Select filter fields"), "configure", tr("The fields that the search looks in")},
         [this] { SelectFilterFields(); }));
 
     QMenu* ratings = CreateMenu(this, {"ButtRating", tr("Rating filter"), "rating"});
@@ -98,7 +98,7 @@ QToolBar* TMainQuorlinPlayForm::BuildBrowseBar()
     AddMenuItem(views, {"mmRecoverView", tr("Recover view"), "document-open"}, [this] { RecoverView(); });
     bar->addWidget(MenuButton(views));
     bar->addSeparator();
-    bar->addAction(AddCommand(this, {"ButtColumns", tr("Columns"), "view-split-left-right", tr("Choose the panels")},
+    bar->addAction(AddCommand(this, {"ButtColumns", tr("Columns"), "view-file-columns", tr("Choose the panels")},
                               [this] { SelectionBrowserFrame1->UserPickVisiblePanels(); }));
     bar->addAction(AddCommand(this, {"ButtOpenPAnels", tr("Open all panels"), "view-split-left-right"},
                               [this] { SelectionBrowserFrame1->OpenAllSplits(); }));
@@ -152,10 +152,19 @@ void TMainQuorlinPlayForm::Requery(const std::function<bool()>& fQuery)
     Library().ClearInputs();
     SelectionBrowserFrame1->LoadVisiblePanels();
     PumpEvents();
-    if (!fQuery())
+    if (fQuery())
+        ShowFiltered(true);
+    else
         ShowErrorBox(tr("The library could not be filtered."));
     LoadTitles();
     RefreshArtworkView();
+}
+
+void TMainQuorlinPlayForm::ShowFiltered(bool fOn)
+{
+    // A funnel on the search button says that the panels and the titles show part of the library.
+    if (QAction* search = findChild<QAction*>("Buttsearch"))
+        search->setIcon(ThemeIcon(fOn ? "view-filter" : "edit-find"));
 }
 
 void TMainQuorlinPlayForm::RefreshArtworkView()

@@ -220,6 +220,10 @@ QWidget* TMainQuorlinPlayForm::BuildLibraryPage()
     BAKGRR->setObjectName("BAKGRR");
     BAKGRR->addWidget(panels);
     SelectionBrowserFrame1->CB_CoverViewRefresh = [this] { RefreshArtworkView(); };
+    SelectionBrowserFrame1->CB_ClickCovers = [this] {
+        if (!Car && !TLongOperation::IsRunning())
+            ShowArtworkView();
+    };
     SplitTrackPanel->addWidget(BAKGRR);
     SplitTrackPanel->addWidget(TitlesGridPanelPlayerFrame1);
     SplitTrackPanel->setChildrenCollapsible(false);
@@ -228,8 +232,7 @@ QWidget* TMainQuorlinPlayForm::BuildLibraryPage()
     return SplitTrackPanel;
 }
 
-// Every reload of the titles passes here, and sums their playing time once, after the titles show: over 100,000
-// titles that reads them all.
+// Every reload of the titles passes here, and has their playing time summed once they show.
 void TMainQuorlinPlayForm::LoadTitles()
 {
     TitlesGridPanelPlayerFrame1->LoadData();
@@ -331,6 +334,8 @@ QToolBar* TMainQuorlinPlayForm::BuildPlayBar()
 void TMainQuorlinPlayForm::ApplySettings()
 {
     TQuorlinSettingsPlayer& settings = PlayerSettings();
+    if (settings.NoStoredBounds)
+        setWindowState(windowState() | Qt::WindowMaximized);
     ApplySkin(settings.SkinName);
     CheckByCaption(oSkins, settings.SkinName);
     TbVol->setValue(std::clamp(settings.Volume, 0, MaxVolume));
@@ -379,6 +384,12 @@ void TMainQuorlinPlayForm::FormActivate()
 
 bool TMainQuorlinPlayForm::FormClose()
 {
+    // Closed maximised, it starts maximised again; closed minimised, it comes back where it was.
+    TQuorlinSettingsPlayer& settings = PlayerSettings();
+    if (windowState().testFlag(Qt::WindowMaximized))
+        settings.usrL = settings.UsrT = settings.UsrW = settings.UsrH = 0;
+    else if (isMinimized())
+        std::tie(settings.usrL, settings.UsrT, settings.UsrW, settings.UsrH) = std::tuple(x(), y(), width(), height());
     HideArtworkView();
     SaveScreenSettings();
     StoreSettings();
@@ -454,7 +465,7 @@ void TMainQuorlinPlayForm::ApplyFontSize(int fPoints)
 {
     if (fPoints <= 0)
         return;
-    const int target = GetCheckedIndex(oFontTargets).value_or(2); // the search panel, the queue, or both
+    const int target = GetCheckedIndex(oFontTargets).value_or(0); // the search panel, the queue, or both
     if (target != 1) {
         SelectionBrowserFrame1->SetFontSize(fPoints);
         TitlesGridPanelPlayerFrame1->SetFontSize(fPoints);
@@ -466,6 +477,9 @@ void TMainQuorlinPlayForm::ApplyFontSize(int fPoints)
 void TMainQuorlinPlayForm::ShowBufferLength()
 {
     SBBuffer->setText(QString::number(oPlayer.Output().BufferMilliSeconds) + ' ' + tr("ms"));
+    // A bare number in the corner says nothing of what it measures.
+    SBBuffer->setToolTip(tr("Audio buffer size"));
+    SBBuffer->setAccessibleName(SBBuffer->toolTip());
 }
 
 void TMainQuorlinPlayForm::LoadCompositionDelimiters()
@@ -498,6 +512,7 @@ void TMainQuorlinPlayForm::ReloadLibraryData(bool fWithSplash)
     if (fWithSplash && Connected())
         splash = std::make_unique<TSplashForm>(this);
     PumpEvents();
+    ShowFiltered(false);
     if (Connected()) {
         LibMan->SetFilteringMode(false);
         SelectionBrowserFrame1->LoadAllDBData();
@@ -533,7 +548,13 @@ void TMainQuorlinPlayForm::RefreshAll()
 
 void TMainQuorlinPlayForm::ShowPlayingTime()
 {
-    SBPlayingTime->setText(Connected() ? TitlesGridPanelPlayerFrame1->CalculatePlayingTime() : QString());
+    SBPlayingTime->setToolTip(tr("Playing time"));
+    SBPlayingTime->setAccessibleName(SBPlayingTime->toolTip());
+    // Until the sum of these titles comes, none is shown, rather than that of others.
+    SBPlayingTime->clear();
+    if (Connected())
+        TitlesGridPanelPlayerFrame1->CalculatePlayingTime(
+            [this](const QString& fText) { SBPlayingTime->setText(fText); });
 }
 
 void TMainQuorlinPlayForm::AddLibraryToRecent()
@@ -672,6 +693,7 @@ void TMainQuorlinPlayForm::LoadFlavors()
     oFlavors.LoadFromSettings(PlayerSettings().Flavors, PlayerSettings().FlavorsHotIndex);
     RebuildFlavorMenu();
     const TFlavorRec flavor = oFlavors.CurrentFlavor();
+    TitlesGridPanelPlayerFrame1->UseFlavor(flavor);
     setWindowTitle(flavor.Caption.isEmpty() ? ProgramInfo(TProgram::Player).Title
                                             : ProgramInfo(TProgram::Player).Title + " (" + flavor.Caption + ')');
     PlayerFrame1->SetFlavor(flavor.Caption);
@@ -708,6 +730,7 @@ void TMainQuorlinPlayForm::ApplyFlavorFile(const TFlavorRec& fFlavor)
                 tr("Go to the <Settings><Flavors> menu to create flavors.");
         return ShowErrorBox(text);
     }
+    TitlesGridPanelPlayerFrame1->UseFlavor(fFlavor);
     // Stores the flavors as they are, with the new one in use.
     if (!oFlavors.RegisterNewFlavors(PlayerSettings().XmlFileName(), {}))
         ShowErrorBox(PlayerSettings().XmlFileName() + '\n' + TDMTrans::strgsNotfound() + " - " +

@@ -43,7 +43,7 @@ public:
     /// Reloads all that shows the library.
     void RefreshAll();
     void ReloadLibraryData(bool fWithSplash);
-    /// The playing time of the titles that the grid lists.
+    /// The playing time of the titles that the grid lists: for many, later, while the window goes on.
     void ShowPlayingTime();
     void AddLibraryToRecent();
     void SaveScreenSettings();
@@ -72,6 +72,8 @@ private:
     void LoadTitles();
     /// Replaces the panels' query by another, which narrows every panel.
     void Requery(const std::function<bool()>& fQuery);
+    /// The search button tells whether the library shows filtered.
+    void ShowFiltered(bool fOn);
     void SearchLibrary();
     /// The fields that the search filters on, chosen among the titles' columns.
     void SelectFilterFields();

@@ -48,6 +48,9 @@ void TMainQuorlinPlayForm::BuildMenus()
     edit->setObjectName("Actions1");
     edit->addActions({findChild<QAction*>("ButtReload"), findChild<QAction*>("Buttsearch")});
     edit->addSeparator();
+    // The titles grid has commands of the same keys, which win where it has the focus, and do the same.
+    edit->addAction(AddCommand(this, {"Edittags1", tr("Edit tags manually"), "document-edit", {}, {"Ctrl+I"}},
+                               [this] { EditTagsManually(); }));
     edit->addAction(AddCommand(this,
                                {"InvokeQuorlintaggerselectedfolders1",
                                 tr("Invoke Quorlin tagger, selected folders"),
@@ -55,12 +58,9 @@ void TMainQuorlinPlayForm::BuildMenus()
                                 {},
                                 {"Ctrl+T"}},
                                [this] { InvokeTagger(); }));
-    // The titles grid has commands of the same keys, which win where it has the focus, and do the same.
-    edit->addAction(AddCommand(this, {"Edittags1", tr("Edit tags manually"), "document-edit", {}, {"Ctrl+I"}},
-                               [this] { EditTagsManually(); }));
-    edit->addAction(AddCommand(this, {"Undo1", tr("Undo edit"), "edit-undo", {}, {"Ctrl+Z"}}, [this] { UndoEdit(); }));
     edit->addAction(AddCommand(this, {"Copyorconvertfiles1", tr("Copy or convert files"), "edit-copy", {}, {"Ctrl+C"}},
                                [this] { TitlesGridPanelPlayerFrame1->CopyFiles(); }));
+    edit->addAction(AddCommand(this, {"Undo1", tr("Undo edit"), "edit-undo", {}, {"Ctrl+Z"}}, [this] { UndoEdit(); }));
     oSkins = BuildSkinsMenu();
     BuildViewMenu();
     QMenu* suite = AddSuiteMenu();
@@ -175,8 +175,6 @@ QMenu* TMainQuorlinPlayForm::BuildViewMenu()
     for (const int count : {20, 40, 60, 80, 100})
         AddMenuItem(recent, {"mmLast" + QString::number(count), tr("Around %1").arg(count)},
                     [this, count] { ShowLastEntries(count); });
-    view->addSeparator();
-    view->addAction(ButtCoverView);
     view->addAction(AddCommand(this, {"Columns1", tr("Columns (Top panel)")},
                                [this] { SelectionBrowserFrame1->UserPickVisiblePanels(); }));
     view->addAction(AddCommand(this, {"ColumnsBottompanel1", tr("Columns (Bottom panel)")},
@@ -184,6 +182,9 @@ QMenu* TMainQuorlinPlayForm::BuildViewMenu()
     view->addAction(AddCommand(this, {"ButtPq", tr("Edit playing queue display"), "view-list-details"},
                                [this] { PlayerFrame1->EditDisplay(); }));
     view->addSeparator();
+    view->addAction(ButtCoverView);
+    view->addAction(AddCommand(this, {"mnOpenAllSplitters", tr("Open all panels splitters")},
+                               [this] { SelectionBrowserFrame1->OpenAllSplits(); }));
     view->addAction(
         AddCommand(this, {"mnSlideFixed", tr("Open/close playing queue panel"), "view-right-close"}, [this] {
             QList<int> sizes = cxSplitter1->sizes();
@@ -194,8 +195,6 @@ QMenu* TMainQuorlinPlayForm::BuildViewMenu()
                 cxSplitter1->setSizes(
                     {total - TQuorlinSettingsPlayer::DefaultQueueWidth, TQuorlinSettingsPlayer::DefaultQueueWidth});
         }));
-    view->addAction(AddCommand(this, {"mnOpenAllSplitters", tr("Open all panels splitters")},
-                               [this] { SelectionBrowserFrame1->OpenAllSplits(); }));
     view->addAction(AddCommand(this, {"Increasetrackpanelheight1", tr("Increase track panel height")}, [this] {
         const int top = screen()->availableSize().height() / 3;
         SplitTrackPanel->setSizes({top, std::max(1, SplitTrackPanel->height() - top)});
@@ -205,9 +204,10 @@ QMenu* TMainQuorlinPlayForm::BuildViewMenu()
                            [this] { SelectionBrowserFrame1->SetShowCover(mmCovers->isChecked()); });
     connect(view, &QMenu::aboutToShow, this, [this] { mmCovers->setChecked(SelectionBrowserFrame1->ShowCover()); });
     view->addSeparator();
-    view->addAction(AddCommand(this, {"Zoomin1", tr("Bigger font"), "zoom-in", {}, QKeySequence::ZoomIn},
+    view->addAction(AddCommand(this, {"Zoomin1", tr("Bigger font"), "format-font-size-more", {}, QKeySequence::ZoomIn},
                                [this] { ApplyFontSize(oFontSizer.Bigger()); }));
-    view->addAction(AddCommand(this, {"Zoomout1", tr("Smaller font"), "zoom-out", {}, QKeySequence::ZoomOut},
+    view->addAction(AddCommand(this,
+                               {"Zoomout1", tr("Smaller font"), "format-font-size-less", {}, QKeySequence::ZoomOut},
                                [this] { ApplyFontSize(oFontSizer.Smaller()); }));
     view->addSeparator();
     view->addAction(
@@ -260,7 +260,7 @@ QMenu* TMainQuorlinPlayForm::BuildSettingsMenu()
                    });
 
     oFontTargets = AddSubMenu(menu, {"Changefonts1", tr("Change fonts")});
-    BuildCheckMenu(oFontTargets, {tr("Search panel"), tr("Playing queue"), tr("Both")}, "mmFonts", 2, [](int) {});
+    BuildCheckMenu(oFontTargets, {tr("Search panel"), tr("Playing queue"), tr("Both")}, "mmFonts", 0, [](int) {});
 
     menu->addAction(AddCommand(
         this, {"mmQuorlinClean", tr("Quorlin Clean"), {}, tr("How compositions and performers are written")}, [this] {
@@ -281,7 +281,7 @@ QMenu* TMainQuorlinPlayForm::BuildSettingsMenu()
                  {},
                  settings.UseNoDataLabel},
                 [this] {
-                    PlayerSettings().UseNoDataLabel = !PlayerSettings().UseNoDataLabel;
+                    PlayerSettings().UseNoDataLabel = findChild<QAction*>("mmShowNodata")->isChecked();
                     if (CheckConnected()) {
                         qint64 checks = -1;
                         if (const auto tags = TAudioDataItemsCheckForm::ReIndexLibColumnsChoices(this, checks))
@@ -355,8 +355,8 @@ void TMainQuorlinPlayForm::InvokeTagger()
     const QStringList folders = SelectedFolders();
     if (folders.isEmpty())
         return;
-    if (!WriteTaggerScanSettings(ProductName, folders, LibraryFile()))
-        return ShowErrorBox(TXMLIO::XMLSettingsFileName() + '\n' + TDMTrans::strgsCannotSaveSettings());
+    if (!WriteTaggerScanSettings(ProductName, folders, LibraryFile())) // which reports why
+        return;
     if (PlayerSettings().MsgShowRefreshLib)
         ShowTaggerNotice(this, PlayerSettings().MsgShowRefreshLib);
     StartTaggerRefresh();
@@ -370,7 +370,8 @@ void TMainQuorlinPlayForm::SendSelectedFoldersToTagger()
                            '\n' + tr("selecting the files in the bottom grid"));
     } else if (AskQuestion(tr("The Quorlin Tagger") + '\n' + tr("will load the selected folders automaticaly.") + '\n' +
                            tr("If it is what you want, click <Yes> else <No>")) == mrYes) {
-        if (WriteTaggerScanSettings(ProductName, folders, LibraryFile()) && StartTaggerRefresh())
+        // Folders that cannot be handed over have been reported; the tag editor would start on nothing.
+        if (!WriteTaggerScanSettings(ProductName, folders, LibraryFile()) || StartTaggerRefresh())
             return;
     }
     LaunchSiblingProgram(TProgram::Tagger);
@@ -443,12 +444,14 @@ void TMainQuorlinPlayForm::ChooseOutput(const QString& fLetter)
     if (fLetter == "D")
         return ShowInformationBox(restart);
     THTMLMessage notice(this);
+    notice.SetWidth(520);
     notice.AddHeading(TDMTrans::strgsWarning() + '!');
-    notice.Add(tr("The player takes the sound card alone: other programs stay silent while it plays, and each file "
-                  "reaches the card at its own rate. Lower the volume of your amplifier before you play."));
-    notice.Add("<B>" + restart.toHtmlEscaped() + "</B>.");
-    bool showAgain = true;
-    notice.ShowModal(showAgain);
+    notice.Add(R"(<FONT SIZE="18">)" +
+               tr("The player takes the sound card alone: other programs stay silent while it plays, and each file "
+                  "reaches the card at its own rate. Lower the volume of your amplifier before you play.") +
+               "</FONT><p>");
+    notice.AddPost("<B>" + restart.toHtmlEscaped() + "</B>.");
+    notice.ShowModal();
 }
 
 void TMainQuorlinPlayForm::ChooseBufferSize()

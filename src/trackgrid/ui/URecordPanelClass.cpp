@@ -53,6 +53,7 @@ void TRecordPanel::ShowTrack(const TAudioDataRead* fTrack)
     oCover->Clear();
     oCover->setToolTip({});
     oFields->clear();
+    oFieldsHtml.clear();
     if (fTrack) {
         ShowFields(*fTrack);
         ShowCover(*fTrack);
@@ -66,15 +67,29 @@ void TRecordPanel::ShowFields(const TAudioDataRead& fTrack)
                                    etEpoque,   etInstruments, etGrouping, etPublisher,    etRating,
                                    ettech,     etISRC,        etComments, etcust1,        etcust2,
                                    etcust3,    etcust4,       etcust5,    etcust6,        etPictureFileName};
-    const QString line = R"(<p style="margin:0 0 5px 0"><small style="color:%1">%2</small><br>%3</p>)";
-    QString html;
+    const QString line = R"(<p style="margin:0 0 5px 0"><small class="caption">%1</small><br>%2</p>)";
+    oFieldsHtml.clear();
     for (const TEnumTags tag : order) {
         if (const QString value = ShownValue(fTrack, tag); !value.isEmpty()) {
-            html += line.arg(palette().color(QPalette::Link).name(), TagCaption(tag).toHtmlEscaped(),
-                             ToEditorLineBreaks(value).toHtmlEscaped().replace('\n', "<br>"));
+            oFieldsHtml += line.arg(TagCaption(tag).toHtmlEscaped(),
+                                    ToEditorLineBreaks(value).toHtmlEscaped().replace('\n', "<br>"));
         }
     }
-    oFields->setHtml(html);
+    ColourFields();
+}
+
+void TRecordPanel::ColourFields()
+{
+    oFields->document()->setDefaultStyleSheet(
+        QString("small.caption { color: %1 }").arg(palette().color(QPalette::Link).name()));
+    oFields->setHtml(oFieldsHtml);
+}
+
+void TRecordPanel::changeEvent(QEvent* fEvent)
+{
+    QWidget::changeEvent(fEvent);
+    if (fEvent->type() == QEvent::PaletteChange && !oFieldsHtml.isEmpty())
+        ColourFields();
 }
 
 void TRecordPanel::ShowCover(const TAudioDataRead& fTrack)

@@ -21,12 +21,18 @@ public:
     /// Null empties the panel.
     void ShowTrack(const TAudioDataRead* fTrack);
 
+protected:
+    void changeEvent(QEvent* fEvent) override;
+
 private:
+    /// The captions take the palette's link colour.
+    void ColourFields();
     void ShowFields(const TAudioDataRead& fTrack);
     void ShowCover(const TAudioDataRead& fTrack);
 
     TCoverView* oCover;
     QTextBrowser* oFields;
+    QString oFieldsHtml;
     // The last picture from the web, which the other tracks of its album name too
     QString oDownloadedFrom;
     QImage oDownloaded;

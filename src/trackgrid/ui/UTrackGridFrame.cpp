@@ -167,11 +167,11 @@ void TTrackGridFrame::ShowReadError(const QString& fPath)
     ShowInformationBox(fPath.isEmpty() ? text : text + "\n\n" + fPath);
 }
 
-std::optional<TAudioDataList> TTrackGridFrame::ReadRows(const QList<int>& fRows)
+std::optional<TAudioDataList> TTrackGridFrame::ReadRows(const QList<int>& fRows, const QString& fCaption)
 {
     std::optional<TProgressScope> progress;
     if (Store->HasFiles() && fRows.size() > 1)
-        progress.emplace(this, tr("Reading Audio files metadata"));
+        progress.emplace(this, fCaption.isEmpty() ? tr("Reading Audio files metadata") : fCaption);
     const TAudioDataList records = Store->ReadRows(fRows, StepsOf(progress));
     if (records.size() == fRows.size())
         return records;

@@ -44,8 +44,9 @@ public:
     /// Null in an empty grid. A group header stands for its first row.
     const TTrackRow* CurrentRow() const;
 
-    /// Nothing when the user stopped it, or after telling that a file cannot be read.
-    std::optional<TAudioDataList> ReadRows(const QList<int>& fRows);
+    /// Nothing when the user stopped it, or after telling that a file cannot be read. The caption is the progress
+    /// window's, which by default says that the files are read.
+    std::optional<TAudioDataList> ReadRows(const QList<int>& fRows, const QString& fCaption = {});
     /// TTrackStore::ChangeRows, with the progress window where there are files to write.
     QList<int> ChangeRows(const QString& fCaption, const QList<int>& fRows, const TTrackStore::TChange& fChange);
     /// Changes the selected rows, and clears their reference statuses.

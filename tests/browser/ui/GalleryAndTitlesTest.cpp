@@ -114,6 +114,19 @@ TEST_F(GalleryAndTitles, CardsAreTheCoveredAlbumsOfThePicksInTheSavedSort)
     EXPECT_EQ(player.Titles().MasterDataset().RecordCount(), 2);
 }
 
+TEST_F(GalleryAndTitles, TitlesWithoutAnAlbumMakeACardNamedAsThePanelsNameThem)
+{
+    Track("D/1.flac", {{etGenre, "Jazz"}}, MakePicture(Qt::green));
+    ASSERT_TRUE(Scan());
+    browser.LoadAllDBData();
+    gallery.OnShow();
+    QStringList captions;
+    const QAbstractItemModel& cards = *gallery.Grid->model();
+    for (int row = 0; row < cards.rowCount(); ++row)
+        captions << cards.data(cards.index(row, 0)).toString();
+    EXPECT_THAT(captions, testing::UnorderedElementsAre("Alpha", "Beta", "Gamma", "( Unassigned )"));
+}
+
 TEST_F(GalleryAndTitles, SelectedRowsArePlayedInTheirOrderAndRandomDrawsStayInRange)
 {
     const auto row = [&](const QString& fName) { return *player.Titles().MasterDataset().FindRow(u"NDX", Key(fName)); };
@@ -230,6 +243,9 @@ TEST_F(TBrowserFixture, PlayingTimeOfManyTitlesIsTheSumOfTheirTimesReadAsOneByOn
     TTitlesGridPanelPlayerFrame grid;
     grid.SetLibman(player);
     grid.LoadData();
-    EXPECT_EQ(grid.CalculatePlayingTime(), DurationToWords(expected));
+    std::optional<QString> shown;
+    grid.CalculatePlayingTime([&](const QString& fText) { shown = fText; });
+    ASSERT_TRUE(WaitUntil([&] { return shown.has_value(); }));
+    EXPECT_EQ(*shown, DurationToWords(expected));
     EXPECT_LT(player.Titles().MasterDataset().FetchedCount(), 150);
 }

@@ -2,6 +2,7 @@
 
 #include "browser/ui/UCategoryPanels.h"
 #include "browser/ui/UTitlesGridPanelFrame.h"
+#include "platform/widgets/USkins.h"
 #include "platform/widgets/grid/UGroupingGridClass.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolTip>
 #include <QTreeView>
 
 using namespace quorlin;
@@ -55,6 +57,26 @@ TEST_F(Panels, CountLineSaysHowManyAndWhatIsPicked)
     EXPECT_EQ(CountLine(*empty), "No composer");
 }
 
+TEST_F(Panels, TheCountLineTakesTheTextColourOfEachNewSkin)
+{
+    Fill({{{etComposer, "Bach"}}});
+    ApplySkin("DarkRoom"); // a palette that sets every colour
+    const auto panel = Panel(etComposer);
+    // A pick, and clearing it, make the player colour the line from then on.
+    ASSERT_TRUE(panel->GoToKey(library.Composers().IndexOf("Bach")));
+    panel->SetValuesAndActNotFirst();
+    panel->DeselectAndAct();
+    panel->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
+    const QLabel& line = *panel->findChild<QLabel*>("LbTotal");
+    for (const QString& skin : {QString("McSkin"), QString()}) {
+        ApplySkin(skin);
+        QApplication::processEvents();
+        EXPECT_EQ(line.palette().color(QPalette::WindowText), SkinTextColor()) << skin.toStdString();
+        EXPECT_EQ(line.palette().color(QPalette::Window), QApplication::palette().color(QPalette::Window));
+    }
+}
+
 TEST_F(Panels, APickIsReportedAndShownAndClickingTheCountLineClearsIt)
 {
     Fill({{{etComposer, "Bach"}}, {{etComposer, "Haydn"}}});
@@ -79,6 +101,26 @@ TEST_F(Panels, APickIsReportedAndShownAndClickingTheCountLineClearsIt)
     EXPECT_TRUE(panel->GoToKey(library.Composers().IndexOf("Bach")));
     EXPECT_EQ(panel->Value(), "Bach");
     EXPECT_FALSE(panel->GoToKey(999));
+}
+
+TEST_F(Panels, APickedValueTooLongForThePanelIsWholeInItsTip)
+{
+    const QString name = "Bach, Johann Sebastian (1685-1750)";
+    Fill({{{etComposer, name}}, {{etComposer, "Haydn"}}});
+    const auto panel = Panel(etComposer);
+    panel->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
+    auto* count = panel->findChild<QLabel*>("LbTotal");
+    const auto tip = [&] {
+        QToolTip::hideText();
+        QHelpEvent hover(QEvent::ToolTip, {2, 2}, count->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(count, &hover);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    ASSERT_TRUE(panel->GoToKey(library.Composers().IndexOf(name)));
+    EXPECT_EQ(tip(), count->toolTip()); // it fits
+    panel->resize(120, 400);
+    EXPECT_EQ(tip(), name + '\n' + count->toolTip());
 }
 
 TEST_F(Panels, EachWheelEventScrollsOneRowHoweverFarTheWheelTurned)

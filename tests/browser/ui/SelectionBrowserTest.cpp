@@ -10,6 +10,7 @@
 
 #include <QListWidget>
 #include <QSplitter>
+#include <QTest>
 
 #include <numeric>
 
@@ -271,4 +272,17 @@ TEST_F(SelectionBrowser, TheFixedPanelIsResetOrDeselectedAndTheSplitsCloseAndOpe
     EXPECT_EQ(sizes.last(), total) << "the last one takes the room";
     browser.OpenAllSplits();
     EXPECT_THAT(splitter->sizes(), testing::Each(testing::Gt(0)));
+
+    // A click on the middle of a handle closes the panel on its left and opens it again as it was; one near an end
+    // does nothing.
+    QSplitterHandle* handle = splitter->handle(1);
+    EXPECT_THAT(handle->toolTip().toStdString(), testing::HasSubstr("Click the center to show / hide the column"));
+    const int width = splitter->sizes()[0];
+    const auto click = [&](int fY) { QTest::mouseClick(handle, Qt::LeftButton, {}, {2, fY}); };
+    click(handle->height() / 2);
+    EXPECT_EQ(splitter->sizes()[0], 0);
+    click(handle->height() / 2);
+    EXPECT_EQ(splitter->sizes()[0], width);
+    click(3);
+    EXPECT_EQ(splitter->sizes()[0], width);
 }

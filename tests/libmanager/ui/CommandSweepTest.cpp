@@ -51,11 +51,9 @@ TEST_P(LibManagerCommands, EachDoesItsWorkOrSaysWhyNot)
     Explain(rules.Skipped, "quits the program", {"acExit"});
     Explain(rules.MayBeQuiet, "the list of favourite libraries is empty",
             {"acRemoveFavorite", "acConnectFavorite", "acExploreFavorite"});
-    Explain(rules.MayBeQuiet, "the data panels hold nothing to select before the data are viewed",
-            {"acExploreDirectories", "acInvokeTagger", "acViewMetadata"});
     Explain(rules.MayFail, "it reports a library whose names are all known in an error box", {"acMatchAlbumArtists"});
     if (State() == TState::NoLibrary) {
-        Explain(rules.MayBeQuiet, "no library is connected", {"acDisconnect", "acExploreDirectory"});
+        Explain(rules.MayBeQuiet, "no library is connected", {"acDisconnect"});
         Explain(rules.MayBeQuiet, "the choice that is already made", {"mmLanguage0"});
     }
     const auto [faults, triggered] = SweepCommands(rules, Messages);

@@ -5,8 +5,11 @@
 #include "libmanager/ui/UAllDataFrame.h"
 #include "libmanager/ui/UMainLibMgrForm.h"
 #include "libmanager/ui/UWizHtmlForm.h"
+#include "platform/widgets/USkins.h"
 #include "platform/widgets/UTranslationLinkClass.h"
 
+#include <QLabel>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -86,6 +89,42 @@ TEST(LibManagerLanguage, TheWizardsPagesFollowASwitch)
     ChooseLanguage(*window, TLanguage::English);
     EXPECT_EQ(firstPage(), storedPage("EN"));
     TWizDevexHtmlForm::Instance()->close();
+}
+
+TEST(LibManagerLanguage, TheWizardAndTheStatusPanelTakeTheColoursOfANewPalette)
+{
+    PrepareLibManager();
+    ApplySkin(" darkside"); // a palette that sets every colour
+    const auto window = ShowMainWindow(std::make_unique<TMainLibMgrForm>(amInstalled));
+    Child<QAction>(*window, "acWizard").trigger();
+    ASSERT_TRUE(WaitUntil([] { return TWizDevexHtmlForm::Instance() != nullptr; }));
+    const QWidget& page = Child<QTextBrowser>(*TWizDevexHtmlForm::Instance(), "Lab0");
+    const QLabel& status = Child<QLabel>(*window, "LBstatus"); // its first word in the link colour
+    for (const QString& skin : {QString(), QString("DarkRoom")}) {
+        ApplySkin(skin);
+        QApplication::processEvents();
+        for (const auto role : {QPalette::Base, QPalette::Text, QPalette::Link})
+            EXPECT_EQ(page.palette().color(role), QApplication::palette().color(role)) << skin.toStdString() << role;
+        EXPECT_THAT(status.text().toStdString(),
+                    testing::HasSubstr(QApplication::palette().color(QPalette::Link).name().toStdString()));
+    }
+    TWizDevexHtmlForm::Instance()->close();
+    ApplySkin({});
+}
+
+TEST(LibManagerLanguage, TheCommandTabsStayWholeAtTheSmallestSizeAfterASwitch)
+{
+    PrepareLibManager();
+    const TTranslationLink link;
+    const auto window = ShowMainWindow(std::make_unique<TMainLibMgrForm>(amInstalled));
+    ChooseLanguage(*window, TLanguage::French); // its captions are longer
+    window->resize(window->minimumSizeHint());
+    QApplication::processEvents();
+    for (const char* name : {"PCCentre", "PCMain"}) {
+        const QTabBar& bar = *Child<QTabWidget>(*window, name).tabBar();
+        EXPECT_LE(bar.tabRect(bar.count() - 1).right(), bar.width()) << name << " " << bar.tabText(0).toStdString();
+    }
+    ChooseLanguage(*window, TLanguage::English);
 }
 
 } // namespace

@@ -27,6 +27,16 @@ QStringList Column(TConnection& fConnection, const QString& fSql)
     return texts;
 }
 
+/// Keys from 0 up in a table of one key column, committed.
+bool FillKeys(TConnection& fConnection, const QString& fTable, int fCount)
+{
+    TTransaction filling(fConnection);
+    TStatement insert = fConnection.Prepare("INSERT INTO " + fTable + " VALUES (?)");
+    for (int key = 0; key < fCount; ++key)
+        insert.Execute({key});
+    return filling.Commit();
+}
+
 class Engines : public testing::TestWithParam<QString>
 {
 protected:
@@ -147,11 +157,7 @@ TEST(Firebird, FirstRowsComeWithoutFetchingAll)
 {
     TFirebirdConnection db;
     ASSERT_TRUE(db.Open(PutEmptyLibrary()));
-    TTransaction filling(db);
-    TStatement insert = db.Prepare("INSERT INTO IDS VALUES (?)");
-    for (int key = 0; key < 100'000; ++key)
-        insert.Execute({key});
-    ASSERT_TRUE(filling.Commit());
+    ASSERT_TRUE(FillKeys(db, "IDS", 100'000));
 
     TDataset dataset(db);
     dataset.SortKeysOnly("IDS I", "I.NDX");
@@ -175,6 +181,64 @@ TEST(Firebird, FirstRowsComeWithoutFetchingAll)
     EXPECT_EQ(dataset.EngineSum("NO_SUCH_FIELD"), std::nullopt);
     ASSERT_FALSE(dataset.HasRow(500));
     EXPECT_EQ(dataset.EngineSum("NDX"), std::nullopt);
+}
+
+TEST(Firebird, ASumLaterIsTheEnginesAndIsDroppedForOtherRowsOrAClosedFile)
+{
+    const QString file = PutEmptyLibrary();
+    TFirebirdConnection db;
+    ASSERT_TRUE(db.Open(file));
+    // Seen by another connection, unlike the rows of a temporary table such as IDS.
+    ASSERT_TRUE(db.Execute("CREATE TABLE NUMBERS (NDX INTEGER NOT NULL PRIMARY KEY)"));
+    ASSERT_TRUE(FillKeys(db, "NUMBERS", 20'000));
+    TDataset dataset(db);
+    dataset.SetSQL("SELECT I.NDX FROM NUMBERS I WHERE I.NDX >= ? ORDER BY I.NDX", {10'000});
+    ASSERT_TRUE(dataset.Open());
+    ASSERT_TRUE(dataset.HasRow(0));
+
+    const qint64 sum = 10'000LL * (10'000 + 19'999) / 2;
+    QList<std::optional<qint64>> answers;
+    const auto ask = [&] { dataset.EngineSumLater("NDX", [&](std::optional<qint64> fSum) { answers << fSum; }); };
+    const auto noAnswerComes = [&] { return !WaitUntil([&] { return !answers.isEmpty(); }, std::chrono::seconds(1)); };
+    ask();
+    EXPECT_TRUE(answers.isEmpty()); // not before the event loop
+    ASSERT_TRUE(WaitUntil([&] { return !answers.isEmpty(); }));
+    EXPECT_EQ(answers, QList<std::optional<qint64>>{sum});
+    EXPECT_LT(dataset.FetchedCount(), 10'000);
+
+    // The same rows read anew keep their sum coming; other rows, another sum asked for or a closed file drop it.
+    answers.clear();
+    ask();
+    ASSERT_TRUE(dataset.Refresh());
+    ASSERT_TRUE(WaitUntil([&] { return !answers.isEmpty(); }));
+    EXPECT_EQ(answers, QList<std::optional<qint64>>{sum});
+    answers.clear();
+    ask();
+    dataset.AddWhere("I.NDX < 10010");
+    ASSERT_TRUE(dataset.Open());
+    EXPECT_TRUE(noAnswerComes());
+    dataset.RestoreSQL();
+    ASSERT_TRUE(dataset.Open());
+    dataset.EngineSumLater("NO_SUCH_FIELD", [&](std::optional<qint64> fSum) { answers << fSum; });
+    ask();
+    ASSERT_TRUE(WaitUntil([&] { return !answers.isEmpty(); }));
+    EXPECT_EQ(answers, QList<std::optional<qint64>>{sum});
+    answers.clear();
+    ask();
+    db.Close();
+    EXPECT_FALSE(TDatabaseClaim(file, TDatabaseClaim::TKind::Exclusive).IsRefused()); // nothing holds it open
+    EXPECT_TRUE(noAnswerComes());
+
+    // A failing statement answers nothing, and rows that are all in memory answer at once.
+    ASSERT_TRUE(db.Open(file));
+    ASSERT_TRUE(dataset.Open());
+    dataset.EngineSumLater("NO_SUCH_FIELD", [&](std::optional<qint64> fSum) { answers << fSum; });
+    ASSERT_TRUE(WaitUntil([&] { return !answers.isEmpty(); }));
+    EXPECT_EQ(answers, QList<std::optional<qint64>>{std::nullopt});
+    answers.clear();
+    ASSERT_FALSE(dataset.HasRow(10'000));
+    ask();
+    EXPECT_EQ(answers, QList<std::optional<qint64>>{std::nullopt});
 }
 
 TEST(Firebird, AnEndingSignalLeavesTheConnectionOpenForTheProgramToSaveInto)

@@ -3,7 +3,10 @@
 #include "platform/widgets/USkins.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPalette>
+
+#include <cmath>
 
 namespace quorlin {
 
@@ -29,6 +32,42 @@ TEST(Skins, IconsFollowThePaletteAndTheDesktopLookComesBack)
     ApplySkin("");
     EXPECT_EQ(QApplication::palette().window(), native.window());
     EXPECT_FALSE(isLight());
+}
+
+namespace {
+
+/// The contrast ratio of two colours, from 1 (the same) to 21 (black on white).
+double Contrast(const QColor& fOne, const QColor& fOther)
+{
+    const auto luminance = [](const QColor& fColor) {
+        const auto linear = [](double fChannel) {
+            return fChannel <= 0.03928 ? fChannel / 12.92 : std::pow((fChannel + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(fColor.redF()) + 0.7152 * linear(fColor.greenF()) + 0.0722 * linear(fColor.blueF());
+    };
+    const double one = luminance(fOne), other = luminance(fOther);
+    return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05);
+}
+
+} // namespace
+
+TEST(Skins, EverySkinKeepsSelectionsReadableAndTextFieldsOutlined)
+{
+    for (const QString& name : SkinNames()) {
+        ApplySkin(name);
+        QLineEdit field;
+        field.resize(120, field.sizeHint().height());
+        const QPalette colours = QApplication::palette();
+        EXPECT_GE(Contrast(colours.color(QPalette::Highlight), colours.color(QPalette::HighlightedText)), 3.5)
+            << name.toStdString();
+        EXPECT_GE(Contrast(colours.color(QPalette::Base), colours.color(QPalette::Text)), 7) << name.toStdString();
+        const QImage image = field.grab().toImage();
+        double edge = 1;
+        for (int y = 0; y < 3; ++y)
+            edge = std::max(edge, Contrast(image.pixelColor(image.width() / 2, y), colours.color(QPalette::Window)));
+        EXPECT_GE(edge, 1.5) << name.toStdString();
+    }
+    ApplySkin("");
 }
 
 } // namespace quorlin

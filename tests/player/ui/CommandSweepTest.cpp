@@ -66,7 +66,7 @@ TEST_P(PlayerCommands, EachDoesItsWorkOrSaysWhyNot)
     Explain(rules.Skipped, "quits the program", {"acExit"});
     Explain(rules.MayBeQuiet, "the queue is not grouped", {"acUngroupQueue", "acExpandQueue", "acContractQueue"});
     Explain(rules.MayBeQuiet, "the choice that is already made",
-            {"acQueueFormat0", "mmskin9", "mAlbumcovers1", "mmFonts2", "mmLanguage0"});
+            {"acQueueFormat0", "mmskin9", "mAlbumcovers1", "mmFonts0", "mmLanguage0"});
     Explain(rules.MayBeQuiet, "no edit was made", {"Undo1", "Undoedit1"});
     if (State() == TState::NoLibrary) {
         Explain(rules.MayBeQuiet, "without a library the queue and the panels are empty",

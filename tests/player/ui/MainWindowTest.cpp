@@ -10,7 +10,9 @@
 #include "foundation/UXMLClassicClass.h"
 #include "foundation/ui/ULoopInteruptionForm.h"
 #include "foundation/ui/UScanFilesForLibraryForm.h"
+#include "library/ui/UTreePickForms.h"
 #include "platform/desktop/ULanguage.h"
+#include "platform/desktop/UProgramMessages.h"
 #include "platform/widgets/USkins.h"
 #include "platform/widgets/UTranslationLinkClass.h"
 #include "platform/widgets/grid/UGroupingGridClass.h"
@@ -23,6 +25,7 @@
 #include "support/UTestLibrary.h"
 #include "support/UTestSupport.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QDropEvent>
@@ -32,11 +35,16 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSlider>
 #include <QSplitter>
+#include <QStandardPaths>
 #include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
 #include <QUrl>
 
 namespace quorlin::test {
@@ -67,6 +75,16 @@ struct MainWindow : testing::Test
         const QString library = PutEmptyLibrary();
         fWindow.TextReceived(library);
         EXPECT_TRUE(fWindow.ImportFolders({fFolder}));
+        return library;
+    }
+
+    /// Twenty files in Music, to import into the empty library that the window has connected to.
+    static QString TwentyFilesAndAnEmptyLibrary(TMainQuorlinPlayForm& fWindow)
+    {
+        for (int number = 0; number < 20; ++number)
+            MakeAudioFile(Scratch(QString("Music/%1.flac").arg(number)), {{etTitle, QString::number(number)}});
+        const QString library = PutEmptyLibrary();
+        fWindow.TextReceived(library);
         return library;
     }
 
@@ -139,7 +157,10 @@ TEST_F(MainWindow, CancellingTheChoiceOfALibraryKeepsTheOneInUse)
     window->TextReceived(library);
     InNextDialog([](QDialog& fDialog) { fDialog.reject(); });
     EXPECT_FALSE(window->SelectAndConnectLibrary());
+    EXPECT_TRUE(window->Connected());
     EXPECT_EQ(Status(*window), library + ": Connected");
+    for (const char* panel : {"SBBuffer", "SBPlayingTime"})
+        EXPECT_THAT(Child<QLabel>(*window, panel).text().toStdString(), testing::Not(HasSubstr("No libraries")));
 }
 
 TEST_F(MainWindow, EventsOfOtherProgramsPlayAndStop)
@@ -273,10 +294,7 @@ TEST_F(MainWindow, RowsDraggedOntoTheQueueFromTheTitlesThePanelOrTheGalleryBring
 TEST_F(MainWindow, CancellingAnImportStopsItAndTheNextOneImportsAll)
 {
     const auto window = Open();
-    for (int number = 0; number < 20; ++number)
-        MakeAudioFile(Scratch(QString("Music/%1.flac").arg(number)), {{etTitle, QString::number(number)}});
-    const QString library = PutEmptyLibrary();
-    window->TextReceived(library);
+    const QString library = TwentyFilesAndAnEmptyLibrary(*window);
     // The user presses Cancel as soon as the progress window shows.
     QTimer canceller;
     bool cancelled = false;
@@ -296,6 +314,41 @@ TEST_F(MainWindow, CancellingAnImportStopsItAndTheNextOneImportsAll)
     EXPECT_TRUE(Child<QAction>(*window, "Addfolderstothelibrary1").isEnabled());
     EXPECT_TRUE(window->ImportFolders({Scratch("Music")}));
     EXPECT_EQ(Isql(library, "SELECT TITLE FROM TITLES").size(), 20);
+}
+
+TEST_F(MainWindow, WhileALibraryOperationRunsItNeitherClosesNorLetsGoOfTheLibrary)
+{
+    const auto window = Open();
+    const QString library = TwentyFilesAndAnEmptyLibrary(*window);
+    TMessageReceiver receiver(TRole::Player);
+    receiver.CB_Text = [&](const QString& fText) { window->TextReceived(fText); };
+    // Another program, which waits for the answer to its message.
+    QProcess sender;
+    const QString script = "import socket, struct, sys\n"
+                           "s = socket.socket(socket.AF_UNIX)\n"
+                           "s.connect(sys.argv[1])\n"
+                           "s.sendall(b'T' + struct.pack('>I', 10) + b'Disconnect')\n"
+                           "sys.exit(0 if s.recv(1) == b'+' else 1)\n";
+    // As soon as the progress window shows, that program says "Disconnect" and the user closes the window.
+    QTimer meddler;
+    QObject::connect(&meddler, &QTimer::timeout, [&] {
+        const auto* progress = window->findChild<TLoopInteruptionForm*>();
+        if (sender.state() != QProcess::NotRunning || !progress || !progress->isVisible())
+            return;
+        sender.start("/usr/bin/python3", {"-c", script,
+                                          QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + "/" +
+                                              ProductName + "-player"});
+        QTest::qWait(500); // the message arrives meanwhile
+        window->close();
+    });
+    meddler.start(0);
+    EXPECT_TRUE(window->ImportFolders({Scratch("Music")}));
+    meddler.stop();
+    EXPECT_EQ(Isql(library, "SELECT TITLE FROM TITLES").size(), 20);
+    EXPECT_TRUE(window->isVisible());
+    ASSERT_TRUE(WaitUntil([&] { return sender.state() == QProcess::NotRunning; }));
+    EXPECT_EQ(sender.exitCode(), 0) << sender.readAllStandardError().toStdString();
+    EXPECT_FALSE(window->Connected());
 }
 
 TEST_F(MainWindow, ASavedViewBringsBackThePanelsAndThePick)
@@ -342,6 +395,14 @@ TEST_F(MainWindow, TheArtworkViewStandsInForThePanelsWhileItIsOn)
     EXPECT_TRUE(window->findChildren<TGalleryCardFrame*>().isEmpty());
     EXPECT_TRUE(Child<QAction>(*window, "ButtColumns").isEnabled());
     EXPECT_TRUE(Child<QMenu>(*window, "mmMusic").menuAction()->isVisible());
+
+    // The button of the same name in the fixed panel opens it too.
+    auto& browser = Child<TSelectionBrowserFrame>(*window, "SelectionBrowserFrame1");
+    Child<QToolButton>(*browser.FixedPanelFrame(), "ButtCover").click();
+    EXPECT_EQ(window->findChildren<TGalleryCardFrame*>().size(), 1);
+    EXPECT_TRUE(toggle.isChecked());
+    toggle.trigger();
+    EXPECT_TRUE(window->findChildren<TGalleryCardFrame*>().isEmpty());
 }
 
 TEST_F(MainWindow, ASearchOrARatingNarrowsTheTitlesAndAnEmptyOneShowsThemAll)
@@ -354,17 +415,22 @@ TEST_F(MainWindow, ASearchOrARatingNarrowsTheTitlesAndAnEmptyOneShowsThemAll)
     window->RefreshAll();
     auto& titles = Child<TTitlesGridPanelFrame>(*window, "TitlesGridPanelPlayerFrame1");
     auto& search = Child<QLineEdit>(*window, "EdSearchTxt");
-    const std::pair<QString, int> searches[] = {{"haydn", 2}, {"chaos haydn", 1}, {"  ", 3}};
-    for (const auto& [text, count] : searches) {
+    auto& button = Child<QAction>(*window, "Buttsearch");
+    const auto filtered = [&] { return button.icon().name() == "view-filter"; };
+    EXPECT_FALSE(filtered());
+    const std::tuple<QString, int, bool> searches[] = {{"haydn", 2, true}, {"chaos haydn", 1, true}, {"  ", 3, false}};
+    for (const auto& [text, count, isFiltered] : searches) {
         search.setText(text);
-        Child<QAction>(*window, "Buttsearch").trigger();
+        button.trigger();
         EXPECT_EQ(titles.PanelRecordCount(), count) << text.toStdString();
+        EXPECT_EQ(filtered(), isFiltered) << text.toStdString();
     }
-    const std::pair<const char*, int> ratings[] = {
-        {"acSelect5", 1}, {"acSelectRated", 2}, {"acSelectNotRated", 1}, {"acSelectAll", 3}};
-    for (const auto& [filter, count] : ratings) {
+    const std::tuple<const char*, int, bool> ratings[] = {
+        {"acSelect5", 1, true}, {"acSelectRated", 2, true}, {"acSelectNotRated", 1, true}, {"acSelectAll", 3, false}};
+    for (const auto& [filter, count, isFiltered] : ratings) {
         Child<QAction>(*window, filter).trigger();
         EXPECT_EQ(titles.PanelRecordCount(), count) << filter;
+        EXPECT_EQ(filtered(), isFiltered) << filter;
     }
 }
 
@@ -379,6 +445,22 @@ TEST_F(MainWindow, TheMiniPlayerStandsInForTheMinimisedWindowUnlessHidden)
     Child<QAction>(*window, "mmMiniPlayer").trigger();
     window->setWindowState(Qt::WindowMinimized);
     EXPECT_FALSE(mini.isVisible());
+}
+
+TEST_F(MainWindow, TheSoundCardAloneIsChosenWithAWarningAndTakesEffectAtTheNextStart)
+{
+    const auto window = Open();
+    QString notice;
+    InNextDialog([&](QDialog& fDialog) {
+        notice = Child<QLabel>(fDialog, "Htext").text();
+        EXPECT_FALSE(Child<QCheckBox>(fDialog, "CBNever").isVisible()) << "nothing would keep that choice";
+        Child<QPushButton>(fDialog, "ButtYes").click();
+    });
+    Child<QAction>(*window, "mmOutput1").trigger();
+    EXPECT_THAT(notice.toStdString(), HasSubstr("Lower the volume of your amplifier"));
+    EXPECT_THAT(notice.toStdString(), HasSubstr("Please close and restart the player to take effect"));
+    Child<QAction>(*window, "mmOutput0").trigger();
+    EXPECT_EQ(messages.Texts, QStringList{"Please close and restart the player to take effect"});
 }
 
 TEST_F(MainWindow, TheChooserOfTheFieldsToSearchStartsWithThoseTheSearchUses)
@@ -433,6 +515,52 @@ TEST_F(MainWindow, TheTitlesOfTheLibraryShowAndPlay)
     const QLabel& playingTime = Child<QLabel>(*window, "SBPlayingTime");
     EXPECT_TRUE(QTest::qWaitFor([&] { return !playingTime.text().isEmpty(); }));
     EXPECT_EQ(playingTime.text(), DurationToWords(3 * 20));
+}
+
+TEST_F(MainWindow, APlayingTimeStillToComeIsDroppedWhenTheLibraryChangesOrCloses)
+{
+    constexpr int manyTitles = 120; // more than the grid reads, so that the engine sums them
+    for (int title = 0; title < manyTitles; ++title)
+        MakeAudioFile(Scratch(QString("Many/%1.flac").arg(title)), {{etTitle, "m"}}, {}, 20);
+    MakeAudioFile(Scratch("Few/a.flac"), {{etTitle, "a"}}, {}, 20);
+    auto window = Open();
+    const QString many = LibraryOf(*window, Scratch("Many"));
+    const QString few = PutEmptyLibrary(Scratch("Few.fdb"));
+    window->TextReceived(few);
+    ASSERT_TRUE(window->ImportFolders({Scratch("Few")}));
+    const QLabel& playingTime = Child<QLabel>(*window, "SBPlayingTime");
+    // What the label says from now on, each change once, until it says fUntil or the time is up.
+    const auto watch = [&](const QString& fUntil, std::chrono::milliseconds fFor) {
+        QStringList seen{playingTime.text()};
+        std::ignore = WaitUntil(
+            [&] {
+                if (seen.last() != playingTime.text())
+                    seen << playingTime.text();
+                return !fUntil.isEmpty() && seen.last() == fUntil;
+            },
+            fFor);
+        return seen;
+    };
+    const auto sumOfMany = [&] {
+        window->TextReceived(many);
+        ASSERT_TRUE(window->Connected());
+        window->ShowPlayingTime();
+        auto& titles = Child<TTitlesGridPanelFrame>(*window, "TitlesGridPanelPlayerFrame1");
+        ASSERT_LT(titles.Dataset()->FetchedCount(), manyTitles);
+    };
+    const QString manyTime = DurationToWords(manyTitles * 20), fewTime = DurationToWords(20);
+
+    sumOfMany();
+    EXPECT_THAT(watch(manyTime, std::chrono::seconds(10)), testing::ElementsAre(QString(), manyTime));
+    sumOfMany();
+    window->TextReceived(few);
+    EXPECT_THAT(watch({}, std::chrono::milliseconds(1500)), testing::ElementsAre(QString(), fewTime));
+    sumOfMany();
+    window->TextReceived("Disconnect");
+    EXPECT_THAT(watch({}, std::chrono::milliseconds(1500)), testing::ElementsAre(QString()));
+    sumOfMany();
+    window.reset();
+    QTest::qWait(500);
 }
 
 TEST_F(MainWindow, TheQueuesFileIsFoundAmongTheTitlesAndPickedFoldersLeaveTheLibrary)
@@ -500,10 +628,43 @@ TEST_F(MainWindow, ARefreshScansAgainExactlyTheFoldersThatItEmptied)
         EXPECT_EQ(TConnectDBSKINProtoForm::NormaliseFolders({line}), QStringList{folder});
 }
 
+TEST_F(MainWindow, RemovingDuplicateEntriesLeavesEachTitleOnceAndTheRestOfTheAlbum)
+{
+    const auto window = Open();
+    MakeAudioFile(Scratch("Music/Chopin/Op. 27/1.flac"), {{etTitle, "nocturne 7"}});
+    MakeAudioFile(Scratch("Music/Chopin/Op. 27/2.flac"), {{etTitle, "nocturne 8"}});
+    MakeAudioFile(Scratch("Music/Chopin/Op. 28/1.flac"), {{etTitle, "prelude"}});
+    const QString library = LibraryOf(*window, Scratch("Music"));
+    Isql(library, "INSERT INTO TITLES (NDX, FILEDIR, FILENAME, TITLE) SELECT 1000, FILEDIR, FILENAME, "
+                  "TITLE FROM TITLES WHERE TITLE = 'nocturne 7'");
+    QString shown;
+    InNextDialog([&](QDialog& fDialog) {
+        shown = Child<QPlainTextEdit>(fDialog, "Memo").toPlainText();
+        fDialog.accept();
+    });
+    Child<QAction>(*window, "mmduplicate").trigger();
+    EXPECT_EQ(shown, Scratch("Music/Chopin/Op. 27/1.flac") + " (X 2)");
+    EXPECT_THAT(Isql(library, "SELECT TITLE FROM TITLES ORDER BY TITLE"),
+                testing::ElementsAre("nocturne 7", "nocturne 8", "prelude"));
+}
+
 TEST_F(MainWindow, NewFlavorsJoinTheRegisteredOnesAndTheFirstOfThemIsUsed)
 {
     const auto window = Open();
     EXPECT_EQ(window->windowTitle(), "QuorlinPlay (Classical)");
+    MakeAudioFile(Scratch("Music/a.flac"), {{etTitle, "a"}});
+    LibraryOf(*window, Scratch("Music"));
+    window->RefreshAll();
+    auto& titles = Child<TTitlesGridPanelFrame>(*window, "TitlesGridPanelPlayerFrame1");
+    // The first period that the manual edit offers, of the flavor in use.
+    const auto firstPeriod = [&] {
+        titles.Grid->SelectRows({0});
+        InNextDialog([](QDialog& fDialog) { fDialog.reject(); });
+        Child<QAction>(*window, "Edittags1").trigger();
+        return Child<QTreeWidget>(Child<TEpoquesTreePickForm>(*window, {}), "Tree").topLevelItem(0)->text(0);
+    };
+    EXPECT_EQ(firstPeriod(), "Medieval");
+
     InNextDialog([](QDialog& fDialog) { Child<QPushButton>(fDialog, "ButtYes").click(); });
     Child<QAction>(*window, "Unregisternewflavors1").trigger();
     QStringList captions;
@@ -512,6 +673,37 @@ TEST_F(MainWindow, NewFlavorsJoinTheRegisteredOnesAndTheFirstOfThemIsUsed)
     EXPECT_EQ(captions, (QStringList{"Classical", "Jazz*"}));
     EXPECT_EQ(window->windowTitle(), "QuorlinPlay (Jazz)");
     EXPECT_EQ(window->Player().Flavor, ecdjazz);
+    EXPECT_EQ(firstPeriod(), "Early jazz");
+}
+
+TEST_F(MainWindow, ItStartsMaximisedUntilItIsClosedInAWindowOfItsOwnAndThenWhereItWas)
+{
+    // Shown as the program shows it, in the state that it chose.
+    const auto start = [] {
+        auto window = std::make_unique<TMainQuorlinPlayForm>();
+        bool ready = false;
+        QObject::connect(window.get(), &TMainQuorlinPlayForm::Ready, [&] { ready = true; });
+        window->show();
+        EXPECT_TRUE(WaitUntil([&] { return ready; }));
+        return window;
+    };
+    // The first start has no bounds stored, and a start after closing maximised has none either.
+    for (int count = 0; count < 2; ++count) {
+        const auto window = start();
+        ASSERT_TRUE(window->isMaximized()) << count;
+        window->close();
+    }
+    {
+        const auto window = start();
+        window->showNormal();
+        window->setGeometry(10, 20, 780, 600);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->size() == QSize(780, 600); }));
+        window->showMinimized(); // closed from the task bar
+        window->close();
+    }
+    const auto window = start();
+    EXPECT_FALSE(window->isMaximized());
+    EXPECT_EQ(window->size(), QSize(780, 600));
 }
 
 TEST_F(MainWindow, LayoutVolumeSkinLanguageAndRecentLibrariesSurviveARestart)

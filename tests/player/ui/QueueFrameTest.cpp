@@ -5,6 +5,7 @@
 #include "support/USoundCaptureClass.h"
 #include "tagio/UTaggerClass.h"
 
+#include <QLabel>
 #include <QListWidget>
 #include <QMimeData>
 #include <QSlider>
@@ -136,6 +137,44 @@ TEST_F(QueueFrame, TheLineChooserChangesOneFormat)
     frame.EditDisplay();
     EXPECT_EQ(frame.Lines(ecdclassical), "YNY@etComposer;etComposition@etTitle;etAlbum");
     EXPECT_EQ(frame.Lines(ecdjazz), "YYY@etArtist;etAlbum@etTitle;etAlbumArtists");
+}
+
+TEST_F(QueueFrame, TheTrackInformationShowsTheChosenLinesAndKeepsTheChoiceAsDigits)
+{
+    TTrackInfoFrame& info = *frame.TrackInfo;
+    EXPECT_EQ(info.PlayRecord(), "0123456");
+    info.Post({.Album = "Goldberg", .TrackNumber = 3, .Title = "Aria", .Composer = "Bach"});
+    info.SetPlayRecord("25x9"); // no letter, and no line 9
+    EXPECT_EQ(info.PlayRecord(), "25");
+    EXPECT_THAT(info.toPlainText().toStdString(),
+                testing::AllOf(testing::HasSubstr("Goldberg"), testing::HasSubstr("Bach"),
+                               testing::Not(testing::HasSubstr("Aria"))));
+    info.SetPlayRecord("");
+    EXPECT_EQ(info.PlayRecord(), "25");
+    Child<QAction>(info, "acInfoLine3").trigger(); // as from its menu
+    EXPECT_EQ(info.PlayRecord(), "235");
+    EXPECT_THAT(info.toPlainText().toStdString(), testing::HasSubstr("(Tr.3) Aria"));
+}
+
+TEST(MiniPlayer, ScrollsItsLineWhilePlayingAndStartsAnewOnlyForAnotherTrack)
+{
+    TBarPlayerForm mini({});
+    mini.show();
+    const QLabel& line = Child<QLabel>(mini, "lblMarquee");
+    mini.SetTrackInfo("Bach>Mass");
+    EXPECT_EQ(line.text(), "Bach>Mass>");
+    mini.SetScrolling(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return line.text().startsWith("ach>"); }));
+    mini.SetScrolling(false); // paused
+    const QString still = line.text();
+    QTest::qWait(250);
+    EXPECT_EQ(line.text(), still);
+    mini.SetTrackInfo("Bach>Mass");
+    EXPECT_EQ(line.text(), still);
+    mini.SetTrackInfo({}); // stopped
+    EXPECT_EQ(line.text(), "");
+    mini.SetTrackInfo("Bach>Mass");
+    EXPECT_EQ(line.text(), "Bach>Mass>");
 }
 
 TEST(BufferSize, IsNeverBelowTheDevicesMinimum)

@@ -52,11 +52,31 @@ bool TFirebirdConnection::Open(const QString& fFile, const TFirebirdLogin& fLogi
         Detach();
         return false;
     }
+    oFile = fFile;
+    oLogin = fLogin;
     TTerminationSignals::Reclaim();
     // A sound system's helper started meanwhile, for one, would otherwise keep the library open after this.
     KeepOpenFilesFromChildren();
     emit Opened();
     return true;
+}
+
+TConnectionOpener TFirebirdConnection::SameFileOpener() const
+{
+    if (!IsOpen())
+        return nullptr;
+    return [file = oFile, login = oLogin]() -> std::unique_ptr<TConnection> {
+        auto connection = std::make_unique<TFirebirdConnection>();
+        if (!connection->Open(file, login))
+            return nullptr;
+        return connection;
+    };
+}
+
+void TFirebirdConnection::Interrupt()
+{
+    TFirebirdStatus ignored; // a statement that has just ended needs no interruption
+    fb_cancel_operation(ignored, &oDatabase, fb_cancel_raise);
 }
 
 std::shared_ptr<TStatementDriver> TFirebirdConnection::CreateDriver(const QString& fSql)

@@ -26,6 +26,8 @@ public:
     bool Open(const QString& fFile, const TFirebirdLogin& fLogin = {});
     bool IsOpen() const override { return oDatabase != 0; }
     bool MayFetchLazily() const override { return true; }
+    TConnectionOpener SameFileOpener() const override;
+    void Interrupt() override;
 
 private:
     friend class TFirebirdStatement;
@@ -45,6 +47,8 @@ private:
     int oReaderCursors = 0;
     int oWriterCursors = 0;
     std::optional<TDatabaseClaim> oClaim;
+    QString oFile;
+    TFirebirdLogin oLogin;
 };
 
 } // namespace quorlin

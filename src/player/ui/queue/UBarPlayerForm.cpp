@@ -1,10 +1,12 @@
 #include "player/ui/queue/UBarPlayerForm.h"
 
 #include "foundation/ui/UCommands.h"
+#include "platform/widgets/USkins.h"
 #include "player/ui/queue/UTrackInfoFrame.h"
 
 #include <QGridLayout>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QTextBoundaryFinder>
 #include <QToolButton>
@@ -60,6 +62,14 @@ void TBarPlayerForm::SetScrolling(bool fOn)
 {
     oScrolls = fOn;
     fOn&& isVisible() ? oTimer.start() : oTimer.stop();
+}
+
+void TBarPlayerForm::paintEvent(QPaintEvent*)
+{
+    // Without a frame of its own, the window would melt into whatever lies behind it.
+    QPainter painter(this);
+    painter.setPen(palette().color(IsDarkSkin() ? QPalette::Light : QPalette::Dark));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void TBarPlayerForm::mousePressEvent(QMouseEvent* fEvent)

@@ -28,6 +28,7 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* fEvent) override;
+    void paintEvent(QPaintEvent* fEvent) override;
     void showEvent(QShowEvent*) override { SetScrolling(oScrolls); }
     void hideEvent(QHideEvent*) override { oTimer.stop(); }
 

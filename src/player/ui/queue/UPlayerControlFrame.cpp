@@ -163,8 +163,11 @@ void TPlayerControlFrame::ShowTimes()
 
 void TPlayerControlFrame::DisplayCurrentTrackInfo()
 {
-    oDescription->setText(oPlayer.IsPlayingState() ? oTexts.Description(oPlayer.PlayingTrackInfo(), oPlayer.Flavor)
-                                                   : QString());
+    // Long names are cut off where the transport ends; its tip holds the whole of them.
+    const QString description =
+        oPlayer.IsPlayingState() ? oTexts.Description(oPlayer.PlayingTrackInfo(), oPlayer.Flavor) : QString();
+    oDescription->setText(description);
+    oDescription->setToolTip(description);
 }
 
 } // namespace quorlin

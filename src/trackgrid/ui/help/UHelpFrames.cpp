@@ -11,6 +11,15 @@ namespace quorlin {
 namespace {
 
 constexpr int SelectingTracksTopic = 5;
+constexpr const char* LinkProperty = "helpLink";
+
+/// A link keeps the colour that it was given, so each change of palette gives it the new one.
+void TintAsLink(QWidget* fLink, const QPalette& fPalette)
+{
+    QPalette colors;
+    colors.setColor(QPalette::ButtonText, fPalette.color(QPalette::Link));
+    fLink->setPalette(colors);
+}
 
 } // namespace
 
@@ -29,6 +38,17 @@ THelpFrame::THelpFrame(TProgram fProgram) : oProgram(fProgram)
     setWidgetResizable(true);
     setFrameShape(NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void THelpFrame::changeEvent(QEvent* fEvent)
+{
+    QScrollArea::changeEvent(fEvent);
+    if (fEvent->type() == QEvent::PaletteChange && widget()) {
+        for (QToolButton* link : widget()->findChildren<QToolButton*>()) {
+            if (link->property(LinkProperty).toBool())
+                TintAsLink(link, palette());
+        }
+    }
 }
 
 QLabel* THelpFrame::AddText(const QString& fText)
@@ -53,9 +73,8 @@ void THelpFrame::AddLink(const QString& fName, const QString& fCaption, const QS
                          std::function<void()> fHandler)
 {
     QToolButton* link = CommandButton(AddCommand(this, {fName, fCaption, fIcon}, std::move(fHandler)));
-    QPalette colors = link->palette();
-    colors.setColor(QPalette::ButtonText, colors.color(QPalette::Link));
-    link->setPalette(colors);
+    link->setProperty(LinkProperty, true);
+    TintAsLink(link, palette());
     link->setCursor(Qt::PointingHandCursor);
     link->setMinimumWidth(1); // a long caption is shortened rather than widening the page
     oLayout->addWidget(link, 0, Qt::AlignLeft);

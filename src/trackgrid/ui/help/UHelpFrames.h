@@ -23,6 +23,8 @@ class THelpFrame : public QScrollArea
 protected:
     explicit THelpFrame(TProgram fProgram);
 
+    void changeEvent(QEvent* fEvent) override;
+
     QLabel* AddText(const QString& fText);
     void AddHeading(const QString& fText);
     void AddTopic(const QString& fName, const QString& fCaption, int fContext);
