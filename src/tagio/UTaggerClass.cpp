@@ -10,8 +10,12 @@
 #include "tagio/UXMLAudioClass.h"
 
 #include <QFileInfo>
+#include <QThread>
+#include <QThreadPool>
 
 #include <cmath>
+#include <deque>
+#include <future>
 
 namespace quorlin {
 
@@ -24,6 +28,87 @@ QString Counted(const QString& fCount, const QString& fPath)
 {
     return '(' + fCount + ") " + fPath;
 }
+
+QString UnreadableReason(const QString& fPath, TEnumAudioFormats fFormat)
+{
+    if (fFormat == eafUnknown)
+        return TDMTrans::strgsUnknownFormat();
+    return QFileInfo(fPath).isFile() ? QString() : TDMTrans::strgsFileNotfound();
+}
+
+TFileReading ReadWith(TAudioFile& fFile, bool fWithCover)
+{
+    TFileReading reading{.Record = fFile.GetAll(fWithCover), .Failure = {}};
+    if (reading.Record->Failed)
+        reading.Failure = fFile.LastError();
+    return reading;
+}
+
+/// For any thread: the file, in an object of its own.
+TFileReading ReadAlone(const QString& fPath, bool fWithCover)
+{
+    const TEnumAudioFormats format = TAudioFile::DefineAudioType(fPath);
+    if (QString reason = UnreadableReason(fPath, format); !reason.isEmpty())
+        return {.Record = std::nullopt, .Failure = std::move(reason)};
+    const std::unique_ptr<TAudioFile> file = TAudioFile::AudioType(format);
+    file->SetFileName(fPath);
+    return ReadWith(*file, fWithCover);
+}
+
+/// Reads the files that come next, each in an object of its own on a thread of a small pool, so that their parsing
+/// overlaps with what the caller does with the previous ones. Takes the files in their order.
+class TReadAhead
+{
+public:
+    TReadAhead(const QStringList& fFiles, bool fWithCover) : oFiles(fFiles), oWithCover(fWithCover) {}
+    ~TReadAhead()
+    {
+        // Nothing may still read a file that the caller goes on to change.
+        for (const std::future<TFileReading>& reading : oRunning)
+            reading.wait();
+    }
+    Q_DISABLE_COPY_MOVE(TReadAhead)
+
+    /// The reading of the file after the one taken last.
+    TFileReading Take(qsizetype fIndex)
+    {
+        Q_ASSERT(fIndex == oTaken);
+        for (; oStarted < std::min(oFiles.size(), fIndex + FilesAhead); ++oStarted)
+            oRunning.push_back(Start(oFiles[oStarted]));
+        ++oTaken;
+        TFileReading reading = oRunning.front().get();
+        oRunning.pop_front();
+        return reading;
+    }
+
+private:
+    static constexpr qsizetype FilesAhead = 32;
+
+    std::future<TFileReading> Start(const QString& fPath) const
+    {
+        const auto result = std::make_shared<std::promise<TFileReading>>();
+        std::future<TFileReading> reading = result->get_future();
+        Readers().start([result, fPath, withCover = oWithCover] { result->set_value(ReadAlone(fPath, withCover)); });
+        return reading;
+    }
+
+    /// Not the global pool, which scaling pictures needs for its own helpers.
+    static QThreadPool& Readers()
+    {
+        struct TReaders : QThreadPool
+        {
+            TReaders() { setMaxThreadCount(std::clamp(QThread::idealThreadCount() / 2, 1, 4)); }
+        };
+        static TReaders pool;
+        return pool;
+    }
+
+    const QStringList& oFiles;
+    const bool oWithCover;
+    std::deque<std::future<TFileReading>> oRunning;
+    qsizetype oStarted = 0;
+    qsizetype oTaken = 0;
+};
 
 /// From the second at which each track begins, and at which the last one ends.
 TDiscIdentity DiscOf(QList<int> fSeconds)
@@ -103,8 +188,8 @@ bool TTagger::ForEachFile(const QStringList& fFiles, TProgress fProgress,
 TAudioFile* TTagger::FileObject(const QString& fPath)
 {
     const TEnumAudioFormats format = TAudioFile::DefineAudioType(fPath);
-    if (format == eafUnknown || !QFileInfo(fPath).isFile()) {
-        NoteFailure(fPath, format == eafUnknown ? TDMTrans::strgsUnknownFormat() : TDMTrans::strgsFileNotfound());
+    if (const QString reason = UnreadableReason(fPath, format); !reason.isEmpty()) {
+        NoteFailure(fPath, reason);
         return nullptr;
     }
     std::unique_ptr<TAudioFile>& file = oAudioFiles[format];
@@ -114,17 +199,23 @@ TAudioFile* TTagger::FileObject(const QString& fPath)
     return file.get();
 }
 
-bool TTagger::ReadAFile(const QString& fPath, TAudioDataRead& fRecord, TenumTaggerReadSet fOptions)
+bool TTagger::TakeReading(const QString& fPath, const TFileReading& fReading, TAudioDataRead& fRecord,
+                          TenumTaggerReadSet fOptions)
 {
-    TAudioFile* file = FileObject(fPath);
-    if (!file)
-        return false;
-    fRecord.Assign(file->GetAll(fOptions.testFlag(etrReadCover)));
+    if (!fReading.Record)
+        return NoteFailure(fPath, fReading.Failure);
+    fRecord.Assign(*fReading.Record);
     if (fRecord.Failed)
-        return NoteFailure(fPath, file->LastError());
+        return NoteFailure(fPath, fReading.Failure);
     if (fOptions.testFlag(etrBackup))
         fRecord.WriteXMLToStream(oUndoStrm, -1, true);
     return true;
+}
+
+bool TTagger::ReadAFile(const QString& fPath, TAudioDataRead& fRecord, TenumTaggerReadSet fOptions)
+{
+    TAudioFile* file = FileObject(fPath);
+    return file && TakeReading(fPath, ReadWith(*file, fOptions.testFlag(etrReadCover)), fRecord, fOptions);
 }
 
 bool TTagger::ReadAFile(qsizetype fIndex, TenumTaggerReadSet fOptions)
@@ -160,9 +251,12 @@ bool TTagger::ReadAllFromFiles(TenumTaggerReadSet fOptions, TAudioDataList& fLis
 bool TTagger::ReadAllFromFiles(TenumTaggerReadSet fOptions)
 {
     const TBatch batch(*this);
-    return ForEachFile(Files, TProgress::Position, [&](const QString& fPath, qsizetype) {
+    // The files are parsed ahead on other threads while the callback handles them, in their order, on this one.
+    const QStringList files = Files;
+    TReadAhead ahead(files, fOptions.testFlag(etrReadCover));
+    return ForEachFile(files, TProgress::Position, [&](const QString& fPath, qsizetype fIndex) {
         AudioData.Failed = false;
-        if ((ReadAFile(fPath, AudioData, fOptions) || AudioData.Failed) && DisplayTagDataCallBack)
+        if ((TakeReading(fPath, ahead.Take(fIndex), AudioData, fOptions) || AudioData.Failed) && DisplayTagDataCallBack)
             DisplayTagDataCallBack(fPath, AudioData);
         return true;
     });

@@ -13,6 +13,13 @@ struct TFileFailure
     QString Reason;
 };
 
+/// A file's record as read on any thread, or why it could not be read at all.
+struct TFileReading
+{
+    std::optional<TAudioDataRead> Record;
+    QString Failure;
+};
+
 struct TRawTagListing
 {
     enum class TOutcome { Done = 0, MissingFile = 1, MixedFormats = 2 };
@@ -180,6 +187,9 @@ private:
 
     /// The format's object, pointed at the file; none, with the failure noted, when there is no such audio file.
     TAudioFile* FileObject(const QString& fPath);
+    /// What ReadAFile makes of a reading of the file.
+    bool TakeReading(const QString& fPath, const TFileReading& fReading, TAudioDataRead& fRecord,
+                     TenumTaggerReadSet fOptions);
     bool NoteFailure(const QString& fPath, const QString& fReason);
     void ReportFailures() const;
     void ShowReport(const QString& fText) const;

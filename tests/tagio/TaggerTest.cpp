@@ -119,6 +119,41 @@ TEST_F(Tagger, AnUnreadableFileIsShownButNeverWritten)
     EXPECT_EQ(ReadRecord(oGood[0])[etTitle], "one");
 }
 
+TEST_F(Tagger, ManyFilesReadAheadComeInTheirOrderAndAStopEndsAtTheCurrentOne)
+{
+    QStringList expected;
+    for (int track = 0; track < 70; ++track) {
+        oTagger.Files << MakeAudioFile(Scratch(QString("many/%1.flac").arg(track)),
+                                       {{etTitle, QString::number(track)}});
+        expected << QString::number(track);
+    }
+    oTagger.Files.insert(20, Scratch("many/vanished.flac"));
+    oTagger.Files.insert(40, PutFile(Scratch("many/notes.txt"), "a"));
+    oTagger.Files.insert(60, oBroken);
+    expected.insert(58, "Err.");
+    QStringList titles;
+    QStringList paths;
+    oTagger.DisplayTagDataCallBack = [&](const QString& fPath, const TAudioDataRead& fRow) {
+        titles << fRow[etTitle];
+        paths << fPath;
+    };
+    EXPECT_TRUE(oTagger.ReadAllFromFiles(etrReadCover));
+    EXPECT_EQ(titles, expected);
+    EXPECT_EQ(paths.value(58), oBroken);
+    ASSERT_EQ(oMessages.Texts.size(), 1);
+    for (const QString& file : {QString("vanished.flac"), QString("notes.txt"), oBroken})
+        EXPECT_TRUE(oMessages.Texts[0].contains(file)) << file.toStdString();
+
+    titles.clear();
+    oTagger.DisplayTagDataCallBack = [&](const QString&, const TAudioDataRead& fRow) {
+        titles << fRow[etTitle];
+        if (titles.size() == 5)
+            oTagger.InteruptScan();
+    };
+    EXPECT_FALSE(oTagger.ReadAllFromFiles(etrReadCover));
+    EXPECT_EQ(titles, expected.mid(0, 5));
+}
+
 TEST_F(Tagger, RepairsRunUntilInterrupted)
 {
     oTagger.Files = oGood;

@@ -4,8 +4,13 @@
 #include "foundation/ui/UDialogFormClass.h"
 
 #include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScopeGuard>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace quorlin {
 
@@ -26,6 +31,27 @@ std::pair<QMessageBox::Icon, QString> IconAndTitle(TMessageKind fKind)
     return {QMessageBox::Information, TDMTrans::strgsInformation()};
 }
 
+/// A text taller than most of the screen, such as a list of hundreds of folders, scrolls inside the box, which would
+/// otherwise run off the screen with its buttons.
+void ScrollLongText(QMessageBox& fBox)
+{
+    auto* grid = qobject_cast<QGridLayout*>(fBox.layout());
+    auto* label = fBox.findChild<QLabel*>("qt_msgbox_label");
+    const int room = fBox.screen()->availableSize().height() * 3 / 5;
+    if (!grid || !label || label->sizeHint().height() <= room)
+        return;
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(grid->indexOf(label), &row, &column, &rows, &columns);
+    grid->removeWidget(label);
+    auto* scroller = new QScrollArea;
+    scroller->setObjectName("MessageScroller");
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroller->setWidget(label);
+    scroller->setFixedSize(label->sizeHint().width() + scroller->verticalScrollBar()->sizeHint().width(), room);
+    grid->addWidget(scroller, row, column, rows, columns);
+}
+
 } // namespace
 
 TModalResult PresentMessageBox(TMessageKind fKind, const QString& fText)
@@ -38,6 +64,7 @@ TModalResult PresentMessageBox(TMessageKind fKind, const QString& fText)
     box.setObjectName("MessageBox");
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(isQuestion ? QMessageBox::No : QMessageBox::Ok);
+    ScrollLongText(box);
 
     // The operation that asks may have set the hourglass.
     QApplication::setOverrideCursor(Qt::ArrowCursor);

@@ -10,6 +10,8 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -61,6 +63,20 @@ TEST(MessageBox, AQuestionIsPlainTextInTheActiveLanguageAndEnterSaysNo)
         QTest::keyClick(box, Qt::Key_Return);
     });
     EXPECT_EQ(PresentMessageBox(TMessageKind::Question, "<b>Delete?</b>"), mrNo);
+}
+
+TEST(MessageBox, AListLongerThanTheScreenScrollsAndItsButtonsStayOnTheScreen)
+{
+    QString folders;
+    for (int number = 1; number <= 300; ++number)
+        folders += QString("%1) /music/Composer %1/Album %1\n").arg(number);
+    QTimer::singleShot(0, [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        EXPECT_LE(box->height(), box->screen()->availableSize().height());
+        EXPECT_NE(box->findChild<QScrollArea*>("MessageScroller"), nullptr);
+        box->button(QMessageBox::Yes)->click();
+    });
+    EXPECT_EQ(PresentMessageBox(TMessageKind::Question, folders), mrYes);
 }
 
 } // namespace

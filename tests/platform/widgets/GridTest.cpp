@@ -6,11 +6,13 @@
 #include "platform/widgets/UDatasetModelClass.h"
 #include "platform/widgets/grid/UGroupingGridClass.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QStandardItemModel>
 #include <QTest>
+#include <QToolTip>
 
 namespace quorlin {
 
@@ -89,6 +91,26 @@ TEST_F(Grid, SortsTextsLikeADictionaryAndNumbersByValue)
     clickTrackHeader();
     EXPECT_THAT(View.RowsInViewOrder(), ElementsAre(2, 4, 0, 3, 5, 1));
     EXPECT_THAT(View.SelectedRows(), IsEmpty());
+}
+
+TEST_F(Grid, AValueThatItsCellCutsOffShowsWholeInItsTip)
+{
+    Model.item(1, Work)->setText("Mass in B minor, BWV 232, for soloists, choir and orchestra");
+    View.horizontalHeader()->resizeSection(Work, 100);
+    const auto tip = [&](int fRow) {
+        const QPoint place = View.visualRect(View.model()->index(fRow, Work)).center();
+        QHelpEvent hover(QEvent::ToolTip, place, View.viewport()->mapToGlobal(place));
+        QApplication::sendEvent(View.viewport(), &hover);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    int cut = -1, whole = -1;
+    for (int line = 0; line < View.model()->rowCount(); ++line) {
+        const QString work = View.model()->index(line, Work).data().toString();
+        (work.startsWith("Mass in B") ? cut : work == "Mass" ? whole : line) = line;
+    }
+    ASSERT_GE(cut, 0);
+    EXPECT_EQ(tip(whole), "");
+    EXPECT_EQ(tip(cut), "Mass in B minor, BWV 232, for soloists, choir and orchestra");
 }
 
 TEST_F(Grid, GroupsOnSeveralLevelsWithCounts)

@@ -100,6 +100,8 @@ signals:
 protected:
     void paintEvent(QPaintEvent* fEvent) override;
     void changeEvent(QEvent* fEvent) override;
+    /// A value that its cell cuts off shows whole in the cell's tip.
+    bool viewportEvent(QEvent* fEvent) override;
     void keyPressEvent(QKeyEvent* fEvent) override;
     void mousePressEvent(QMouseEvent* fEvent) override;
     void mouseMoveEvent(QMouseEvent* fEvent) override;

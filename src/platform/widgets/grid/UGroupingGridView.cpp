@@ -7,7 +7,9 @@
 
 #include <QDrag>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace quorlin {
 
@@ -31,6 +33,31 @@ void TGroupingGrid::changeEvent(QEvent* fEvent)
         SetRowLines(oRowLines);
     else if (fEvent->type() == QEvent::LanguageChange)
         viewport()->update();
+}
+
+bool TGroupingGrid::viewportEvent(QEvent* fEvent)
+{
+    if (fEvent->type() != QEvent::ToolTip)
+        return QTableView::viewportEvent(fEvent);
+    const auto* help = static_cast<QHelpEvent*>(fEvent);
+    const QModelIndex cell = indexAt(help->pos());
+    if (!cell.isValid() || !cell.data(Qt::ToolTipRole).isNull())
+        return QTableView::viewportEvent(fEvent);
+    const QString text = cell.data(Qt::DisplayRole).toString();
+    const QVariant cellFont = cell.data(Qt::FontRole);
+    const QFontMetrics metrics(cellFont.isValid() ? cellFont.value<QFont>() : font());
+    int room = visualRect(cell).width() - 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    if (!cell.data(Qt::DecorationRole).isNull())
+        room -= iconSize().width() + 4;
+    const QStringList lines = text.split('\n');
+    const bool isCut = lines.size() > oRowLines || std::ranges::any_of(lines, [&](const QString& fLine) {
+                           return metrics.horizontalAdvance(fLine) > room;
+                       });
+    if (isCut)
+        QToolTip::showText(help->globalPos(), text, viewport(), visualRect(cell));
+    else
+        QToolTip::hideText();
+    return true;
 }
 
 void TGroupingGrid::paintEvent(QPaintEvent* fEvent)

@@ -4,12 +4,15 @@
 #include "platform/desktop/ULanguage.h"
 #include "platform/widgets/UBusyGuard.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QSlider>
 #include <QStyleOptionSlider>
+#include <QTextDocument>
 
 namespace quorlin {
 
@@ -42,6 +45,40 @@ protected:
     {
         QSlider::mouseReleaseEvent(fEvent);
         setSliderDown(false);
+    }
+};
+
+/// The playing track, in the room that the transport leaves it. Names too long for it fade out at its end, rather
+/// than stopping short in the middle of a letter.
+class TTrackCaption : public QLabel
+{
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QTextDocument text;
+        text.setDocumentMargin(0);
+        text.setDefaultFont(font());
+        text.setHtml(this->text());
+        QPixmap picture(size() * devicePixelRatioF());
+        picture.setDevicePixelRatio(devicePixelRatioF());
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        painter.translate(contentsRect().left(), (height() - text.size().height()) / 2);
+        QAbstractTextDocumentLayout::PaintContext colours;
+        colours.palette = palette();
+        colours.palette.setColor(QPalette::Text, palette().color(foregroundRole()));
+        text.documentLayout()->draw(&painter, colours);
+        painter.resetTransform();
+        constexpr int fade = 28;
+        if (text.idealWidth() > contentsRect().width() && width() > fade) {
+            painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+            QLinearGradient edge(width() - fade, 0, width(), 0);
+            edge.setColorAt(0, Qt::black);
+            edge.setColorAt(1, Qt::transparent);
+            painter.fillRect(QRect(width() - fade, 0, fade, height()), edge);
+        }
+        painter.end();
+        QPainter(this).drawPixmap(0, 0, picture);
     }
 };
 
@@ -87,11 +124,12 @@ TPlayerControlFrame::TPlayerControlFrame(TPlayer& fPlayer, const TTrackTexts& fT
           TransportCommand(this, {"acRewind", tr("Rewind"), "media-seek-backward"}, [this] { oPlayer.JumpBack(); })),
       acForward(TransportCommand(this, {"acForward", tr("Fast forward"), "media-seek-forward"},
                                  [this] { oPlayer.JumpFront(); })),
-      RgLoop(new QComboBox), oPlayer(fPlayer), oTexts(fTexts), oDescription(NamedLabel("LbCurrentSelection")),
+      RgLoop(new QComboBox), oPlayer(fPlayer), oTexts(fTexts), oDescription(new TTrackCaption),
       oRunningTime(NamedLabel("LbRunningTime")), oDurationTime(NamedLabel("LbDurationTime")),
       oBar(CreateTrackBar("pbar", tr("Position in the track"), 100))
 {
     setObjectName("PlayerControlFrame1");
+    oDescription->setObjectName("LbCurrentSelection");
     RgLoop->setObjectName("RgLoop");
     RgLoop->setToolTip(tr("What follows the end of a track"));
     RgLoop->setAccessibleName(RgLoop->toolTip());
@@ -167,7 +205,8 @@ void TPlayerControlFrame::DisplayCurrentTrackInfo()
     const QString description =
         oPlayer.IsPlayingState() ? oTexts.Description(oPlayer.PlayingTrackInfo(), oPlayer.Flavor) : QString();
     oDescription->setText(description);
-    oDescription->setToolTip(description);
+    oDescription->setToolTip(description.isEmpty() ? description
+                                                   : "<p style=\"white-space: nowrap\">" + description + "</p>");
 }
 
 } // namespace quorlin
