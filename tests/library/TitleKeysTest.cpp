@@ -107,3 +107,27 @@ TEST_F(TitleKeys, CompactionKeepsTheTwinAndItsTrigger)
     ASSERT_TRUE(db.EXECQuery("UPDATE TITLES SET RATING = '5'"));
     EXPECT_EQ(Twin(), Wanted());
 }
+
+TEST_F(TitleKeys, AScanRestsTheTriggerAndFillsTheTwinAfterwards)
+{
+    Track("1.flac", {{etTitle, "Requiem"}});
+    Track("2.flac", {{etTitle, "Kyrie"}});
+    ASSERT_TRUE(Scan());
+    EXPECT_TRUE(titles.Keys().IsReady());
+    EXPECT_THAT(Twin(), SizeIs(2));
+    EXPECT_EQ(Twin(), Wanted());
+    ASSERT_TRUE(db.EXECQuery("UPDATE TITLES SET RATING = '5'"));
+    EXPECT_EQ(Twin(), Wanted());
+
+    // A scan cut short leaves the twin unfilled, and no program reads it; connecting again mends it.
+    ASSERT_TRUE(titles.Keys().Suspend());
+    EXPECT_FALSE(titles.Keys().IsReady());
+    ASSERT_TRUE(db.EXECQuery("DELETE FROM TITLES WHERE NDX = 1"));
+    const QString count = "SELECT COUNT(*) FROM TITLES T WHERE T.RATING = '5'";
+    EXPECT_EQ(titles.Keys().Narrowed(count), count);
+    ASSERT_TRUE(library.ConnectToLib(file));
+    EXPECT_THAT(Twin(), SizeIs(1));
+    EXPECT_EQ(Twin(), Wanted());
+    ASSERT_TRUE(db.EXECQuery("UPDATE TITLES SET RATING = '1'"));
+    EXPECT_EQ(Twin(), Wanted());
+}

@@ -41,7 +41,17 @@ const QStringList& TTitleKeys::Columns()
 
 bool TTitleKeys::IsReady() const
 {
-    return !oReadyIn.isEmpty() && oReadyIn == oDBobj.ConnectedDatabaseName();
+    return !oReadyIn.isEmpty() && oReadyIn == oDBobj.ConnectedDatabaseName() &&
+           oDBobj.HasRows("SELECT 1 FROM REVISIONS WHERE VNAME = ?", {FilledMark});
+}
+
+bool TTitleKeys::Suspend()
+{
+    if (!IsReady())
+        return false;
+    TTransaction transaction = oDBobj.Transaction();
+    return oDBobj.EXECQuery("DELETE FROM REVISIONS WHERE VNAME = ?", {FilledMark}) &&
+           oDBobj.EXECQuery("ALTER TRIGGER " + TriggerName + " INACTIVE") && transaction.Commit();
 }
 
 bool TTitleKeys::IsFilled() const

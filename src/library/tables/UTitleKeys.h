@@ -27,8 +27,11 @@ public:
     /// Gives the connected library the twin when it lacks it, as a library made by an earlier build does: the table,
     /// its indexes and trigger, filled from TITLES. False when that failed; the queries then read TITLES itself.
     bool Prepare();
-    /// Prepared for the connected library.
+    /// Prepared for the connected library, and filled: not while a scan rewrites the titles, here or elsewhere.
     bool IsReady() const;
+    /// For a scan that writes every title, which the trigger would make a third slower: the trigger rests and the
+    /// twin counts as unfilled, so that every program reads TITLES, until Prepare fills the twin anew.
+    bool Suspend();
     /// The statement with its "TITLES T" read from the twin, when all that it reads of T is there; else as it is.
     QString Narrowed(const QString& fSql) const;
 
