@@ -44,15 +44,16 @@ void FillLibrary(TLibManagerPlayer& fLibrary)
                  {etAlbumArtists, QString("Player %1 [violin]\r\nOrchestra %2").arg(album % 2000).arg(album % 50)},
                  {etRating, QString::number(album % 6)}}));
     }
-    Require(titles.ImportDataFinish() && fLibrary.ReCrossIndexLibrary() && fLibrary.ConnectFTSDB_Build(),
-            "titles, lookups and index");
-    // One cover for each album, as a scan would have stored it.
+    // One cover for each album, as a scan stores it with the titles, before the lookups and the index are made.
     TDBFirebirdIBDAC& db = fLibrary.DBObj();
+    Require(titles.ImportDataFinish() &&
+                db.EXECQuery("UPDATE TITLES SET MD5 = LPAD(CAST(SUBSTRING(FILEDIR FROM 8) AS INTEGER) + 1, 32, '0')"),
+            "titles and their covers");
     for (int album = 0; album < TitleCount / TracksPerAlbum; ++album)
         Require(fLibrary.Covers().Insert(QString("%1").arg(album + 1, 32, 10, QChar('0')), "jpg",
                                          test::MakePicture(QColor::fromHsv(album * 7 % 360, 200, 220))),
                 "a cover");
-    Require(db.EXECQuery("UPDATE TITLES SET MD5 = LPAD(ALBUMNDX, 32, '0')"), "the covers of the titles");
+    Require(fLibrary.ReCrossIndexLibrary() && fLibrary.ConnectFTSDB_Build(), "lookups and index");
 }
 
 } // namespace
@@ -71,6 +72,13 @@ int main(int argc, char** argv)
     Require(library.CopyLibFromTemplate(workspace.Path("a.fdb")) && library.ConnectToLib(workspace.Path("a.fdb")),
             "a library");
     FillLibrary(library);
+    // The updates of the fill leave old versions of every row, which the engine drops as it next reads them. A library
+    // in use has long lost them; here they are read away before the clock starts, on a fresh connection that no
+    // transaction of the fill still holds back.
+    db.DisConnect();
+    Require(library.ConnectToLib(workspace.Path("a.fdb")) && db.HasRows("SELECT COUNT(*) FROM TITLES") &&
+                db.HasRows("SELECT COUNT(*) FROM TITLEKEYS"),
+            "the settled library");
 
     QWidget window;
     auto* layout = new QVBoxLayout(&window);

@@ -115,7 +115,8 @@ void TLibManagerPlayer::RequeryPanel(TEnumTags fTag, const QString& fConditions)
     if (!table || !IsCategoryTag(fTag))
         return;
     // One panel that fails keeps its rows; the others go on.
-    if (table->PrepareMasterDataset(table->SelectPanelSQL(fConditions), true) && Call_BackDisplayPanels)
+    if (table->PrepareMasterDataset(Titles().Keys().Narrowed(table->SelectPanelSQL(fConditions)), true) &&
+        Call_BackDisplayPanels)
         Call_BackDisplayPanels(fTag);
 }
 

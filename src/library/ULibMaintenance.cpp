@@ -48,7 +48,11 @@ bool TLibCoreManager::RefreshIndexStatistics()
 
 bool TLibCoreManager::MarkScanBegun()
 {
-    return oDBobj.EXECQuery("UPDATE OR INSERT INTO REVISIONS (VNAME) VALUES (?)", {UnfinishedScanMark});
+    if (!oDBobj.EXECQuery("UPDATE OR INSERT INTO REVISIONS (VNAME) VALUES (?)", {UnfinishedScanMark}))
+        return false;
+    // Where another program holds the twin's trigger, the trigger keeps it in step during the scan instead.
+    oTitles.Keys().Suspend();
+    return true;
 }
 
 bool TLibCoreManager::FinishInterruptedScan()
@@ -62,9 +66,12 @@ bool TLibCoreManager::FinishScan()
 {
     const TLongOperation operation;
     ReportProgressTitle(tr("Importing other tables"));
-    return oTitles.ActiveIndexes(true) &&
-           TCrossIndexer(*this, TCrossIndexer::TKeys::Kept).ReCrossIndexTables(LookupKinds) && SynchFTS() &&
-           RefreshIndexStatistics() && oDBobj.EXECQuery("DELETE FROM REVISIONS WHERE VNAME = ?", {UnfinishedScanMark});
+    if (!oTitles.ActiveIndexes(true) ||
+        !TCrossIndexer(*this, TCrossIndexer::TKeys::Kept).ReCrossIndexTables(LookupKinds) || !SynchFTS())
+        return false;
+    // A twin that cannot be filled leaves the library working, on TITLES alone.
+    oTitles.Keys().Prepare();
+    return RefreshIndexStatistics() && oDBobj.EXECQuery("DELETE FROM REVISIONS WHERE VNAME = ?", {UnfinishedScanMark});
 }
 
 bool TLibCoreManager::ClearDataBase()

@@ -91,6 +91,8 @@ bool TLibCoreManager::ConnectToLib(const QString& fLibrary)
         return false;
     }
     oFilteringMode = false;
+    // Without its narrow twin, as made by an earlier build, the library still works: its queries read TITLES.
+    oTitles.Keys().Prepare();
     SaveLastFDBToXMLSettingFile();
     ConnectFTSDB_Build();
     return true;
@@ -136,9 +138,26 @@ bool TLibCoreManager::SetSearchParametersNew2(const QString& fSearch, const QStr
     if (!ConnectFTSDB_Build())
         return false;
     TTransaction transaction = oDBobj.Transaction();
-    TStatement insert = oDBobj.CreateQuery("INSERT INTO SBUFFER (TITLESNDX) VALUES (?)");
-    return std::ranges::all_of(oFTS->Search(fSearch), [&](int fKey) { return insert.Execute({fKey}); }) &&
-           KeepSearchInFields(fSearch, fFields) && transaction.Commit();
+    return BufferTitles(oFTS->Search(fSearch)) && KeepSearchInFields(fSearch, fFields) && transaction.Commit();
+}
+
+bool TLibCoreManager::BufferTitles(QList<int> fKeys)
+{
+    // A statement for each key would cost more than all the rest of a search of thousands of titles. A scan gives the
+    // tracks of a folder keys in a row, so the keys go in by their runs. Only those of titles that are there go in, as
+    // every reader of the buffer keeps only those anyway.
+    std::ranges::sort(fKeys);
+    TStatement insert = oDBobj.CreateQuery(oTitles.Keys().Narrowed(
+        "INSERT INTO SBUFFER (TITLESNDX) SELECT T.NDX FROM TITLES T WHERE T.NDX BETWEEN ? AND ?"));
+    for (qsizetype first = 0; first < fKeys.size();) {
+        qsizetype last = first;
+        while (last + 1 < fKeys.size() && fKeys[last + 1] - fKeys[last] <= 1)
+            ++last;
+        if (!insert.Execute({fKeys[first], fKeys[last]}))
+            return false;
+        first = last + 1;
+    }
+    return true;
 }
 
 bool TLibCoreManager::KeepSearchInFields(const QString& fSearch, const QStringList& fFields)

@@ -317,18 +317,20 @@ void TGalleryCardFrame::BuildCardSQL(const QStringList& fOrder)
     if (!TileDataset)
         return;
     // The cards are the covers of exactly the titles that the picks leave: the joins and conditions of their query.
-    // Only the narrow keys are grouped; the caption and the sort come from the first title of each card, so that the
-    // engine neither sorts every title by its wide texts nor looks up a cover for each.
+    // Only the narrow keys are grouped, read from the twin of TITLES where it holds all that the picks read; the
+    // caption and the sort come from the first title of each card, so that the engine neither sorts every title by its
+    // wide texts nor looks up a cover for each.
     const TSelectParts titles = TSelectParts::Of(TileDataset->ConditionedSQL());
     QStringList order;
     for (const QString& field : fOrder)
         order << QString(field).replace(QRegularExpression(R"(^T\.)"), "F.");
     if (order.isEmpty())
         order << "F." + TitleColumn(oKind);
-    oMainSql = "SELECT G.MD5, G.NDX, F." + TitleColumn(oKind) + " AS CAPTION FROM (SELECT T.MD5, T." +
-               TitleKeyColumn(oKind) + " AS NDX, MIN(T.NDX) AS FIRSTTITLE " + titles.From +
-               (titles.Where.isEmpty() ? QString() : " WHERE " + titles.Where) + " GROUP BY T.MD5, T." +
-               TitleKeyColumn(oKind) +
+    const QString cards =
+        TileDataset->Narrowed("SELECT T.MD5, T." + TitleKeyColumn(oKind) + " AS NDX, MIN(T.NDX) AS FIRSTTITLE " +
+                              titles.From + (titles.Where.isEmpty() ? QString() : " WHERE " + titles.Where) +
+                              " GROUP BY T.MD5, T." + TitleKeyColumn(oKind));
+    oMainSql = "SELECT G.MD5, G.NDX, F." + TitleColumn(oKind) + " AS CAPTION FROM (" + cards +
                ") G INNER JOIN COVERS C ON (C.MD5 = G.MD5) INNER JOIN TITLES F ON (F.NDX = G.FIRSTTITLE) ORDER BY " +
                order.join(", ");
 }

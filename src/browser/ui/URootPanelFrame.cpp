@@ -392,6 +392,8 @@ QString TRootPanelFrame::CountText() const
 {
     if (!oDataset)
         return {};
+    if (!IsCounted())
+        return tr("All"); // the number follows
     const int count = PanelRecordCount();
     if (count > 0)
         return tr("All") + QString(" (%1 %2)").arg(count).arg(count == 1 ? oCountLabelSingular : oCountLabelPlural);
@@ -546,6 +548,11 @@ void TGridPanelFrame::SetFontSize(int fPoints)
 void TGridPanelFrame::ShowRows()
 {
     oModel->SetDataset(oDataset);
+}
+
+bool TGridPanelFrame::IsCounted() const
+{
+    return !oModel->IsCountPending();
 }
 
 void TGridPanelFrame::LoadData()

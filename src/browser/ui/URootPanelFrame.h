@@ -90,6 +90,8 @@ public:
     // Loading
 
     virtual int PanelRecordCount() const;
+    /// False while the rows are shown but not yet counted.
+    virtual bool IsCounted() const { return true; }
     /// Opens the dataset, when it is not open yet, and shows its rows.
     virtual void LoadData();
     /// Lists the category's whole table and clears the selection.
@@ -169,6 +171,7 @@ public:
     bool LocateValue(const QVariant& fValue) override;
     QAbstractItemView* ListView() const override;
     void LoadData() override;
+    bool IsCounted() const override;
 
     /// The key of the current row; -1 without one.
     int SelectedKey() const;

@@ -132,6 +132,9 @@ TTitlesGridPanelFrame::TTitlesGridPanelFrame(QWidget* fParent, TPanelLook fLook)
         Grid->SetColumnVisible(TagColumn(hidden), false);
     SetCaptions();
     SetCountLabels();
+    // Thousands of titles show their first rows at once; their number comes a moment later.
+    oModel->CountAfterShowing(100);
+    oModel->CB_Counted = [this] { ShowSelection(); };
 }
 
 QString TTitlesGridPanelFrame::ColumnField(int fColumn) const

@@ -2,6 +2,7 @@
 
 #include "library/tables/UCoverQueueClass.h"
 #include "library/tables/UTitleColumns.h"
+#include "library/tables/UTitleKeys.h"
 #include "library/tables/UTitlePaths.h"
 
 namespace quorlin {
@@ -64,6 +65,9 @@ public:
     /// The mount point that "../" stands for; when empty, the library file's own.
     QString PortableDriveLetter;
     TTitlePaths Paths() const { return TTitlePaths(oDBObj, PortableDriveLetter); }
+    /// The narrow twin, for statements that count, narrow or group many titles.
+    TTitleKeys& Keys() { return oKeys; }
+    const TTitleKeys& Keys() const { return oKeys; }
     /// Told of the titles whose album artists were rewritten here, to bring links and index in step.
     std::function<bool(int fKey, const QString& fAlbumArtists)> CB_AlbumArtistsChanged;
 
@@ -199,6 +203,7 @@ private:
     bool RewritePaths(const QString& fColumn, const std::function<std::optional<QString>(const QString&)>& fNewPath);
 
     TDBCovers& oCovers;
+    TTitleKeys oKeys;
     std::array<int, TagCount> oSizes{}; // of the fields' columns, once they were asked for
     std::shared_ptr<TImport> oImport;
     QString oSearchString;

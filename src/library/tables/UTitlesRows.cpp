@@ -75,9 +75,10 @@ bool TStoredTitle::HasSameContent(const TStoredTitle& fOther) const
 }
 
 TDBTitles::TDBTitles(TDBFirebirdIBDAC& fDBobj, const TLibraryFeedback& fFeedback, TDBCovers& fCovers)
-    : TCustomAudioDBObjects(fDBobj, fFeedback, "TITLES"), oCovers(fCovers)
+    : TCustomAudioDBObjects(fDBobj, fFeedback, "TITLES"), oCovers(fCovers), oKeys(fDBobj)
 {
     MasterDataset().SortKeysOnly("TITLES T", "T.NDX");
+    MasterDataset().ReadNarrowThrough([this](const QString& fSql) { return oKeys.Narrowed(fSql); });
     QObject::connect(&fDBobj.Connection(), &TConnection::Closing, &MasterDataset(), [this] { oSizes = {}; });
 }
 

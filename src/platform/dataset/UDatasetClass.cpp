@@ -10,7 +10,7 @@ namespace {
 
 constexpr int LastPossibleRow = std::numeric_limits<int>::max();
 
-TSelectParts Narrowed(const QString& fSql, const QStringList& fConditions)
+TSelectParts WithConditions(const QString& fSql, const QStringList& fConditions)
 {
     TSelectParts parts = TSelectParts::Of(fSql);
     for (const QString& condition : fConditions)
@@ -43,7 +43,7 @@ QString TDataset::FinalSQL() const
 {
     if (oConditions.isEmpty() && oOrderBy.isEmpty())
         return oSql;
-    TSelectParts parts = Narrowed(oSql, oConditions);
+    TSelectParts parts = WithConditions(oSql, oConditions);
     if (!oOrderBy.isEmpty())
         parts.OrderBy = oOrderBy;
     return parts.Text();
@@ -51,22 +51,25 @@ QString TDataset::FinalSQL() const
 
 std::optional<TSelectParts> TDataset::SortedKeysQuery() const
 {
-    if (oWideTable.isEmpty())
-        return std::nullopt;
-    TSelectParts parts = TSelectParts::Of(FinalSQL());
+    const TSelectParts parts = TSelectParts::Of(FinalSQL());
+    return parts.OrderBy.isEmpty() ? std::nullopt : KeysOnly(parts);
+}
+
+std::optional<TSelectParts> TDataset::KeysOnly(TSelectParts fParts) const
+{
     static const QRegularExpression notPlainRows(R"(\b(DISTINCT|FIRST|SKIP)\b|\()",
                                                  QRegularExpression::CaseInsensitiveOption);
-    if (parts.OrderBy.isEmpty() || !parts.Rest.isEmpty() || !parts.Limit.isEmpty() ||
-        parts.Columns.contains(notPlainRows))
+    if (oWideTable.isEmpty() || !fParts.Rest.isEmpty() || !fParts.Limit.isEmpty() ||
+        fParts.Columns.contains(notPlainRows))
         return std::nullopt;
-    parts.Columns = "SELECT " + oWideTableKey;
-    return parts;
+    fParts.Columns = "SELECT " + oWideTableKey;
+    return fParts;
 }
 
 bool TDataset::RunBySortedKeys(const TSelectParts& fKeys)
 {
     // The engine reads every row to sort them anyway: fetching all the keys gives the count without a second pass.
-    TStatement sorted = oConnection->Prepare(fKeys.Text());
+    TStatement sorted = oConnection->Prepare(Narrowed(fKeys.Text()));
     if (!sorted.Execute(oParameters))
         return false;
     while (sorted.Next())
@@ -106,7 +109,7 @@ void TDataset::FetchPage() const
 
 QString TDataset::ConditionedSQL() const
 {
-    return oConditions.isEmpty() ? oSql : Narrowed(oSql, oConditions).Text();
+    return oConditions.isEmpty() ? oSql : WithConditions(oSql, oConditions).Text();
 }
 
 void TDataset::AddWhere(const QString& fCondition)
@@ -248,9 +251,11 @@ int TDataset::RecordCount() const
     if (oBySortedKeys)
         return int(oSortedKeys.size());
     if (!AllFetched() && !oCount) {
-        TSelectParts parts = Narrowed(oSql, oConditions);
+        TSelectParts parts = WithConditions(oSql, oConditions);
         parts.OrderBy.clear();
-        TStatement count = oConnection->TryPrepare("SELECT COUNT(*) FROM (" + parts.Text() + ')');
+        // Counting needs no columns: without them, the conditions alone may be read from the narrow twin.
+        const TSelectParts counted = KeysOnly(parts).value_or(parts);
+        TStatement count = oConnection->TryPrepare(Narrowed("SELECT COUNT(*) FROM (" + counted.Text() + ')'));
         if (count.Execute(oParameters) && count.Next())
             oCount = count.Int(0);
         else
@@ -263,7 +268,7 @@ std::optional<QString> TDataset::EngineSumSQL(const QString& fExpression) const
 {
     if (!oOpen || !oConnection || AllFetched())
         return std::nullopt;
-    TSelectParts parts = Narrowed(oSql, oConditions);
+    TSelectParts parts = WithConditions(oSql, oConditions);
     parts.OrderBy.clear();
     return "SELECT COALESCE(SUM(" + fExpression + "), 0) FROM (" + parts.Text() + ')';
 }

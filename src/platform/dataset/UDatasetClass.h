@@ -7,6 +7,7 @@
 
 #include <QPointer>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -42,6 +43,11 @@ public:
     /// For selects of whole rows from one wide table: only its keys are sorted, and the rows are fetched afterwards, a
     /// page at a time. The engine pads every text to its column's size while sorting, which makes 50 KB of a title.
     void SortKeysOnly(const QString& fTableAndAlias, const QString& fKey);
+    /// For a wide table with a narrow twin: gives the statements that count, sum or sort the rows the form that reads
+    /// the twin where it holds all they read. The rows themselves still come from the wide table.
+    void ReadNarrowThrough(std::function<QString(const QString&)> fNarrowed) { oNarrowed = std::move(fNarrowed); }
+    /// The statement as the narrow twin reads it; as it is without one.
+    QString Narrowed(const QString& fSql) const { return oNarrowed ? oNarrowed(fSql) : fSql; }
     /// Reads all rows as it opens: for the few rows of a list, quicker than having the engine count them.
     void ReadWholeOnOpen() { oReadWhole = true; }
 
@@ -66,6 +72,8 @@ public:
     bool AllFetched() const;
     /// Has the engine count the rows that are not fetched yet.
     int RecordCount() const;
+    /// The number of rows is known without asking the engine.
+    bool IsCounted() const { return oBySortedKeys || oCount || AllFetched(); }
     bool IsEmpty() const { return !HasRow(0); }
     /// NULL, an empty QVariant, also for a row or field that does not exist.
     QVariant ValueAt(int fRow, int fField) const;
@@ -111,6 +119,8 @@ private:
     bool Run();
     /// The statement of the sorted keys, when the rows of the wide table can be fetched by their keys.
     std::optional<TSelectParts> SortedKeysQuery() const;
+    /// The same rows with only their keys, when the statement selects whole rows of the wide table.
+    std::optional<TSelectParts> KeysOnly(TSelectParts fParts) const;
     bool RunBySortedKeys(const TSelectParts& fKeys);
     void FetchPage() const;
     /// The statement of EngineSum; none when every row is in memory already.
@@ -123,6 +133,7 @@ private:
     QString oOrderBy;
     QString oWideTable;
     QString oWideTableKey;
+    std::function<QString(const QString&)> oNarrowed;
     bool oReadWhole = false;
 
     bool oOpen = false;

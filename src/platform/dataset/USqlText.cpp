@@ -71,6 +71,28 @@ TSelectParts TSelectParts::Of(const QString& fSql)
     return parts;
 }
 
+std::optional<QString> ThroughNarrowTable(const QString& fSql, const QString& fTable, const QString& fAlias,
+                                          const QString& fNarrowTable, const QStringList& fColumns)
+{
+    const QString outline = WithoutLiterals(fSql);
+    const QString alias = QRegularExpression::escape(fAlias);
+    const QRegularExpression named("\\b" + alias + "\\s*\\.\\s*(\\w+|\\*)", QRegularExpression::CaseInsensitiveOption);
+    for (const QRegularExpressionMatch& match : named.globalMatch(outline))
+        if (!fColumns.contains(match.captured(1), Qt::CaseInsensitive))
+            return std::nullopt;
+    const QRegularExpression read("\\b" + QRegularExpression::escape(fTable) + "\\s+(?:AS\\s+)?" + alias + "\\b",
+                                  QRegularExpression::CaseInsensitiveOption);
+    QString sql;
+    qsizetype copied = 0;
+    for (const QRegularExpressionMatch& match : read.globalMatch(outline)) {
+        sql += fSql.mid(copied, match.capturedStart() - copied) + fNarrowTable + ' ' + fAlias;
+        copied = match.capturedEnd();
+    }
+    if (copied == 0)
+        return std::nullopt;
+    return sql + fSql.mid(copied);
+}
+
 void TSelectParts::AddWhere(const QString& fCondition)
 {
     Where = Where.isEmpty() ? fCondition : '(' + Where + ") AND (" + fCondition + ')';

@@ -3,6 +3,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 namespace quorlin {
 
 struct TPositionalSql
@@ -27,5 +29,11 @@ struct TSelectParts
     void AddWhere(const QString& fCondition);
     QString Text() const;
 };
+
+/// The statement with each "fTable fAlias" outside literals read from fNarrowTable under the same alias, when all that
+/// it names of the alias is among fColumns: for a narrow table that holds some columns of a wide one, row for row.
+/// Nothing when the statement names another column of the alias, or all of them with "*", or does not read fTable so.
+std::optional<QString> ThroughNarrowTable(const QString& fSql, const QString& fTable, const QString& fAlias,
+                                          const QString& fNarrowTable, const QStringList& fColumns);
 
 } // namespace quorlin

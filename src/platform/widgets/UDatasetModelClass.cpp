@@ -2,6 +2,8 @@
 
 #include "platform/widgets/grid/UGroupingGridClass.h"
 
+#include <QTimer>
+
 namespace quorlin {
 
 TDatasetModel::TDatasetModel(const QStringList& fFieldNames, QObject* fParent)
@@ -33,8 +35,32 @@ void TDatasetModel::FinishReset()
     oFields.clear();
     for (int column = 0; isOpen && column < oNames.size(); ++column)
         oFields.append(oNamesAreFixed ? oDataset->FieldIndex(oNames[column]) : column);
-    oRowCount = isOpen ? oDataset->RecordCount() : 0;
+    const int reset = ++oResets;
+    oCountPending = isOpen && oFirstRows > 0 && !oDataset->IsCounted() && oDataset->HasRow(oFirstRows - 1) &&
+                    !oDataset->IsCounted();
+    if (oCountPending) {
+        oRowCount = oDataset->FetchedCount();
+        QTimer::singleShot(0, this, [this, reset] { CountTheRest(reset); });
+    } else {
+        oRowCount = isOpen ? oDataset->RecordCount() : 0;
+    }
     endResetModel();
+}
+
+void TDatasetModel::CountTheRest(int fReset)
+{
+    // A reset since then has counted anew.
+    if (fReset != oResets || !oCountPending || !oDataset)
+        return;
+    const int count = oDataset->RecordCount();
+    oCountPending = false;
+    if (count > oRowCount) {
+        beginInsertRows({}, oRowCount, count - 1);
+        oRowCount = count;
+        endInsertRows();
+    }
+    if (CB_Counted)
+        CB_Counted();
 }
 
 void TDatasetModel::ShowIn(TGroupingGrid& fGrid)

@@ -23,6 +23,13 @@ public:
 
     /// Becomes the grid's source, and moves the dataset to whichever row the user is on.
     void ShowIn(TGroupingGrid& fGrid);
+    /// For a dataset of many rows whose first ones should show before the engine has counted them all: the model
+    /// starts with these first rows, and its rows are inserted once the events that wait are handled.
+    void CountAfterShowing(int fFirstRows) { oFirstRows = fFirstRows; }
+    /// The rows beyond the first ones are still to be counted.
+    bool IsCountPending() const { return oCountPending; }
+    /// Once they are.
+    std::function<void()> CB_Counted;
 
     int rowCount(const QModelIndex& fParent = {}) const override { return fParent.isValid() ? 0 : oRowCount; }
     int columnCount(const QModelIndex& fParent = {}) const override;
@@ -35,6 +42,7 @@ public:
 
 private:
     void FinishReset();
+    void CountTheRest(int fReset);
 
     QPointer<TDataset> oDataset;
     bool oNamesAreFixed;
@@ -42,6 +50,9 @@ private:
     QList<int> oFields; // by column; -1 where the dataset lacks the field
     QHash<QString, QString> oCaptions;
     int oRowCount = 0;
+    int oFirstRows = 0;
+    int oResets = 0;
+    bool oCountPending = false;
 };
 
 } // namespace quorlin

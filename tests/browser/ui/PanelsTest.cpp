@@ -237,6 +237,21 @@ TEST_F(Panels, TitlesGridShowsCodesWithoutNumberingAndSortsOnTheServer)
     EXPECT_FALSE(grid.LoadIOGridSettings("no layout"));
 }
 
+TEST_F(Panels, ManyTitlesShowTheirFirstRowsBeforeTheirNumber)
+{
+    Fill(QList<TFieldValues>(250, {{etTitle, "t"}}));
+    TTitlesGridPanelFrame grid;
+    ASSERT_TRUE(titles.Select(titles.SelectAllNoOrder()));
+    grid.SetTitles(titles);
+    grid.LoadData();
+    const QAbstractItemModel& model = *grid.Grid->SourceModel();
+    EXPECT_EQ(model.rowCount(), 100);
+    EXPECT_EQ(CountLine(grid), "All");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(model.rowCount(), 250);
+    EXPECT_EQ(CountLine(grid), "All (250 tracks)");
+}
+
 TEST_F(Panels, CaptionsShowWholeAtTheLeastWidthAndTreesLineUpWithLists)
 {
     Fill({{{etEpoque, "Baroque"}, {etInstruments, "Violin"}, {etComposer, "Bach"}}, {{etComposer, "Haydn"}}});

@@ -25,6 +25,16 @@ class Grid : public testing::Test
 protected:
     enum { Composer, Work, Track };
 
+    /// A table T of the numbers N from 1 to 5,000, read as a program reads a shipped file.
+    static void OpenNumbers(TSQLiteConnection& fReader)
+    {
+        TSQLiteConnection writer;
+        ASSERT_TRUE(writer.Open(Scratch("t.db"), TSQLiteConnection::TMode::Create));
+        ASSERT_TRUE(writer.Execute("CREATE TABLE T AS WITH RECURSIVE C(N) AS (SELECT 1 UNION ALL SELECT N + 1 FROM C "
+                                   "WHERE N < 5000) SELECT N FROM C"));
+        ASSERT_TRUE(fReader.Open(Scratch("t.db"), TSQLiteConnection::TMode::ReadOnly));
+    }
+
     void SetUp() override
     {
         Model.setHorizontalHeaderLabels({"Composer", "Work", "Track"});
@@ -220,11 +230,8 @@ TEST_F(Grid, TheLayoutComesBackInAnotherGrid)
 
 TEST_F(Grid, ADatasetIsFetchedOnlyAsFarAsShownAndSortsItself)
 {
-    TSQLiteConnection writer, reader;
-    ASSERT_TRUE(writer.Open(Scratch("t.db"), TSQLiteConnection::TMode::Create));
-    ASSERT_TRUE(writer.Execute(
-        "CREATE TABLE T AS WITH RECURSIVE C(N) AS (SELECT 1 UNION ALL SELECT N + 1 FROM C WHERE N < 5000) SELECT N FROM C"));
-    ASSERT_TRUE(reader.Open(Scratch("t.db"), TSQLiteConnection::TMode::ReadOnly));
+    TSQLiteConnection reader;
+    ASSERT_NO_FATAL_FAILURE(OpenNumbers(reader));
     TDataset numbers(reader);
     numbers.SetSQL("SELECT N FROM T");
     TDatasetModel model({"N"});
@@ -242,6 +249,39 @@ TEST_F(Grid, ADatasetIsFetchedOnlyAsFarAsShownAndSortsItself)
     EXPECT_EQ(View.RowsInViewOrder().size(), 5000U);
     EXPECT_LT(numbers.FetchedCount(), 1000);
     EXPECT_EQ(View.columnWidth(0), 222);
+}
+
+TEST_F(Grid, ManyRowsShowBeforeTheirNumberComes)
+{
+    TSQLiteConnection reader;
+    ASSERT_NO_FATAL_FAILURE(OpenNumbers(reader));
+    TDataset numbers(reader);
+    TDatasetModel model({"N"});
+    model.CountAfterShowing(100);
+    int counted = 0;
+    model.CB_Counted = [&] { ++counted; };
+    const auto open = [&](const QString& fSql) {
+        numbers.SetSQL(fSql);
+        ASSERT_TRUE(numbers.Open());
+        model.SetDataset(&numbers);
+    };
+    open("SELECT N FROM T");
+    EXPECT_EQ(model.rowCount(), 100);
+    EXPECT_TRUE(model.IsCountPending());
+    EXPECT_EQ(model.data(model.index(99, 0)), 100);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(model.rowCount(), 5000);
+    EXPECT_FALSE(model.IsCountPending());
+    EXPECT_EQ(counted, 1);
+
+    // A query of few rows is counted at once; a count still due for rows replaced since is dropped.
+    open("SELECT N FROM T");
+    open("SELECT N FROM T WHERE N <= 40");
+    EXPECT_EQ(model.rowCount(), 40);
+    EXPECT_FALSE(model.IsCountPending());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(model.rowCount(), 40);
+    EXPECT_EQ(counted, 1);
 }
 
 } // namespace quorlin
