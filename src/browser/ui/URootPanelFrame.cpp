@@ -299,12 +299,13 @@ void TRootPanelFrame::SetFontSize(int fPoints)
     // The headers of all panels stay as high as the whole size makes them.
     const int side = QFontMetrics(full).height();
     LBHeader->setMinimumHeight(side);
-    ElideHeader();
     QFont count = LbTotal->font();
     count.setPointSize(fPoints);
     LbTotal->setFont(count);
     for (QToolButton* button : UberPanel->findChildren<QToolButton*>())
         button->setIconSize({side, side});
+    // The least width counts the header's buttons at their new size.
+    ElideHeader();
 }
 
 void TRootPanelFrame::Reset()

@@ -4,10 +4,12 @@
 #include "browser/ui/UCategoryPanels.h"
 #include "browser/ui/UPanelChooserForms.h"
 #include "browser/ui/USelectionBrowserFrame.h"
+#include "platform/desktop/ULanguage.h"
 #include "platform/widgets/grid/UGroupingGridClass.h"
 #include "support/UDialogDriver.h"
 #include "tagio/UCustomLabels.h"
 
+#include <QLabel>
 #include <QListWidget>
 #include <QSplitter>
 #include <QTest>
@@ -285,4 +287,24 @@ TEST_F(SelectionBrowser, TheFixedPanelIsResetOrDeselectedAndTheSplitsCloseAndOpe
     EXPECT_EQ(splitter->sizes()[0], width);
     click(3);
     EXPECT_EQ(splitter->sizes()[0], width);
+}
+
+TEST(SelectionBrowserCaptions, EveryPanelShowsItsWholeCaptionAtItsLeastWidthInEitherLanguage)
+{
+    for (const TLanguage language : {TLanguage::English, TLanguage::French}) {
+        SetActiveLanguage(language);
+        for (const int points : {9, 12}) {
+            TSelectionBrowserFrame browser;
+            browser.OnShow("etComposition", "etComposer;etEpoque;etInstruments;etAlbumArtists", "");
+            browser.SetFontSize(points);
+            browser.resize(browser.minimumSizeHint().width(), 300);
+            browser.show();
+            QApplication::processEvents();
+            for (const TEnumTags tag : {etComposer, etEpoque, etInstruments, etAlbumArtists, etComposition}) {
+                const auto& header = Child<QLabel>(*browser.Panel(tag), "LBHeader");
+                EXPECT_EQ(header.text(), header.accessibleName()) << int(language) << ' ' << points;
+            }
+        }
+    }
+    SetActiveLanguage(TLanguage::English);
 }
