@@ -21,6 +21,23 @@ protected:
               {{etComposer, "Fauré"}, {etAlbum, "Requiem"}},
               {{etComposer, "Bach"}, {etAlbum, "Messe"}}});
     }
+    /// What the library says of the twin: its columns with their types, its indexes with their columns, and the
+    /// trigger with its source.
+    QStringList Definition()
+    {
+        const QString table = '\'' + TTitleKeys::TableName + '\'';
+        return Rows("SELECT 'column', TRIM(RF.RDB$FIELD_NAME), RF.RDB$FIELD_POSITION, F.RDB$FIELD_TYPE, "
+                    "F.RDB$FIELD_LENGTH, F.RDB$CHARACTER_SET_ID, RF.RDB$NULL_FLAG FROM RDB$RELATION_FIELDS RF "
+                    "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE WHERE RF.RDB$RELATION_NAME = " +
+                    table + " ORDER BY RF.RDB$FIELD_POSITION") +
+               Rows("SELECT 'index', TRIM(I.RDB$INDEX_NAME), I.RDB$UNIQUE_FLAG, I.RDB$INDEX_INACTIVE, "
+                    "TRIM(S.RDB$FIELD_NAME), S.RDB$FIELD_POSITION FROM RDB$INDICES I JOIN RDB$INDEX_SEGMENTS S ON "
+                    "S.RDB$INDEX_NAME = I.RDB$INDEX_NAME WHERE I.RDB$RELATION_NAME = " +
+                    table + " ORDER BY 2, 6") +
+               Rows("SELECT 'trigger', TRIM(RDB$TRIGGER_NAME), RDB$TRIGGER_TYPE, RDB$TRIGGER_SEQUENCE, "
+                    "RDB$TRIGGER_INACTIVE, RDB$TRIGGER_SOURCE FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = '" +
+                    TTitleKeys::TriggerName + '\'');
+    }
     /// As a library made before the twin was.
     void ForgetTheTwin()
     {
@@ -82,6 +99,21 @@ TEST_F(TitleKeys, ALibraryOfAnEarlierBuildGetsItsTwinOnConnecting)
     EXPECT_EQ(Twin(), Wanted());
     ASSERT_TRUE(db.EXECQuery("DELETE FROM TITLES WHERE NDX = 2"));
     EXPECT_EQ(Twin(), Wanted());
+}
+
+TEST_F(TitleKeys, ANewLibraryHasTheTwinThatAnUpgradedOneGets)
+{
+    const QStringList made = Definition();
+    const auto count = [&](const QString& fKind) {
+        return std::ranges::count_if(made, [&](const QString& fRow) { return fRow.startsWith(fKind + '|'); });
+    };
+    ASSERT_EQ(count("column"), TTitleKeys::Columns().size());
+    ASSERT_EQ(count("index"), 9); // the key's and eight others
+    ASSERT_EQ(count("trigger"), 1);
+    FillThree();
+    ForgetTheTwin();
+    ASSERT_TRUE(library.ConnectToLib(file));
+    EXPECT_EQ(Definition(), made);
 }
 
 TEST_F(TitleKeys, StatementsReadTheTwinOnlyWhereItHoldsAllTheyRead)

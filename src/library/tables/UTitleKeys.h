@@ -24,8 +24,9 @@ public:
 
     explicit TTitleKeys(TDBFirebirdIBDAC& fDBobj) : oDBobj(fDBobj) {}
 
-    /// Gives the connected library the twin when it lacks it, as a library made by an earlier build does: the table,
-    /// its indexes and trigger, filled from TITLES. False when that failed; the queries then read TITLES itself.
+    /// Gives the connected library the twin when it lacks it: the table, its indexes and trigger, filled from TITLES.
+    /// This is the twin's one definition: the library template has none, so a new library gets it here on its first
+    /// connection, as one made by an earlier build does. False when that failed; the queries then read TITLES itself.
     bool Prepare();
     /// Prepared for the connected library, and filled: not while a scan rewrites the titles, here or elsewhere.
     bool IsReady() const;
