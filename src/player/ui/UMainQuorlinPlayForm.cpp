@@ -103,9 +103,12 @@ TMainQuorlinPlayForm::TMainQuorlinPlayForm()
     oEventAlerter->CB_Event = [this](const QString& fName, int) { DatabaseEventReceived(fName); };
     oEventAlerter->SetEventNames({"STOP", "PLAY"});
     AcceptDroppedFiles(*this, [this](const QStringList& fPaths) { DropFiles(fPaths); });
+    // Back from the mini player, the window takes the whole screen whatever size it had before it was minimised.
     connect(PlayerFrame1->BarPlayer.get(), &TBarPlayerForm::BackRequested, this, [this] {
         PlayerFrame1->BarPlayer->hide();
+        setWindowState(Qt::WindowMaximized);
         BringToFront();
+        PlayerFrame1->Grid->viewport()->update();
     });
     OnLanguageChange(this, [this] {
         ShowBufferLength();

@@ -448,6 +448,12 @@ TEST_F(MainWindow, TheMiniPlayerStandsInForTheMinimisedWindowUnlessHidden)
     EXPECT_TRUE(mini.isVisible());
     window->setWindowState(Qt::WindowNoState);
     EXPECT_FALSE(mini.isVisible());
+    // Its "back" button brings the window back maximised.
+    window->setWindowState(Qt::WindowMinimized);
+    Child<QAction>(mini, "ButtBack").trigger();
+    EXPECT_FALSE(mini.isVisible());
+    EXPECT_EQ(window->windowState(), Qt::WindowMaximized);
+    window->setWindowState(Qt::WindowNoState);
     Child<QAction>(*window, "mmMiniPlayer").trigger();
     window->setWindowState(Qt::WindowMinimized);
     EXPECT_FALSE(mini.isVisible());
