@@ -130,18 +130,37 @@ bool TLibManager::ScanFiles2()
 
 bool TLibManager::DeletefromTitleschosenFolders2(bool fWithDeleteStray)
 {
+    return RemoveTitlesOfScanFolders(fWithDeleteStray, false);
+}
+
+bool TLibManager::RefreshScanFolders(bool fWithDeleteStray)
+{
+    // The scan reads the sub-folders too, but finds nothing there to tell it that a file has gone.
+    return RemoveTitlesOfScanFolders(fWithDeleteStray, true) && ScanFiles2();
+}
+
+bool TLibManager::RemoveTitlesOfScanFolders(bool fWithDeleteStray, bool fWithVanishedBelow)
+{
     const TLongOperation operation;
     if (IsStopped() || !FinishInterruptedScan() || !ConnectFTSDB_Build())
         return false;
     const auto statements = oDBobj.KeepStatements();
-    QList<int> keys;
-    for (const QString& folder : ReadScanPaths(oDBobj.AppName)) {
+    const QStringList roots = ReadScanPaths(oDBobj.AppName);
+    QSet<int> keys;
+    for (const QString& folder : roots) {
         ReportProgress(TDMTrans::strgsdelete() + ' ' + folder);
         for (const TStoredTitle& title : Titles().TitlesInFolder(folder))
             keys << title.NDX;
         PumpEvents();
     }
-    return !IsStopped() && RemoveTitles(keys) && DeleteStray(fWithDeleteStray ? LookupKinds : LinkedKinds);
+    if (fWithVanishedBelow) {
+        const auto vanished =
+            TitlesBelow(roots, [](const TFileRec& fTitle) { return !QFileInfo::exists(fTitle.Path); });
+        if (!vanished)
+            return false;
+        keys.unite(QSet<int>(vanished->cbegin(), vanished->cend()));
+    }
+    return !IsStopped() && RemoveTitles(keys.values()) && DeleteStray(fWithDeleteStray ? LookupKinds : LinkedKinds);
 }
 
 bool TLibManager::UpdateScanFolders(bool fFull)
@@ -150,28 +169,38 @@ bool TLibManager::UpdateScanFolders(bool fFull)
     if (IsStopped() || !Connected() || !CheckTitlesCanBeReadAgain())
         return false;
     if (!fFull)
-        return DeletefromTitleschosenFolders2(false) && ScanFiles2();
+        return RefreshScanFolders(false);
     return DeleteTitlesBelowScanFolders() && ScanFiles(true, false, false);
+}
+
+std::optional<QList<int>> TLibManager::TitlesBelow(const QStringList& fRoots,
+                                                   const std::function<bool(const TFileRec&)>& fTaken)
+{
+    const std::optional<QList<TFileRec>> titles = Titles().ListLibFiles();
+    if (!titles)
+        return std::nullopt;
+    QList<int> keys;
+    for (const TFileRec& title : *titles) {
+        const QString folder = ExtractFilePath(title.Path);
+        if (std::ranges::any_of(fRoots,
+                                [&](const QString& fRoot) { return WithNewPrefix(folder, fRoot, {}).has_value(); }) &&
+            fTaken(title))
+            keys << title.Ndx;
+    }
+    return keys;
 }
 
 bool TLibManager::DeleteTitlesBelowScanFolders()
 {
     if (!FinishInterruptedScan() || !ConnectFTSDB_Build())
         return false;
-    const std::optional<QList<TFileRec>> titles = Titles().ListLibFiles();
-    if (!titles)
-        return false;
     const QStringList roots = ReadScanPaths(oDBobj.AppName);
-    QList<int> keys;
-    for (const TFileRec& title : *titles) {
-        const QString folder = ExtractFilePath(title.Path);
-        if (std::ranges::any_of(roots,
-                                [&](const QString& fRoot) { return WithNewPrefix(folder, fRoot, {}).has_value(); }))
-            keys << title.Ndx;
-    }
+    const std::optional<QList<int>> keys = TitlesBelow(roots, [](const TFileRec&) { return true; });
+    if (!keys)
+        return false;
     for (const QString& folder : roots)
         ReportProgress(TDMTrans::strgsdelete() + ' ' + folder);
-    return !IsStopped() && RemoveTitles(keys);
+    return !IsStopped() && RemoveTitles(*keys);
 }
 
 bool TLibManager::UpdateCovers(bool fPortable)

@@ -32,8 +32,11 @@ public:
     /// index entries.
     bool DeletefromTitleschosenFolders() { return DeletefromTitleschosenFolders2(false); }
     bool DeletefromTitleschosenFolders2(bool fWithDeleteStray);
+    /// Reads the scan folders again, with their sub-folders: the titles of the folders themselves are imported anew,
+    /// those below them are refreshed, and those of files gone from below them are deleted.
+    bool RefreshScanFolders(bool fWithDeleteStray);
     /// Reads the scan folders again. In full, the titles of the folders and of all their sub-folders are replaced; else
-    /// those of the folders themselves are imported anew. Nothing is deleted while a folder with titles is unreadable.
+    /// as RefreshScanFolders. Nothing is deleted while a folder with titles is unreadable.
     bool UpdateScanFolders(bool fFull);
 
     /// Finds the picture files that are no longer where the titles say, and corrects titles and tags.
@@ -57,6 +60,10 @@ public:
 private:
     bool ImportAllTitles(bool fEmptyTitles);
     bool DeleteTitlesBelowScanFolders();
+    bool RemoveTitlesOfScanFolders(bool fWithDeleteStray, bool fWithVanishedBelow);
+    /// The titles in the folders or below them that the filter takes; nothing when the titles cannot be listed.
+    std::optional<QList<int>> TitlesBelow(const QStringList& fRoots,
+                                          const std::function<bool(const TFileRec&)>& fTaken);
     bool UpdateCover(const QVariantList& fTitle, const TTitlePaths& fPaths, bool fPortable);
     bool WriteTitleToFile(int fKey, const TAudioDataWrite& fTitle);
     bool Export(const QString& fFilename, bool (TDBTitles::*fDump)(const TMethod1String&) const);

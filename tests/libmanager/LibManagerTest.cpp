@@ -91,21 +91,24 @@ protected:
     QStringList TitlePaths() { return Isql(file, "SELECT FILEDIR || '|' || FILENAME FROM TITLES ORDER BY 1"); }
 };
 
-TEST_F(ContentOperations, AFullUpdateOfANestedRootTwiceKeepsEachFileOnceAndTheSearchCurrent)
+TEST_F(ContentOperations, AnUpdateOfANestedRootTwiceKeepsEachFileOnceForgetsTheGoneAndKeepsTheSearchCurrent)
 {
-    Track("1.flac", {{etTitle, "Prelude"}});
-    Track("Disc 2/2.flac", {{etTitle, "Fugue"}});
-    Track("Disc 2/Bonus/3.flac", {{etTitle, "Chaconne"}});
-    ASSERT_TRUE(Scan());
-    ASSERT_TRUE(library.UpdateScanFolders(true));
-    Track("Disc 2/2.flac", {{etTitle, "Toccata"}});
-    QFile::remove(music + "/Disc 2/Bonus/3.flac");
-    ASSERT_TRUE(library.UpdateScanFolders(true));
+    for (const bool full : {true, false}) {
+        SCOPED_TRACE(full ? "full" : "refresh");
+        Track("1.flac", {{etTitle, "Prelude"}});
+        Track("Disc 2/2.flac", {{etTitle, "Fugue"}});
+        Track("Disc 2/Bonus/3.flac", {{etTitle, "Chaconne"}});
+        ASSERT_TRUE(Scan());
+        ASSERT_TRUE(library.UpdateScanFolders(full));
+        Track("Disc 2/2.flac", {{etTitle, "Toccata"}});
+        QFile::remove(music + "/Disc 2/Bonus/3.flac");
+        ASSERT_TRUE(library.UpdateScanFolders(full));
 
-    EXPECT_THAT(TitlePaths(), testing::UnorderedElementsAre(music + "|1.flac", music + "/Disc 2|2.flac"));
-    EXPECT_EQ(library.FTS().Search("Toccata").size(), 1);
-    EXPECT_THAT(library.FTS().Search("Fugue"), IsEmpty());
-    EXPECT_THAT(library.FTS().Search("Chaconne"), IsEmpty());
+        EXPECT_THAT(TitlePaths(), testing::UnorderedElementsAre(music + "|1.flac", music + "/Disc 2|2.flac"));
+        EXPECT_EQ(library.FTS().Search("Toccata").size(), 1);
+        EXPECT_THAT(library.FTS().Search("Fugue"), IsEmpty());
+        EXPECT_THAT(library.FTS().Search("Chaconne"), IsEmpty());
+    }
 }
 
 TEST_F(ContentOperations, NothingIsDeletedWhileAFolderWithTitlesCannotBeRead)

@@ -165,8 +165,7 @@ bool TConnectDBSKINProtoForm::RefreshFolders(const QStringList& fFolders, bool f
         return false;
     // The very folders whose titles go are scanned again, whatever the settings say.
     return RunWithProgress(tr("Indexing Library"), true, fHideCancel, [&] {
-        return WithScanFolders(folders,
-                               [this] { return LibMan->DeletefromTitleschosenFolders2(true) && LibMan->ScanFiles2(); });
+        return WithScanFolders(folders, [this] { return LibMan->RefreshScanFolders(true); });
     });
 }
 

@@ -635,10 +635,13 @@ TEST_F(MainWindow, ARefreshScansAgainExactlyTheFoldersThatItEmptied)
 {
     const auto window = Open();
     MakeAudioFile(Scratch("Music/Beethoven/Op. 27/1.flac"), {{etTitle, "sonata"}});
+    MakeAudioFile(Scratch("Music/Beethoven/Op. 27/Bonus/2.flac"), {{etTitle, "bagatelle"}});
     MakeAudioFile(Scratch("Music/Beethoven/Op. 28/1.flac"), {{etTitle, "pastorale"}});
     const QString library = LibraryOf(*window, Scratch("Music"));
     ASSERT_TRUE(TXMLClassic::WriteScanPathsToXML(ProductName, {Scratch("elsewhere")}, false));
     MakeAudioFile(Scratch("Music/Beethoven/Op. 27/1.flac"), {{etTitle, "moonlight"}});
+    // The scan reads the sub-folders as well, so a file gone from one of them loses its title.
+    ASSERT_TRUE(QFile::remove(Scratch("Music/Beethoven/Op. 27/Bonus/2.flac")));
     EXPECT_TRUE(window->RefreshFolders({Scratch("Music/Beethoven/Op. 27")}, false, false));
     EXPECT_THAT(Isql(library, "SELECT TITLE FROM TITLES ORDER BY TITLE"),
                 testing::ElementsAre("moonlight", "pastorale"));
