@@ -256,9 +256,10 @@ void TRootPanelFrame::ElideHeader()
     const QString& caption = LBHeader->accessibleName();
     const int width = LBHeader->contentsRect().width();
     QFont font = LBHeader->font();
+    // Fitting is judged as the elision judges it: a rounded advance can fit where the exact width is elided.
     for (int points = oHeaderPoints; points > 0 && points >= oHeaderPoints - 2; --points) {
         font.setPointSize(points);
-        if (QFontMetrics(font).horizontalAdvance(caption) <= width)
+        if (QFontMetrics(font).elidedText(caption, Qt::ElideRight, width) == caption)
             break;
     }
     if (font != LBHeader->font())

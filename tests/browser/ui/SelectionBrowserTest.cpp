@@ -297,12 +297,15 @@ TEST(SelectionBrowserCaptions, EveryPanelShowsItsWholeCaptionAtItsLeastWidthInEi
             TSelectionBrowserFrame browser;
             browser.OnShow("etComposition", "etComposer;etEpoque;etInstruments;etAlbumArtists", "");
             browser.SetFontSize(points);
-            browser.resize(browser.minimumSizeHint().width(), 300);
             browser.show();
-            QApplication::processEvents();
-            for (const TEnumTags tag : {etComposer, etEpoque, etInstruments, etAlbumArtists, etComposition}) {
-                const auto& header = Child<QLabel>(*browser.Panel(tag), "LBHeader");
-                EXPECT_EQ(header.text(), header.accessibleName()) << int(language) << ' ' << points;
+            // And at every width above it: the last panel takes what the browser has to spare.
+            for (int extra = 0; extra <= 40; ++extra) {
+                browser.resize(browser.minimumSizeHint().width() + extra, 300);
+                QApplication::processEvents();
+                for (const TEnumTags tag : {etComposer, etEpoque, etInstruments, etAlbumArtists, etComposition}) {
+                    const auto& header = Child<QLabel>(*browser.Panel(tag), "LBHeader");
+                    EXPECT_EQ(header.text(), header.accessibleName()) << int(language) << ' ' << points << ' ' << extra;
+                }
             }
         }
     }
