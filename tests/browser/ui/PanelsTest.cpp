@@ -75,6 +75,18 @@ TEST_F(Panels, TheCountLineTakesTheTextColourOfEachNewSkin)
         EXPECT_EQ(line.palette().color(QPalette::WindowText), SkinTextColor()) << skin.toStdString();
         EXPECT_EQ(line.palette().color(QPalette::Window), QApplication::palette().color(QPalette::Window));
     }
+    // A picked value's orange is a shade darker on a light skin, and follows the skin too.
+    panel->SetValuesAndActNotFirst();
+    ASSERT_TRUE(panel->HasSelection());
+    QList<QColor> picked;
+    for (const QString& skin : {QString("DarkRoom"), QString("McSkin"), QString("DarkRoom")}) {
+        ApplySkin(skin);
+        QApplication::processEvents();
+        picked << line.palette().color(QPalette::WindowText);
+    }
+    EXPECT_NE(picked[0], picked[1]);
+    EXPECT_EQ(picked[0], picked[2]);
+    ApplySkin({});
 }
 
 TEST_F(Panels, APickIsReportedAndShownAndClickingTheCountLineClearsIt)
