@@ -87,4 +87,9 @@ QString DurationToWords(qint64 fSeconds)
     return words.join(' ');
 }
 
+QString SumOfDurationsToWords(qint64 fSeconds)
+{
+    return fSeconds > 0 ? DurationToWords(fSeconds) : "0 " + TMyDates::tr("seconds");
+}
+
 } // namespace quorlin

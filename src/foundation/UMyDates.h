@@ -29,5 +29,7 @@ qint64 MinSecTextToTime(const QString& fText);
 std::optional<qint64> HMSTextToTime(const QString& fText);
 /// "1 day 2 minutes 30 seconds"; empty for 0.
 QString DurationToWords(qint64 fSeconds);
+/// The same, but "0 seconds" for 0: for a sum that must be seen to have come.
+QString SumOfDurationsToWords(qint64 fSeconds);
 
 } // namespace quorlin

@@ -265,7 +265,9 @@ void TTitlesGridPanelFrame::CalculatePlayingTime(const std::function<void(const 
             for (int row = 0; dataset.HasRow(row); ++row)
                 *fSum += MinSecTextToTime(dataset.ValueAt(row, u"DURATION").toString());
         }
-        fShow(DurationToWords(*fSum));
+        // Titles whose lengths are unknown or under a second add up to nothing, which is said rather than left blank;
+        // without titles there is nothing to say.
+        fShow(dataset.HasRow(0) ? SumOfDurationsToWords(*fSum) : QString());
     });
 }
 

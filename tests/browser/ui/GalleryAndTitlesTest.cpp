@@ -225,6 +225,23 @@ TEST_F(GalleryAndTitles, AnAlbumArtistIsReplacedInTheFilesOfEveryRowAndInTheirRo
                 ElementsAre("New Name", "New Name"));
 }
 
+namespace {
+
+/// What the player's titles grid shows as the playing time of all the library's titles.
+std::optional<QString> PlayingTimeOfAllTitles(TLibManagerPlayer& fPlayer)
+{
+    fPlayer.DbObjectsSQLAll();
+    TTitlesGridPanelPlayerFrame grid;
+    grid.SetLibman(fPlayer);
+    grid.LoadData();
+    std::optional<QString> shown;
+    grid.CalculatePlayingTime([&](const QString& fText) { shown = fText; });
+    std::ignore = WaitUntil([&] { return shown.has_value(); });
+    return shown;
+}
+
+} // namespace
+
 TEST_F(TBrowserFixture, PlayingTimeOfManyTitlesIsTheSumOfTheirTimesReadAsOneByOne)
 {
     // More titles than the grid fetches at first, so that the engine sums them; odd texts count as nothing there too.
@@ -239,13 +256,15 @@ TEST_F(TBrowserFixture, PlayingTimeOfManyTitlesIsTheSumOfTheirTimesReadAsOneByOn
     }
     TLibManagerPlayer player{db};
     ASSERT_TRUE(player.ConnectToLib(file));
-    player.DbObjectsSQLAll();
-    TTitlesGridPanelPlayerFrame grid;
-    grid.SetLibman(player);
-    grid.LoadData();
-    std::optional<QString> shown;
-    grid.CalculatePlayingTime([&](const QString& fText) { shown = fText; });
-    ASSERT_TRUE(WaitUntil([&] { return shown.has_value(); }));
-    EXPECT_EQ(*shown, DurationToWords(expected));
+    EXPECT_EQ(PlayingTimeOfAllTitles(player), DurationToWords(expected));
     EXPECT_LT(player.Titles().MasterDataset().FetchedCount(), 150);
+}
+
+TEST_F(TBrowserFixture, PlayingTimeOfTitlesWithoutLengthsSaysSoRatherThanNothing)
+{
+    Fill(QList<TFieldValues>(2));
+    ASSERT_TRUE(db.EXECQuery("UPDATE TITLES SET DURATION = '0:00' WHERE FILENAME = '1.flac'"));
+    TLibManagerPlayer player{db};
+    ASSERT_TRUE(player.ConnectToLib(file));
+    EXPECT_EQ(PlayingTimeOfAllTitles(player), "0 seconds");
 }
