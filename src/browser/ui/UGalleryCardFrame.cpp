@@ -317,22 +317,25 @@ void TGalleryCardFrame::BuildCardSQL(const QStringList& fOrder)
     if (!TileDataset)
         return;
     // The cards are the covers of exactly the titles that the picks leave: the joins and conditions of their query.
-    // Only the narrow keys are grouped, read from the twin of TITLES where it holds all that the picks read; the
-    // caption and the sort come from the first title of each card, so that the engine neither sorts every title by its
-    // wide texts nor looks up a cover for each.
+    // Only the narrow keys are grouped, read from the twin of TITLES where it holds all that the picks read. A card is
+    // named by its album or composition as the lookup keeps it, which is the text of each of its titles; only the cards
+    // without one (key 0 or none) and a sort by other fields read the wide row of the card's first title.
     const TSelectParts titles = TSelectParts::Of(TileDataset->ConditionedSQL());
-    QStringList order;
-    for (const QString& field : fOrder)
-        order << QString(field).replace(QRegularExpression(R"(^T\.)"), "F.");
-    if (order.isEmpty())
-        order << "F." + TitleColumn(oKind);
+    const QString column = TitleColumn(oKind);
     const QString cards =
         TileDataset->Narrowed("SELECT T.MD5, T." + TitleKeyColumn(oKind) + " AS NDX, MIN(T.NDX) AS FIRSTTITLE " +
                               titles.From + (titles.Where.isEmpty() ? QString() : " WHERE " + titles.Where) +
                               " GROUP BY T.MD5, T." + TitleKeyColumn(oKind));
-    oMainSql = "SELECT G.MD5, G.NDX, F." + TitleColumn(oKind) + " AS CAPTION FROM (" + cards +
-               ") G INNER JOIN COVERS C ON (C.MD5 = G.MD5) INNER JOIN TITLES F ON (F.NDX = G.FIRSTTITLE) ORDER BY " +
-               order.join(", ");
+    QStringList order;
+    for (const QString& field : fOrder)
+        order << QString(field).replace(QRegularExpression(R"(^T\.)"), "F.");
+    const QString firstTitle =
+        order.isEmpty() ? "(SELECT F." + column + " FROM TITLES F WHERE F.NDX = G.FIRSTTITLE)" : "F." + column;
+    oMainSql = "SELECT G.MD5, G.NDX, COALESCE(L." + column + ", " + firstTitle + ") AS CAPTION FROM (" + cards +
+               ") G LEFT JOIN " + LookupTableName(oKind) + " L ON (L.NDX = G.NDX AND G.NDX <> 0)" +
+               (order.isEmpty() ? QString() : " INNER JOIN TITLES F ON (F.NDX = G.FIRSTTITLE)") +
+               " WHERE EXISTS (SELECT 1 FROM COVERS C WHERE C.MD5 = G.MD5) ORDER BY " +
+               (order.isEmpty() ? QString("CAPTION") : order.join(", "));
 }
 
 void TGalleryCardFrame::OpenCards()
