@@ -78,7 +78,6 @@ TEST_F(GalleryAndTitles, CardsAreTheCoveredAlbumsOfThePicksInTheSavedSort)
     gallery.show();
     gallery.OnShow();
     EXPECT_EQ(sort, "Genre+Artist");
-    EXPECT_TRUE(gallery.MainSql().contains("ORDER BY F.GENRE, F.ARTIST"));
     QAbstractItemModel& cards = *gallery.Grid->model();
     ASSERT_EQ(cards.rowCount(), 4);
     EXPECT_EQ(cards.data(cards.index(1, 0)), "Beta"); // Baroque before Jazz
@@ -137,6 +136,11 @@ TEST_F(GalleryAndTitles, CardsCaptionsAndOrderAreThoseOfTheirFirstTitleInTitles)
           MakePicture(Qt::yellow));
     Track("E/1.flac", {{etAlbum, "Delta"}, {etComposition, "Sonata"}, {etGenre, "Jazz"}, {etEpoque, "Modern"}},
           MakePicture(Qt::yellow));
+    // Texts that an order by letters or by UTF-16 would put elsewhere; a line break sorts before the end of a text.
+    Track("F/1.flac", {{etAlbum, "\u00c9lan"}, {etComposition, "alpha"}, {etAlbumArtists, "Abel\r\nOrchestra"}},
+          MakePicture(Qt::cyan));
+    Track("F/2.flac", {{etAlbum, "\uFFFD"}, {etComposition, "Ab"}, {etAlbumArtists, "Abel"}}, MakePicture(Qt::cyan));
+    Track("F/3.flac", {{etAlbum, "\U0001D11E Clef"}, {etAlbumArtists, "Abel!"}}, MakePicture(Qt::cyan));
     ASSERT_TRUE(Scan());
     browser.LoadAllDBData();
 
