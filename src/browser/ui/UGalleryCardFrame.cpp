@@ -215,7 +215,8 @@ public:
             emit dataChanged(index(0), index(oCount - 1));
     }
     int CoversRead() const { return int(oPictures.size()); }
-    int Key(int fRow) const { return Value(fRow, u"NDX").toInt(); }
+    /// NULL for the titles that have no key yet.
+    QVariant Key(int fRow) const { return Value(fRow, u"NDX"); }
     QString MD5(int fRow) const { return Value(fRow, u"MD5").toString(); }
 
     int rowCount(const QModelIndex& fParent = {}) const override { return fParent.isValid() ? 0 : oCount; }
@@ -381,14 +382,23 @@ void TGalleryCardFrame::BuildCardSQL(const QStringList& fOrder)
         return;
     // The cards are the covers of exactly the titles that the picks leave: the joins and conditions of their query.
     // Only the narrow keys are grouped, read from the twin of TITLES where it holds all that the picks read. A card is
-    // named by its album or composition as the lookup keeps it, which is the text of each of its titles; only the cards
-    // without one (key 0 or none) and a sort by other fields read the wide row of the card's first title.
+    // named by its album or composition as the lookup keeps it, which is the text of each of its titles, key 0 being
+    // that of the titles without one. The first title of each card is read only for a sort by other fields, or for
+    // titles with no key yet (a scan under way), which are named by their own text.
     const TSelectParts titles = TSelectParts::Of(TileDataset->ConditionedSQL());
     const QString column = TitleColumn(oKind);
+    const QString key = "T." + TitleKeyColumn(oKind);
+    const QString picked = titles.From + (titles.Where.isEmpty() ? QString() : " WHERE " + titles.Where);
+    const bool byFirstTitle =
+        !fOrder.isEmpty() ||
+        oDBobj.HasRows(TileDataset->Narrowed("SELECT 1 " + titles.From + " WHERE " +
+                                             (titles.Where.isEmpty() ? QString() : '(' + titles.Where + ") AND ") +
+                                             key + " IS NULL"));
+    // The engine groups by sorting every title and then aggregating; it drops duplicates quicker as it sorts.
     const QString cards =
-        TileDataset->Narrowed("SELECT T.MD5, T." + TitleKeyColumn(oKind) + " AS NDX, MIN(T.NDX) AS FIRSTTITLE " +
-                              titles.From + (titles.Where.isEmpty() ? QString() : " WHERE " + titles.Where) +
-                              " GROUP BY T.MD5, T." + TitleKeyColumn(oKind));
+        TileDataset->Narrowed(byFirstTitle ? "SELECT T.MD5, " + key + " AS NDX, MIN(T.NDX) AS FIRSTTITLE " + picked +
+                                                 " GROUP BY T.MD5, " + key
+                                           : "SELECT DISTINCT T.MD5, " + key + " AS NDX " + picked);
     QStringList sortValues;
     for (const QString& field : fOrder) {
         oSortFields << QString("SORT%1").arg(oSortFields.size() + 1);
@@ -396,14 +406,16 @@ void TGalleryCardFrame::BuildCardSQL(const QStringList& fOrder)
     }
     if (oSortFields.isEmpty())
         oSortFields << "CAPTION";
-    const QString firstTitle =
-        sortValues.isEmpty() ? "(SELECT F." + column + " FROM TITLES F WHERE F.NDX = G.FIRSTTITLE)" : "F." + column;
+    const QString caption = !byFirstTitle          ? "L." + column
+                            : sortValues.isEmpty() ? "COALESCE(L." + column + ", (SELECT F." + column +
+                                                         " FROM TITLES F WHERE F.NDX = G.FIRSTTITLE))"
+                                                   : "COALESCE(L." + column + ", F." + column + ')';
     // The cards are sorted once read (RowsInOrder): the engine is slow to sort thousands of rows by wide texts.
-    oMainSql = "SELECT G.MD5, G.NDX, COALESCE(L." + column + ", " + firstTitle + ") AS CAPTION" +
+    oMainSql = "SELECT G.MD5, G.NDX, " + caption + " AS CAPTION" +
                (sortValues.isEmpty() ? QString() : ", " + sortValues.join(", ")) + " FROM (" + cards +
-               ") G LEFT JOIN " + LookupTableName(oKind) + " L ON (L.NDX = G.NDX AND G.NDX <> 0)" +
-               (sortValues.isEmpty() ? QString() : " INNER JOIN TITLES F ON (F.NDX = G.FIRSTTITLE)") +
-               " WHERE EXISTS (SELECT 1 FROM COVERS C WHERE C.MD5 = G.MD5)";
+               ") G INNER JOIN COVERS C ON (C.MD5 = G.MD5) LEFT JOIN " + LookupTableName(oKind) +
+               " L ON (L.NDX = G.NDX AND G.NDX <> 0)" +
+               (sortValues.isEmpty() ? QString() : " INNER JOIN TITLES F ON (F.NDX = G.FIRSTTITLE)");
 }
 
 void TGalleryCardFrame::OpenCards()
@@ -464,7 +476,7 @@ void TGalleryCardFrame::CardClicked(int fRow)
 {
     if (fRow < 0 || fRow >= oModel->rowCount() || !CB_SelectInBrowser)
         return;
-    const int key = oModel->Key(fRow);
+    const int key = oModel->Key(fRow).toInt();
     const QString md5 = oModel->MD5(fRow);
     if (!CB_SelectInBrowser(oKind, key) || !TileDataset)
         return;
@@ -477,12 +489,10 @@ QList<int> TGalleryCardFrame::TitlesOfCards() const
 {
     QList<int> keys;
     for (const QModelIndex& card : Grid->selectionModel()->selectedIndexes()) {
-        const QString md5 = oModel->MD5(card.row());
-        const int key = oModel->Key(card.row());
         for (const QVariantList& row :
              oDBobj.SelectRows("SELECT M.NDX FROM TITLES M WHERE M.MD5 = ? AND M." + TitleKeyColumn(oKind) +
-                                   " = ? ORDER BY M.CDNUMBER, M.TRACKNUMBER",
-                               {md5, key}))
+                                   " IS NOT DISTINCT FROM ? ORDER BY M.CDNUMBER, M.TRACKNUMBER",
+                               {oModel->MD5(card.row()), oModel->Key(card.row())}))
             keys << row.value(0).toInt();
     }
     return keys;

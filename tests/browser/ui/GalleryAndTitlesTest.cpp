@@ -175,7 +175,7 @@ TEST_F(GalleryAndTitles, CardsCaptionsAndOrderAreThoseOfTheirFirstTitleInTitles)
                            "G.FIRSTTITLE) ORDER BY " + order.join(", "))) {
             QStringList titles;
             for (const QVariantList& title : db.SelectRows("SELECT NDX FROM TITLES WHERE MD5 = ? AND " + key +
-                                                               " = ? ORDER BY CDNUMBER, TRACKNUMBER",
+                                                               " IS NOT DISTINCT FROM ? ORDER BY CDNUMBER, TRACKNUMBER",
                                                            {card[0], card[1]}))
                 titles << title[0].toString();
             const QString caption = card[2].toString().isEmpty() ? "( Unassigned )" : card[2].toString();
@@ -187,32 +187,39 @@ TEST_F(GalleryAndTitles, CardsCaptionsAndOrderAreThoseOfTheirFirstTitleInTitles)
     QStringList sorts = PredefinedCoverSorts();
     sorts << QString() << "Year"
           << "Genre+Artist";
-    for (const TEnumTags kind : {etAlbum, etComposition}) {
-        gallery.SetAlbumOrCompo(kind == etAlbum ? 'A' : 'C');
-        for (const QString pick : {"", "Jazz"}) {
-            if (pick.isEmpty())
-                browser.Panel(etGenre)->DeselectAndAct();
-            else
-                ASSERT_TRUE(browser.Panel(etGenre)->LocateValue(pick));
-            for (const QString& order : std::as_const(sorts)) {
-                SCOPED_TRACE((TagCaption(kind) + " sorted by '" + order + "', pick '" + pick + "'").toStdString());
-                sort = order;
-                gallery.OnShow();
-                const QStringList shown = shownCards();
-                const QList<std::pair<QString, QString>> direct = directCards(kind, order, pick);
-                ASSERT_EQ(shown.size(), direct.size()) << shown.join(" / ").toStdString();
-                // Cards that sort equal may come in any order among themselves.
-                for (qsizetype first = 0, next = 0; first < direct.size(); first = next) {
-                    QStringList expected, got;
-                    for (next = first; next < direct.size() && direct[next].first == direct[first].first; ++next) {
-                        expected << direct[next].second;
-                        got << shown[next];
+    const auto compareCards = [&] {
+        for (const TEnumTags kind : {etAlbum, etComposition}) {
+            gallery.SetAlbumOrCompo(kind == etAlbum ? 'A' : 'C');
+            for (const QString pick : {"", "Jazz"}) {
+                if (pick.isEmpty())
+                    browser.Panel(etGenre)->DeselectAndAct();
+                else
+                    ASSERT_TRUE(browser.Panel(etGenre)->LocateValue(pick));
+                for (const QString& order : std::as_const(sorts)) {
+                    SCOPED_TRACE((TagCaption(kind) + " sorted by '" + order + "', pick '" + pick + "'").toStdString());
+                    sort = order;
+                    gallery.OnShow();
+                    const QStringList shown = shownCards();
+                    const QList<std::pair<QString, QString>> direct = directCards(kind, order, pick);
+                    ASSERT_EQ(shown.size(), direct.size()) << shown.join(" / ").toStdString();
+                    // Cards that sort equal may come in any order among themselves.
+                    for (qsizetype first = 0, next = 0; first < direct.size(); first = next) {
+                        QStringList expected, got;
+                        for (next = first; next < direct.size() && direct[next].first == direct[first].first; ++next) {
+                            expected << direct[next].second;
+                            got << shown[next];
+                        }
+                        EXPECT_THAT(got, testing::UnorderedElementsAreArray(expected)) << first;
                     }
-                    EXPECT_THAT(got, testing::UnorderedElementsAreArray(expected)) << first;
                 }
             }
         }
-    }
+    };
+    compareCards();
+    // Titles that a scan under way has written but not yet keyed are named by their own text, and played.
+    ASSERT_TRUE(
+        db.EXECQuery("UPDATE TITLES SET ALBUMNDX = NULL, COMPOSITIONNDX = NULL WHERE NDX = ?", {Key("E/1.flac")}));
+    compareCards();
 }
 
 TEST_F(GalleryAndTitles, SelectedRowsArePlayedInTheirOrderAndRandomDrawsStayInRange)
