@@ -28,6 +28,9 @@
 #include <QToolButton>
 #include <QWindow>
 
+#include <compare>
+#include <cstring>
+
 namespace quorlin {
 
 namespace {
@@ -37,6 +40,58 @@ constexpr int FieldRole = Qt::UserRole + 1;
 QImage NoCoverPicture(int fSide)
 {
     return ThemeIcon("media-optical-audio").pixmap(fSide, fSide).toImage();
+}
+
+/// A value as the library orders it: NULL first, texts by their UTF-8 bytes as if the shorter one went on in blanks,
+/// the rest by value. The library's texts have no collation of their own.
+struct TEngineOrder
+{
+    explicit TEngineOrder(const QVariant& fValue)
+        : IsNull(fValue.isNull()), IsText(fValue.typeId() == QMetaType::QString),
+          Text(IsText ? fValue.toString().toUtf8() : QByteArray()), Value(IsText ? QVariant() : fValue)
+    {}
+
+    std::weak_ordering operator<=>(const TEngineOrder& fOther) const
+    {
+        if (IsNull || fOther.IsNull)
+            return fOther.IsNull <=> IsNull;
+        if (!IsText || !fOther.IsText) {
+            const QPartialOrdering order = QVariant::compare(Value, fOther.Value);
+            return order == QPartialOrdering::Less      ? std::weak_ordering::less
+                   : order == QPartialOrdering::Greater ? std::weak_ordering::greater
+                                                        : std::weak_ordering::equivalent;
+        }
+        const qsizetype common = std::min(Text.size(), fOther.Text.size());
+        if (const int order = std::memcmp(Text.constData(), fOther.Text.constData(), size_t(common)); order != 0)
+            return order <=> 0;
+        // The shorter text goes on in blanks: a byte below a blank puts the longer one first, any other after.
+        const bool isLonger = Text.size() > common;
+        const QByteArray& longer = isLonger ? Text : fOther.Text;
+        for (qsizetype at = common; at < longer.size(); ++at) {
+            if (const uchar byte = uchar(longer[at]); byte != ' ')
+                return (byte < ' ') == isLonger ? std::weak_ordering::less : std::weak_ordering::greater;
+        }
+        return std::weak_ordering::equivalent;
+    }
+
+    bool IsNull, IsText;
+    QByteArray Text;
+    QVariant Value;
+};
+
+/// The rows of a dataset in the order of those fields; rows that sort equal keep theirs.
+std::vector<int> RowsInOrder(const TDataset& fRows, const QStringList& fFields)
+{
+    std::vector<std::vector<TEngineOrder>> keys(size_t(fRows.FetchedCount()));
+    std::vector<int> rows(keys.size());
+    for (int row = 0; row < fRows.FetchedCount(); ++row) {
+        rows[size_t(row)] = row;
+        for (const QString& field : fFields)
+            keys[size_t(row)].emplace_back(fRows.ValueAt(row, field));
+    }
+    std::ranges::stable_sort(rows,
+                             [&](int fFirst, int fSecond) { return keys[size_t(fFirst)] < keys[size_t(fSecond)]; });
+    return rows;
 }
 
 } // namespace
@@ -143,11 +198,13 @@ class TCardModel : public QAbstractListModel
 public:
     TCardModel(TDBCovers& fCovers, QObject* fParent) : QAbstractListModel(fParent), oCovers(fCovers) {}
 
-    void SetCards(TDataset* fCards)
+    /// The cards in the order of their rows.
+    void SetCards(TDataset* fCards, std::vector<int> fOrder = {})
     {
         beginResetModel();
         oCards = fCards;
-        oCount = fCards && fCards->IsOpen() ? fCards->RecordCount() : 0;
+        oOrder = std::move(fOrder);
+        oCount = fCards && fCards->IsOpen() ? int(oOrder.size()) : 0;
         endResetModel();
     }
     void SetSide(int fSide)
@@ -158,8 +215,9 @@ public:
             emit dataChanged(index(0), index(oCount - 1));
     }
     int CoversRead() const { return int(oPictures.size()); }
-    int Key(int fRow) const { return oCards ? oCards->ValueAt(fRow, u"NDX").toInt() : -1; }
-    QString MD5(int fRow) const { return oCards ? oCards->ValueAt(fRow, u"MD5").toString() : QString(); }
+    /// NULL for the titles that have no key yet.
+    QVariant Key(int fRow) const { return Value(fRow, u"NDX"); }
+    QString MD5(int fRow) const { return Value(fRow, u"MD5").toString(); }
 
     int rowCount(const QModelIndex& fParent = {}) const override { return fParent.isValid() ? 0 : oCount; }
     QVariant data(const QModelIndex& fIndex, int fRole) const override
@@ -171,7 +229,7 @@ public:
         case Qt::ToolTipRole:
         case Qt::AccessibleTextRole: {
             // The titles without an album or a composition make a card too, named as the panels name them.
-            const QString caption = oCards->ValueAt(fIndex.row(), u"CAPTION").toString();
+            const QString caption = Value(fIndex.row(), u"CAPTION").toString();
             return caption.trimmed().isEmpty() ? TDBLookup::LabelText(TDMTrans::strgsUnAssigned()) : caption;
         }
         case Qt::DecorationRole:
@@ -182,6 +240,10 @@ public:
     }
 
 private:
+    QVariant Value(int fRow, QStringView fField) const
+    {
+        return oCards && fRow >= 0 && fRow < oCount ? oCards->ValueAt(oOrder[size_t(fRow)], fField) : QVariant();
+    }
     QPixmap Picture(const QString& fMD5) const
     {
         if (const auto found = oPictures.find(fMD5); found != oPictures.end())
@@ -200,6 +262,7 @@ private:
 
     TDBCovers& oCovers;
     TDataset* oCards = nullptr;
+    std::vector<int> oOrder;
     int oCount = 0;
     int oSide = 128;
     mutable QHash<QString, QPixmap> oPictures;
@@ -314,25 +377,45 @@ int TGalleryCardFrame::CoversRead() const
 void TGalleryCardFrame::BuildCardSQL(const QStringList& fOrder)
 {
     oMainSql.clear();
+    oSortFields.clear();
     if (!TileDataset)
         return;
     // The cards are the covers of exactly the titles that the picks leave: the joins and conditions of their query.
-    // Only the narrow keys are grouped, read from the twin of TITLES where it holds all that the picks read; the
-    // caption and the sort come from the first title of each card, so that the engine neither sorts every title by its
-    // wide texts nor looks up a cover for each.
+    // Only the narrow keys are grouped, read from the twin of TITLES where it holds all that the picks read. A card is
+    // named by its album or composition as the lookup keeps it, which is the text of each of its titles, key 0 being
+    // that of the titles without one. The first title of each card is read only for a sort by other fields, or for
+    // titles with no key yet (a scan under way), which are named by their own text.
     const TSelectParts titles = TSelectParts::Of(TileDataset->ConditionedSQL());
-    QStringList order;
-    for (const QString& field : fOrder)
-        order << QString(field).replace(QRegularExpression(R"(^T\.)"), "F.");
-    if (order.isEmpty())
-        order << "F." + TitleColumn(oKind);
+    const QString column = TitleColumn(oKind);
+    const QString key = "T." + TitleKeyColumn(oKind);
+    const QString picked = titles.From + (titles.Where.isEmpty() ? QString() : " WHERE " + titles.Where);
+    const bool byFirstTitle =
+        !fOrder.isEmpty() ||
+        oDBobj.HasRows(TileDataset->Narrowed("SELECT 1 " + titles.From + " WHERE " +
+                                             (titles.Where.isEmpty() ? QString() : '(' + titles.Where + ") AND ") +
+                                             key + " IS NULL"));
+    // The engine groups by sorting every title and then aggregating; it drops duplicates quicker as it sorts.
     const QString cards =
-        TileDataset->Narrowed("SELECT T.MD5, T." + TitleKeyColumn(oKind) + " AS NDX, MIN(T.NDX) AS FIRSTTITLE " +
-                              titles.From + (titles.Where.isEmpty() ? QString() : " WHERE " + titles.Where) +
-                              " GROUP BY T.MD5, T." + TitleKeyColumn(oKind));
-    oMainSql = "SELECT G.MD5, G.NDX, F." + TitleColumn(oKind) + " AS CAPTION FROM (" + cards +
-               ") G INNER JOIN COVERS C ON (C.MD5 = G.MD5) INNER JOIN TITLES F ON (F.NDX = G.FIRSTTITLE) ORDER BY " +
-               order.join(", ");
+        TileDataset->Narrowed(byFirstTitle ? "SELECT T.MD5, " + key + " AS NDX, MIN(T.NDX) AS FIRSTTITLE " + picked +
+                                                 " GROUP BY T.MD5, " + key
+                                           : "SELECT DISTINCT T.MD5, " + key + " AS NDX " + picked);
+    QStringList sortValues;
+    for (const QString& field : fOrder) {
+        oSortFields << QString("SORT%1").arg(oSortFields.size() + 1);
+        sortValues << QString(field).replace(QRegularExpression(R"(^T\.)"), "F.") + " AS " + oSortFields.last();
+    }
+    if (oSortFields.isEmpty())
+        oSortFields << "CAPTION";
+    const QString caption = !byFirstTitle          ? "L." + column
+                            : sortValues.isEmpty() ? "COALESCE(L." + column + ", (SELECT F." + column +
+                                                         " FROM TITLES F WHERE F.NDX = G.FIRSTTITLE))"
+                                                   : "COALESCE(L." + column + ", F." + column + ')';
+    // The cards are sorted once read (RowsInOrder): the engine is slow to sort thousands of rows by wide texts.
+    oMainSql = "SELECT G.MD5, G.NDX, " + caption + " AS CAPTION" +
+               (sortValues.isEmpty() ? QString() : ", " + sortValues.join(", ")) + " FROM (" + cards +
+               ") G INNER JOIN COVERS C ON (C.MD5 = G.MD5) LEFT JOIN " + LookupTableName(oKind) +
+               " L ON (L.NDX = G.NDX AND G.NDX <> 0)" +
+               (sortValues.isEmpty() ? QString() : " INNER JOIN TITLES F ON (F.NDX = G.FIRSTTITLE)");
 }
 
 void TGalleryCardFrame::OpenCards()
@@ -342,7 +425,7 @@ void TGalleryCardFrame::OpenCards()
     oCards->SetSQL(oMainSql);
     if (!oMainSql.isEmpty())
         oCards->Open();
-    oModel->SetCards(oCards.get());
+    oModel->SetCards(oCards.get(), RowsInOrder(*oCards, oSortFields));
     QApplication::restoreOverrideCursor();
 }
 
@@ -393,7 +476,7 @@ void TGalleryCardFrame::CardClicked(int fRow)
 {
     if (fRow < 0 || fRow >= oModel->rowCount() || !CB_SelectInBrowser)
         return;
-    const int key = oModel->Key(fRow);
+    const int key = oModel->Key(fRow).toInt();
     const QString md5 = oModel->MD5(fRow);
     if (!CB_SelectInBrowser(oKind, key) || !TileDataset)
         return;
@@ -406,12 +489,10 @@ QList<int> TGalleryCardFrame::TitlesOfCards() const
 {
     QList<int> keys;
     for (const QModelIndex& card : Grid->selectionModel()->selectedIndexes()) {
-        const QString md5 = oModel->MD5(card.row());
-        const int key = oModel->Key(card.row());
         for (const QVariantList& row :
              oDBobj.SelectRows("SELECT M.NDX FROM TITLES M WHERE M.MD5 = ? AND M." + TitleKeyColumn(oKind) +
-                                   " = ? ORDER BY M.CDNUMBER, M.TRACKNUMBER",
-                               {md5, key}))
+                                   " IS NOT DISTINCT FROM ? ORDER BY M.CDNUMBER, M.TRACKNUMBER",
+                               {oModel->MD5(card.row()), oModel->Key(card.row())}))
             keys << row.value(0).toInt();
     }
     return keys;

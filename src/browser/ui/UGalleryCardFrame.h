@@ -94,7 +94,7 @@ public:
     void Refresh();
     /// Asks for the sort, and shows the cards in it.
     void LBSortClick();
-    /// The statement of the cards; empty before OnShow.
+    /// The statement of the cards, which are sorted as they are read; empty before OnShow.
     const QString& MainSql() const { return oMainSql; }
     /// The number of cards whose pictures were read so far.
     int CoversRead() const;
@@ -120,6 +120,8 @@ private:
     class TCardModel* oModel;
     TEnumTags oKind = etAlbum;
     QString oMainSql;
+    /// The fields of oMainSql that the cards are sorted by.
+    QStringList oSortFields;
     int oCoverSize = 128;
 };
 

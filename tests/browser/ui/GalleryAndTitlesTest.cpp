@@ -7,12 +7,14 @@
 #include "browser/ui/UTitlesGridPanelPlayerFrame.h"
 #include "foundation/UMyDates.h"
 #include "foundation/ui/UHTMLMessageForm.h"
+#include "library/tables/UTitleColumns.h"
 #include "platform/widgets/grid/UGroupingGridClass.h"
 #include "support/UDialogDriver.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace quorlin;
@@ -76,7 +78,6 @@ TEST_F(GalleryAndTitles, CardsAreTheCoveredAlbumsOfThePicksInTheSavedSort)
     gallery.show();
     gallery.OnShow();
     EXPECT_EQ(sort, "Genre+Artist");
-    EXPECT_TRUE(gallery.MainSql().contains("ORDER BY F.GENRE, F.ARTIST"));
     QAbstractItemModel& cards = *gallery.Grid->model();
     ASSERT_EQ(cards.rowCount(), 4);
     EXPECT_EQ(cards.data(cards.index(1, 0)), "Beta"); // Baroque before Jazz
@@ -101,7 +102,6 @@ TEST_F(GalleryAndTitles, CardsAreTheCoveredAlbumsOfThePicksInTheSavedSort)
     // Without a saved sort the cards are in the order of their albums, still one for each folder.
     sort.clear();
     gallery.OnShow();
-    EXPECT_TRUE(gallery.MainSql().contains("ORDER BY F.ALBUM"));
     ASSERT_EQ(cards.rowCount(), 2);
     EXPECT_EQ(cards.data(cards.index(0, 0)), "Alpha");
     EXPECT_EQ(cards.data(cards.index(1, 0)), "Alpha");
@@ -125,6 +125,101 @@ TEST_F(GalleryAndTitles, TitlesWithoutAnAlbumMakeACardNamedAsThePanelsNameThem)
     for (int row = 0; row < cards.rowCount(); ++row)
         captions << cards.data(cards.index(row, 0)).toString();
     EXPECT_THAT(captions, testing::UnorderedElementsAre("Alpha", "Beta", "Gamma", "( Unassigned )"));
+}
+
+TEST_F(GalleryAndTitles, CardsCaptionsAndOrderAreThoseOfTheirFirstTitleInTitles)
+{
+    // An album whose titles have two covers, titles without an album or a composition, one without a cover.
+    Track("A/3.flac", {{etAlbum, "Alpha"}, {etComposition, "Sonata"}, {etComposer, "Bach"}, {etEpoque, "Baroque"}},
+          MakePicture(Qt::green));
+    Track("D/1.flac", {{etGenre, "Jazz"}, {etComposition, "Fugue"}, {etArtist, "Abel"}, {etComposer, "Bach"}},
+          MakePicture(Qt::yellow));
+    Track("E/1.flac", {{etAlbum, "Delta"}, {etComposition, "Sonata"}, {etGenre, "Jazz"}, {etEpoque, "Modern"}},
+          MakePicture(Qt::yellow));
+    // Texts that an order by letters or by UTF-16 would put elsewhere; a line break sorts before the end of a text.
+    Track("F/1.flac", {{etAlbum, "\u00c9lan"}, {etComposition, "alpha"}, {etAlbumArtists, "Abel\r\nOrchestra"}},
+          MakePicture(Qt::cyan));
+    Track("F/2.flac", {{etAlbum, "\uFFFD"}, {etComposition, "Ab"}, {etAlbumArtists, "Abel"}}, MakePicture(Qt::cyan));
+    Track("F/3.flac", {{etAlbum, "\U0001D11E Clef"}, {etAlbumArtists, "Abel!"}}, MakePicture(Qt::cyan));
+    ASSERT_TRUE(Scan());
+    browser.LoadAllDBData();
+
+    // Each card as its caption and its titles; each card of the direct query with the values that it is sorted by.
+    const auto shownCards = [&] {
+        QStringList shown;
+        const QAbstractItemModel& cards = *gallery.Grid->model();
+        for (int row = 0; row < cards.rowCount(); ++row) {
+            gallery.Grid->selectionModel()->select(cards.index(row, 0), QItemSelectionModel::ClearAndSelect);
+            QStringList titles;
+            for (const int key : gallery.TitlesOfCards())
+                titles << QString::number(key);
+            shown << cards.data(cards.index(row, 0)).toString() + ": " + titles.join(',');
+        }
+        return shown;
+    };
+    const auto directCards = [&](TEnumTags fKind, const QString& fSort, const QString& fPick) {
+        QString kept;
+        QStringList order = CoverSortToFields(fSort, kept).replaceInStrings(QRegularExpression("^T\\."), "F.");
+        if (order.isEmpty())
+            order << "F." + TitleColumn(fKind);
+        QStringList sortedBy;
+        for (const QString& field : order)
+            sortedBy << "COALESCE(CAST(" + field + " AS VARCHAR(2000)), '-')";
+        const QString key = TitleKeyColumn(fKind);
+        QList<std::pair<QString, QString>> cards;
+        for (const QVariantList& card :
+             db.SelectRows("SELECT G.MD5, G.K, F." + TitleColumn(fKind) + ", " + sortedBy.join(" || '|' || ") +
+                           " FROM (SELECT T.MD5, T." + key + " AS K, MIN(T.NDX) AS FIRSTTITLE FROM TITLES T" +
+                           (fPick.isEmpty() ? QString() : " WHERE T.GENRE = '" + fPick + "'") + " GROUP BY T.MD5, T." +
+                           key + ") G INNER JOIN COVERS C ON (C.MD5 = G.MD5) INNER JOIN TITLES F ON (F.NDX = " +
+                           "G.FIRSTTITLE) ORDER BY " + order.join(", "))) {
+            QStringList titles;
+            for (const QVariantList& title : db.SelectRows("SELECT NDX FROM TITLES WHERE MD5 = ? AND " + key +
+                                                               " IS NOT DISTINCT FROM ? ORDER BY CDNUMBER, TRACKNUMBER",
+                                                           {card[0], card[1]}))
+                titles << title[0].toString();
+            const QString caption = card[2].toString().isEmpty() ? "( Unassigned )" : card[2].toString();
+            cards.append({card[3].toString(), caption + ": " + titles.join(',')});
+        }
+        return cards;
+    };
+
+    QStringList sorts = PredefinedCoverSorts();
+    sorts << QString() << "Year"
+          << "Genre+Artist";
+    const auto compareCards = [&] {
+        for (const TEnumTags kind : {etAlbum, etComposition}) {
+            gallery.SetAlbumOrCompo(kind == etAlbum ? 'A' : 'C');
+            for (const QString pick : {"", "Jazz"}) {
+                if (pick.isEmpty())
+                    browser.Panel(etGenre)->DeselectAndAct();
+                else
+                    ASSERT_TRUE(browser.Panel(etGenre)->LocateValue(pick));
+                for (const QString& order : std::as_const(sorts)) {
+                    SCOPED_TRACE((TagCaption(kind) + " sorted by '" + order + "', pick '" + pick + "'").toStdString());
+                    sort = order;
+                    gallery.OnShow();
+                    const QStringList shown = shownCards();
+                    const QList<std::pair<QString, QString>> direct = directCards(kind, order, pick);
+                    ASSERT_EQ(shown.size(), direct.size()) << shown.join(" / ").toStdString();
+                    // Cards that sort equal may come in any order among themselves.
+                    for (qsizetype first = 0, next = 0; first < direct.size(); first = next) {
+                        QStringList expected, got;
+                        for (next = first; next < direct.size() && direct[next].first == direct[first].first; ++next) {
+                            expected << direct[next].second;
+                            got << shown[next];
+                        }
+                        EXPECT_THAT(got, testing::UnorderedElementsAreArray(expected)) << first;
+                    }
+                }
+            }
+        }
+    };
+    compareCards();
+    // Titles that a scan under way has written but not yet keyed are named by their own text, and played.
+    ASSERT_TRUE(
+        db.EXECQuery("UPDATE TITLES SET ALBUMNDX = NULL, COMPOSITIONNDX = NULL WHERE NDX = ?", {Key("E/1.flac")}));
+    compareCards();
 }
 
 TEST_F(GalleryAndTitles, SelectedRowsArePlayedInTheirOrderAndRandomDrawsStayInRange)
