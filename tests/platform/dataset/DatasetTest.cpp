@@ -37,6 +37,17 @@ bool FillKeys(TConnection& fConnection, const QString& fTable, int fCount)
     return filling.Commit();
 }
 
+/// How many deleted or replaced rows the engine has cleared away for this connection so far.
+qlonglong RowsClearedByEngine(TConnection& fConnection)
+{
+    TTransaction reading(fConnection); // a transaction of its own sees the engine's figures of now
+    return Column(fConnection, "SELECT SUM(R.MON$RECORD_PURGES + R.MON$RECORD_EXPUNGES) FROM MON$ATTACHMENTS A "
+                               "INNER JOIN MON$RECORD_STATS R ON (R.MON$STAT_ID = A.MON$STAT_ID) "
+                               "WHERE A.MON$ATTACHMENT_ID = CURRENT_CONNECTION")
+        .value(0)
+        .toLongLong();
+}
+
 class Engines : public testing::TestWithParam<QString>
 {
 protected:
@@ -181,6 +192,36 @@ TEST(Firebird, FirstRowsComeWithoutFetchingAll)
     EXPECT_EQ(dataset.EngineSum("NO_SUCH_FIELD"), std::nullopt);
     ASSERT_FALSE(dataset.HasRow(500));
     EXPECT_EQ(dataset.EngineSum("NDX"), std::nullopt);
+}
+
+TEST(Firebird, ReadsRenewTheirTransactionOnceRowsChangedSoThatDeletedRowsAreCleared)
+{
+    TFirebirdConnection db;
+    ASSERT_TRUE(db.Open(PutEmptyLibrary()));
+    const auto readerTransaction = [&] { return Column(db, "SELECT CURRENT_TRANSACTION FROM RDB$DATABASE").value(0); };
+    const QString first = readerTransaction();
+    EXPECT_EQ(readerTransaction(), first) << "nothing changed";
+
+    // An open cursor keeps the transaction that it reads in, whatever changes meanwhile.
+    ASSERT_TRUE(FillKeys(db, "IDS", 1'000));
+    TStatement cursor = db.Prepare("SELECT NDX FROM IDS");
+    ASSERT_TRUE(cursor.Execute() && cursor.Next());
+    const QString cursors = readerTransaction();
+    EXPECT_NE(cursors, first);
+    ASSERT_TRUE(db.Execute("DELETE FROM IDS"));
+    EXPECT_EQ(readerTransaction(), cursors);
+    cursor.CloseCursor();
+    EXPECT_NE(readerTransaction(), cursors);
+
+    // The rows that a search buffer drops are cleared by the engine as it meets them, once no reader began before
+    // their deletion: each filling then finds as many rows as the one before, not all that were ever deleted.
+    const qlonglong before = RowsClearedByEngine(db);
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_TRUE(FillKeys(db, "IDS", 1'000));
+        EXPECT_EQ(Column(db, "SELECT COUNT(*) FROM IDS"), QStringList{"1000"});
+        ASSERT_TRUE(db.Execute("DELETE FROM IDS"));
+    }
+    EXPECT_GE(RowsClearedByEngine(db) - before, 2'000);
 }
 
 TEST(Firebird, ASumLaterIsTheEnginesAndIsDroppedForOtherRowsOrAClosedFile)

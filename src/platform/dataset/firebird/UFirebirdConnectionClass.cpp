@@ -9,6 +9,8 @@ namespace quorlin {
 namespace {
 
 constexpr int LockTimeoutSeconds = 10;
+// How long the read-only transaction may hold back the clearing of what other connections changed.
+constexpr qint64 ReaderRenewalMilliseconds = 5'000;
 
 bool StartTransaction(TFirebirdStatus& fStatus, isc_db_handle& fDatabase, isc_tr_handle& fHandle, bool fWrite)
 {
@@ -52,6 +54,8 @@ bool TFirebirdConnection::Open(const QString& fFile, const TFirebirdLogin& fLogi
         Detach();
         return false;
     }
+    oReaderAge.start();
+    oWroteSinceReaderBegan = false;
     oFile = fFile;
     oLogin = fLogin;
     TTerminationSignals::Reclaim();
@@ -100,8 +104,10 @@ bool TFirebirdConnection::EndTransaction(bool fCommit)
     // Datasets that were opened inside the transaction go on fetching after it: its context is retained for them.
     const bool retain = oWriterCursors > 0;
     TFirebirdStatus status;
-    if (fCommit && (retain ? isc_commit_retaining : isc_commit_transaction)(status, &oWriter) == 0)
+    if (fCommit && (retain ? isc_commit_retaining : isc_commit_transaction)(status, &oWriter) == 0) {
+        oWroteSinceReaderBegan = true;
         return true;
+    }
     if (TFirebirdStatus ignored; (retain ? isc_rollback_retaining : isc_rollback_transaction)(ignored, &oWriter) != 0)
         oWriter = 0; // never to be committed by a later transaction
     return !fCommit || Fail(status.Text());
@@ -113,12 +119,31 @@ void TFirebirdConnection::WriterCursorClosed()
         EndTransaction(true);
 }
 
-void TFirebirdConnection::ReleaseReadTables()
+void TFirebirdConnection::ReaderCursorClosed()
 {
-    // A transaction keeps every table that it has read from being dropped.
+    --oReaderCursors;
+    RenewOutdatedReader();
+}
+
+void TFirebirdConnection::RenewReader()
+{
     TFirebirdStatus status;
-    if (oReaderCursors == 0 && isc_commit_transaction(status, &oReader) == 0)
-        StartTransaction(status, oDatabase, oReader, false);
+    if (oReaderCursors > 0 || (oReader != 0 && isc_commit_transaction(status, &oReader) != 0))
+        return;
+    if (!StartTransaction(status, oDatabase, oReader, false))
+        Fail(status.Text()); // and the next read tries again
+    oReaderAge.start();
+    oWroteSinceReaderBegan = false;
+}
+
+void TFirebirdConnection::RenewOutdatedReader()
+{
+    // The engine clears a deleted row only once no transaction that began before its deletion is left, and this one
+    // lasts as long as the connection otherwise: a buffer emptied and filled again by every search would grow
+    // without end, and so would everything else that changes.
+    if (oReaderCursors == 0 &&
+        (oReader == 0 || oWroteSinceReaderBegan || oReaderAge.hasExpired(ReaderRenewalMilliseconds)))
+        RenewReader();
 }
 
 void TFirebirdConnection::Detach()

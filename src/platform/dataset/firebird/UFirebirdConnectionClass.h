@@ -3,6 +3,8 @@
 #include "platform/dataset/UConnectionClass.h"
 #include "platform/dataset/firebird/UFirebirdSetup.h"
 
+#include <QElapsedTimer>
+
 #include <optional>
 
 namespace quorlin {
@@ -38,11 +40,18 @@ private:
     bool EndTransaction(bool fCommit) override;
     void Detach() override;
     void WriterCursorClosed();
-    void ReleaseReadTables();
+    void ReaderCursorClosed();
+    /// A new read-only transaction, when no cursor reads in the present one.
+    void RenewReader();
+    /// Renews the read-only transaction once rows have changed since it began: while it lasts, the engine keeps
+    /// every row that was deleted or replaced meanwhile, in this connection's tables and in everyone's.
+    void RenewOutdatedReader();
 
     // The client library's handles
     unsigned oDatabase = 0;
-    unsigned oReader = 0; // a read-only transaction that lasts as long as the connection
+    unsigned oReader = 0; // a read-only transaction, renewed whenever no cursor reads in it and it is outdated
+    QElapsedTimer oReaderAge;
+    bool oWroteSinceReaderBegan = false;
     unsigned oWriter = 0;
     int oReaderCursors = 0;
     int oWriterCursors = 0;

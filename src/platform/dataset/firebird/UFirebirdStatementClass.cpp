@@ -167,12 +167,15 @@ bool TFirebirdStatement::Prepare(const QString& fSql, TFirebirdStatus& fStatus)
 bool TFirebirdStatement::Execute()
 {
     CloseCursor();
+    // A transaction keeps every table that it has read from being dropped.
     if (oChangesStructure)
-        oOwner.ReleaseReadTables();
+        oOwner.RenewReader();
     if (oOwner.InTransaction())
         return Run(oOwner.oWriter);
-    if (oIsSelect)
+    if (oIsSelect) {
+        oOwner.RenewOutdatedReader();
         return Run(oOwner.oReader);
+    }
     TTransaction transaction(oOwner);
     return oOwner.InTransaction() && Run(oOwner.oWriter) && transaction.Commit();
 }
@@ -299,7 +302,7 @@ void TFirebirdStatement::CloseCursor()
     if (transaction == &oOwner.oWriter)
         oOwner.WriterCursorClosed();
     else
-        --oOwner.oReaderCursors;
+        oOwner.ReaderCursorClosed();
 }
 
 QVariant TFirebirdStatement::Value(int fField)
