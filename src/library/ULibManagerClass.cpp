@@ -135,8 +135,9 @@ bool TLibManager::DeletefromTitleschosenFolders2(bool fWithDeleteStray)
 
 bool TLibManager::RefreshScanFolders(bool fWithDeleteStray)
 {
-    // The scan reads the sub-folders too, but finds nothing there to tell it that a file has gone.
-    return RemoveTitlesOfScanFolders(fWithDeleteStray, true) && ScanFiles2();
+    // The scan reads the sub-folders too, but finds nothing there to tell it that a file has gone. A folder that is
+    // away must not pass for one emptied, nor a file out of reach for one deleted.
+    return CheckTitlesCanBeReadAgain() && RemoveTitlesOfScanFolders(fWithDeleteStray, true) && ScanFiles2();
 }
 
 bool TLibManager::RemoveTitlesOfScanFolders(bool fWithDeleteStray, bool fWithVanishedBelow)
@@ -155,7 +156,7 @@ bool TLibManager::RemoveTitlesOfScanFolders(bool fWithDeleteStray, bool fWithVan
     }
     if (fWithVanishedBelow) {
         const auto vanished =
-            TitlesBelow(roots, [](const TFileRec& fTitle) { return !QFileInfo::exists(fTitle.Path); });
+            TitlesBelow(roots, [&](const TFileRec& fTitle) { return IsKnownAbsent(fTitle.Path, roots); });
         if (!vanished)
             return false;
         keys.unite(QSet<int>(vanished->cbegin(), vanished->cend()));
@@ -166,11 +167,11 @@ bool TLibManager::RemoveTitlesOfScanFolders(bool fWithDeleteStray, bool fWithVan
 bool TLibManager::UpdateScanFolders(bool fFull)
 {
     const TLongOperation operation;
-    if (IsStopped() || !Connected() || !CheckTitlesCanBeReadAgain())
+    if (IsStopped() || !Connected())
         return false;
     if (!fFull)
         return RefreshScanFolders(false);
-    return DeleteTitlesBelowScanFolders() && ScanFiles(true, false, false);
+    return CheckTitlesCanBeReadAgain() && DeleteTitlesBelowScanFolders() && ScanFiles(true, false, false);
 }
 
 std::optional<QList<int>> TLibManager::TitlesBelow(const QStringList& fRoots,

@@ -33,7 +33,8 @@ public:
     bool DeletefromTitleschosenFolders() { return DeletefromTitleschosenFolders2(false); }
     bool DeletefromTitleschosenFolders2(bool fWithDeleteStray);
     /// Reads the scan folders again, with their sub-folders: the titles of the folders themselves are imported anew,
-    /// those below them are refreshed, and those of files gone from below them are deleted.
+    /// those below them are refreshed, and those of files gone from below them are deleted. Nothing is deleted while a
+    /// folder with titles is unreadable, nor the titles of files that are only out of reach.
     bool RefreshScanFolders(bool fWithDeleteStray);
     /// Reads the scan folders again. In full, the titles of the folders and of all their sub-folders are replaced; else
     /// as RefreshScanFolders. Nothing is deleted while a folder with titles is unreadable.

@@ -138,6 +138,10 @@ protected:
     bool EmptyFTS();
     /// False, after a message, when a scan folder that has titles is missing, unreadable or unmounted.
     bool CheckTitlesCanBeReadAgain();
+    /// Whether a folder could be read and was seen to lack the file, or a folder on the way to it. Outside the roots,
+    /// of which nothing is known, only the file's own folder can testify, and only when it holds something else. A
+    /// file out of reach, behind a folder that cannot be read, a broken link or an empty mount point, is not absent.
+    static bool IsKnownAbsent(const QString& fPath, const QStringList& fRoots);
 
     TDBFirebirdIBDAC& oDBobj;
     /// For the browsing descendants: a condition besides those of the panels is in force.

@@ -55,9 +55,17 @@ bool MayStandForADrive(const QString& fFolder)
            });
 }
 
-/// Whether a folder could be read and was seen to lack the file, or a folder on the way to it. Outside the roots, of
-/// which nothing is known, only the file's own folder can testify, and only when it holds something else.
-bool IsKnownAbsent(const QString& fPath, const QStringList& fRoots)
+/// The settings cannot hold every name; a scan of the parent covers such a folder too.
+QString StorableFolder(QString fFolder)
+{
+    while (fFolder.size() > 1 && !TXMLClassic::CanStoreScanPath(fFolder))
+        fFolder = WithoutTrailingSlash(ExtractFilePath(fFolder));
+    return fFolder;
+}
+
+} // namespace
+
+bool TLibCoreManager::IsKnownAbsent(const QString& fPath, const QStringList& fRoots)
 {
     const bool isInRoot = std::ranges::any_of(fRoots, [&](const QString& fRoot) { return IsInside(fPath, fRoot); });
     for (QString path = fPath; path.startsWith('/') && path.size() > 1;) {
@@ -78,16 +86,6 @@ bool IsKnownAbsent(const QString& fPath, const QStringList& fRoots)
     }
     return false;
 }
-
-/// The settings cannot hold every name; a scan of the parent covers such a folder too.
-QString StorableFolder(QString fFolder)
-{
-    while (fFolder.size() > 1 && !TXMLClassic::CanStoreScanPath(fFolder))
-        fFolder = WithoutTrailingSlash(ExtractFilePath(fFolder));
-    return fFolder;
-}
-
-} // namespace
 
 bool TLibCoreManager::CheckTitlesCanBeReadAgain()
 {

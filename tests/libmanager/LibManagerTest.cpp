@@ -125,9 +125,27 @@ TEST_F(ContentOperations, NothingIsDeletedWhileAFolderWithTitlesCannotBeRead)
         EXPECT_FALSE(library.UpdateScanFolders(full));
         EXPECT_EQ(TitlePaths(), before);
     }
-    ASSERT_EQ(messages.Texts.size(), 2);
+    // As the player refreshes the folders of the titles picked in it.
+    EXPECT_FALSE(library.RefreshScanFolders(true));
+    EXPECT_EQ(TitlePaths(), before);
+    ASSERT_EQ(messages.Texts.size(), 3);
     for (const QString& text : std::as_const(messages.Texts))
         EXPECT_TRUE(text.contains(music + "/Disc 2")) << text.toStdString();
+}
+
+TEST_F(ContentOperations, ARefreshKeepsTheTitlesOfFilesOutOfReachBelowTheFolder)
+{
+    Track("1.flac");
+    Track("Disc 2/2.flac");
+    Track("Disc 3/3.flac");
+    ASSERT_TRUE(Scan());
+    // Disc 2 was a link to a drive that is away now; a file of Disc 3 was deleted.
+    ASSERT_TRUE(QDir(music + "/Disc 2").removeRecursively());
+    ASSERT_TRUE(QFile::link(Scratch("away/Disc 2"), music + "/Disc 2"));
+    ASSERT_TRUE(QFile::remove(music + "/Disc 3/3.flac"));
+
+    EXPECT_TRUE(library.RefreshScanFolders(true));
+    EXPECT_THAT(TitlePaths(), testing::UnorderedElementsAre(music + "|1.flac", music + "/Disc 2|2.flac"));
 }
 
 TEST_F(ContentOperations, ReconciliationListsTheNamesThatTheReferenceLacks)
