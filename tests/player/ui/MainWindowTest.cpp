@@ -83,6 +83,14 @@ struct MainWindow : testing::Test
         return library;
     }
 
+    /// Files in Music, each with only its title, imported into a new library that the window connects to.
+    QString LibraryOfTitles(TMainQuorlinPlayForm& fWindow, const QList<std::pair<QString, QString>>& fFilesAndTitles)
+    {
+        for (const auto& [file, title] : fFilesAndTitles)
+            MakeAudioFile(Scratch("Music/" + file), {{etTitle, title}});
+        return LibraryOf(fWindow, Scratch("Music"));
+    }
+
     /// Twenty files in Music, to import into the empty library that the window has connected to.
     static QString TwentyFilesAndAnEmptyLibrary(TMainQuorlinPlayForm& fWindow)
     {
@@ -634,10 +642,9 @@ TEST_F(MainWindow, OfTwoEqualShortcutsTheFocusedListsWins)
 TEST_F(MainWindow, ARefreshScansAgainExactlyTheFoldersThatItEmptied)
 {
     const auto window = Open();
-    MakeAudioFile(Scratch("Music/Beethoven/Op. 27/1.flac"), {{etTitle, "sonata"}});
-    MakeAudioFile(Scratch("Music/Beethoven/Op. 27/Bonus/2.flac"), {{etTitle, "bagatelle"}});
-    MakeAudioFile(Scratch("Music/Beethoven/Op. 28/1.flac"), {{etTitle, "pastorale"}});
-    const QString library = LibraryOf(*window, Scratch("Music"));
+    const QString library = LibraryOfTitles(*window, {{"Beethoven/Op. 27/1.flac", "sonata"},
+                                                      {"Beethoven/Op. 27/Bonus/2.flac", "bagatelle"},
+                                                      {"Beethoven/Op. 28/1.flac", "pastorale"}});
     ASSERT_TRUE(TXMLClassic::WriteScanPathsToXML(ProductName, {Scratch("elsewhere")}, false));
     MakeAudioFile(Scratch("Music/Beethoven/Op. 27/1.flac"), {{etTitle, "moonlight"}});
     // The scan reads the sub-folders as well, so a file gone from one of them loses its title.
@@ -659,10 +666,9 @@ TEST_F(MainWindow, ARefreshScansAgainExactlyTheFoldersThatItEmptied)
 TEST_F(MainWindow, RemovingDuplicateEntriesLeavesEachTitleOnceAndTheRestOfTheAlbum)
 {
     const auto window = Open();
-    MakeAudioFile(Scratch("Music/Chopin/Op. 27/1.flac"), {{etTitle, "nocturne 7"}});
-    MakeAudioFile(Scratch("Music/Chopin/Op. 27/2.flac"), {{etTitle, "nocturne 8"}});
-    MakeAudioFile(Scratch("Music/Chopin/Op. 28/1.flac"), {{etTitle, "prelude"}});
-    const QString library = LibraryOf(*window, Scratch("Music"));
+    const QString library = LibraryOfTitles(*window, {{"Chopin/Op. 27/1.flac", "nocturne 7"},
+                                                      {"Chopin/Op. 27/2.flac", "nocturne 8"},
+                                                      {"Chopin/Op. 28/1.flac", "prelude"}});
     Isql(library, "INSERT INTO TITLES (NDX, FILEDIR, FILENAME, TITLE) SELECT 1000, FILEDIR, FILENAME, "
                   "TITLE FROM TITLES WHERE TITLE = 'nocturne 7'");
     QString shown;
@@ -707,9 +713,7 @@ TEST_F(MainWindow, NewFlavorsJoinTheRegisteredOnesAndTheFirstOfThemIsUsed)
 TEST_F(MainWindow, TheTitlesSayWhatHoldsThemBackAndTheirCountLineForgetsAPickThatARefreshDropped)
 {
     const auto window = Open();
-    MakeAudioFile(Scratch("Music/a.flac"), {{etTitle, "Aria"}});
-    MakeAudioFile(Scratch("Music/b.flac"), {{etTitle, "Bourrée"}});
-    LibraryOf(*window, Scratch("Music"));
+    LibraryOfTitles(*window, {{"a.flac", "Aria"}, {"b.flac", "Bourrée"}});
     window->RefreshAll();
     auto& titles = Child<TTitlesGridPanelFrame>(*window, "TitlesGridPanelPlayerFrame1");
     const QLabel& count = Child<QLabel>(titles, "LbTotal");
