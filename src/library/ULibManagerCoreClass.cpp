@@ -134,30 +134,55 @@ void TLibCoreManager::SetFilteringMode(bool fOn)
 
 bool TLibCoreManager::SetSearchParametersNew2(const QString& fSearch, const QStringList& fFields)
 {
-    SetFilteringMode(true);
-    if (!ConnectFTSDB_Build())
-        return false;
-    TTransaction transaction = oDBobj.Transaction();
-    return BufferTitles(oFTS->Search(fSearch)) && KeepSearchInFields(fSearch, fFields) && transaction.Commit();
+    if (ConnectFTSDB_Build()) {
+        const QList<int> found = oFTS->Search(fSearch);
+        // One commit for emptying and filling the buffer: each costs the engine a write to the disk.
+        TTransaction transaction = oDBobj.Transaction();
+        SetFilteringMode(true);
+        if (BufferTitles(found) && KeepSearchInFields(fSearch, fFields) && transaction.Commit())
+            return true;
+    }
+    SetFilteringMode(true); // a search that failed finds nothing, rather than what the one before found
+    return false;
 }
 
 bool TLibCoreManager::BufferTitles(QList<int> fKeys)
 {
-    // A statement for each key would cost more than all the rest of a search of thousands of titles. A scan gives the
-    // tracks of a folder keys in a row, so the keys go in by their runs. Only those of titles that are there go in, as
-    // every reader of the buffer keeps only those anyway.
+    // A statement for each key, or even for each run of keys in a row, would cost more than all the rest of a search
+    // of thousands of titles: the keys go in by their runs, which a scan makes of a folder's tracks, and a block
+    // inserts many runs at once. Every reader of the buffer joins it with TITLES, so the key of a title deleted since
+    // the index learned of it does no harm there.
+    constexpr int RunsPerBlock = 32;
+    static const QString block = [] {
+        QStringList inputs;
+        QStringList inserts;
+        for (int run = 0; run < RunsPerBlock; ++run) {
+            inputs << QString("F%1 INTEGER = ?, L%1 INTEGER = ?").arg(run);
+            inserts << QString("K = F%1; WHILE (K <= L%1) DO BEGIN INSERT INTO SBUFFER (TITLESNDX) VALUES (:K); "
+                               "K = K + 1; END")
+                           .arg(run);
+        }
+        return "EXECUTE BLOCK (" + inputs.join(", ") + ") AS DECLARE K INTEGER; BEGIN " + inserts.join(' ') + " END";
+    }();
     std::ranges::sort(fKeys);
-    TStatement insert = oDBobj.CreateQuery(oTitles.Keys().Narrowed(
-        "INSERT INTO SBUFFER (TITLESNDX) SELECT T.NDX FROM TITLES T WHERE T.NDX BETWEEN ? AND ?"));
+    fKeys.erase(std::unique(fKeys.begin(), fKeys.end()), fKeys.end());
+    TStatement insert = oDBobj.CreateQuery(block);
+    QVariantList runs;
+    const auto insertRuns = [&] {
+        while (runs.size() < 2 * RunsPerBlock)
+            runs << 1 << 0; // a run that holds no key
+        return insert.Execute(std::exchange(runs, {}));
+    };
     for (qsizetype first = 0; first < fKeys.size();) {
         qsizetype last = first;
-        while (last + 1 < fKeys.size() && fKeys[last + 1] - fKeys[last] <= 1)
+        while (last + 1 < fKeys.size() && fKeys[last + 1] == fKeys[last] + 1)
             ++last;
-        if (!insert.Execute({fKeys[first], fKeys[last]}))
-            return false;
+        runs << fKeys[first] << fKeys[last];
         first = last + 1;
+        if (runs.size() == 2 * RunsPerBlock && !insertRuns())
+            return false;
     }
-    return true;
+    return runs.isEmpty() || insertRuns();
 }
 
 bool TLibCoreManager::KeepSearchInFields(const QString& fSearch, const QStringList& fFields)

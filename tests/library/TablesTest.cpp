@@ -117,6 +117,28 @@ TEST_F(Tables, SearchesAndLongKeyLists)
     EXPECT_EQ(Rows(titles.SQLFromSearch.join('\n')).size(), 5);
 }
 
+TEST_F(Tables, ASearchBuffersTheKeysOfExactlyTheTitlesItFinds)
+{
+    // Found titles in runs of one and of fifty, and more runs than one statement inserts.
+    QList<TFieldValues> tracks;
+    for (int track = 0; track < 400; ++track)
+        tracks.append({{etComposer, track % 5 < 2 || (track >= 300 && track < 350) ? "Zelenka" : "Fasch"}});
+    Fill(tracks);
+    const auto found = [&](const QString& fComposer) {
+        return Rows("SELECT NDX FROM TITLES WHERE COMPOSER = '" + fComposer + "' ORDER BY 1");
+    };
+    const auto buffered = [&] { return Rows("SELECT TITLESNDX FROM SBUFFER ORDER BY 1"); };
+    ASSERT_TRUE(library.SetSearchParametersNew2("zelenka"));
+    EXPECT_EQ(buffered(), found("Zelenka"));
+    ASSERT_TRUE(library.SetSearchParametersNew2("fasch"));
+    EXPECT_EQ(buffered(), found("Fasch"));
+
+    // Titles deleted behind the index's back are not shown.
+    ASSERT_TRUE(db.EXECQuery("DELETE FROM TITLES WHERE NDX IN (1, 2, 301)"));
+    ASSERT_TRUE(library.SetSearchParametersNew2("zelenka") && titles.Select(titles.PrepareSQLFromSearch2()));
+    EXPECT_THAT(DatasetColumnToStrings(titles.MasterDataset()), testing::UnorderedElementsAreArray(found("Zelenka")));
+}
+
 TEST_F(Tables, EditingManyTitlesRekeysThemAndDropsStrays)
 {
     Fill({{{etComposer, "A"}, {etAlbum, "X"}}, {{etComposer, "B"}, {etAlbum, "X"}}});

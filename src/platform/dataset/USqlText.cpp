@@ -30,9 +30,14 @@ QString WithoutBrackets(QString fSql)
 TPositionalSql ToPositionalSql(const QString& fSql)
 {
     static const QRegularExpression parameter(R"(\?|:([A-Za-z_]\w*))");
+    static const QRegularExpression markOnly(R"(\?)");
+    // A block's ":NAME" is one of its own variables; its inputs are declared with "= ?".
+    static const QRegularExpression block(R"(\A\s*EXECUTE\s+BLOCK\b)", QRegularExpression::CaseInsensitiveOption);
+    const QString outline = WithoutLiterals(fSql);
     TPositionalSql result;
     qsizetype copied = 0;
-    for (const QRegularExpressionMatch& match : parameter.globalMatch(WithoutLiterals(fSql))) {
+    for (const QRegularExpressionMatch& match :
+         (block.match(outline).hasMatch() ? markOnly : parameter).globalMatch(outline)) {
         const QString name = match.captured(1).toUpper();
         if (name.isEmpty() || !result.Names.contains(name))
             result.Names << name;

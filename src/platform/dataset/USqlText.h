@@ -13,6 +13,7 @@ struct TPositionalSql
     QStringList Names; // the distinct parameters; empty for one that was a "?"
     QList<int> Slots;  // for each "?", its index in Names
 };
+/// Parameters are "?" or ":NAME"; in an EXECUTE BLOCK only "?", as ":NAME" names the block's variables there.
 TPositionalSql ToPositionalSql(const QString& fSql);
 
 /// A SELECT cut at its clauses. Where and OrderBy come without their keywords.

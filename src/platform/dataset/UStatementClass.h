@@ -20,8 +20,8 @@ struct TFieldDef
 /// Names ignore case; -1 when there is no such field.
 int IndexOfField(const QList<TFieldDef>& fFields, QStringView fName);
 
-/// A prepared statement, and the forward-only cursor over its rows. Parameters are written "?" or ":NAME". Values are
-/// texts, numbers, QDateTime or QByteArray; an empty QVariant is NULL.
+/// A prepared statement, and the forward-only cursor over its rows. Parameters are written "?" or ":NAME" (in an
+/// EXECUTE BLOCK only "?"). Values are texts, numbers, QDateTime or QByteArray; an empty QVariant is NULL.
 ///
 /// A statement that could not be prepared, or whose connection was closed since, gives False and no rows.
 class TStatement
