@@ -51,6 +51,8 @@ public:
     /// For work on another thread: opens the same file again, with the same login, read only where that matters.
     /// Nothing while this connection is closed.
     virtual TConnectionOpener SameFileOpener() const = 0;
+    /// The tables whose rows each connection has for itself, which another one therefore reads empty.
+    virtual QStringList ConnectionOwnTables() = 0;
     /// Makes the statement that runs now fail soon. The one call that another thread may make, while it knows that
     /// the connection stays open.
     virtual void Interrupt() = 0;

@@ -292,6 +292,11 @@ void TDataset::EngineSumLater(const QString& fExpression, std::function<void(std
         fAnswer(std::nullopt);
         return;
     }
+    // Another connection would read this one's own tables empty: a sum over them is asked of this one, now.
+    if (NamesAnyOf(*sql, oConnection->ConnectionOwnTables())) {
+        fAnswer(EngineSum(fExpression));
+        return;
+    }
     oLaterSumSql = oSql;
     oLaterSumConditions = oConditions;
     oLaterSumParameters = oParameters;

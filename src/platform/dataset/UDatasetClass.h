@@ -83,7 +83,8 @@ public:
     /// as a sub-query; the caller then sums the rows.
     std::optional<qint64> EngineSum(const QString& fExpression) const;
     /// EngineSum on a thread and a connection of its own, for a sum that would hold a window up. The answer comes from
-    /// the event loop; it comes at once, and is nothing, when every row is in memory already. A later call, closing the
+    /// the event loop; it comes at once, and is nothing, when every row is in memory already. It comes at once from
+    /// this connection, too, for a query that reads one of the connection's own tables. A later call, closing the
     /// dataset or opening it with other conditions or parameters drops an answer still to come.
     void EngineSumLater(const QString& fExpression, std::function<void(std::optional<qint64>)> fAnswer);
     /// The first row whose field has the same text as the value.

@@ -168,6 +168,17 @@ bool TSQLiteConnection::Open(const QString& fFile, TMode fMode)
     return true;
 }
 
+QStringList TSQLiteConnection::ConnectionOwnTables()
+{
+    QStringList tables;
+    if (IsOpen()) {
+        TStatement temporary = Prepare("SELECT name FROM sqlite_temp_master WHERE type = 'table'");
+        for (temporary.Execute(); temporary.Next();)
+            tables << temporary.Text(0);
+    }
+    return tables;
+}
+
 TConnectionOpener TSQLiteConnection::SameFileOpener() const
 {
     if (!IsOpen())

@@ -20,6 +20,7 @@ public:
     bool MayFetchLazily() const override { return oMode == TMode::ReadOnly; }
     /// The same file, read only.
     TConnectionOpener SameFileOpener() const override;
+    QStringList ConnectionOwnTables() override;
     void Interrupt() override;
     /// Whether the last failure came from the file's content, not from a lock or a missing right.
     bool IsDamaged() const { return oDamaged; }

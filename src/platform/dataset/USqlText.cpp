@@ -49,6 +49,16 @@ TPositionalSql ToPositionalSql(const QString& fSql)
     return result;
 }
 
+bool NamesAnyOf(const QString& fSql, const QStringList& fTables)
+{
+    const QString outline = WithoutLiterals(fSql);
+    return std::ranges::any_of(fTables, [&](const QString& fTable) {
+        const QRegularExpression name("(?<![\\w$])" + QRegularExpression::escape(fTable) + "(?![\\w$])",
+                                      QRegularExpression::CaseInsensitiveOption);
+        return name.match(outline).hasMatch();
+    });
+}
+
 TSelectParts TSelectParts::Of(const QString& fSql)
 {
     QString sql = fSql.trimmed();

@@ -16,6 +16,9 @@ struct TPositionalSql
 /// Parameters are "?" or ":NAME"; in an EXECUTE BLOCK only "?", as ":NAME" names the block's variables there.
 TPositionalSql ToPositionalSql(const QString& fSql);
 
+/// Whether the statement names one of the tables, outside its literals and comments. Names ignore case.
+bool NamesAnyOf(const QString& fSql, const QStringList& fTables);
+
 /// A SELECT cut at its clauses. Where and OrderBy come without their keywords.
 struct TSelectParts
 {

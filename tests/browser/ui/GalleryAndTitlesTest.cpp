@@ -355,6 +355,27 @@ TEST_F(TBrowserFixture, PlayingTimeOfManyTitlesIsTheSumOfTheirTimesReadAsOneByOn
     EXPECT_LT(player.Titles().MasterDataset().FetchedCount(), 150);
 }
 
+TEST_F(TBrowserFixture, PlayingTimeOfASearchIsThatOfTheTitlesItFound)
+{
+    // More found titles than the grid fetches at first, so that the engine sums them.
+    QList<TFieldValues> titles;
+    for (int title = 1; title <= 300; ++title)
+        titles.append({{etComposer, title % 2 ? "Zelenka" : "Fasch"}});
+    Fill(titles);
+    ASSERT_TRUE(db.EXECQuery("UPDATE TITLES SET DURATION = '1:00'"));
+    TLibManagerPlayer player{db};
+    ASSERT_TRUE(player.ConnectToLib(file));
+    ASSERT_TRUE(player.SetSearchParametersNew2("zelenka") && player.RequeryFromSearch2());
+    TTitlesGridPanelPlayerFrame grid;
+    grid.SetLibman(player);
+    grid.LoadData();
+    std::optional<QString> shown;
+    grid.CalculatePlayingTime([&](const QString& fText) { shown = fText; });
+    ASSERT_TRUE(WaitUntil([&] { return shown.has_value(); }));
+    EXPECT_EQ(shown, DurationToWords(150 * 60));
+    EXPECT_LT(player.Titles().MasterDataset().FetchedCount(), 150);
+}
+
 TEST_F(TBrowserFixture, PlayingTimeOfTitlesWithoutLengthsSaysSoRatherThanNothing)
 {
     Fill(QList<TFieldValues>(2));

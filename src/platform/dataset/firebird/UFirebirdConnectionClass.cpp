@@ -77,6 +77,19 @@ TConnectionOpener TFirebirdConnection::SameFileOpener() const
     };
 }
 
+QStringList TFirebirdConnection::ConnectionOwnTables()
+{
+    if (!oOwnTables && IsOpen()) {
+        oOwnTables.emplace();
+        // The global temporary tables, whose rows are those of the connection or of the transaction.
+        TStatement tables =
+            Prepare("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE RDB$RELATION_TYPE IN (4, 5)");
+        for (tables.Execute(); tables.Next();)
+            oOwnTables->append(tables.Text(0));
+    }
+    return oOwnTables.value_or(QStringList());
+}
+
 void TFirebirdConnection::Interrupt()
 {
     TFirebirdStatus ignored; // a statement that has just ended needs no interruption
@@ -157,6 +170,7 @@ void TFirebirdConnection::Detach()
         isc_detach_database(ignored, &oDatabase);
     oDatabase = oReader = oWriter = 0;
     oClaim.reset();
+    oOwnTables.reset();
 }
 
 } // namespace quorlin

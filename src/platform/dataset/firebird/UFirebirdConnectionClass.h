@@ -29,6 +29,7 @@ public:
     bool IsOpen() const override { return oDatabase != 0; }
     bool MayFetchLazily() const override { return true; }
     TConnectionOpener SameFileOpener() const override;
+    QStringList ConnectionOwnTables() override;
     void Interrupt() override;
 
 private:
@@ -51,6 +52,7 @@ private:
     unsigned oDatabase = 0;
     unsigned oReader = 0; // a read-only transaction, renewed whenever no cursor reads in it and it is outdated
     QElapsedTimer oReaderAge;
+    std::optional<QStringList> oOwnTables; // read once for each opening
     bool oWroteSinceReaderBegan = false;
     unsigned oWriter = 0;
     int oReaderCursors = 0;
