@@ -128,8 +128,12 @@ bool TLibCoreManager::EmptyFTS()
 void TLibCoreManager::SetFilteringMode(bool fOn)
 {
     oFilteringMode = fOn;
-    if (Connected())
-        oDBobj.EmptyTable("SBUFFER");
+    EmptySearchBuffer();
+}
+
+bool TLibCoreManager::EmptySearchBuffer()
+{
+    return !Connected() || oDBobj.EmptyTable("SBUFFER");
 }
 
 bool TLibCoreManager::SetSearchParametersNew2(const QString& fSearch, const QStringList& fFields)
@@ -138,8 +142,8 @@ bool TLibCoreManager::SetSearchParametersNew2(const QString& fSearch, const QStr
         const QList<int> found = oFTS->Search(fSearch);
         // One commit for emptying and filling the buffer: each costs the engine a write to the disk.
         TTransaction transaction = oDBobj.Transaction();
-        SetFilteringMode(true);
-        if (BufferTitles(found) && KeepSearchInFields(fSearch, fFields) && transaction.Commit())
+        oFilteringMode = true;
+        if (EmptySearchBuffer() && BufferTitles(found) && KeepSearchInFields(fSearch, fFields) && transaction.Commit())
             return true;
     }
     SetFilteringMode(true); // a search that failed finds nothing, rather than what the one before found
@@ -150,8 +154,8 @@ bool TLibCoreManager::BufferTitles(QList<int> fKeys)
 {
     // A statement for each key, or even for each run of keys in a row, would cost more than all the rest of a search
     // of thousands of titles: the keys go in by their runs, which a scan makes of a folder's tracks, and a block
-    // inserts many runs at once. Every reader of the buffer joins it with TITLES, so the key of a title deleted since
-    // the index learned of it does no harm there.
+    // inserts many runs at once. Every reader of the buffer in the programs joins it with TITLES, so the key of a title
+    // deleted since the index learned of it does no harm there.
     constexpr int RunsPerBlock = 32;
     static const QString block = [] {
         QStringList inputs;

@@ -150,6 +150,7 @@ protected:
 private:
     bool RemoveMissingTitles(const QList<TFileRec>& fTitles, const std::function<bool(const QString&)>& fIsGone);
     bool HandOverFolders(const std::map<QString, double>& fOnDisk, const QList<TFileRec>& fTitles);
+    bool EmptySearchBuffer();
     /// Into SBUFFER, each of these keys once.
     bool BufferTitles(QList<int> fKeys);
     bool KeepSearchInFields(const QString& fSearch, const QStringList& fFields);

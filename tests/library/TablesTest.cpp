@@ -119,7 +119,7 @@ TEST_F(Tables, SearchesAndLongKeyLists)
 
 TEST_F(Tables, ASearchBuffersTheKeysOfExactlyTheTitlesItFinds)
 {
-    // Found titles in runs of one and of fifty, and more runs than one statement inserts.
+    // Found titles in runs of two and of fifty-two, and more runs than one statement inserts.
     QList<TFieldValues> tracks;
     for (int track = 0; track < 400; ++track)
         tracks.append({{etComposer, track % 5 < 2 || (track >= 300 && track < 350) ? "Zelenka" : "Fasch"}});

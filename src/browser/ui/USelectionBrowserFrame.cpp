@@ -14,6 +14,7 @@
 #include "platform/desktop/UFolders.h"
 #include "platform/desktop/ULanguage.h"
 #include "platform/desktop/UProcesses.h"
+#include "platform/widgets/UBusyGuard.h"
 #include "platform/widgets/USkins.h"
 #include "platform/widgets/grid/UGroupingGridClass.h"
 #include "reference/ui/track/UFileSInfoLoopForm.h"
@@ -33,15 +34,6 @@ namespace quorlin {
 namespace {
 
 constexpr int AskAbove = 300;
-
-/// The wait cursor, while it lives.
-class TWaitCursor
-{
-public:
-    TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
-    Q_DISABLE_COPY_MOVE(TWaitCursor)
-};
 
 /// A click on the middle of a handle between two panels closes the panel on its left, or opens it again as wide as
 /// it was; a drag anywhere on the handle sets the width, as on any splitter.

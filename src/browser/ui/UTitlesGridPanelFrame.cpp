@@ -12,6 +12,7 @@
 #include "platform/desktop/UFolders.h"
 #include "platform/desktop/UProgramMessages.h"
 #include "platform/desktop/UReplacingFileClass.h"
+#include "platform/widgets/UBusyGuard.h"
 #include "platform/widgets/UDatasetModelClass.h"
 #include "platform/widgets/grid/UGroupingGridClass.h"
 
@@ -257,6 +258,7 @@ void TTitlesGridPanelFrame::CalculatePlayingTime(const std::function<void(const 
     // Over 100,000 titles the engine sums far faster than it hands over the rows, but still takes a second or two.
     // The dataset gives the answer, and may outlive the frame.
     TDataset& dataset = *oDataset;
+    const TWaitCursor waiting; // while a sum that cannot be asked on another connection is summed here
     dataset.EngineSumLater(DurationSecondsSql, [&dataset, frame = QPointer(this), fShow](std::optional<qint64> fSum) {
         if (!frame)
             return;

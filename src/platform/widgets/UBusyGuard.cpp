@@ -93,4 +93,14 @@ bool IsHeldOff(const QObject& fObject)
     return TLongOperation::IsRunning();
 }
 
+TWaitCursor::TWaitCursor()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+TWaitCursor::~TWaitCursor()
+{
+    QApplication::restoreOverrideCursor();
+}
+
 } // namespace quorlin

@@ -14,4 +14,14 @@ void AllowWhileBusy(QObject& fObject);
 /// Whether a command or a widget has to wait for an operation.
 bool IsHeldOff(const QObject& fObject);
 
+/// The wait cursor, while it lives.
+class TWaitCursor
+{
+public:
+    TWaitCursor();
+    ~TWaitCursor();
+    TWaitCursor(const TWaitCursor&) = delete;
+    TWaitCursor& operator=(const TWaitCursor&) = delete;
+};
+
 } // namespace quorlin

@@ -79,15 +79,16 @@ TConnectionOpener TFirebirdConnection::SameFileOpener() const
 
 QStringList TFirebirdConnection::ConnectionOwnTables()
 {
-    if (!oOwnTables && IsOpen()) {
-        oOwnTables.emplace();
-        // The global temporary tables, whose rows are those of the connection or of the transaction.
-        TStatement tables =
-            Prepare("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE RDB$RELATION_TYPE IN (4, 5)");
-        for (tables.Execute(); tables.Next();)
-            oOwnTables->append(tables.Text(0));
-    }
-    return oOwnTables.value_or(QStringList());
+    if (oOwnTables || !IsOpen())
+        return oOwnTables.value_or(QStringList());
+    // The global temporary tables, whose rows are those of the connection or of the transaction.
+    TStatement tables = Prepare("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE RDB$RELATION_TYPE IN (4, 5)");
+    QStringList names;
+    for (tables.Execute(); tables.Next();)
+        names << tables.Text(0);
+    if (!tables.Failed())
+        oOwnTables = names; // else asked again next time
+    return names;
 }
 
 void TFirebirdConnection::Interrupt()
