@@ -110,16 +110,29 @@ void MeasureWindow(const TWorkspace& fWorkspace)
     ReportAtMost("Tag editor: load 20,000 files into the grid", loading, 6, "s");
     ReportAtMost("Tag editor: longest wait for the window while loading", double(longestWait), 100, "ms");
 
+    // Stop is pressed a little after the progress window shows, well inside a loading that takes about a second: a
+    // fixed moment could fall after a loading that the warm page cache made shorter.
     QElapsedTimer sinceStop;
-    QTimer::singleShot(1000, [&] {
+    QElapsedTimer sinceLoading;
+    QTimer pressStop;
+    QObject::connect(&pressStop, &QTimer::timeout, [&] {
+        if (sinceStop.isValid() || sinceLoading.elapsed() < 150)
+            return;
+        // The progress window of the first loading may still wait for its deletion, hidden.
         for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (auto* stop = widget->findChild<QPushButton*>("ButtCancel"); stop && widget->isVisible()) {
-                sinceStop.start();
-                stop->click();
+            for (auto* stop : widget->findChildren<QPushButton*>("ButtCancel")) {
+                if (stop->isVisible() && stop->isEnabled()) {
+                    sinceStop.start();
+                    stop->click();
+                    return;
+                }
             }
         }
     });
+    pressStop.start(5);
+    sinceLoading.start();
     window.Files.PopulateGrid(false);
+    pressStop.stop();
     Require(sinceStop.isValid() && table.ItemsLoaded() < FileCount, "Stop ends the loading");
     ReportAtMost("Tag editor: Stop while loading", double(sinceStop.elapsed()), 100, "ms");
 
