@@ -18,6 +18,9 @@
 #include <QListView>
 #include <QSplitter>
 
+#include <algorithm>
+#include <vector>
+
 using namespace quorlin;
 using namespace quorlin::bench;
 
@@ -134,10 +137,29 @@ int main(int argc, char** argv)
         };
     };
     pick("search of a tenth", search("C7"));
-    // Each search replaces the buffer of the one before; what they leave behind must not slow the next.
+    // Each search replaces the buffer of the one before; what they leave behind must not slow the next. A search is
+    // the engine's work on its pages, which takes up to twice as long now and then while other programs run: the goal
+    // is the middle one of nine searches in a row, from the fifth on, and the slowest is shown beside it.
     for (const QString text : {"C1", "C2", "C3", "C4"})
         search(text)();
-    pick("fifth search in a row", search("C7"));
+    std::vector<double> toRows;
+    std::vector<double> toPanels;
+    for (const QString text : {"C5", "C6", "C8", "C9", "C1", "C2", "C3", "C4", "C7"}) {
+        clock.start();
+        search(text)();
+        Require(shown(), "titles of the search");
+        toPanels.push_back(clock.nsecsElapsed() / 1e6);
+        toRows.push_back(titlesShown);
+    }
+    const auto median = [](std::vector<double> fValues) {
+        std::ranges::nth_element(fValues, fValues.begin() + fValues.size() / 2);
+        return fValues[fValues.size() / 2];
+    };
+    ReportAtMost("Browser of 100,000 titles: searches 5 to 13 in a row, middle one, to its rows", median(toRows), 100,
+                 "ms");
+    Report("Browser of 100,000 titles: searches 5 to 13 in a row, slowest, to its rows", std::ranges::max(toRows), "ms");
+    Report("Browser of 100,000 titles: searches 5 to 13 in a row, middle one, panels narrowed too", median(toPanels),
+           "ms");
     pick("a period within the search", value(etEpoque, "Period 07"));
     library.SetFilteringMode(false);
     browser->LoadAllDBData();
