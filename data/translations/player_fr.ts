@@ -708,6 +708,14 @@ Une nouvelle bibliothèque se remplit par Musique › Ajouter des dossiers à la
         <source>Popup keyboard</source>
         <translation>Clavier à l&apos;écran</translation>
     </message>
+    <message>
+        <source>The search could not be run, so it shows no titles.
+
+When the search index of the library is damaged, File › Synchronize FTS Table builds it again.</source>
+        <translation>La recherche n&apos;a pas pu être faite : elle n&apos;affiche donc aucun titre.
+
+Si l&apos;index de recherche de la bibliothèque est endommagé, Fichier › Synchroniser l&apos;index de recherche le reconstruit.</translation>
+    </message>
 </context>
 <context>
     <name>quorlin::TPayingQConfigForm</name>

@@ -164,15 +164,17 @@ bool TFTSLite::EmptyIndexOf(const QString& fLibraryFile)
            (index.IsDamaged() && QFile::remove(file));
 }
 
-QList<int> TFTSLite::Search(const QString& fWords)
+std::optional<QList<int>> TFTSLite::Search(const QString& fWords)
 {
     const QString expression = MatchExpression(fWords);
     QList<int> keys;
-    if (!expression.isEmpty()) {
-        for (TStatement rows = LiteDM().OpenQuery("SELECT docid FROM Lib WHERE BODY MATCH ?", {expression});
-             rows.Next();)
-            keys << rows.Int(0);
-    }
+    if (expression.isEmpty())
+        return keys;
+    TStatement rows = LiteDM().OpenQuery("SELECT docid FROM Lib WHERE BODY MATCH ?", {expression});
+    while (rows.Next())
+        keys << rows.Int(0);
+    if (rows.Failed())
+        return std::nullopt;
     return keys;
 }
 

@@ -2,6 +2,8 @@
 
 #include "library/database/UDBSQLiteClass.h"
 
+#include <optional>
+
 namespace quorlin {
 
 /// A library's full-text index: a SQLite file beside it that holds one text for each title.
@@ -32,8 +34,8 @@ public:
     bool EmptyLibTable(bool fCompact);
 
     /// The titles that have, for each of the words, one that begins with it. Case and accents are ignored, and
-    /// punctuation has no meaning.
-    QList<int> Search(const QString& fWords);
+    /// punctuation has no meaning. Nothing when the index could not be read, which is not the same as no title.
+    std::optional<QList<int>> Search(const QString& fWords);
 
     /// The text of a dump query's row.
     static QString DumpedText(const QVariantList& fRow);

@@ -138,12 +138,12 @@ bool TLibCoreManager::EmptySearchBuffer()
 
 bool TLibCoreManager::SetSearchParametersNew2(const QString& fSearch, const QStringList& fFields)
 {
-    if (ConnectFTSDB_Build()) {
-        const QList<int> found = oFTS->Search(fSearch);
+    const std::optional<QList<int>> found = ConnectFTSDB_Build() ? oFTS->Search(fSearch) : std::nullopt;
+    if (found) {
         // One commit for emptying and filling the buffer: each costs the engine a write to the disk.
         TTransaction transaction = oDBobj.Transaction();
         oFilteringMode = true;
-        if (EmptySearchBuffer() && BufferTitles(found) && KeepSearchInFields(fSearch, fFields) && transaction.Commit())
+        if (EmptySearchBuffer() && BufferTitles(*found) && KeepSearchInFields(fSearch, fFields) && transaction.Commit())
             return true;
     }
     SetFilteringMode(true); // a search that failed finds nothing, rather than what the one before found

@@ -77,7 +77,8 @@ public:
     bool FilteringMode() const { return oFilteringMode; }
     void SetFilteringMode(bool fOn);
     /// Fills the search buffer with the titles that have all these words; with fields named, each word in one of
-    /// those fields of the title.
+    /// those fields of the title. False when the search could not be run, such as on an index that cannot be read:
+    /// the buffer is left empty then, as by a search that found nothing, and filtering mode is on.
     bool SetSearchParametersNew2(const QString& fSearch, const QStringList& fFields = {});
 
     // Keeping the lookup tables in step with titles that changed

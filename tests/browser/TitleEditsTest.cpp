@@ -48,14 +48,15 @@ TEST_F(TitleEdits, AnEditReachesFilesAndLibraryAndUndoRestoresBoth)
     EXPECT_EQ(MutagenTags(second).value("TITLE"), QStringList{"Gigue"}); // unflagged fields stay
     EXPECT_THAT(Composers(), ElementsAre("Händel|Händel", "Händel|Händel"));
     EXPECT_THAT(Rows("SELECT COMPOSER FROM COMPOSERS ORDER BY 1"), ElementsAre("Händel"));
-    EXPECT_THAT(library.FTS().Search("Händel"), testing::UnorderedElementsAre(files[0].Key, files[1].Key));
+    EXPECT_THAT(library.FTS().Search("Händel"),
+                testing::Optional(testing::UnorderedElementsAre(files[0].Key, files[1].Key)));
 
     ASSERT_TRUE(edits.CanUndo());
     EXPECT_EQ(edits.Undo(), TSetEnumTags{etComposer});
     EXPECT_FALSE(edits.CanUndo());
     EXPECT_EQ(MutagenTags(first).value("COMPOSER"), QStringList{"Bach"});
     EXPECT_THAT(Composers(), ElementsAre("Bach|Bach", "Bach|Bach"));
-    EXPECT_THAT(library.FTS().Search("Händel"), IsEmpty());
+    EXPECT_THAT(library.FTS().Search("Händel"), testing::Optional(IsEmpty()));
     EXPECT_TRUE(edits.Undo().IsEmpty()); // nothing left to undo
 }
 

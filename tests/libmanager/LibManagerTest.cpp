@@ -105,9 +105,9 @@ TEST_F(ContentOperations, AnUpdateOfANestedRootTwiceKeepsEachFileOnceForgetsTheG
         ASSERT_TRUE(library.UpdateScanFolders(full));
 
         EXPECT_THAT(TitlePaths(), testing::UnorderedElementsAre(music + "|1.flac", music + "/Disc 2|2.flac"));
-        EXPECT_EQ(library.FTS().Search("Toccata").size(), 1);
-        EXPECT_THAT(library.FTS().Search("Fugue"), IsEmpty());
-        EXPECT_THAT(library.FTS().Search("Chaconne"), IsEmpty());
+        EXPECT_THAT(library.FTS().Search("Toccata"), testing::Optional(testing::SizeIs(1)));
+        EXPECT_THAT(library.FTS().Search("Fugue"), testing::Optional(IsEmpty()));
+        EXPECT_THAT(library.FTS().Search("Chaconne"), testing::Optional(IsEmpty()));
     }
 }
 

@@ -336,12 +336,12 @@ TEST(FullText, WordsArePrefixesAndPunctuationIsOnlyText)
     ASSERT_TRUE(index.InsertReplace(1, "Smetana"));
     ASSERT_TRUE(index.Delete(2));
     ASSERT_TRUE(index.ConnectFTSDB_Build(dump));
-    EXPECT_THAT(index.Search("piano"), IsEmpty());
-    EXPECT_THAT(index.Search("smet"), ElementsAre(1));
+    EXPECT_THAT(index.Search("piano"), testing::Optional(IsEmpty()));
+    EXPECT_THAT(index.Search("smet"), testing::Optional(ElementsAre(1)));
 
     module.DBobj.DisConnect();
     EXPECT_FALSE(index.IsFTSConnected());
     PutFile(index.FTSFileName(), QByteArray(5000, 'x'));
     ASSERT_TRUE(index.InsertReplaceFTSTable(dump, true, true));
-    EXPECT_THAT(index.Search("piano"), ElementsAre(1, 2));
+    EXPECT_THAT(index.Search("piano"), testing::Optional(ElementsAre(1, 2)));
 }

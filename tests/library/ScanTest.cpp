@@ -275,7 +275,7 @@ TEST_F(Scanning, AFullUpdateOfAFolderDoesNotDoubleThoseBelowIt)
     ChooseFolders({music + "/Box"});
     ASSERT_TRUE(library.DeletefromTitleschosenFolders() && library.ScanFiles(true, false, false));
     EXPECT_THAT(Rows("SELECT TITLE FROM TITLES ORDER BY 1"), ElementsAre("New", "Overture"));
-    EXPECT_THAT(library.FTS().Search("doe"), IsEmpty());
+    EXPECT_THAT(library.FTS().Search("doe"), testing::Optional(IsEmpty()));
 }
 
 TEST_F(Scanning, APortablePicturePathGivesTheCover)
@@ -306,14 +306,14 @@ TEST_F(Scanning, ClearingOrReplacingALibraryEmptiesItsIndex)
 {
     Track("1.flac", {{etTitle, "Requiem"}});
     ASSERT_TRUE(Scan() && library.ClearDataBase() && library.ConnectFTSDB_Build());
-    EXPECT_THAT(library.FTS().Search("requiem"), IsEmpty());
+    EXPECT_THAT(library.FTS().Search("requiem"), testing::Optional(IsEmpty()));
     ASSERT_TRUE(library.ScanFiles2());
-    EXPECT_THAT(library.FTS().Search("requiem"), ElementsAre(1));
+    EXPECT_THAT(library.FTS().Search("requiem"), testing::Optional(ElementsAre(1)));
 
     EXPECT_FALSE(library.ConnectToLib(Scratch("none.fdb")));
     EXPECT_EQ(ReadXMLSettingValue("database//filename"), file);
     ASSERT_TRUE(library.CopyLibFromTemplate(file) && library.ConnectToLib(file));
-    EXPECT_THAT(library.FTS().Search("requiem"), IsEmpty());
+    EXPECT_THAT(library.FTS().Search("requiem"), testing::Optional(IsEmpty()));
 }
 
 TEST_F(Scanning, AFullScanTellsOtherProgramsAndWorksWhileOneReads)

@@ -139,6 +139,32 @@ TEST_F(Tables, ASearchBuffersTheKeysOfExactlyTheTitlesItFinds)
     EXPECT_THAT(DatasetColumnToStrings(titles.MasterDataset()), testing::UnorderedElementsAreArray(found("Zelenka")));
 }
 
+TEST_F(Tables, ASearchThatCannotReadTheIndexFailsAndBuffersNoTitle)
+{
+    Fill({{{etComposer, "Zelenka"}}, {{etComposer, "Zelenka"}}});
+    TDBSQLite& index = library.FTS().LiteDM();
+    const std::pair<const char*, std::function<void()>> damages[] = {
+        // The lists of words, which only a search reads: the index opens, and its titles are counted, as before.
+        {"words", [&] { ASSERT_TRUE(index.EXECQuery("UPDATE Lib_segdir SET root = X'0102030405'")); }},
+        {"file",
+         [&] {
+             index.DisConnect();
+             PutFile(library.FTS().FTSFileName(), QByteArray(5000, 'x'));
+         }},
+    };
+    for (const auto& [damage, harm] : damages) {
+        ASSERT_TRUE(library.SynchFTS());
+        ASSERT_TRUE(library.SetSearchParametersNew2("zelenka"));
+        ASSERT_EQ(Rows("SELECT TITLESNDX FROM SBUFFER").size(), 2);
+        harm();
+        EXPECT_FALSE(library.SetSearchParametersNew2("zelenka")) << damage;
+        EXPECT_TRUE(library.FilteringMode()) << damage;
+        EXPECT_THAT(Rows("SELECT TITLESNDX FROM SBUFFER"), IsEmpty()) << damage;
+        // The reason reaches the error callback, or a message when the file cannot be opened at all.
+        EXPECT_THAT(TakeErrors() + std::exchange(messages.Texts, {}), testing::Not(IsEmpty())) << damage;
+    }
+}
+
 TEST_F(Tables, EditingManyTitlesRekeysThemAndDropsStrays)
 {
     Fill({{{etComposer, "A"}, {etAlbum, "X"}}, {{etComposer, "B"}, {etAlbum, "X"}}});
@@ -164,7 +190,7 @@ TEST_F(Tables, OnlyABareNameGetsItsRole)
                 ElementsAre("Choir\r\nJane Doe [soprano]", "Jane Doerr", "Jane Doe [piano]"));
     EXPECT_THAT(Rows("SELECT ALBUMARTIST FROM ALBUMARTISTS ORDER BY 1"),
                 ElementsAre("Choir", "Jane Doe [piano]", "Jane Doe [soprano]", "Jane Doerr"));
-    EXPECT_THAT(library.FTS().Search("soprano"), ElementsAre(1));
+    EXPECT_THAT(library.FTS().Search("soprano"), testing::Optional(ElementsAre(1)));
 }
 
 TEST_F(Tables, PortablePathsChangeOnlyAtTheirBeginning)
@@ -194,7 +220,7 @@ TEST_F(Tables, ATitleLongerThanTheEngineCanJoinIsIndexedWhole)
     Fill({values});
     ASSERT_GT(titles.FTSText(1).size(), 9000);
     ASSERT_TRUE(library.SynchFTS());
-    EXPECT_THAT(library.FTS().Search("zelenka"), ElementsAre(1));
+    EXPECT_THAT(library.FTS().Search("zelenka"), testing::Optional(ElementsAre(1)));
 }
 
 TEST_F(Tables, ExportKeepsItsColumns)

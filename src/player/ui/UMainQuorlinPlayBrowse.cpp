@@ -186,9 +186,16 @@ void TMainQuorlinPlayForm::SearchLibrary()
     all.sort();
     if (fields == all)
         fields.clear();
-    Requery([this, text, fields] {
-        return LibMan->SetSearchParametersNew2(text, fields) && Library().RequeryFromSearch2();
+    bool searched = true;
+    Requery([this, text, fields, &searched] {
+        // One that could not run has found nothing: the panels and the titles follow the buffer that it left empty,
+        // rather than keep what they showed before.
+        searched = LibMan->SetSearchParametersNew2(text, fields);
+        return Library().RequeryFromSearch2();
     });
+    if (!searched)
+        ShowErrorBox(tr("The search could not be run, so it shows no titles.\n\nWhen the search index of the library "
+                        "is damaged, File › Synchronize FTS Table builds it again."));
 }
 
 void TMainQuorlinPlayForm::SelectFilterFields()

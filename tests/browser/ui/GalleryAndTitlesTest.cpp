@@ -297,7 +297,7 @@ TEST_F(GalleryAndTitles, AManualEditReachesFileAndLibraryAndUndoRestoresBoth)
     EXPECT_EQ(MutagenTags(path).value("TITLE"), QStringList{"Largo"});
     EXPECT_THAT(Rows("SELECT TITLE FROM TITLES WHERE FILENAME = '1.flac' AND FILEDIR LIKE '%/A'"),
                 ElementsAre("Largo"));
-    EXPECT_THAT(player.FTS().Search("Largo"), ElementsAre(Key("A/1.flac")));
+    EXPECT_THAT(player.FTS().Search("Largo"), testing::Optional(ElementsAre(Key("A/1.flac"))));
 
     ASSERT_TRUE(grid.CanUndo());
     grid.Undo();
@@ -305,7 +305,7 @@ TEST_F(GalleryAndTitles, AManualEditReachesFileAndLibraryAndUndoRestoresBoth)
     EXPECT_TRUE(MutagenTags(path).value("TITLE").isEmpty());
     EXPECT_THAT(Rows("SELECT COALESCE(TITLE, '') FROM TITLES WHERE FILENAME = '1.flac' AND FILEDIR LIKE '%/A'"),
                 ElementsAre(""));
-    EXPECT_THAT(player.FTS().Search("Largo"), IsEmpty());
+    EXPECT_THAT(player.FTS().Search("Largo"), testing::Optional(IsEmpty()));
 }
 
 TEST_F(GalleryAndTitles, AnAlbumArtistIsReplacedInTheFilesOfEveryRowAndInTheirRows)

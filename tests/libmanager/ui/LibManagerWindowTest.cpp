@@ -85,7 +85,7 @@ TEST_F(LibManagerWindow, SwitchesDoTheirWorkWithoutAQuestion)
     window->ActOnSwitch("-U");
     EXPECT_THAT(Titles(),
                 testing::UnorderedElementsAre("Bach piece 1", "Bach Toccata", "Haydn piece 1", "Haydn piece 2"));
-    EXPECT_EQ(window->LibManager().FTS().Search("toccata").size(), 1);
+    EXPECT_THAT(window->LibManager().FTS().Search("toccata"), testing::Optional(testing::SizeIs(1)));
 
     window->ActOnSwitch("-D");
     EXPECT_THAT(Titles(), ElementsAre("Haydn piece 1", "Haydn piece 2"));
@@ -236,14 +236,14 @@ TEST_F(LibManagerWindow, ALibraryCreatedOverTheConnectedOneStartsEmptyWithItsInd
     const auto window = Window();
     HandOver({music + "/Bach"});
     window->ActOnSwitch("-R");
-    ASSERT_EQ(window->LibManager().FTS().Search("Bach").size(), 2);
+    ASSERT_THAT(window->LibManager().FTS().Search("Bach"), testing::Optional(testing::SizeIs(2)));
 
     const QString index = TFTSLite::FileNameFor(library);
     ASSERT_EQ(RunWitness("sqlite3", {index, "SELECT COUNT(*) FROM Lib"}).trimmed(), "2");
     ASSERT_TRUE(window->CreateLibrary(library, "Fresh", {}, true));
     EXPECT_TRUE(window->LibManager().Connected());
     EXPECT_THAT(Titles(), IsEmpty());
-    EXPECT_THAT(window->LibManager().FTS().Search("Bach"), IsEmpty());
+    EXPECT_THAT(window->LibManager().FTS().Search("Bach"), testing::Optional(IsEmpty()));
     EXPECT_EQ(RunWitness("sqlite3", {index, "SELECT COUNT(*) FROM Lib"}).trimmed(), "0");
     EXPECT_EQ(window->FavoritesFrame().PictureOf(library), 1);
 

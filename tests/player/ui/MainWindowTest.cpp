@@ -8,6 +8,7 @@
 #include "foundation/UFirstStart.h"
 #include "foundation/UMyDates.h"
 #include "foundation/UMyGraphics.h"
+#include "foundation/UMySysutils.h"
 #include "foundation/UXMLClassicClass.h"
 #include "foundation/ui/ULoopInteruptionForm.h"
 #include "foundation/ui/UScanFilesForLibraryForm.h"
@@ -445,6 +446,46 @@ TEST_F(MainWindow, ASearchOrARatingNarrowsTheTitlesAndAnEmptyOneShowsThemAll)
         Child<QAction>(*window, filter).trigger();
         EXPECT_EQ(titles.PanelRecordCount(), count) << filter;
         EXPECT_EQ(filtered(), isFiltered) << filter;
+    }
+}
+
+TEST_F(MainWindow, ASearchThatCannotReadTheIndexShowsNoTitleAndSaysSo)
+{
+    const auto window = Open();
+    MakeAudioFile(Scratch("Music/a.flac"), {{etComposer, "Bach"}, {etTitle, "Kyrie"}});
+    MakeAudioFile(Scratch("Music/b.flac"), {{etComposer, "Haydn"}, {etTitle, "Chaos"}});
+    const QString index = ChangeFileExt(LibraryOf(*window, Scratch("Music")), ".db3");
+    auto& titles = Child<TTitlesGridPanelFrame>(*window, "TitlesGridPanelPlayerFrame1");
+    auto& composers = *Child<TSelectionBrowserFrame>(*window, "SelectionBrowserFrame1").Panel(etComposer);
+    auto& search = Child<QLineEdit>(*window, "EdSearchTxt");
+    auto& button = Child<QAction>(*window, "Buttsearch");
+    search.setText("haydn");
+    const std::pair<const char*, std::function<void()>> damages[] = {
+        // The lists of words, which only a search reads: the index opens, and its titles are counted, as before.
+        {"words",
+         [&] {
+             RunWitness("sqlite3", {index, "UPDATE Lib_segdir SET root = X'0102030405'"});
+         }},
+        // The whole file, under the connection that the window holds to it.
+        {"file", [&] { PutFile(index, QByteArray(5000, 'x')); }},
+    };
+    for (const auto& [damage, harm] : damages) {
+        window->RefreshAll();
+        ASSERT_EQ(titles.PanelRecordCount(), 2);
+        ASSERT_GE(composers.PanelRecordCount(), 2);
+        messages.Texts.clear();
+        harm();
+        button.trigger();
+        EXPECT_EQ(titles.PanelRecordCount(), 0) << damage;
+        EXPECT_EQ(composers.PanelRecordCount(), 0) << damage;
+        EXPECT_EQ(button.icon().name(), "view-filter") << damage;
+        EXPECT_THAT(messages.Texts.join('\n').toStdString(), HasSubstr("The search could not be run")) << damage;
+
+        // As the message says, the index is built again from the library, and the search runs again.
+        Child<QAction>(*window, "mmpopulate").trigger();
+        button.trigger();
+        EXPECT_EQ(titles.PanelRecordCount(), 1) << damage;
+        EXPECT_EQ(messages.Texts.size(), 1) << damage;
     }
 }
 
