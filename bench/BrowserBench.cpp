@@ -157,7 +157,8 @@ int main(int argc, char** argv)
     };
     ReportAtMost("Browser of 100,000 titles: searches 5 to 13 in a row, middle one, to its rows", median(toRows), 100,
                  "ms");
-    Report("Browser of 100,000 titles: searches 5 to 13 in a row, slowest, to its rows", std::ranges::max(toRows), "ms");
+    Report("Browser of 100,000 titles: searches 5 to 13 in a row, slowest, to its rows", std::ranges::max(toRows),
+           "ms");
     Report("Browser of 100,000 titles: searches 5 to 13 in a row, middle one, panels narrowed too", median(toPanels),
            "ms");
     pick("a period within the search", value(etEpoque, "Period 07"));
