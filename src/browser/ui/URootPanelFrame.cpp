@@ -249,23 +249,43 @@ void TRootPanelFrame::SetHeader(const QString& fText)
     ElideHeader();
 }
 
-void TRootPanelFrame::ElideHeader()
+int TRootPanelFrame::HeaderPointsThatFit() const
 {
     // A caption that is a little too wide for a narrow panel, as many are in French, is set two points smaller
     // before it loses its end.
     const QString& caption = LBHeader->accessibleName();
     const int width = LBHeader->contentsRect().width();
     QFont font = LBHeader->font();
+    int points = oHeaderPoints;
     // Fitting is judged as the elision judges it: a rounded advance can fit where the exact width is elided.
-    for (int points = oHeaderPoints; points > 0 && points >= oHeaderPoints - 2; --points) {
+    for (; points > 1 && points > oHeaderPoints - 2; --points) {
         font.setPointSize(points);
         if (QFontMetrics(font).elidedText(caption, Qt::ElideRight, width) == caption)
             break;
     }
+    return std::max(1, points);
+}
+
+void TRootPanelFrame::SetRowHeaderPoints(int fPoints)
+{
+    if (oRowPoints == fPoints)
+        return;
+    oRowPoints = fPoints;
+    ElideHeader();
+}
+
+void TRootPanelFrame::ElideHeader()
+{
+    const int fit = HeaderPointsThatFit();
+    QFont font = LBHeader->font();
+    font.setPointSize(oRowPoints > 0 ? std::min(fit, oRowPoints) : fit);
     if (font != LBHeader->font())
         LBHeader->setFont(font);
-    LBHeader->setText(QFontMetrics(font).elidedText(caption, Qt::ElideRight, width));
+    LBHeader->setText(
+        QFontMetrics(font).elidedText(LBHeader->accessibleName(), Qt::ElideRight, LBHeader->contentsRect().width()));
     FitWidthToHeader();
+    if (CB_HeaderFitted)
+        CB_HeaderFitted();
 }
 
 void TRootPanelFrame::SetLeastWidth(int fWidth)
