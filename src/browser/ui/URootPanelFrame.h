@@ -105,6 +105,9 @@ public:
     virtual void ButtAllClick();
     /// "All (12 composers)", "No composer", or empty without a dataset.
     QString CountText() const;
+    /// What the count line shows at its present width: the whole line, "All (12)" where that does not fit, or the
+    /// start of the line.
+    QString ShownCountLine() const;
 
     /// Whether the header can be dragged onto another panel, to move this one there.
     virtual void SetDrag(bool fOn);
@@ -125,6 +128,10 @@ protected:
     void ShowCategory(TEnumTags fTag);
     void SetCountWords(const struct TCountWords& fWords);
     void ShowSelection();
+    /// Sets the count line, with the shorter form that it shows where the whole one does not fit.
+    void ShowCountLine(const QString& fWhole, const QString& fShort = {});
+    /// "All (12)", or empty where the count line has no shorter form.
+    QString ShortCountText() const;
 
     void changeEvent(QEvent* fEvent) override;
     bool eventFilter(QObject* fWatched, QEvent* fEvent) override;
