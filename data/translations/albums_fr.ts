@@ -293,11 +293,11 @@
     <name>quorlin::TITunesClipForm</name>
     <message>
         <source>Copy from clipboard</source>
-        <translation>Copie à partir du presse papier</translation>
+        <translation>Copier depuis le presse-papiers</translation>
     </message>
     <message>
         <source>Tag names</source>
-        <translation>Nom d&apos;étiquette</translation>
+        <translation>Noms des tags</translation>
     </message>
     <message>
         <source>Drag and Drop tag names to column&apos;s header</source>

@@ -334,7 +334,7 @@
     </message>
     <message>
         <source>You have changed the tag mapping of some fields</source>
-        <translation>Vous avez modifié la correspondance des balises de certains champs</translation>
+        <translation>Vous avez modifié la correspondance des tags de certains champs</translation>
     </message>
     <message>
         <source>You will have to reconstitute the library and scan its music folders</source>
@@ -650,7 +650,7 @@
     </message>
     <message>
         <source>Edit tags manually</source>
-        <translation>Modifier les balises à la main</translation>
+        <translation>Modifier les tags à la main</translation>
     </message>
     <message>
         <source>Undo edit</source>
