@@ -394,7 +394,7 @@
     </message>
     <message>
         <source>Main Menu &gt; Settings &gt; Quorlin Clean</source>
-        <translation>Menu principal &gt; Réglages &gt; Quorlin Clean</translation>
+        <translation>Menu principal &gt; Paramètres &gt; Quorlin Clean</translation>
     </message>
     <message>
         <source>Album</source>

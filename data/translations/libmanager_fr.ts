@@ -362,7 +362,7 @@
     </message>
     <message>
         <source>Embedding your albums graphic covers inside the audio files</source>
-        <translation>Les pochettes de vos albums vont être incorporées dans les fichiers audio</translation>
+        <translation>Les pochettes de vos albums vont être intégrées dans les fichiers audio</translation>
     </message>
     <message>
         <source>It might take a few minutes depending of the size of your library</source>
@@ -374,15 +374,15 @@
     </message>
     <message>
         <source>Prepare to embed covers</source>
-        <translation>Préparation de l&apos;incorporation des pochettes</translation>
+        <translation>Préparation de l&apos;intégration des pochettes</translation>
     </message>
     <message>
         <source>Some covers could not be embedded</source>
-        <translation>Certaines pochettes n&apos;ont pas pu être incorporées</translation>
+        <translation>Certaines pochettes n&apos;ont pas pu être intégrées</translation>
     </message>
     <message>
         <source>Embedding covers</source>
-        <translation>Incorporation des pochettes</translation>
+        <translation>Intégration des pochettes</translation>
     </message>
     <message>
         <source>Process</source>

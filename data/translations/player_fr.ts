@@ -286,7 +286,7 @@
     </message>
     <message>
         <source>Album covers</source>
-        <translation>Pochettes d&apos;albums</translation>
+        <translation>Pochettes d&apos;album</translation>
     </message>
     <message>
         <source>External graphic file</source>

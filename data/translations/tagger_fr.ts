@@ -384,7 +384,7 @@
     </message>
     <message>
         <source>Embbed album covers</source>
-        <translation>Incorporer les pochettes d&apos;album</translation>
+        <translation>Intégrer les pochettes d&apos;album</translation>
     </message>
     <message>
         <source>Copy the picture file of each track into its audio file</source>
@@ -392,11 +392,11 @@
     </message>
     <message>
         <source>Rectify/Embed album graphic covers</source>
-        <translation>Rectifier/incorporer les pochettes d&apos;album</translation>
+        <translation>Rectifier/intégrer les pochettes d&apos;album</translation>
     </message>
     <message>
         <source>Find the cover files of the selected tracks, and offer to embed them</source>
-        <translation>Trouver les fichiers de pochette des pistes sélectionnées, et proposer de les incorporer</translation>
+        <translation>Trouver les fichiers de pochette des pistes sélectionnées, et proposer de les intégrer</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -528,11 +528,11 @@
     </message>
     <message>
         <source>Embedding pictures from the grid</source>
-        <translation>Incorporation des images de la grille</translation>
+        <translation>Intégration des images de la grille</translation>
     </message>
     <message>
         <source>Embedding covers</source>
-        <translation>Incorporation des pochettes</translation>
+        <translation>Intégration des pochettes</translation>
     </message>
     <message>
         <source>Rectify covers</source>
@@ -540,7 +540,7 @@
     </message>
     <message>
         <source>Embedding your albums graphic covers inside the audio files</source>
-        <translation>Incorporation des pochettes de vos albums dans les fichiers audio</translation>
+        <translation>Intégration des pochettes de vos albums dans les fichiers audio</translation>
     </message>
     <message>
         <source>It might take a while depending of number of files selected</source>
@@ -604,7 +604,7 @@
     </message>
     <message>
         <source>embedded INSIDE</source>
-        <translation>incorporée DANS</translation>
+        <translation>intégrée DANS</translation>
     </message>
     <message>
         <source>your audio files if any?</source>
@@ -755,7 +755,7 @@
     </message>
     <message>
         <source>Embed inside audio file</source>
-        <translation>Incorporer dans le fichier audio</translation>
+        <translation>Intégrer dans le fichier audio</translation>
     </message>
     <message>
         <source>Tools</source>
