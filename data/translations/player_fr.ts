@@ -218,7 +218,7 @@
     </message>
     <message>
         <source>&amp;View</source>
-        <translation>&amp;Affichage</translation>
+        <translation>Aff&amp;ichage</translation>
     </message>
     <message>
         <source>Edit playing queue display</source>
@@ -522,7 +522,7 @@
     </message>
     <message>
         <source>&amp;Random play</source>
-        <translation>Lecture &amp;aléatoire</translation>
+        <translation>&amp;Lecture aléatoire</translation>
     </message>
     <message>
         <source>Pick one album or composition from right panel</source>

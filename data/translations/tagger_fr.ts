@@ -699,10 +699,10 @@
     </message>
     <message>
         <source>&amp;View</source>
-        <translation>&amp;Affichage</translation>
+        <translation>Aff&amp;ichage</translation>
     </message>
     <message>
-        <source>Fla&amp;vors</source>
+        <source>Fl&amp;avors</source>
         <translation>P&amp;rofils</translation>
     </message>
     <message>
