@@ -352,4 +352,11 @@ Faites-les glisser de la liste de gauche sur l&apos;en-tête de la colonne qui l
         <translation>Cocher si c&apos;est de la musique classique</translation>
     </message>
 </context>
+<context>
+    <name>quorlin::TServiceLook</name>
+    <message>
+        <source>CD Id</source>
+        <translation>Identifiant du CD</translation>
+    </message>
+</context>
 </TS>
