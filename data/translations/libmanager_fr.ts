@@ -139,6 +139,10 @@
         <source>Fixing problems...</source>
         <translation>Corriger les problèmes...</translation>
     </message>
+    <message>
+        <source>The problems that a scan finds, such as unreadable or duplicate files, are listed here.</source>
+        <translation>Les problèmes trouvés par une analyse, comme les fichiers illisibles ou en double, s&apos;affichent ici.</translation>
+    </message>
 </context>
 <context>
     <name>quorlin::TErrorRows</name>
