@@ -377,6 +377,10 @@
         <source>Cannot save your settings</source>
         <translation>Impossible d&apos;enregistrer vos réglages</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>quorlin::TDMTransQuorlin</name>
