@@ -293,11 +293,11 @@
     <name>quorlin::TITunesClipForm</name>
     <message>
         <source>Copy from clipboard</source>
-        <translation>Copie à partir du presse papier</translation>
+        <translation>Copier depuis le presse-papiers</translation>
     </message>
     <message>
         <source>Tag names</source>
-        <translation>Nom d&apos;étiquette</translation>
+        <translation>Noms des tags</translation>
     </message>
     <message>
         <source>Drag and Drop tag names to column&apos;s header</source>
@@ -350,6 +350,13 @@ Faites-les glisser de la liste de gauche sur l&apos;en-tête de la colonne qui l
     <message>
         <source>Check if it is Classical music</source>
         <translation>Cocher si c&apos;est de la musique classique</translation>
+    </message>
+</context>
+<context>
+    <name>quorlin::TServiceLook</name>
+    <message>
+        <source>CD Id</source>
+        <translation>Identifiant du CD</translation>
     </message>
 </context>
 </TS>

@@ -512,7 +512,7 @@
     </message>
     <message>
         <source>If you plan to &lt;B&gt;embed graphics&lt;/B&gt;, you should &lt;B&gt;stop&lt;/B&gt; the music</source>
-        <translation>Si vous comptez &lt;B&gt;incorporer des images&lt;/B&gt;, vous devriez &lt;B&gt;arrêter&lt;/B&gt; la musique</translation>
+        <translation>Si vous comptez &lt;B&gt;intégrer des images&lt;/B&gt;, vous devriez &lt;B&gt;arrêter&lt;/B&gt; la musique</translation>
     </message>
     <message>
         <source>Do you want to stop it?</source>
@@ -548,7 +548,7 @@
     </message>
     <message>
         <source>Go to Main menu&gt;Settings&gt;Album covers</source>
-        <translation>Allez dans Menu principal&gt;Paramètres&gt;Pochettes</translation>
+        <translation>Allez dans Menu principal&gt;Paramètres&gt;Pochettes d&apos;album</translation>
     </message>
     <message>
         <source>to change your preference for handling graphics</source>
@@ -560,7 +560,7 @@
     </message>
     <message>
         <source>embedded INSIDE</source>
-        <translation>incorporée À L&apos;INTÉRIEUR</translation>
+        <translation>intégrée À L&apos;INTÉRIEUR</translation>
     </message>
     <message>
         <source>your audio files if any?</source>

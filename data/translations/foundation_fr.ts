@@ -377,6 +377,10 @@
         <source>Cannot save your settings</source>
         <translation>Impossible d&apos;enregistrer vos réglages</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>quorlin::TDMTransQuorlin</name>
@@ -394,7 +398,7 @@
     </message>
     <message>
         <source>Main Menu &gt; Settings &gt; Quorlin Clean</source>
-        <translation>Menu principal &gt; Réglages &gt; Quorlin Clean</translation>
+        <translation>Menu principal &gt; Paramètres &gt; Quorlin Clean</translation>
     </message>
     <message>
         <source>Album</source>

@@ -139,6 +139,10 @@
         <source>Fixing problems...</source>
         <translation>Corriger les problèmes...</translation>
     </message>
+    <message>
+        <source>The problems that a scan finds, such as unreadable or duplicate files, are listed here.</source>
+        <translation>Les problèmes trouvés par une analyse, comme les fichiers illisibles ou en double, s&apos;affichent ici.</translation>
+    </message>
 </context>
 <context>
     <name>quorlin::TErrorRows</name>
@@ -362,7 +366,7 @@
     </message>
     <message>
         <source>Embedding your albums graphic covers inside the audio files</source>
-        <translation>Les pochettes de vos albums vont être incorporées dans les fichiers audio</translation>
+        <translation>Les pochettes de vos albums vont être intégrées dans les fichiers audio</translation>
     </message>
     <message>
         <source>It might take a few minutes depending of the size of your library</source>
@@ -374,15 +378,15 @@
     </message>
     <message>
         <source>Prepare to embed covers</source>
-        <translation>Préparation de l&apos;incorporation des pochettes</translation>
+        <translation>Préparation de l&apos;intégration des pochettes</translation>
     </message>
     <message>
         <source>Some covers could not be embedded</source>
-        <translation>Certaines pochettes n&apos;ont pas pu être incorporées</translation>
+        <translation>Certaines pochettes n&apos;ont pas pu être intégrées</translation>
     </message>
     <message>
         <source>Embedding covers</source>
-        <translation>Incorporation des pochettes</translation>
+        <translation>Intégration des pochettes</translation>
     </message>
     <message>
         <source>Process</source>

@@ -218,7 +218,7 @@
     </message>
     <message>
         <source>&amp;View</source>
-        <translation>&amp;Affichage</translation>
+        <translation>Aff&amp;ichage</translation>
     </message>
     <message>
         <source>Edit playing queue display</source>
@@ -286,7 +286,7 @@
     </message>
     <message>
         <source>Album covers</source>
-        <translation>Pochettes d&apos;albums</translation>
+        <translation>Pochettes d&apos;album</translation>
     </message>
     <message>
         <source>External graphic file</source>
@@ -334,7 +334,7 @@
     </message>
     <message>
         <source>You have changed the tag mapping of some fields</source>
-        <translation>Vous avez modifié la correspondance des balises de certains champs</translation>
+        <translation>Vous avez modifié la correspondance des tags de certains champs</translation>
     </message>
     <message>
         <source>You will have to reconstitute the library and scan its music folders</source>
@@ -522,7 +522,7 @@
     </message>
     <message>
         <source>&amp;Random play</source>
-        <translation>Lecture &amp;aléatoire</translation>
+        <translation>&amp;Lecture aléatoire</translation>
     </message>
     <message>
         <source>Pick one album or composition from right panel</source>
@@ -650,7 +650,7 @@
     </message>
     <message>
         <source>Edit tags manually</source>
-        <translation>Modifier les balises à la main</translation>
+        <translation>Modifier les tags à la main</translation>
     </message>
     <message>
         <source>Undo edit</source>

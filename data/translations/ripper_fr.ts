@@ -196,7 +196,7 @@
     </message>
     <message>
         <source>&amp;View</source>
-        <translation>&amp;Affichage</translation>
+        <translation>Aff&amp;ichage</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
@@ -421,7 +421,7 @@ Veuillez en choisir une</translation>
     </message>
     <message>
         <source>Embed CD cover</source>
-        <translation>Incorporer la pochette</translation>
+        <translation>Intégrer la pochette</translation>
     </message>
     <message>
         <source>Audio format</source>

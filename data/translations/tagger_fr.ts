@@ -5,7 +5,7 @@
     <name>quorlin::TAutoTagForm</name>
     <message>
         <source>Tag from files name and folders</source>
-        <translation>Balises d&apos;après les noms de fichiers et de dossiers</translation>
+        <translation>Tags d&apos;après les noms de fichiers et de dossiers</translation>
     </message>
     <message>
         <source>Folder template</source>
@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>If the following tags have data, do overwrite</source>
-        <translation>Si les balises suivantes ont des données, les écraser</translation>
+        <translation>Si les tags suivants ont des données, les écraser</translation>
     </message>
 </context>
 <context>
@@ -324,7 +324,7 @@
     </message>
     <message>
         <source>Tagger grid</source>
-        <translation>Grille de l&apos;éditeur de balises</translation>
+        <translation>Grille de l&apos;éditeur de tags</translation>
     </message>
     <message>
         <source>Scan current choice</source>
@@ -376,7 +376,7 @@
     </message>
     <message>
         <source>Tag from grid</source>
-        <translation>Balises d&apos;après la grille</translation>
+        <translation>Tags d&apos;après la grille</translation>
     </message>
     <message>
         <source>Write what the grid shows into every file</source>
@@ -384,7 +384,7 @@
     </message>
     <message>
         <source>Embbed album covers</source>
-        <translation>Incorporer les pochettes d&apos;album</translation>
+        <translation>Intégrer les pochettes d&apos;album</translation>
     </message>
     <message>
         <source>Copy the picture file of each track into its audio file</source>
@@ -392,11 +392,11 @@
     </message>
     <message>
         <source>Rectify/Embed album graphic covers</source>
-        <translation>Rectifier/incorporer les pochettes d&apos;album</translation>
+        <translation>Rectifier/intégrer les pochettes d&apos;album</translation>
     </message>
     <message>
         <source>Find the cover files of the selected tracks, and offer to embed them</source>
-        <translation>Trouver les fichiers de pochette des pistes sélectionnées, et proposer de les incorporer</translation>
+        <translation>Trouver les fichiers de pochette des pistes sélectionnées, et proposer de les intégrer</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -404,11 +404,11 @@
     </message>
     <message>
         <source>Put back the tags that the last change replaced</source>
-        <translation>Remettre les balises que le dernier changement a remplacées</translation>
+        <translation>Remettre les tags que le dernier changement a remplacés</translation>
     </message>
     <message>
         <source>Tag from files name and folders</source>
-        <translation>Balises d&apos;après les noms de fichiers et de dossiers</translation>
+        <translation>Tags d&apos;après les noms de fichiers et de dossiers</translation>
     </message>
     <message>
         <source>Take track number, title, album and artist from the names of file and folders</source>
@@ -416,15 +416,15 @@
     </message>
     <message>
         <source>View all tags in files</source>
-        <translation>Voir toutes les balises des fichiers</translation>
+        <translation>Voir tous les tags des fichiers</translation>
     </message>
     <message>
         <source>Show every tag that the selected files hold</source>
-        <translation>Montrer toutes les balises des fichiers sélectionnés</translation>
+        <translation>Montrer tous les tags des fichiers sélectionnés</translation>
     </message>
     <message>
         <source>Renaming files from tags</source>
-        <translation>Renommer les fichiers d&apos;après les balises</translation>
+        <translation>Renommer les fichiers d&apos;après les tags</translation>
     </message>
     <message>
         <source>Name the selected files after their track numbers and titles</source>
@@ -528,11 +528,11 @@
     </message>
     <message>
         <source>Embedding pictures from the grid</source>
-        <translation>Incorporation des images de la grille</translation>
+        <translation>Intégration des images de la grille</translation>
     </message>
     <message>
         <source>Embedding covers</source>
-        <translation>Incorporation des pochettes</translation>
+        <translation>Intégration des pochettes</translation>
     </message>
     <message>
         <source>Rectify covers</source>
@@ -540,7 +540,7 @@
     </message>
     <message>
         <source>Embedding your albums graphic covers inside the audio files</source>
-        <translation>Incorporation des pochettes de vos albums dans les fichiers audio</translation>
+        <translation>Intégration des pochettes de vos albums dans les fichiers audio</translation>
     </message>
     <message>
         <source>It might take a while depending of number of files selected</source>
@@ -564,7 +564,7 @@
     </message>
     <message>
         <source>Tag from file name</source>
-        <translation>Balises d&apos;après le nom de fichier</translation>
+        <translation>Tags d&apos;après le nom de fichier</translation>
     </message>
     <message>
         <source>Renaming files</source>
@@ -604,7 +604,7 @@
     </message>
     <message>
         <source>embedded INSIDE</source>
-        <translation>incorporée DANS</translation>
+        <translation>intégrée DANS</translation>
     </message>
     <message>
         <source>your audio files if any?</source>
@@ -643,7 +643,7 @@
     </message>
     <message>
         <source>Save the tags of the selected tracks as a track list</source>
-        <translation>Enregistrer les balises des pistes sélectionnées comme liste de pistes</translation>
+        <translation>Enregistrer les tags des pistes sélectionnées comme liste de pistes</translation>
     </message>
     <message>
         <source>Quorlin data source</source>
@@ -651,7 +651,7 @@
     </message>
     <message>
         <source>Offer the tags of the selected tracks to other tracks</source>
-        <translation>Proposer les balises des pistes sélectionnées à d&apos;autres pistes</translation>
+        <translation>Proposer les tags des pistes sélectionnées à d&apos;autres pistes</translation>
     </message>
     <message>
         <source>Video tutorial</source>
@@ -667,15 +667,15 @@
     </message>
     <message>
         <source>Tagger part 1</source>
-        <translation>Éditeur de balises, partie 1</translation>
+        <translation>Éditeur de tags, partie 1</translation>
     </message>
     <message>
         <source>Tagger part 2</source>
-        <translation>Éditeur de balises, partie 2</translation>
+        <translation>Éditeur de tags, partie 2</translation>
     </message>
     <message>
         <source>Tagger part 3</source>
-        <translation>Éditeur de balises, partie 3</translation>
+        <translation>Éditeur de tags, partie 3</translation>
     </message>
     <message>
         <source>Data sharing across the suite</source>
@@ -699,10 +699,10 @@
     </message>
     <message>
         <source>&amp;View</source>
-        <translation>&amp;Affichage</translation>
+        <translation>Aff&amp;ichage</translation>
     </message>
     <message>
-        <source>Fla&amp;vors</source>
+        <source>Fl&amp;avors</source>
         <translation>P&amp;rofils</translation>
     </message>
     <message>
@@ -755,7 +755,7 @@
     </message>
     <message>
         <source>Embed inside audio file</source>
-        <translation>Incorporer dans le fichier audio</translation>
+        <translation>Intégrer dans le fichier audio</translation>
     </message>
     <message>
         <source>Tools</source>
@@ -823,7 +823,7 @@
     </message>
     <message>
         <source>next time you load the Quorlin Tagger, therefore</source>
-        <translation>la prochaine fois que vous ouvrirez l&apos;éditeur de balises Quorlin, ainsi</translation>
+        <translation>la prochaine fois que vous ouvrirez l&apos;éditeur de tags Quorlin, ainsi</translation>
     </message>
     <message>
         <source>you will be able continue your work where you left it.</source>
@@ -835,7 +835,7 @@
     </message>
     <message>
         <source>You have changed the tag mapping of some fields</source>
-        <translation>Vous avez changé la correspondance des balises de certains champs</translation>
+        <translation>Vous avez changé la correspondance des tags de certains champs</translation>
     </message>
     <message>
         <source>For the changes to take effect you will have to re-scan the music folders</source>
@@ -927,7 +927,7 @@
     </message>
     <message>
         <source>Quorlin Ripping Tag Files</source>
-        <translation>Fichiers de balises d&apos;extraction Quorlin</translation>
+        <translation>Fichiers de tags d&apos;extraction Quorlin</translation>
     </message>
     <message>
         <source>All Files</source>
@@ -967,7 +967,7 @@
     </message>
     <message>
         <source>Quorlin Tag Files</source>
-        <translation>Fichiers de balises Quorlin</translation>
+        <translation>Fichiers de tags Quorlin</translation>
     </message>
     <message>
         <source>The file cannot be written</source>
@@ -999,7 +999,7 @@
     </message>
     <message>
         <source>Copy tags to Quorlin datasource</source>
-        <translation>Copier les balises vers la source de données Quorlin</translation>
+        <translation>Copier les tags vers la source de données Quorlin</translation>
     </message>
     <message>
         <source>Add all tracks to a library</source>

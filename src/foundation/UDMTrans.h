@@ -36,6 +36,11 @@ public:
     static QString strgsDone() { return tr("Done"); }
     static QString strgsDoNotShowMess() { return tr("Don't show this message again"); }
     static QString strgsEdited() { return tr("Edited"); }
+    /// A caption and its value, "Caption: value", spaced as the language spaces them.
+    static QString strgsLabelled(const QString& fCaption, const QString& fValue)
+    {
+        return tr("%1: %2").arg(fCaption, fValue);
+    }
     static QString strgsEmpty() { return tr("Empty"); }
     static QString strgsEmptySearch() { return tr("No data"); }
     static QString strgsError() { return tr("Error"); }

@@ -31,7 +31,9 @@ QString PluralCaption(TEnumTags fTag)
     case etGenre:
         return TDMTransQuorlin::strgsgenres();
     default:
-        return IsCustomTag(fTag) ? CustomTables().CustomPluralLabels[CustomIndex(fTag)] : TagCaption(fTag);
+        return IsCustomTag(fTag)
+                   ? CustomLabelCaption(CustomTables().CustomPluralLabels[CustomIndex(fTag)], CustomIndex(fTag) + 1)
+                   : TagCaption(fTag);
     }
 }
 

@@ -87,14 +87,21 @@ constexpr std::array<const char*, CustomFieldCount> DefaultCustomCaptions{
     QT_TRANSLATE_NOOP("TrackFields", "Custom 3"), QT_TRANSLATE_NOOP("TrackFields", "Custom 4"),
     QT_TRANSLATE_NOOP("TrackFields", "Custom 5"), QT_TRANSLATE_NOOP("TrackFields", "Custom 6")};
 
+QString DefaultCustomCaption(int fNumber)
+{
+    return QCoreApplication::translate("TrackFields", DefaultCustomCaptions.at(fNumber - 1));
+}
+
+QString CustomLabelCaption(const QString& fLabel, int fNumber)
+{
+    return fLabel == DefaultCustomLabel(fNumber) ? DefaultCustomCaption(fNumber) : fLabel;
+}
+
 QString TagCaption(TEnumTags fTag)
 {
     if (IsCustomTag(fTag)) {
-        const int index = CustomIndex(fTag);
-        const QString& label = CustomTables().CustomLabels.at(index);
-        return label == DefaultCustomLabel(index + 1)
-                   ? QCoreApplication::translate("TrackFields", DefaultCustomCaptions.at(index))
-                   : label;
+        const int number = CustomIndex(fTag) + 1;
+        return CustomLabelCaption(CustomTables().CustomLabels.at(number - 1), number);
     }
     return QCoreApplication::translate("TrackFields", Fields[fTag].Caption);
 }

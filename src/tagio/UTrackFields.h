@@ -135,6 +135,10 @@ QStringList ListEnumTags(bool fWithPrefix);
 
 /// The field's name in the active language; for a custom field, the user's label.
 QString TagCaption(TEnumTags fTag);
+/// What the custom field of that number, from 1, is called in the active language until the user names it.
+QString DefaultCustomCaption(int fNumber);
+/// The user's label, or plural label, of the custom field of that number; the default one in the active language.
+QString CustomLabelCaption(const QString& fLabel, int fNumber);
 /// The first field of that caption, ignoring case.
 std::optional<TEnumTags> TagNameToEnumTag(const QString& fCaption);
 

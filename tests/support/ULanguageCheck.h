@@ -12,7 +12,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QSet>
 #include <QStatusBar>
 #include <QTabBar>
@@ -130,6 +132,28 @@ inline QStringList CaptionsLeftBehind(const QList<QWidget*>& fWindows, const QSt
         }
     }
     return left;
+}
+
+/// The menus of the window's menu bar that share their access key with another one, such as "&Affichage" and
+/// "&Aide": Alt and that key opens only the first.
+inline QStringList MenusSharingAKey(QMainWindow& fWindow)
+{
+    QMap<QChar, QStringList> menus;
+    for (const QAction* menu : fWindow.menuBar()->actions()) {
+        const QString title = menu->text();
+        for (qsizetype at = title.indexOf('&'); at >= 0 && at + 1 < title.size(); at = title.indexOf('&', at + 2)) {
+            if (title[at + 1] != '&') {
+                menus[title[at + 1].toLower()] << title;
+                break;
+            }
+        }
+    }
+    QStringList shared;
+    for (auto key = menus.cbegin(); key != menus.cend(); ++key) {
+        if (key->size() > 1)
+            shared << key->join(", ");
+    }
+    return shared;
 }
 
 } // namespace quorlin::test

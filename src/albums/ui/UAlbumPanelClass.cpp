@@ -64,7 +64,7 @@ TAlbumPanel::TAlbumPanel(TenumServices fKind)
     addBox(true, "EDAlbum", tr("Album"), &TCDRecord::Album);
     place(tr("Artist(s)"), oArtists, true);
     addBox(true, "EDPublisher", tr("Publisher"), &TCDRecord::Publisher);
-    addBox(true, "EDASIN", look.IdLabel, &TCDRecord::ASIN);
+    addBox(true, "EDASIN", IdCaption(look), &TCDRecord::ASIN);
     addBox(!look.OriginalYear, "EDGenre", tr("Genre"), &TCDRecord::Genre);
     addBox(true, "EDReleaseYear", tr("Release Year"), &TCDRecord::ReleaseYear);
     addBox(look.OriginalYear, "EDOriginalYear", tr("Original Year"), &TCDRecord::OriginalYear);

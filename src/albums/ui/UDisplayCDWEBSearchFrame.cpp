@@ -55,7 +55,7 @@ void TDisplayCDWEBSearchFrame::BuildList()
 {
     const TServiceLook& look = LookOf(Service.EnumService);
     oRows->setHorizontalHeaderLabels({"#", TagCaption(etGenre), TagCaption(etAlbum), TagCaption(etYear),
-                                      TagCaption(etPublisher), TagCaption(etArtist), look.IdLabel, "URL"});
+                                      TagCaption(etPublisher), TagCaption(etArtist), IdCaption(look), "URL"});
     oList->setObjectName("AlbumsGrid");
     oList->setAccessibleName(tr("Albums found"));
     oList->SetEmptyHint(Service.EnumService == esItunes

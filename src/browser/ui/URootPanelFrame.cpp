@@ -96,17 +96,40 @@ void ScrollOneRow(QAbstractScrollArea& fView, const QWheelEvent& fEvent)
         bar->setValue(bar->value() + (delta < 0 ? bar->singleStep() : -bar->singleStep()));
 }
 
-/// The count line. A count or a picked value too long for a narrow panel, as many are in French, ends in an ellipsis
-/// rather than being cut off, and never makes the panel wider; its tip then shows it whole.
+/// The count line. A count too long for a narrow panel, as many are in French, gives its number alone; a count or a
+/// picked value that is still too long ends in an ellipsis rather than being cut off. Neither makes the panel wider,
+/// and the tip then shows the whole line.
 class TCountLabel : public QLabel
 {
 public:
     QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
 
+    /// The line, and the shorter form that stands in for it where it does not fit; none for a picked value.
+    void SetLine(const QString& fWhole, const QString& fShort = {})
+    {
+        oShort = fShort;
+        setText(fWhole);
+        update();
+    }
+
+    /// What the line shows at its present width.
+    QString Shown() const
+    {
+        const QFontMetrics metrics = fontMetrics();
+        const int width = contentsRect().width();
+        // Fitting is judged as the elision judges it.
+        const auto fits = [&](const QString& fText) {
+            return metrics.elidedText(fText, Qt::ElideRight, width) == fText;
+        };
+        if (fits(text()))
+            return text();
+        return !oShort.isEmpty() && fits(oShort) ? oShort : metrics.elidedText(text(), Qt::ElideRight, width);
+    }
+
 protected:
     bool event(QEvent* fEvent) override
     {
-        if (fEvent->type() != QEvent::ToolTip || !IsElided())
+        if (fEvent->type() != QEvent::ToolTip || Shown() == text())
             return QLabel::event(fEvent);
         QToolTip::showText(static_cast<QHelpEvent*>(fEvent)->globalPos(), text() + '\n' + toolTip(), this);
         return true;
@@ -116,12 +139,11 @@ protected:
     {
         QPainter painter(this);
         painter.setPen(palette().color(foregroundRole()));
-        const QRect room = contentsRect();
-        painter.drawText(room, int(alignment()), fontMetrics().elidedText(text(), Qt::ElideRight, room.width()));
+        painter.drawText(contentsRect(), int(alignment()), Shown());
     }
 
 private:
-    bool IsElided() const { return fontMetrics().horizontalAdvance(text()) > contentsRect().width(); }
+    QString oShort;
 };
 
 /// The player's orange, a shade darker on a light skin, on which the bright one is hard to read.
@@ -249,23 +271,43 @@ void TRootPanelFrame::SetHeader(const QString& fText)
     ElideHeader();
 }
 
-void TRootPanelFrame::ElideHeader()
+int TRootPanelFrame::HeaderPointsThatFit() const
 {
     // A caption that is a little too wide for a narrow panel, as many are in French, is set two points smaller
     // before it loses its end.
     const QString& caption = LBHeader->accessibleName();
     const int width = LBHeader->contentsRect().width();
     QFont font = LBHeader->font();
+    int points = oHeaderPoints;
     // Fitting is judged as the elision judges it: a rounded advance can fit where the exact width is elided.
-    for (int points = oHeaderPoints; points > 0 && points >= oHeaderPoints - 2; --points) {
+    for (; points > 1 && points > oHeaderPoints - 2; --points) {
         font.setPointSize(points);
         if (QFontMetrics(font).elidedText(caption, Qt::ElideRight, width) == caption)
             break;
     }
+    return std::max(1, points);
+}
+
+void TRootPanelFrame::SetRowHeaderPoints(int fPoints)
+{
+    if (oRowPoints == fPoints)
+        return;
+    oRowPoints = fPoints;
+    ElideHeader();
+}
+
+void TRootPanelFrame::ElideHeader()
+{
+    const int fit = HeaderPointsThatFit();
+    QFont font = LBHeader->font();
+    font.setPointSize(oRowPoints > 0 ? std::min(fit, oRowPoints) : fit);
     if (font != LBHeader->font())
         LBHeader->setFont(font);
-    LBHeader->setText(QFontMetrics(font).elidedText(caption, Qt::ElideRight, width));
+    LBHeader->setText(
+        QFontMetrics(font).elidedText(LBHeader->accessibleName(), Qt::ElideRight, LBHeader->contentsRect().width()));
     FitWidthToHeader();
+    if (CB_HeaderFitted)
+        CB_HeaderFitted();
 }
 
 void TRootPanelFrame::SetLeastWidth(int fWidth)
@@ -356,7 +398,7 @@ void TRootPanelFrame::SetValuesAndActNotFirst()
 
 void TRootPanelFrame::UpdateCaptionsxx()
 {
-    LbTotal->setText(CountText());
+    ShowCountLine(CountText(), ShortCountText());
 }
 
 void TRootPanelFrame::NotifySelection()
@@ -402,19 +444,36 @@ QString TRootPanelFrame::CountText() const
     return tr("No") + ' ' + oCountLabelSingular;
 }
 
+QString TRootPanelFrame::ShortCountText() const
+{
+    if (!oDataset || !IsCounted() || PanelRecordCount() <= 0)
+        return {};
+    return tr("All") + QString(" (%1)").arg(PanelRecordCount());
+}
+
+void TRootPanelFrame::ShowCountLine(const QString& fWhole, const QString& fShort)
+{
+    static_cast<TCountLabel*>(LbTotal)->SetLine(fWhole, fShort);
+}
+
+QString TRootPanelFrame::ShownCountLine() const
+{
+    return static_cast<const TCountLabel*>(LbTotal)->Shown();
+}
+
 void TRootPanelFrame::ShowSelection()
 {
     QFont font = LbTotal->font();
     QPalette palette; // the count line's colour alone is its own; the rest follows the skin of the moment
     const bool colour = oLook == TPanelLook::LibraryManager || !oFirstShow;
     if (HasSelection()) {
-        LbTotal->setText(oValue.toString());
+        ShowCountLine(oValue.toString());
         font.setBold(oLook == TPanelLook::Player);
         if (colour)
             palette.setColor(QPalette::WindowText,
                              oLook == TPanelLook::Player ? PickedValueColor() : QColor(0x2E, 0x9B, 0x3E));
     } else {
-        LbTotal->setText(CountText());
+        ShowCountLine(CountText(), ShortCountText());
         font.setBold(false);
         if (colour)
             palette.setColor(QPalette::WindowText,
@@ -585,7 +644,7 @@ void TGridPanelFrame::ReadCurrentValue()
     if (oDataset && row >= 0)
         oValue = oDataset->ValueAt(row, oModel->FieldName(ValueColumn()));
     if (!oValue.isNull())
-        LbTotal->setText(oValue.toString());
+        ShowCountLine(oValue.toString());
 }
 
 int TGridPanelFrame::SelectedKey() const

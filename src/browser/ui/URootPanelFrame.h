@@ -42,6 +42,8 @@ public:
     std::function<void(const QPoint&)> CB_HeaderMenu;
     /// A header of one panel was dropped on another: (dragged tag, tag of the panel dropped on).
     std::function<void(TEnumTags, TEnumTags)> CB_HeaderDropped;
+    /// The caption was fitted anew, to a new width, text or font size of the panel.
+    std::function<void()> CB_HeaderFitted;
 
     // What it shows
 
@@ -61,6 +63,11 @@ public:
     virtual void SetFontSize(int fPoints);
     /// The least width that the owner allows; the panel is wider where its caption needs it.
     void SetLeastWidth(int fWidth);
+    /// The largest size, at most two points under the full one, at which the caption shows whole at the present width.
+    int HeaderPointsThatFit() const;
+    /// The size that the captions of a row of panels share, so that none stands out smaller; the caption is smaller
+    /// still where it would not show whole at it. 0 lets the caption take its own size.
+    void SetRowHeaderPoints(int fPoints);
 
     // The selection
 
@@ -98,6 +105,9 @@ public:
     virtual void ButtAllClick();
     /// "All (12 composers)", "No composer", or empty without a dataset.
     QString CountText() const;
+    /// What the count line shows at its present width: the whole line, "All (12)" where that does not fit, or the
+    /// start of the line.
+    QString ShownCountLine() const;
 
     /// Whether the header can be dragged onto another panel, to move this one there.
     virtual void SetDrag(bool fOn);
@@ -118,6 +128,10 @@ protected:
     void ShowCategory(TEnumTags fTag);
     void SetCountWords(const struct TCountWords& fWords);
     void ShowSelection();
+    /// Sets the count line, with the shorter form that it shows where the whole one does not fit.
+    void ShowCountLine(const QString& fWhole, const QString& fShort = {});
+    /// "All (12)", or empty where the count line has no shorter form.
+    QString ShortCountText() const;
 
     void changeEvent(QEvent* fEvent) override;
     bool eventFilter(QObject* fWatched, QEvent* fEvent) override;
@@ -150,6 +164,7 @@ private:
     int oLeastWidth = 0;
     bool oDrag = false;
     int oHeaderPoints = 0;
+    int oRowPoints = 0;
     QPoint oPressPoint;
     QBoxLayout* oHeaderRow;
     QBoxLayout* oBody;

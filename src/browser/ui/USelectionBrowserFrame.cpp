@@ -182,6 +182,7 @@ void TSelectionBrowserFrame::WirePanel(TRootPanelFrame& fPanel)
     fPanel.CB_PlayFirst = [this] { PlaySelection(TQueueStep::First); };
     fPanel.CB_HeaderMenu = [this](const QPoint& fGlobal) { ShowColumnMenu(fGlobal); };
     fPanel.CB_HeaderDropped = [this](TEnumTags fSource, TEnumTags fTarget) { HeaderDropped(fSource, fTarget); };
+    fPanel.CB_HeaderFitted = [this] { MatchCaptionSizes(); };
     fPanel.SetDrag(IsFloatingCategoryTag(fPanel.TagStyle()));
     QAbstractItemView* list = fPanel.ListView();
     list->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -198,6 +199,22 @@ void TSelectionBrowserFrame::WirePanel(TRootPanelFrame& fPanel)
                 covers->ButtAllClick();
         });
     }
+}
+
+void TSelectionBrowserFrame::MatchCaptionSizes()
+{
+    // A panel folded away does not make the others smaller.
+    const QList<int> widths = oSplitter->sizes();
+    int points = 0;
+    for (int index = 0; index < oSplitter->count() && index < widths.size(); ++index) {
+        const auto* panel = qobject_cast<const TRootPanelFrame*>(oSplitter->widget(index));
+        if (panel && !panel->isHidden() && widths[index] > 0) {
+            const int fit = panel->HeaderPointsThatFit();
+            points = points == 0 ? fit : std::min(points, fit);
+        }
+    }
+    for (TRootPanelFrame* panel : PanelFrames)
+        panel->SetRowHeaderPoints(points);
 }
 
 TRootPanelFrame* TSelectionBrowserFrame::Panel(TEnumTags fTag) const
@@ -291,6 +308,7 @@ void TSelectionBrowserFrame::ArrangePanels()
     for (int index = 0; index < oSplitter->count(); ++index)
         oSplitter->setStretchFactor(index, index + 1 == oSplitter->count() ? 1 : 0);
     HintHandles(*oSplitter);
+    MatchCaptionSizes();
     setUpdatesEnabled(true);
     emit LayoutChanged();
 }
@@ -347,6 +365,7 @@ void TSelectionBrowserFrame::SetFontSize(int fPoints)
 {
     for (TRootPanelFrame* panel : PanelFrames)
         panel->SetFontSize(fPoints);
+    MatchCaptionSizes();
 }
 
 // ---------------------------------------------------------------------------------------------------------------------

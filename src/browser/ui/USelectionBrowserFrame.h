@@ -138,6 +138,8 @@ private:
     void ArrangePanels();
     void DisplayPanel(TEnumTags fTag);
     void WirePanel(TRootPanelFrame& fPanel);
+    /// Sets the captions of the shown panels to one size, the smallest that any of them needs.
+    void MatchCaptionSizes();
     void ShowContextMenu(const QPoint& fGlobal);
     void ShowColumnMenu(const QPoint& fGlobal);
     void ApplyColumnChoice(const QList<TEnumTags>& fPositions, TEnumTags fFixed);

@@ -176,6 +176,8 @@ TNameFileForm::TNameFileForm(QWidget* fOwner, const QString& fCaption, bool fAll
     EDFile->setPlaceholderText(tr("Not chosen yet: click the button above"));
     EDModel->setReadOnly(true);
     EDModel->setPlaceholderText(tr("None: the new library starts with the standard custom tags"));
+    // The hint says what happens without a model: it shows whole, also in French, which is longer.
+    EDModel->setMinimumWidth(EDModel->fontMetrics().horizontalAdvance(EDModel->placeholderText()) + 16);
 
     // Owned by the form also while the choice of a model is hidden and they are in no layout.
     auto* cloneButton = new QPushButton(ThemeIcon("edit-copy"), tr("Clone tag mappings from another library"), this);

@@ -38,6 +38,16 @@ void TOperationGrid::changeEvent(QEvent* fEvent)
         Retranslate();
 }
 
+void TOperationGrid::paintEvent(QPaintEvent* fEvent)
+{
+    QTreeWidget::paintEvent(fEvent);
+    if (topLevelItemCount() > 0)
+        return;
+    QPainter painter(viewport());
+    painter.setPen(palette().color(QPalette::Disabled, QPalette::Text));
+    painter.drawText(viewport()->rect().adjusted(24, 24, -24, -24), Qt::AlignCenter | Qt::TextWordWrap, EmptyHint());
+}
+
 QTreeWidgetItem* TOperationGrid::AppendRow(const QStringList& fTexts, const QString& fToolTip)
 {
     auto* item = new QTreeWidgetItem(this, fTexts);
@@ -62,16 +72,10 @@ void TOperationLogGrid::Retranslate()
     setAccessibleName(tr("Status of operations"));
 }
 
-void TOperationLogGrid::paintEvent(QPaintEvent* fEvent)
+QString TOperationLogGrid::EmptyHint() const
 {
-    QTreeWidget::paintEvent(fEvent);
-    if (topLevelItemCount() > 0)
-        return;
-    QPainter painter(viewport());
-    painter.setPen(palette().color(QPalette::Disabled, QPalette::Text));
-    painter.drawText(viewport()->rect().adjusted(24, 24, -24, -24), Qt::AlignCenter | Qt::TextWordWrap,
-                     tr("The steps of each operation are listed here.\n\nConnect to a library, or create one, then "
-                        "fill it with \"Populate from scratch\" on the Music tab."));
+    return tr("The steps of each operation are listed here.\n\nConnect to a library, or create one, then fill it with "
+              "\"Populate from scratch\" on the Music tab.");
 }
 
 int TOperationLogGrid::ImageIndexOfLevel(int fLevel)
@@ -113,6 +117,11 @@ void TErrorGrid::Retranslate()
 {
     setHeaderLabels({tr("Error type"), tr("Audio file"), tr("Error value")});
     setAccessibleName(tr("Fixing problems..."));
+}
+
+QString TErrorGrid::EmptyHint() const
+{
+    return tr("The problems that a scan finds, such as unreadable or duplicate files, are listed here.");
 }
 
 void TErrorGrid::AddEntry(const TErrorEntry& fEntry)

@@ -17,8 +17,12 @@ protected:
 
     /// The column captions, again on a change of language.
     virtual void Retranslate() = 0;
+    /// What the empty grid says, in the active language.
+    virtual QString EmptyHint() const = 0;
     QTreeWidgetItem* AppendRow(const QStringList& fTexts, const QString& fToolTip);
     void changeEvent(QEvent* fEvent) override;
+    /// An empty grid tells what comes in it.
+    void paintEvent(QPaintEvent* fEvent) override;
 };
 
 /// One row for each step: an image for its level, the time, what it is about and how it went.
@@ -37,8 +41,8 @@ public:
 
 protected:
     void Retranslate() override;
-    /// An empty log tells where to begin.
-    void paintEvent(QPaintEvent* fEvent) override;
+    /// Where to begin.
+    QString EmptyHint() const override;
 };
 
 /// One row for each problem; "Open Explorer", "Details" and the tag editor work on its rows.
@@ -58,6 +62,7 @@ public:
 
 protected:
     void Retranslate() override;
+    QString EmptyHint() const override;
 
 private:
     static TErrorEntry EntryOf(const QTreeWidgetItem& fItem);

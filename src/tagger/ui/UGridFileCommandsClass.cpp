@@ -138,8 +138,8 @@ bool TGridFileCommands::PopulateGrid(bool fAsk)
         return false;
     }
     if (fAsk) {
-        const QString summary = tr("Directories") + ":\n" + scan.Folders.join('\n') + '\n' + tr("Audio files") + ":\n" +
-                                scan.Extensions.join('\n') + '\n';
+        const QString summary = TDMTrans::strgsLabelled(tr("Directories"), '\n' + scan.Folders.join('\n')) + '\n' +
+                                TDMTrans::strgsLabelled(tr("Audio files"), '\n' + scan.Extensions.join('\n')) + '\n';
         if (AskQuestion(summary + '\n' + tr("Do you want to proceed?")) != mrYes)
             return false;
     }

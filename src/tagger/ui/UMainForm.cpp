@@ -191,7 +191,7 @@ void TMainForm::BuildViewMenu()
 
 void TMainForm::BuildFlavorsMenu()
 {
-    QMenu* menu = menuBar()->addMenu(tr("Fla&vors"));
+    QMenu* menu = menuBar()->addMenu(tr("Fl&avors"));
     menu->addActions({Flavors.acRegisterFlavors, Flavors.acUnregisterFlavors});
     menu->addSeparator();
     menu->addAction(AddCommand(this, {"acEditFlavor", tr("Edit existing"), "document-edit"}, [this] { EditFlavor(); }));

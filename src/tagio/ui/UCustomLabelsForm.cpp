@@ -6,6 +6,7 @@
 #include "foundation/UQuorlinSettingsClass.h"
 #include "foundation/ui/UCommands.h"
 #include "foundation/ui/UMyInputBoxForm.h"
+#include "tagio/UTrackFields.h"
 
 #include <QFileDialog>
 #include <QGroupBox>
@@ -84,12 +85,13 @@ void TCustomLabelsForm::AddRow(QGridLayout& fGrid, int fIndex)
     const int row = fIndex + 1;
     const auto addEdit = [&](TColumn fColumn, const QString& fName, QString& fText) {
         const QString heading = static_cast<QLabel*>(fGrid.itemAtPosition(0, fColumn)->widget())->text();
-        QLineEdit* edit = BoundEdit(fName + number, heading + ' ' + number, fText);
+        const bool isLabel = fColumn == CaptionColumn || fColumn == PluralColumn;
+        QLineEdit* edit = BoundEdit(fName + number, heading + ' ' + number, fText, isLabel ? fIndex + 1 : 0);
         fGrid.addWidget(edit, row, fColumn);
         return edit;
     };
 
-    auto* button = new QPushButton(DefaultCustomLabel(fIndex + 1));
+    auto* button = new QPushButton(DefaultCustomCaption(fIndex + 1));
     button->setObjectName("ButtTagChange" + number);
     button->setToolTip(tr("Change all 3 values at once"));
     button->setAutoDefault(false);
@@ -117,13 +119,20 @@ void TCustomLabelsForm::AddRow(QGridLayout& fGrid, int fIndex)
     fGrid.addWidget(MapField(fIndex), row, MapColumn);
 }
 
-QLineEdit* TCustomLabelsForm::BoundEdit(const QString& fName, const QString& fAccessibleName, QString& fText)
+QLineEdit* TCustomLabelsForm::BoundEdit(const QString& fName, const QString& fAccessibleName, QString& fText,
+                                        int fDefaultOf)
 {
     auto* edit = new QLineEdit;
     edit->setObjectName(fName);
     edit->setAccessibleName(fAccessibleName);
-    connect(edit, &QLineEdit::textChanged, this, [&fText](const QString& fTyped) { fText = fTyped.trimmed(); });
-    connect(this, &TCustomLabelsForm::TablesChanged, edit, [edit, &fText] { edit->setText(QString(fText)); });
+    connect(edit, &QLineEdit::textChanged, this, [&fText, fDefaultOf](const QString& fTyped) {
+        fText = fTyped.trimmed();
+        if (fDefaultOf > 0 && fText == DefaultCustomCaption(fDefaultOf))
+            fText = DefaultCustomLabel(fDefaultOf);
+    });
+    connect(this, &TCustomLabelsForm::TablesChanged, edit, [edit, &fText, fDefaultOf] {
+        edit->setText(fDefaultOf > 0 ? CustomLabelCaption(fText, fDefaultOf) : QString(fText));
+    });
     return edit;
 }
 
@@ -164,7 +173,8 @@ void TCustomLabelsForm::ShowLibrary(const QString& fLibrary)
 void TCustomLabelsForm::AskForOneKey(int fIndex)
 {
     const QString key =
-        InputBoxWithPaste(tr("Define new tag for %1").arg(oTables.CustomLabels[fIndex]), tr("Assign identifier"), {})
+        InputBoxWithPaste(tr("Define new tag for %1").arg(CustomLabelCaption(oTables.CustomLabels[fIndex], fIndex + 1)),
+                          tr("Assign identifier"), {})
             .trimmed();
     if (key.isEmpty())
         return;
@@ -176,7 +186,8 @@ void TCustomLabelsForm::EditMap(int fIndex)
 {
     const QString title =
         QString("%1: %2 [%3]")
-            .arg(DefaultCustomLabel(fIndex + 1), oTables.CustomLabels[fIndex], oTables.VorbisCustomNames[fIndex]);
+            .arg(DefaultCustomCaption(fIndex + 1), CustomLabelCaption(oTables.CustomLabels[fIndex], fIndex + 1),
+                 oTables.VorbisCustomNames[fIndex]);
     QString& code = oTables.CompositionMaps[fIndex];
     code = oMaps.CB_Edit(this, title, code).value_or(code);
     emit TablesChanged();

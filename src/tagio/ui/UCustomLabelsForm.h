@@ -48,7 +48,9 @@ protected:
 private:
     void AddRow(QGridLayout& fGrid, int fIndex);
     /// An edit that shows one text of oTables, and writes it as the user types.
-    QLineEdit* BoundEdit(const QString& fName, const QString& fAccessibleName, QString& fText);
+    /// With a field's number, the edit shows the field's default label in the active language, and keeps it as the
+    /// default, which stands for it in any language.
+    QLineEdit* BoundEdit(const QString& fName, const QString& fAccessibleName, QString& fText, int fDefaultOf = 0);
     QWidget* MapField(int fIndex);
     void AskForOneKey(int fIndex);
     void EditMap(int fIndex);

@@ -2,6 +2,7 @@
 
 #include "browser/ui/UCategoryPanels.h"
 #include "browser/ui/UTitlesGridPanelFrame.h"
+#include "platform/desktop/ULanguage.h"
 #include "platform/widgets/USkins.h"
 #include "platform/widgets/grid/UGroupingGridClass.h"
 
@@ -115,10 +116,11 @@ TEST_F(Panels, APickIsReportedAndShownAndClickingTheCountLineClearsIt)
     EXPECT_FALSE(panel->GoToKey(999));
 }
 
-TEST_F(Panels, APickedValueTooLongForThePanelIsWholeInItsTip)
+TEST_F(Panels, ACountOrPickedValueTooLongForThePanelIsShortenedAndWholeInItsTip)
 {
     const QString name = "Bach, Johann Sebastian (1685-1750)";
     Fill({{{etComposer, name}}, {{etComposer, "Haydn"}}});
+    SetActiveLanguage(TLanguage::French); // its count words are longer
     const auto panel = Panel(etComposer);
     panel->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
@@ -129,10 +131,25 @@ TEST_F(Panels, APickedValueTooLongForThePanelIsWholeInItsTip)
         QApplication::sendEvent(count, &hover);
         return QToolTip::isVisible() ? QToolTip::text() : QString();
     };
+    // A count keeps its number, where its words do not fit.
+    EXPECT_EQ(panel->ShownCountLine(), "Tous (2 compositeurs)");
+    EXPECT_EQ(tip(), count->toolTip());
+    panel->resize(panel->minimumWidth(), 400);
+    QApplication::processEvents();
+    EXPECT_EQ(panel->ShownCountLine(), "Tous (2)");
+    EXPECT_EQ(tip(), "Tous (2 compositeurs)\n" + count->toolTip());
+
+    // A picked value has no shorter form than its start.
+    panel->resize(300, 400);
     ASSERT_TRUE(panel->GoToKey(library.Composers().IndexOf(name)));
+    EXPECT_EQ(panel->ShownCountLine(), name);
     EXPECT_EQ(tip(), count->toolTip()); // it fits
     panel->resize(120, 400);
+    QApplication::processEvents();
+    EXPECT_TRUE(panel->ShownCountLine().endsWith(QChar(0x2026)));
+    EXPECT_TRUE(name.startsWith(panel->ShownCountLine().chopped(1)));
     EXPECT_EQ(tip(), name + '\n' + count->toolTip());
+    SetActiveLanguage(TLanguage::English);
 }
 
 TEST_F(Panels, EachWheelEventScrollsOneRowHoweverFarTheWheelTurned)

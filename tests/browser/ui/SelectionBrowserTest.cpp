@@ -289,8 +289,15 @@ TEST_F(SelectionBrowser, TheFixedPanelIsResetOrDeselectedAndTheSplitsCloseAndOpe
     EXPECT_EQ(splitter->sizes()[0], width);
 }
 
-TEST(SelectionBrowserCaptions, EveryPanelShowsItsWholeCaptionAtItsLeastWidthInEitherLanguage)
+TEST(SelectionBrowserCaptions, EveryPanelShowsItsWholeCaptionAtItsLeastWidthInEitherLanguageAllAtOneSize)
 {
+    const QList<TEnumTags> shown{etComposer, etEpoque, etInstruments, etAlbumArtists, etComposition};
+    const auto sizes = [&](const TSelectionBrowserFrame& fBrowser) {
+        QSet<int> points;
+        for (const TEnumTags tag : shown)
+            points << Child<QLabel>(*fBrowser.Panel(tag), "LBHeader").font().pointSize();
+        return points;
+    };
     for (const TLanguage language : {TLanguage::English, TLanguage::French}) {
         SetActiveLanguage(language);
         for (const int points : {9, 12}) {
@@ -302,11 +309,19 @@ TEST(SelectionBrowserCaptions, EveryPanelShowsItsWholeCaptionAtItsLeastWidthInEi
             for (int extra = 0; extra <= 40; ++extra) {
                 browser.resize(browser.minimumSizeHint().width() + extra, 300);
                 QApplication::processEvents();
-                for (const TEnumTags tag : {etComposer, etEpoque, etInstruments, etAlbumArtists, etComposition}) {
+                for (const TEnumTags tag : shown) {
                     const auto& header = Child<QLabel>(*browser.Panel(tag), "LBHeader");
                     EXPECT_EQ(header.text(), header.accessibleName()) << int(language) << ' ' << points << ' ' << extra;
                 }
+                // Captions of several sizes side by side would look ragged.
+                EXPECT_EQ(sizes(browser).size(), 1) << int(language) << ' ' << points << ' ' << extra;
             }
+            // Panels folded away make the one left open no smaller than it needs.
+            browser.CloseAllSplits();
+            QApplication::processEvents();
+            const TRootPanelFrame& open = *browser.Panel(shown.last());
+            EXPECT_EQ(Child<QLabel>(open, "LBHeader").font().pointSize(), open.HeaderPointsThatFit());
+            EXPECT_EQ(open.HeaderPointsThatFit(), points + 2);
         }
     }
     SetActiveLanguage(TLanguage::English);

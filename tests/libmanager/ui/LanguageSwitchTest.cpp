@@ -62,6 +62,7 @@ TEST(LibManagerLanguage, EveryOpenWindowSwitchesToFrenchAndBack)
             EXPECT_THAT(CaptionsLeftBehind(QApplication::topLevelWidgets(), {"Classical", "Quorlin Library"}),
                         IsEmpty())
                 << state;
+            EXPECT_THAT(MenusSharingAKey(*window), IsEmpty()) << state;
         }
         if (TWizDevexHtmlForm::Instance())
             TWizDevexHtmlForm::Instance()->close();

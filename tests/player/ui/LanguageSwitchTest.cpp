@@ -56,6 +56,7 @@ TEST(PlayerLanguage, EveryOpenWindowSwitchesToFrenchAndBack)
             ChooseLanguage(*window, language);
             // The flavor is named by its file.
             EXPECT_THAT(CaptionsLeftBehind(QApplication::topLevelWidgets(), {"Classical"}), IsEmpty()) << state;
+            EXPECT_THAT(MenusSharingAKey(*window), IsEmpty()) << state;
         }
     }
 }

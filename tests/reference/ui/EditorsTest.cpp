@@ -1,5 +1,6 @@
 #include "foundation/UFirstStart.h"
 #include "foundation/UQuorlinSettingsClass.h"
+#include "platform/desktop/ULanguage.h"
 #include "reference/ui/UAudioDataItemsCheckForm.h"
 #include "reference/ui/UTextTableClass.h"
 #include "reference/ui/format/UCleanCompoSettingForm.h"
@@ -8,6 +9,7 @@
 #include "reference/ui/picks/UQCleanRootForm.h"
 #include "support/UDialogDriver.h"
 #include "support/UTestSupport.h"
+#include "tagio/UTrackFields.h"
 #include "tagio/ui/UTagMappingForm.h"
 
 #include <QAction>
@@ -15,6 +17,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -210,6 +213,29 @@ TEST(LabelEditor, AnotherLibrarysKeysCountOnlyOnceSaved)
                 }).TagChanged);
     EXPECT_EQ(ProgramLibrary(TLabelsProgram::Ripper), "NONE");
     EXPECT_TRUE(CustomTables() == TCustomTables());
+}
+
+TEST(LabelEditor, DefaultLabelsShowInTheActiveLanguageAndStayDefaults)
+{
+    SetActiveLanguage(TLanguage::French);
+    const TLabelsEdit saved = [] {
+        InNextDialog([](QDialog& fForm) {
+            EXPECT_EQ(Child<QPushButton>(fForm, "ButtTagChange1").text(), "Personnalisé 1");
+            EXPECT_EQ(Child<QLineEdit>(fForm, "EDCustomSing1").text(), "Personnalisé 1");
+            EXPECT_EQ(Child<QLineEdit>(fForm, "EdCustomPlur1").text(), "Personnalisé 1");
+            Child<QLineEdit>(fForm, "EDCustomSing2").selectAll();
+            QTest::keyClicks(&Child<QLineEdit>(fForm, "EDCustomSing2"), "Salle");
+            fForm.accept();
+        });
+        return TCustomLabelsLibForm::EditLabels(nullptr, TLabelsProgram::Ripper, CompositionMapEditor());
+    }();
+    SetActiveLanguage(TLanguage::English);
+    ASSERT_TRUE(saved.Saved);
+    // The untouched one is still the default, which is "Custom 1" again in English.
+    EXPECT_EQ(CustomTables().CustomLabels[0], DefaultCustomLabel(1));
+    EXPECT_EQ(TagCaption(etcust1), "Custom 1");
+    EXPECT_EQ(CustomTables().CustomLabels[1], "Salle");
+    CustomTables() = {};
 }
 
 } // namespace

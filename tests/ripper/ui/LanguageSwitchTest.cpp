@@ -37,6 +37,7 @@ TEST(RipperLanguage, EveryOpenWindowSwitchesToFrenchAndBack)
         for (const TLanguage language : {TLanguage::French, TLanguage::English}) {
             ChooseLanguage(*window, language);
             EXPECT_THAT(CaptionsLeftBehind(QApplication::topLevelWidgets(), {"Classical"}), IsEmpty()) << state;
+            EXPECT_THAT(MenusSharingAKey(*window), IsEmpty()) << state;
         }
         messages.Answer = mrNo;
         window->close();

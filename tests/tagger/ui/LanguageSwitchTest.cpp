@@ -38,6 +38,7 @@ TEST(TaggerLanguage, EveryOpenWindowSwitchesToFrenchAndBack)
             ChooseLanguage(*window, language);
             // The flavor and the periods of the reference data are named by their files, and go into tags as they are.
             EXPECT_THAT(CaptionsLeftBehind({window.get()}, {"Classical"}), IsEmpty()) << state;
+            EXPECT_THAT(MenusSharingAKey(*window), IsEmpty()) << state;
         }
         messages.Answer = mrNo; // the grid is not saved
         window->close();

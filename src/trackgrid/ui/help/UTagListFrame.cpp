@@ -54,7 +54,7 @@ void TTagListFrame::AddField(const QString& fPanel, TEnumTags fTag, const QStrin
     box->setCheckState(Qt::PartiallyChecked);
     const auto showState = [box] {
         const QString states[] = {tr("No need"), tr("Not done"), TDMTrans::strgsYes()};
-        box->setText(TDMTrans::strgsEdited() + ": " + states[box->checkState()]);
+        box->setText(TDMTrans::strgsLabelled(TDMTrans::strgsEdited(), states[box->checkState()]));
     };
     connect(box, &QCheckBox::stateChanged, box, showState);
     OnLanguageChange(box, showState);
