@@ -114,15 +114,18 @@ void MeasureWindow(const TWorkspace& fWorkspace)
     // fixed moment could fall after a loading that the warm page cache made shorter.
     QElapsedTimer sinceStop;
     QElapsedTimer sinceLoading;
+    qsizetype rowsAtStop = 0;
     QTimer pressStop;
     QObject::connect(&pressStop, &QTimer::timeout, [&] {
-        if (sinceStop.isValid() || sinceLoading.elapsed() < 150)
+        // Once files are being read: the rows read so far are to stay.
+        if (sinceStop.isValid() || sinceLoading.elapsed() < 150 || table.ItemsLoaded() == 0)
             return;
         // The progress window of the first loading may still wait for its deletion, hidden.
         for (QWidget* widget : QApplication::topLevelWidgets()) {
             for (auto* stop : widget->findChildren<QPushButton*>("ButtCancel")) {
                 if (stop->isVisible() && stop->isEnabled()) {
                     sinceStop.start();
+                    rowsAtStop = table.ItemsLoaded();
                     stop->click();
                     return;
                 }
@@ -134,6 +137,8 @@ void MeasureWindow(const TWorkspace& fWorkspace)
     window.Files.PopulateGrid(false);
     pressStop.stop();
     Require(sinceStop.isValid() && table.ItemsLoaded() < FileCount, "Stop ends the loading");
+    // Those of the file being read at the press may follow.
+    Require(table.ItemsLoaded() >= rowsAtStop, "the rows read before Stop stay");
     ReportAtMost("Tag editor: Stop while loading", double(sinceStop.elapsed()), 100, "ms");
 
     // 100,000 rows, of tracks that differ in their paths and titles as those of a collection do
