@@ -113,8 +113,10 @@ int main(int argc, char** argv)
         return titles->Grid->SourceModel()->rowCount() > 0 && library.Titles().MasterDataset().HasRow(20);
     };
     const auto pick = [&](const QString& fWhat, const std::function<void()>& fPick) {
+        titlesShown = -1; // or a pick that gave its grid nothing would report the time of the one before
         clock.start();
         fPick();
+        Require(titlesShown >= 0, "titles handed to their grid");
         Require(shown(), "titles of the pick");
         const double whole = clock.nsecsElapsed() / 1e6;
         ReportAtMost("Browser of 100,000 titles: " + fWhat + ", to its rows", titlesShown, 100, "ms");
@@ -136,7 +138,19 @@ int main(int argc, char** argv)
             Require(library.SetSearchParametersNew2(fText) && library.RequeryFromSearch2(), "the search");
         };
     };
+    // A search for C7 finds the titles of the composers C7 and C70 to C79, and the grid shows them, not other titles.
+    const auto foundExactly = [&](const QString& fText) {
+        const QList<QVariantList> counts =
+            db.SelectRows("SELECT COUNT(*), COUNT(IIF(T.COMPOSER STARTING WITH ?, 1, NULL)) FROM SBUFFER B "
+                          "JOIN TITLES T ON T.NDX = B.TITLESNDX",
+                          {"Composer " + fText});
+        const TDataset& shownTitles = library.Titles().MasterDataset();
+        return counts.size() == 1 && counts[0][0].toInt() == 11 * TitleCount / 100 && counts[0][1] == counts[0][0] &&
+               shownTitles.RecordCount() == counts[0][0].toInt() &&
+               shownTitles.ValueAt(20, u"COMPOSER").toString().startsWith("Composer " + fText);
+    };
     pick("search of a tenth", search("C7"));
+    Require(foundExactly("C7"), "the titles of the search, and only those");
     // Each search replaces the buffer of the one before; what they leave behind must not slow the next. A search is
     // the engine's work on its pages, which takes up to twice as long now and then while other programs run: the goal
     // is the middle one of nine searches in a row, from the fifth on, and the slowest is shown beside it.
@@ -145,11 +159,13 @@ int main(int argc, char** argv)
     std::vector<double> toRows;
     std::vector<double> toPanels;
     for (const QString text : {"C5", "C6", "C8", "C9", "C1", "C2", "C3", "C4", "C7"}) {
+        titlesShown = -1;
         clock.start();
         search(text)();
-        Require(shown(), "titles of the search");
+        Require(shown() && titlesShown >= 0, "titles of the search");
         toPanels.push_back(clock.nsecsElapsed() / 1e6);
         toRows.push_back(titlesShown);
+        Require(foundExactly(text), "the titles of the search, and only those");
     }
     const auto median = [](std::vector<double> fValues) {
         std::ranges::nth_element(fValues, fValues.begin() + fValues.size() / 2);
