@@ -716,6 +716,10 @@ When the search index of the library is damaged, File › Synchronize FTS Table 
 
 Si l&apos;index de recherche de la bibliothèque est endommagé, Fichier › Synchroniser l&apos;index de recherche le reconstruit.</translation>
     </message>
+    <message>
+        <source>The search index could not be built again:</source>
+        <translation>L&apos;index de recherche n&apos;a pas pu être reconstruit :</translation>
+    </message>
 </context>
 <context>
     <name>quorlin::TPayingQConfigForm</name>

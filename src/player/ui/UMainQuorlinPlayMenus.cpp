@@ -580,7 +580,12 @@ void TMainQuorlinPlayForm::ReIndexAndReload(TSetEnumTags fTags)
 
 void TMainQuorlinPlayForm::SynchronizeFTS()
 {
-    RunWithProgress("FTS", false, false, [this] { return LibMan->SynchFTS(); });
+    // Its own answer: the index is built whole even when Stop is pressed, and a failure would otherwise pass in silence
+    // while the search goes on failing.
+    bool built = false;
+    RunWithProgress("FTS", false, false, [this, &built] { return built = LibMan->SynchFTS(); });
+    if (!built)
+        ShowErrorBox(tr("The search index could not be built again:") + '\n' + LibMan->FTS().FTSFileName());
 }
 
 } // namespace quorlin

@@ -14,6 +14,7 @@
 #include "foundation/ui/UScanFilesForLibraryForm.h"
 #include "foundation/ui/UStartUp.h"
 #include "library/ui/UTreePickForms.h"
+#include "platform/dataset/USQLiteConnectionClass.h"
 #include "platform/desktop/ULanguage.h"
 #include "platform/desktop/UProgramMessages.h"
 #include "platform/widgets/USkins.h"
@@ -487,6 +488,13 @@ TEST_F(MainWindow, ASearchThatCannotReadTheIndexShowsNoTitleAndSaysSo)
         EXPECT_EQ(titles.PanelRecordCount(), 1) << damage;
         EXPECT_EQ(messages.Texts.size(), 1) << damage;
     }
+
+    // The command that the message names says so when it cannot build the index, here held by another writer.
+    TSQLiteConnection writer;
+    ASSERT_TRUE(writer.Open(index, TSQLiteConnection::TMode::ReadWrite) && writer.Execute("BEGIN EXCLUSIVE"));
+    messages.Texts.clear();
+    Child<QAction>(*window, "mmpopulate").trigger();
+    EXPECT_THAT(messages.Texts.join('\n').toStdString(), HasSubstr("The search index could not be built again"));
 }
 
 TEST_F(MainWindow, TheMiniPlayerStandsInForTheMinimisedWindowUnlessHidden)
