@@ -153,7 +153,7 @@ int main(int argc, char** argv)
     Require(foundExactly("C7"), "the titles of the search, and only those");
     // Each search replaces the buffer of the one before; what they leave behind must not slow the next. A search is
     // the engine's work on its pages, which takes up to twice as long now and then while other programs run: the goal
-    // is the middle one of nine searches in a row, from the fifth on, and the slowest is shown beside it.
+    // is the middle one of nine searches in a row, from the fifth on, with the slowest and the count of slow ones.
     for (const QString text : {"C1", "C2", "C3", "C4"})
         search(text)();
     std::vector<double> toRows;
@@ -175,6 +175,8 @@ int main(int argc, char** argv)
                  "ms");
     Report("Browser of 100,000 titles: searches 5 to 13 in a row, slowest, to its rows", std::ranges::max(toRows),
            "ms");
+    Report("Browser of 100,000 titles: searches 5 to 13 in a row, over 100 ms",
+           double(std::ranges::count_if(toRows, [](double fMs) { return fMs > 100; })), "of 9");
     Report("Browser of 100,000 titles: searches 5 to 13 in a row, middle one, panels narrowed too", median(toPanels),
            "ms");
     pick("a period within the search", value(etEpoque, "Period 07"));
