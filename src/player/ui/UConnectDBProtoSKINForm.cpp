@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QStatusBar>
 
 namespace quorlin {
@@ -79,6 +80,30 @@ bool TConnectDBSKINProtoForm::ConnectToLibrary(const QString& fDbName)
 bool TConnectDBSKINProtoForm::RunWithProgress(const QString& fCaption, bool fCloseTables, bool fHideCancel,
                                               const std::function<bool()>& fWork)
 {
+    // The library's refusals (another program holds it open, the disk is full) come back from its connection, which
+    // in the player reports them to nobody: one that ended the work is said once the progress window is gone.
+    TConnection& library = LibMan->DBObj().Connection();
+    QStringList refusals;
+    bool stopped = false;
+    bool done = false;
+    {
+        const std::function<void(const QString&)> previous = library.CB_Error;
+        const QScopedValueRollback reporting(library.CB_Error);
+        library.CB_Error = [&refusals, previous](const QString& fReason) {
+            refusals << fReason;
+            if (previous)
+                previous(fReason);
+        };
+        done = RunInProgressWindow(fCaption, fCloseTables, fHideCancel, fWork, stopped);
+    }
+    if (!done && !stopped && !refusals.isEmpty())
+        ShowErrorBox(fCaption + '\n' + refusals.last());
+    return done && !stopped;
+}
+
+bool TConnectDBSKINProtoForm::RunInProgressWindow(const QString& fCaption, bool fCloseTables, bool fHideCancel,
+                                                  const std::function<bool()>& fWork, bool& fStopped)
+{
     oToStop = false;
     const TProgressScope progress(this, fCaption, [this] { oToStop = true; });
     TLoopInteruptionForm::EnableButton(!fHideCancel);
@@ -95,7 +120,9 @@ bool TConnectDBSKINProtoForm::RunWithProgress(const QString& fCaption, bool fClo
         TablesClosed(fCaption);
     }
     PumpEvents();
-    return fWork() && !oToStop;
+    const bool done = fWork();
+    fStopped = oToStop;
+    return done;
 }
 
 bool TConnectDBSKINProtoForm::WithScanFolders(const QStringList& fFolders, const std::function<bool()>& fWork)

@@ -52,6 +52,7 @@ protected:
     ~TConnectDBSKINProtoForm() override;
 
     /// Runs the work behind the progress window, with the library's progress shown there and its stop flag on Cancel.
+    /// A refusal of the library that ends the work is shown.
     bool RunWithProgress(const QString& fCaption, bool fCloseTables, bool fHideCancel,
                          const std::function<bool()>& fWork);
     /// The library's tables are closed for the operation of that caption, or open again when it is empty.
@@ -63,6 +64,8 @@ protected:
     std::unique_ptr<TLibManager> LibMan;
 
 private:
+    bool RunInProgressWindow(const QString& fCaption, bool fCloseTables, bool fHideCancel,
+                             const std::function<bool()>& fWork, bool& fStopped);
     /// The library's operations work on the scan folders of the settings file, which hold these meanwhile.
     bool WithScanFolders(const QStringList& fFolders, const std::function<bool()>& fWork);
 

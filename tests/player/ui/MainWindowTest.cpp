@@ -15,6 +15,7 @@
 #include "foundation/ui/UStartUp.h"
 #include "library/ui/UTreePickForms.h"
 #include "platform/dataset/USQLiteConnectionClass.h"
+#include "platform/dataset/firebird/UFirebirdConnectionClass.h"
 #include "platform/desktop/ULanguage.h"
 #include "platform/desktop/UProgramMessages.h"
 #include "platform/widgets/USkins.h"
@@ -448,6 +449,30 @@ TEST_F(MainWindow, ASearchOrARatingNarrowsTheTitlesAndAnEmptyOneShowsThemAll)
         EXPECT_EQ(titles.PanelRecordCount(), count) << filter;
         EXPECT_EQ(filtered(), isFiltered) << filter;
     }
+}
+
+TEST_F(MainWindow, ALibraryOperationThatTheLibraryRefusesSaysWhy)
+{
+    const auto window = Open();
+    MakeAudioFile(Scratch("Music/a.flac"), {{etComposer, "Bach"}, {etTitle, "Kyrie"}});
+    const QString library = LibraryOf(*window, Scratch("Music"));
+    auto& titles = Child<TTitlesGridPanelFrame>(*window, "TitlesGridPanelPlayerFrame1");
+    auto& compact = Child<QAction>(*window, "mmcompact");
+
+    // Another program holds the library open.
+    TFirebirdConnection other;
+    ASSERT_TRUE(other.Open(library));
+    messages.Texts.clear();
+    compact.trigger();
+    EXPECT_THAT(messages.Texts.join('\n').toStdString(),
+                AllOf(HasSubstr("Compacting library"), HasSubstr("while another program has it open")));
+    EXPECT_EQ(titles.PanelRecordCount(), 1);
+
+    other.Close();
+    messages.Texts.clear();
+    compact.trigger();
+    EXPECT_THAT(messages.Texts, testing::IsEmpty());
+    EXPECT_EQ(titles.PanelRecordCount(), 1);
 }
 
 TEST_F(MainWindow, ASearchThatCannotReadTheIndexShowsNoTitleAndSaysSo)
