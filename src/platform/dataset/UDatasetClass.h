@@ -97,7 +97,6 @@ public:
     bool MoveTo(int fRow);
     bool First() { return MoveTo(0); }
     bool Next() { return MoveTo(oCurrent + 1); }
-    bool Eof() const { return !HasRow(oCurrent); }
     /// Moves only when there is such a row.
     bool Locate(QStringView fField, const QVariant& fValue);
     QVariant Value(int fField) const { return ValueAt(oCurrent, fField); }
