@@ -131,8 +131,7 @@ TEST_P(Engines, DatasetsOutliveCommitsAndCloseWithTheConnection)
     ASSERT_TRUE(dataset.Open());
     ASSERT_TRUE(db.Commit());
     EXPECT_EQ(dataset.RecordCount(), 2);
-    EXPECT_TRUE(dataset.Locate(u"K", 1));
-    EXPECT_EQ(dataset.CurrentRow(), 1);
+    EXPECT_EQ(dataset.FindRow(u"K", 1), 1);
     dataset.RestoreSQL();
     ASSERT_TRUE(dataset.Open());
     EXPECT_EQ(dataset.RecordCount(), 3);
