@@ -9,6 +9,7 @@
 #include "support/UAudioFixtures.h"
 
 #include <QApplication>
+#include <QTabWidget>
 
 using namespace quorlin;
 using namespace quorlin::bench;
@@ -79,7 +80,7 @@ int main(int argc, char** argv)
         if (tag == etTitle)
             continue;
         const double shown = SecondsOf([&] {
-            view.SetCurrentTab(tag);
+            view.findChild<QTabWidget*>("PCAllData")->setCurrentWidget(&view.Panel(tag));
             view.grab();
         });
         Require(view.Panel(tag).PanelRecordCount() > 0, "rows on every tab");

@@ -32,11 +32,6 @@ bool WriteEncrypted(const QString& fFileName, const QString& fText, const QStrin
     return WriteWholeFile(fFileName, BlowfishEncrypt(ToStoredLineBreaks(fText).toUtf8(), fPassphrase));
 }
 
-bool WritePlain(const QString& fFileName, const QString& fText)
-{
-    return WriteWholeFile(fFileName, fText.toUtf8(), TReplacingFile::TAccess::OwnerOnly);
-}
-
 } // namespace
 
 TEncryptedIniFile::TEncryptedIniFile(const QString& fFileName, const QString& fPassphrase)
@@ -48,32 +43,7 @@ bool TEncryptedIniFile::UpdateFile() const
     return IsReadable() && WriteEncrypted(FileName(), Text(), oPassphrase);
 }
 
-bool TEncryptedIniFile::SaveUnencrypted() const
-{
-    if (!QFileInfo::exists(FileName()))
-        return WritePlain(FileName(), Text());
-    const TEncryptedIniFile stored(FileName(), oPassphrase);
-    return stored.IsReadable() && WritePlain(FileName(), stored.Text());
-}
-
 TINIEncrypor::TINIEncrypor() : CryptoKey(ReadSecretSetting("database//inikey")) {}
-
-bool TINIEncrypor::GenerateEncryptedFile() const
-{
-    RequirePassphrase(CryptoKey);
-    const TIniFile plain(SourceUnencryptedFileName);
-    return QFileInfo::exists(SourceUnencryptedFileName) && plain.IsReadable() &&
-           WriteEncrypted(EncryptedFileName, plain.Text(), CryptoKey);
-}
-
-std::optional<QString> TINIEncrypor::RecoverEncryptedFile(const QString& fTarget) const
-{
-    const TEncryptedIniFile encrypted(EncryptedFileName, CryptoKey);
-    if (!QFileInfo::exists(EncryptedFileName) || !encrypted.IsReadable() || IsSameFile(EncryptedFileName, fTarget) ||
-        !WritePlain(fTarget, encrypted.Text()))
-        return std::nullopt;
-    return encrypted.Text();
-}
 
 QString TINIEncrypor::ReadString(const QString& fSection, const QString& fKey, const QString& fDefault) const
 {

@@ -22,15 +22,13 @@ public:
     TEncryptedIniFile(const QString& fFileName, const QString& fPassphrase);
 
     [[nodiscard]] bool UpdateFile() const override;
-    /// Replaces the file by the plain form of what it holds.
-    [[nodiscard]] bool SaveUnencrypted() const;
 
 private:
     QString oPassphrase;
 };
 
-/// Converts between the plain and the encrypted form, and reads the encrypted one. Its operations throw
-/// TMissingPassphraseError, before any file is touched, while CryptoKey is blank.
+/// Reads the encrypted form. OpenFile throws TMissingPassphraseError, before any file is touched, while CryptoKey
+/// is blank.
 class TINIEncrypor
 {
 public:
@@ -38,12 +36,7 @@ public:
     TINIEncrypor();
 
     QString CryptoKey;
-    QString SourceUnencryptedFileName;
     QString EncryptedFileName;
-
-    [[nodiscard]] bool GenerateEncryptedFile() const;
-    /// Writes the plain text to the target, for its owner's eyes only, and gives that text.
-    std::optional<QString> RecoverEncryptedFile(const QString& fTarget) const;
 
     void OpenFile() { oIni.emplace(EncryptedFileName, CryptoKey); }
     void CloseFile() { oIni.reset(); }

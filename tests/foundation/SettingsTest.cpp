@@ -156,40 +156,29 @@ TEST(IniFile, KeepsWhatItDoesNotChange)
     EXPECT_FALSE(TIniFile(file).UpdateFile());
 }
 
-TEST(EncryptedIni, NeedsItsKeyAndIsNeverLost)
+TEST(EncryptedIni, NeedsItsKey)
 {
     TINIEncrypor tool;
-    tool.SourceUnencryptedFileName = PutFile(Scratch("plain.ini"), "[DATABASE]\nPassword=sésame\n");
     tool.EncryptedFileName = Scratch("secret.ini");
     tool.CryptoKey = "key";
-    ASSERT_TRUE(tool.GenerateEncryptedFile());
+    TEncryptedIniFile written(tool.EncryptedFileName, tool.CryptoKey);
+    written.WriteString("DATABASE", "Password", "sésame");
+    ASSERT_TRUE(written.UpdateFile());
     const QByteArray encrypted = FileBytes(tool.EncryptedFileName);
     EXPECT_FALSE(encrypted.contains("DATABASE"));
 
     tool.OpenFile();
     EXPECT_EQ(tool.ReadString("DATABASE", "Password", "??"), "sésame");
-    EXPECT_FALSE(tool.RecoverEncryptedFile(tool.EncryptedFileName));
-    EXPECT_TRUE(tool.RecoverEncryptedFile(Scratch("recovered.ini")));
-    EXPECT_FALSE(QFile::permissions(Scratch("recovered.ini")) & (QFile::ReadGroup | QFile::ReadOther));
     tool.CloseFile();
     EXPECT_EQ(tool.ReadString("DATABASE", "Password", "??"), "??");
-
-    const QString copy = PutFile(Scratch("copy.ini"), encrypted);
-    TEncryptedIniFile ini(copy, "key");
-    ini.WriteString("DATABASE", "Password", "not written");
-    ASSERT_TRUE(ini.SaveUnencrypted());
-    EXPECT_EQ(FileBytes(copy), FileBytes(Scratch("plain.ini"))) << "the file's own content, not the unsaved change";
-    EXPECT_FALSE(QFile::permissions(copy) & (QFile::ReadGroup | QFile::ReadOther));
 
     tool.CryptoKey = "wrong";
     tool.OpenFile();
     EXPECT_EQ(tool.ReadString("DATABASE", "Password", "??"), "??");
-    EXPECT_FALSE(tool.RecoverEncryptedFile(Scratch("recovered.ini")));
     tool.CryptoKey = " ";
-    EXPECT_THROW(std::ignore = tool.GenerateEncryptedFile(), TMissingPassphraseError);
+    EXPECT_THROW(tool.OpenFile(), TMissingPassphraseError);
 
     EXPECT_EQ(FileBytes(tool.EncryptedFileName), encrypted);
-    EXPECT_EQ(FileBytes(Scratch("recovered.ini")), FileBytes(Scratch("plain.ini")));
 }
 
 } // namespace

@@ -181,11 +181,12 @@ TEST(Library, ConnectionIniPlainEncryptedAndMissing)
     EXPECT_FALSE(db.ReadConnectionIni(Scratch("a.ini")));
     EXPECT_THAT(messages.Texts, ElementsAre(Scratch("a.ini") + " is missing"));
 
-    TINIEncrypor encryptor;
-    encryptor.CryptoKey = db.EncryptionKey = "key";
-    encryptor.SourceUnencryptedFileName = PutFile(Scratch("a.ini"), "[DATABASE]\nFileName=/a.fdb\nUser=me\n");
-    encryptor.EncryptedFileName = Scratch("b.ini");
-    ASSERT_TRUE(encryptor.GenerateEncryptedFile());
+    db.EncryptionKey = "key";
+    PutFile(Scratch("a.ini"), "[DATABASE]\nFileName=/a.fdb\nUser=me\n");
+    TEncryptedIniFile encrypted(Scratch("b.ini"), "key");
+    encrypted.WriteString("DATABASE", "FileName", "/a.fdb");
+    encrypted.WriteString("DATABASE", "User", "me");
+    ASSERT_TRUE(encrypted.UpdateFile());
     ASSERT_TRUE(db.ReadConnectionIni(Scratch("a.ini")));
     EXPECT_EQ(db.DBFileName + db.UserName + db.Password, "/a.fdbme");
     db.IniEncrypted = true;

@@ -43,7 +43,8 @@ TEST(Queue, TheOriginalOrderSurvivesShufflingRemovingAndAdding)
     queue.RandomList(erndAll);
     EXPECT_NE(Order(queue).toLower(), "abcdefghijklmnop");
     queue.MoveRows({9}, 0);
-    queue.RemoveRows({queue.RowOfFile(Scratch("a.flac")), queue.RowOfFile(Scratch("b.flac"))});
+    const QString shuffled = Order(queue).toLower();
+    queue.RemoveRows({int(shuffled.indexOf('a')), int(shuffled.indexOf('b'))});
     queue.AddTracks(Tracks("z"), TPlacement::End);
     queue.BackToOriginalOrder();
     EXPECT_EQ(Order(queue).toLower(), "cdefghijklmnopz");

@@ -128,7 +128,7 @@ TEST_F(Finder, SimpleRequestsFillADatasetOrSayWhyNot)
         if (request.Go() != TQCleanSimpleRequest::Answered)
             return QStringList{request.ErrMsg()};
         QStringList values = request.Data();
-        for (rows.First(); request.Data().isEmpty() && !rows.Eof(); rows.Next())
+        for (bool more = rows.First(); more && request.Data().isEmpty(); more = rows.Next())
             values.append(rows.Text(fField));
         return values;
     };

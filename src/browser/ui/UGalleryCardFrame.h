@@ -94,8 +94,6 @@ public:
     void Refresh();
     /// Asks for the sort, and shows the cards in it.
     void LBSortClick();
-    /// The statement of the cards, which are sorted as they are read; empty before OnShow.
-    const QString& MainSql() const { return oMainSql; }
     /// The number of cards whose pictures were read so far.
     int CoversRead() const;
 
@@ -119,6 +117,7 @@ private:
     std::unique_ptr<TDataset> oCards;
     class TCardModel* oModel;
     TEnumTags oKind = etAlbum;
+    /// The statement of the cards, which are sorted as they are read; empty before OnShow.
     QString oMainSql;
     /// The fields of oMainSql that the cards are sorted by.
     QStringList oSortFields;

@@ -52,7 +52,6 @@ public:
     TDataset* Dataset() const { return oDataset; }
     /// The table of the category, when the panel shows one; its master dataset becomes the panel's.
     void SetCategory(TDBLookup& fCategory);
-    TDBLookup* Category() const { return oCategory; }
     /// Also sets the header to the tag's caption.
     void SetTagStyle(TEnumTags fTag);
     TEnumTags TagStyle() const { return oTagStyle; }

@@ -132,11 +132,6 @@ TTitlesGridPanelFrame& TAllDataFrame::TitlesGrid() const
     return static_cast<TTitlesGridPanelFrame&>(*oPanels[0]);
 }
 
-void TAllDataFrame::SetCurrentTab(TEnumTags fTag)
-{
-    PC->setCurrentWidget(&Panel(fTag));
-}
-
 void TAllDataFrame::Clear()
 {
     for (TRootPanelFrame* panel : oPanels)

@@ -37,7 +37,6 @@ public:
     /// The titles grid's layout, kept in the program's file.
     void SaveLayout() const;
 
-    void SetCurrentTab(TEnumTags fTag);
     TRootPanelFrame& Panel(TEnumTags fTag) const;
     TTitlesGridPanelFrame& TitlesGrid() const;
 

@@ -25,8 +25,6 @@ public:
     /// On the file of the connection, which must be open.
     void Start(const TConnection& fConnection, const QString& fSql, const QVariantList& fParameters, TAnswer fAnswer);
     void Cancel();
-    /// From Start until the answer has been given or dropped.
-    bool IsPending() const { return bool(oAnswer); }
 
 private:
     struct TRun;

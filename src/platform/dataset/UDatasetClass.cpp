@@ -331,10 +331,4 @@ bool TDataset::MoveTo(int fRow)
     return exists;
 }
 
-bool TDataset::Locate(QStringView fField, const QVariant& fValue)
-{
-    const std::optional<int> row = FindRow(fField, fValue);
-    return row && MoveTo(*row);
-}
-
 } // namespace quorlin

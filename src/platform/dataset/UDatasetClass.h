@@ -97,9 +97,6 @@ public:
     bool MoveTo(int fRow);
     bool First() { return MoveTo(0); }
     bool Next() { return MoveTo(oCurrent + 1); }
-    bool Eof() const { return !HasRow(oCurrent); }
-    /// Moves only when there is such a row.
-    bool Locate(QStringView fField, const QVariant& fValue);
     QVariant Value(int fField) const { return ValueAt(oCurrent, fField); }
     QVariant Value(QStringView fField) const { return ValueAt(oCurrent, fField); }
     QString Text(int fField) const { return Value(fField).toString(); }

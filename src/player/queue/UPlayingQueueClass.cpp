@@ -55,11 +55,6 @@ int TPlayingQueue::RowOfRecNo(int fRecNo) const
     return IndexOf(oRows, fRecNo, &TTrackRecNo::RecNo);
 }
 
-int TPlayingQueue::RowOfFile(const QString& fFilePath) const
-{
-    return IndexOf(oRows, fFilePath, &TTrack::FilePath);
-}
-
 QStringList TPlayingQueue::CollectAllFileNames() const
 {
     QStringList paths;

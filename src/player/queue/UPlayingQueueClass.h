@@ -27,9 +27,8 @@ class TPlayingQueue : public QObject
 public:
     const std::vector<TTrackRecNo>& Rows() const { return oRows; }
     int Count() const { return static_cast<int>(oRows.size()); }
-    /// Both give -1 when there is no such row.
+    /// -1 when there is no such row.
     int RowOfRecNo(int fRecNo) const;
-    int RowOfFile(const QString& fFilePath) const;
     QStringList CollectAllFileNames() const;
     /// In seconds.
     qint64 ComputeDuration() const;

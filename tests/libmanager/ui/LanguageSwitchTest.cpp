@@ -1,6 +1,7 @@
 #include "support/ULanguageCheck.h"
 #include "support/UProgramWindows.h"
 
+#include "browser/ui/URootPanelFrame.h"
 #include "libmanager/UDMWiz.h"
 #include "libmanager/ui/UAllDataFrame.h"
 #include "libmanager/ui/UMainLibMgrForm.h"
@@ -40,7 +41,7 @@ TEST(LibManagerLanguage, EveryOpenWindowSwitchesToFrenchAndBack)
              fill(fWindow);
              Child<QAction>(fWindow, "acViewData").trigger();
              for (const TEnumTags tag : TAllDataFrame::TabTags())
-                 fWindow.AllData().SetCurrentTab(tag);
+                 Child<QTabWidget>(fWindow.AllData(), "PCAllData").setCurrentWidget(&fWindow.AllData().Panel(tag));
          }},
         {"on its last tabs",
          [](TMainLibMgrForm& fWindow) {

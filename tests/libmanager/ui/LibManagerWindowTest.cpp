@@ -349,17 +349,17 @@ TEST_F(LibManagerWindow, EveryTabOfTheAllCategoriesViewShowsItsRows)
     Child<QAction>(*window, "acViewData").trigger();
     TAllDataFrame& view = window->AllData();
     for (const TEnumTags tag : TAllDataFrame::TabTags()) {
-        view.SetCurrentTab(tag);
+        Child<QTabWidget>(view, "PCAllData").setCurrentWidget(&view.Panel(tag));
         ASSERT_TRUE(view.Panel(tag).Dataset()) << tag;
         EXPECT_TRUE(view.Panel(tag).Dataset()->IsOpen()) << tag;
     }
-    view.SetCurrentTab(etComposer);
+    Child<QTabWidget>(view, "PCAllData").setCurrentWidget(&view.Panel(etComposer));
     ASSERT_TRUE(view.Panel(etComposer).GoToKey(window->LibManager().Composers().IndexOf("Haydn")));
     EXPECT_THAT(view.SelectedFolders(), ElementsAre(music + "/Haydn"));
     EXPECT_THAT(view.SelectedFiles(), ElementsAre(music + "/Haydn/1.flac", music + "/Haydn/2.flac"));
 
     // The files of a genre are listed under it before their tags are shown.
-    view.SetCurrentTab(etGenre);
+    Child<QTabWidget>(view, "PCAllData").setCurrentWidget(&view.Panel(etGenre));
     QTreeView& genres = *static_cast<TTreePanelFrame&>(view.Panel(etGenre)).Tree;
     const QModelIndexList chamber = genres.model()->match(genres.model()->index(0, 0), Qt::DisplayRole, "Chamber", 1,
                                                           Qt::MatchExactly | Qt::MatchRecursive);
@@ -450,7 +450,7 @@ TEST_F(LibManagerWindow, FromAnEmptyDataFolderToABrowsedLibraryWithoutAnErrorBox
 
     Child<QAction>(*window, "acViewData").trigger();
     for (const TEnumTags tag : TAllDataFrame::TabTags()) {
-        window->AllData().SetCurrentTab(tag);
+        Child<QTabWidget>(window->AllData(), "PCAllData").setCurrentWidget(&window->AllData().Panel(tag));
         EXPECT_GT(window->AllData().Panel(tag).PanelRecordCount(), 0) << tag;
     }
     EXPECT_FALSE(messages.Kinds.contains(TMessageKind::Error)) << messages.Texts.join('\n').toStdString();

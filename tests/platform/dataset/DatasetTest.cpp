@@ -89,11 +89,12 @@ TEST_P(Engines, ValuesComeBackAsTheyWent)
     TDataset dataset(db);
     dataset.SetSQL("SELECT * FROM T WHERE K >= :N AND K + 1 > :N AND S <> ':N?' ORDER BY K", {1});
     ASSERT_TRUE(dataset.Open());
+    bool moved = true;
     for (const QVariantList& row : rows) {
         EXPECT_EQ((QVariantList{dataset.Value(u"k"), dataset.Value(1), dataset.Value(2), dataset.Value(3)}), row);
-        dataset.Next();
+        moved = dataset.Next();
     }
-    EXPECT_TRUE(dataset.Eof());
+    EXPECT_FALSE(moved);
     EXPECT_TRUE(dataset.Value(0).isNull());
 }
 
@@ -130,8 +131,7 @@ TEST_P(Engines, DatasetsOutliveCommitsAndCloseWithTheConnection)
     ASSERT_TRUE(dataset.Open());
     ASSERT_TRUE(db.Commit());
     EXPECT_EQ(dataset.RecordCount(), 2);
-    EXPECT_TRUE(dataset.Locate(u"K", 1));
-    EXPECT_EQ(dataset.CurrentRow(), 1);
+    EXPECT_EQ(dataset.FindRow(u"K", 1), 1);
     dataset.RestoreSQL();
     ASSERT_TRUE(dataset.Open());
     EXPECT_EQ(dataset.RecordCount(), 3);
