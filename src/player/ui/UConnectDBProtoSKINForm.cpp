@@ -15,6 +15,7 @@
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QStatusBar>
+#include <QTimer>
 
 namespace quorlin {
 
@@ -81,7 +82,7 @@ bool TConnectDBSKINProtoForm::RunWithProgress(const QString& fCaption, bool fClo
                                               const std::function<bool()>& fWork)
 {
     // The library's refusals (another program holds it open, the disk is full) come back from its connection, which
-    // in the player reports them to nobody: one that ended the work is said once the progress window is gone.
+    // in the player reports them to nobody: one that ended the work is said.
     TConnection& library = LibMan->DBObj().Connection();
     QStringList refusals;
     bool stopped = false;
@@ -96,8 +97,9 @@ bool TConnectDBSKINProtoForm::RunWithProgress(const QString& fCaption, bool fClo
         };
         done = RunInProgressWindow(fCaption, fCloseTables, fHideCancel, fWork, stopped);
     }
+    // Said once the caller has shown the library again, so that the box does not stand over emptied panels.
     if (!done && !stopped && !refusals.isEmpty())
-        ShowErrorBox(fCaption + '\n' + refusals.last());
+        QTimer::singleShot(0, this, [text = fCaption + '\n' + refusals.last()] { ShowErrorBox(text); });
     return done && !stopped;
 }
 

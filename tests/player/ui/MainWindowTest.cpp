@@ -464,13 +464,17 @@ TEST_F(MainWindow, ALibraryOperationThatTheLibraryRefusesSaysWhy)
     ASSERT_TRUE(other.Open(library));
     messages.Texts.clear();
     compact.trigger();
+    // The box comes once the titles are shown again.
+    EXPECT_THAT(messages.Texts, testing::IsEmpty());
+    EXPECT_EQ(titles.PanelRecordCount(), 1);
+    QCoreApplication::processEvents();
     EXPECT_THAT(messages.Texts.join('\n').toStdString(),
                 AllOf(HasSubstr("Compacting library"), HasSubstr("while another program has it open")));
-    EXPECT_EQ(titles.PanelRecordCount(), 1);
 
     other.Close();
     messages.Texts.clear();
     compact.trigger();
+    QCoreApplication::processEvents();
     EXPECT_THAT(messages.Texts, testing::IsEmpty());
     EXPECT_EQ(titles.PanelRecordCount(), 1);
 }
