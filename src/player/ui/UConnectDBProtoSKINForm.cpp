@@ -81,36 +81,21 @@ bool TConnectDBSKINProtoForm::ConnectToLibrary(const QString& fDbName)
 bool TConnectDBSKINProtoForm::RunWithProgress(const QString& fCaption, bool fCloseTables, bool fHideCancel,
                                               const std::function<bool()>& fWork)
 {
-    // The library's refusals (another program holds it open, the disk is full) come back from its connection, which
-    // in the player reports them to nobody: one that ended the work is said.
-    TConnection& library = LibMan->DBObj().Connection();
-    QStringList refusals;
-    bool stopped = false;
-    bool done = false;
-    {
-        const std::function<void(const QString&)> previous = library.CB_Error;
-        const QScopedValueRollback reporting(library.CB_Error);
-        library.CB_Error = [&refusals, previous](const QString& fReason) {
-            refusals << fReason;
-            if (previous)
-                previous(fReason);
-        };
-        done = RunInProgressWindow(fCaption, fCloseTables, fHideCancel, fWork, stopped);
-    }
-    // Said once the caller has shown the library again, so that the box does not stand over emptied panels.
-    if (!done && !stopped && !refusals.isEmpty())
-        QTimer::singleShot(0, this, [text = fCaption + '\n' + refusals.last()] { ShowErrorBox(text); });
-    return done && !stopped;
-}
-
-bool TConnectDBSKINProtoForm::RunInProgressWindow(const QString& fCaption, bool fCloseTables, bool fHideCancel,
-                                                  const std::function<bool()>& fWork, bool& fStopped)
-{
     oToStop = false;
     const TProgressScope progress(this, fCaption, [this] { oToStop = true; });
     TLoopInteruptionForm::EnableButton(!fHideCancel);
     const TMethod1String saved =
         std::exchange(LibMan->CallBack_Progress, [](const QString& fText) { TLoopInteruptionForm::Display(fText); });
+    // The library's refusals (another program holds it open, the disk is full) come back from its connection, which
+    // in the player reports them to nobody: one that ended the work is said.
+    TConnection& library = LibMan->DBObj().Connection();
+    QStringList refusals;
+    const QScopedValueRollback reporting(library.CB_Error);
+    library.CB_Error = [&refusals, previous = library.CB_Error](const QString& fReason) {
+        refusals << fReason;
+        if (previous)
+            previous(fReason);
+    };
     const auto restore = qScopeGuard([&] {
         LibMan->CallBack_Progress = saved;
         oToStop = false;
@@ -122,8 +107,10 @@ bool TConnectDBSKINProtoForm::RunInProgressWindow(const QString& fCaption, bool 
         TablesClosed(fCaption);
     }
     PumpEvents();
-    const bool done = fWork();
-    fStopped = oToStop;
+    const bool done = fWork() && !oToStop;
+    // Said once the caller has shown the library again, so that the box does not stand over emptied panels.
+    if (!done && !oToStop && !refusals.isEmpty())
+        QTimer::singleShot(0, this, [text = fCaption + '\n' + refusals.last()] { ShowErrorBox(text); });
     return done;
 }
 

@@ -64,8 +64,6 @@ protected:
     std::unique_ptr<TLibManager> LibMan;
 
 private:
-    bool RunInProgressWindow(const QString& fCaption, bool fCloseTables, bool fHideCancel,
-                             const std::function<bool()>& fWork, bool& fStopped);
     /// The library's operations work on the scan folders of the settings file, which hold these meanwhile.
     bool WithScanFolders(const QStringList& fFolders, const std::function<bool()>& fWork);
 
