@@ -70,9 +70,10 @@ TEST_F(Cleaner, TenFilesAreCleanedWithoutAQuestionAndASecondRunWritesNothing)
     CustomTables().CompositionMaps = {"Y", "CO"};
     TTagger tagger;
     for (int number = 0; number < 10; ++number) {
-        tagger.Files.append(MakeAudioFile(
-            Scratch(QString("%1.flac").arg(number)),
-            {{etComposer, "beethoven"}, {etAlbumArtists, "Karl Böhm"}, {etTitle, "Sonata Op. 27 No. 2 <100% @home>"}}));
+        tagger.Files.append(MakeAudioFile(Scratch(QString("%1.flac").arg(number)),
+                                          {{etComposer, "beethoven"},
+                                           {etAlbumArtists, "Karl Böhm"},
+                                           {etTitle, "Sonata in C sharp minor, Op. 27 No. 2 <100% @home>"}}));
     }
     for (const bool isFirstRun : {true, false}) {
         TAudioDataList records;

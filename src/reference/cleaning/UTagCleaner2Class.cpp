@@ -223,7 +223,8 @@ void TTagCleaner2::CompositionAnswer(const TValue& fValue, const TElements& fEle
         oAcf.SetRawInput(coded);
         candidates.append({{oAcf.Format().trimmed(), coded}, {}, oAcf.Catalog(), oAcf.Opus()});
     }
-    if (candidates.size() > 1)
+    const bool isOpen = fElements.first().value(DetailAttribute) == u"Y";
+    if (candidates.size() > 1 || isOpen)
         Ask(fValue, candidates);
     else if (candidates[0].Text.isEmpty()) // the user's format hides all that this work has
         SetStatuses(fValue, ecstNoInfo);
