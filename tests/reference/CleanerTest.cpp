@@ -146,6 +146,22 @@ TEST_F(Cleaner, SeveralComposersAreNeverReplacedUnaskedAndAPeriodIsNeverBlanked)
     EXPECT_EQ(Run.AudioList[2][etComposer] + Run.AudioList[2][etEpoque], "OneMine");
 }
 
+TEST_F(Cleaner, APeriodThatNamesTheReferencePeriodIsKeptAsTheTrackWritesIt)
+{
+    CannedAnswer = R"(<root><composers><composer key="1" name="One" period="(04) Classical"/></composers></root>)";
+    const QStringList periods{
+        "Classical", " classical ", "(4) Classical", "(04) Classical", "(05) Classical", "Romantic", ""};
+    QList<TFieldValues> tracks;
+    for (const QString& period : periods)
+        tracks.append({{etComposer, "one"}, {etEpoque, period}});
+    Clean(tracks);
+    QStringList written;
+    for (const TAudioDataWrite& track : std::as_const(Run.AudioList))
+        written.append(track[etEpoque] + (track.IsModified(etEpoque) ? "*" : ""));
+    EXPECT_EQ(written, QStringList({"Classical", " classical ", "(4) Classical", "(04) Classical", "(04) Classical*",
+                                    "(04) Classical*", "(04) Classical*"}));
+}
+
 TEST_F(Cleaner, AComposerWhoAlsoPerformsIsLookedUpAsBoth)
 {
     Clean({{{etAlbumArtists, "mozart"}}, {{etComposer, "mozart"}}});
