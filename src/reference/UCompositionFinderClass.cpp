@@ -93,6 +93,8 @@ struct TCompositionFinder::TFacts
     QSet<QString> Instruments; // word keys
     /// The words by which it names its work, each with its keys.
     QList<std::pair<QString, QStringList>> Words;
+    /// All its words but the numbers, as TReferenceTables::PlainWords gives them: "LES PRELUDES".
+    QString Plain;
     bool NamesSeveral = false;
     /// "Sheep May Safely Graze, from BWV 208": a piece of the work that it names.
     bool NamesAPiece = false;
@@ -143,6 +145,7 @@ TCompositionFinder::TFacts TCompositionFinder::ReadFacts(const QString& fTitle, 
             rest.remove(number);
     }
     facts.Rank = RankInTitle(rest);
+    facts.Plain = TReferenceTables::PlainWords(rest);
 
     const QSet<QString>& instruments = oTables.InstrumentKeys();
     const QSet<QString>& terms = oTables.TermKeys();
@@ -220,6 +223,10 @@ TCompositionFinder::TScore TCompositionFinder::Score(const TFacts& fFacts, const
         else
             score.Uncovered.append(word);
     }
+    // A name made of small words alone, "Les préludes", is named by the whole title. A single one, "Prelude", names
+    // a movement as often.
+    if (fFacts.Plain.contains(' ') && fFacts.Plain == workKeys.Name)
+        score.Covered.insert(fFacts.Plain);
     score.Points += 2 * static_cast<int>(std::min<qsizetype>(score.Covered.size(), 3));
     return score;
 }

@@ -213,6 +213,11 @@ QSet<QString> TReferenceTables::KeysOfWords(const QString& fText)
     return keys;
 }
 
+QString TReferenceTables::PlainWords(const QString& fText)
+{
+    return NameWords(fText).join(' ');
+}
+
 QSet<QString> TReferenceTables::KeysOfAll(const QSet<QString>& fWords)
 {
     QSet<QString> keys;
@@ -241,12 +246,15 @@ const TReferenceTables::TWorkKeys& TReferenceTables::KeysOfWork(const TCompositi
     if (const auto known = oWorkKeys.constFind(fWork.NDX); known != oWorkKeys.cend())
         return *known;
     QString names;
+    QString name;
     for (const auto& [letter, value] : SplitCodedComposition(fWork.FullName)) {
         if (letter == 'N' || letter == 'K' || letter == 'I')
             names += value + ' ';
+        if (letter == 'N')
+            name = value;
     }
-    return *oWorkKeys.insert(fWork.NDX,
-                             {KeysOfWords(names), KeysOfWords(fWork.TypeComposition), KeysOfWords(fWork.Instruments)});
+    return *oWorkKeys.insert(fWork.NDX, {KeysOfWords(names), PlainWords(name), KeysOfWords(fWork.TypeComposition),
+                                         KeysOfWords(fWork.Instruments)});
 }
 
 bool TReferenceTables::HasTable(const QString& fTable)

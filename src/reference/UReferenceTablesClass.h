@@ -97,6 +97,8 @@ public:
     const QStringList& WordKeys(const QString& fWord);
     /// Those of every word of a text.
     QSet<QString> KeysOfWords(const QString& fText);
+    /// The words of a text in plain upper case, joined by blanks: "LES PRELUDES" for "Les préludes".
+    static QString PlainWords(const QString& fText);
     /// Those of the instruments, the terms and the small words.
     const QSet<QString>& InstrumentKeys();
     const QSet<QString>& TermKeys();
@@ -104,6 +106,7 @@ public:
     struct TWorkKeys
     {
         QSet<QString> Names; // of the name, nickname and instruments
+        QString Name;        // the name's words, in plain upper case, joined by blanks
         QSet<QString> Terms;
         QSet<QString> Instruments;
     };
