@@ -34,9 +34,10 @@ QStringList NameWords(const QString& fName)
     return plain.toUpper().split(QRegularExpression(R"([^\p{L}\p{N}]+)"), Qt::SkipEmptyParts);
 }
 
-/// Whether the composer's name holds every word given, the whole family name among them. A single letter is an
-/// initial: "J.S." holds for Johann Sebastian.
-bool HoldsAllWords(const std::pair<QStringList, QStringList>& fName, const QStringList& fWords)
+/// Whether the composer's name holds every word given, the whole family name among them, but for small words that it
+/// lacks: "Mendelssohn Bartholdy". A single letter is an initial: "J.S." holds for Johann Sebastian.
+bool HoldsAllWords(const std::pair<QStringList, QStringList>& fName, const QStringList& fWords,
+                   const QSet<QString>& fSmallWords)
 {
     const auto& [familyWords, givenWords] = fName;
     QStringList rest = familyWords + givenWords;
@@ -44,6 +45,8 @@ bool HoldsAllWords(const std::pair<QStringList, QStringList>& fName, const QStri
     for (const QString& word : fWords) {
         const auto at = std::ranges::find_if(
             rest, [&](const QString& fName) { return word.size() == 1 ? fName.startsWith(word) : fName == word; });
+        if (at == rest.end() && fSmallWords.contains(word))
+            continue;
         if (at == rest.end())
             return false;
         familyFound += word.size() > 1 && familyWords.contains(*at);
@@ -72,15 +75,23 @@ QList<TComposerRow> TReferenceTables::ComposersOfName(const QString& fName)
     if (!named.isEmpty())
         return named;
 
+    // "Tschaikowsky" and "Rachmaninow" are other spellings of the names.
+    const auto spelled = [this](QStringList fWords) {
+        for (QString& word : fWords)
+            word = WordForms().value(word, word);
+        return fWords;
+    };
     if (oComposerWords.isEmpty()) {
         for (const TComposerRow& row : composers) {
             const auto [family, given] = SplitAtFirst(SplitAtFirst(row.FullName, "(", true).Left, ",", true);
-            oComposerWords.append({NameWords(family), NameWords(given)});
+            oComposerWords.append({spelled(NameWords(family)), spelled(NameWords(given))});
         }
     }
-    const QStringList words = NameWords(withoutDates);
+    // "Strauss (Vater), Johann": what stands in brackets is no name.
+    static const QRegularExpression brackets(R"(\([^)]*\)?)");
+    const QStringList words = spelled(NameWords(QString(name).remove(brackets)));
     for (qsizetype index = 0; index < composers.size(); ++index) {
-        if (HoldsAllWords(oComposerWords[index], words))
+        if (HoldsAllWords(oComposerWords[index], words, SmallWordKeys()))
             named.append(composers[index]);
     }
     return named;

@@ -370,6 +370,9 @@ TEST_F(ShippedClassics, TitlesThatOnceMetTheWrongWorkMeetTheirOwnOrAQuestion)
         {"Schubert", "Four Impromptus, D 935 (Nos. 1 & 3)", NotWritten},
         {"Schumann, Robert", "Kinderszenen, Op. 15 (excerpts)", NotWritten},
         {"Chopin", "Nocturne Op. 9 No. 2 / Waltz Op. 64 No. 1", NotWritten},
+        // A piece of a set whose pieces are no rows: the set is offered, not written.
+        {"Schumann, Robert", "Kinderszenen, Op. 15: Träumerei", Offered, "<O15>"},
+        {"Schubert", "Gute Nacht (Winterreise, D. 911)", Offered, "<CD~911>"},
         // Present, but once not found.
         {"Liszt", "Un sospiro, S. 144", WrittenAlone, "<CS~144/3>"},
         {"Grieg", "Wedding Day at Troldhaugen, Op. 65 No. 6", Offered, "<O65>"},
