@@ -400,9 +400,12 @@ TEST_F(ShippedClassics, AComposerWrittenInFullIsFoundAloneInEitherOrder)
 {
     TReferenceDataComposers composers(Tables, "EN");
     for (const char* name : {"Johann Sebastian Bach", "Bach, J. S.", "Frédéric Chopin", "Chopin, Frederic",
-                             "Antonin Dvorak", "Dvořák, Antonín", "Richard Strauss", "Johann Strauss II"})
+                             "Antonin Dvorak", "Dvořák, Antonín", "Richard Strauss", "Johann Strauss II",
+                             // other spellings, and a given name or a word that the reference lacks
+                             "Tschaikowsky, Peter Iljitsch", "Bach, Jean-Sébastien", "Rachmaninow, Sergej",
+                             "Franz Joseph Haydn", "Mendelssohn Bartholdy, Felix", "Johann Strauss Jr."})
         EXPECT_EQ(composers.FindString(name).size(), 1) << name;
-    for (const char* name : {"Bach", "Schumann", "Johann Strauss"})
+    for (const char* name : {"Bach", "Schumann", "Johann Strauss", "Wolfgang van Beethoven"})
         EXPECT_GT(composers.FindString(name).size(), 1) << name;
 }
 
