@@ -192,7 +192,7 @@ QString CatalogTextInTitle(const QString& fTitle, const TComposerRow& fComposer)
 QString OpusTextInTitle(const QString& fTitle)
 {
     return RegexFirstMatch(fTitle, UnicodeWords + R"(\b(?i)(opus|op\.?)\s?\d{1,3}([a-f](?!\w))?(\s?[/#]\s?\d{1,2}\w?)?)"
-                                                  R"((\s(no|nr|n°|nº|#)\.?\s?\d{1,3}\b)?)");
+                                                  R"((\s(no|nr|n°|nº|n(?=\.)|#)\.?\s?\d{1,3}\b)?)");
 }
 
 QString OpusInTitle(const QString& fTitle)
@@ -206,7 +206,8 @@ QString OpusInTitle(const QString& fTitle)
 
     auto [main, sub] = SplitOpus(Without(word, match));
     const QString rest = fTitle.mid(fTitle.indexOf(match) + match.size());
-    if (const QString number = RegexFirstMatch(rest, R"(\A\s(?i)(no|nr|n°|nº|#)\.?\s?\K\d{1,3}\b)"); !number.isEmpty())
+    if (const QString number = RegexFirstMatch(rest, R"(\A\s(?i)(no|nr|n°|nº|n(?=\.)|#)\.?\s?\K\d{1,3}\b)");
+        !number.isEmpty())
         sub = PadTwoDigits(number);
     const bool isPosthumous = !RegexFirstMatch(fTitle, R"(\b(?i)posth\b)").isEmpty();
     return PadOpusNumber(main.toLower(), OpusDigits) + (sub.isEmpty() ? sub : '/' + sub) +
@@ -320,7 +321,7 @@ bool NamesSeveralWorks(const QString& fTitle)
 
 QString RankInTitle(const QString& fTitle)
 {
-    const QString number = RegexFirstMatch(fTitle, R"((?i)(\bno|\bnr|n°|nº|#)\.?\s?\K\d{1,3}\b)");
+    const QString number = RegexFirstMatch(fTitle, R"((?i)(\bno|\bnr|n°|nº|\bn(?=\.)|#)\.?\s?\K\d{1,3}\b)");
     return number.isEmpty() ? number : QString::number(number.toInt());
 }
 

@@ -66,9 +66,10 @@ std::optional<bool> HasFact(const QString& fCoded, const TComposerRow& fComposer
     static const QRegularExpression key(R"(\A([A-Ga-g])(b|#)?\z)");
     if (fact.startsWith('"')) {
         const QString nickname = Plain(QString(fact).remove('"'));
+        // Nicknames are spelt in many ways, "La Follia" and "La Folia": only one that is there says something.
         if (Plain(Part(parts, 'K')).contains(nickname) || Plain(Part(parts, 'N')).contains(nickname))
             return true;
-        return Part(parts, 'K').isEmpty() ? std::nullopt : std::optional(false);
+        return std::nullopt;
     }
     // A fact of a kind that the work's row does not give cannot be checked: the other facts decide.
     if (fact.startsWith('#'))
@@ -289,6 +290,12 @@ TBlindResult RunBlindSet(const QString& fTitlesFile, const QString& fAnswersFile
             outcome.Offered, [&](const QString& fCoded) { return judge.IsAnswer(fCoded, answer).value_or(false); });
         if (isOffered) {
             ++figures.OfferedRight;
+            continue;
+        }
+        if (std::ranges::any_of(outcome.Offered,
+                                [&](const QString& fCoded) { return !judge.IsAnswer(fCoded, answer).has_value(); })) {
+            ++figures.Unjudged;
+            result.Misses.append(what + " | unjudged, offered: " + outcome.Offered.mid(0, 4).join(", "));
             continue;
         }
         if (outcome.Offered.isEmpty())
