@@ -185,9 +185,9 @@ bool TTagger::ForEachFile(const QStringList& fFiles, TProgress fProgress,
     return true;
 }
 
-TAudioFile* TTagger::FileObject(const QString& fPath)
+TAudioFile* TTagger::FileObject(const QString& fPath, const QString& fFinalName)
 {
-    const TEnumAudioFormats format = TAudioFile::DefineAudioType(fPath);
+    const TEnumAudioFormats format = TAudioFile::DefineAudioType(fFinalName.isEmpty() ? fPath : fFinalName);
     if (const QString reason = UnreadableReason(fPath, format); !reason.isEmpty()) {
         NoteFailure(fPath, reason);
         return nullptr;

@@ -301,6 +301,7 @@ void TGridFileCommands::RenameFiles()
         qsizetype number = 0;
         report = MoveFiles(form.Moves(), [&](const QString& fPath) { return progress.Step(fPath, ++number); });
     }
+    NoteMoves(report.Moved);
     for (const auto& [source, target] : report.Moved) {
         Store.FileMoved(source, target);
         if (const int row = Store.RowOfPath(source); row >= 0) {
@@ -342,6 +343,7 @@ void TGridFileCommands::GroupBoxSetFiles()
     }
     if (!report)
         return ShowErrorBox(error);
+    NoteMoves(report->Moved);
     for (const auto& [source, target] : report->Moved)
         Store.FileMoved(source, target);
     ShowSkipped(&oFrame, report->Skipped);
@@ -411,9 +413,19 @@ bool TGridFileCommands::UpdateLibrary(bool fAskForFile)
         if (!row.Failed)
             files.append(row.FilePath);
     }
-    const bool updated = AddFilesToLibrary(&oFrame, oDM.LibDBobj, library, files);
+    const bool updated = AddFilesToLibrary(&oFrame, oDM.LibDBobj, library, files, oMovedAway);
+    if (updated)
+        oMovedAway.clear();
     WasActualized = WasActualized || updated;
     return updated;
+}
+
+void TGridFileCommands::NoteMoves(const QList<std::pair<QString, QString>>& fMoves)
+{
+    for (const auto& [source, target] : fMoves)
+        oMovedAway << source;
+    // The library no longer matches the files.
+    WasActualized = WasActualized && fMoves.isEmpty();
 }
 
 bool TGridFileCommands::AskEmbedCover() const

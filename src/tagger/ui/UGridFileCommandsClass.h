@@ -89,8 +89,11 @@ private:
     void CreateLibrary();
     /// The box set's folder becomes the only scan folder, and the grid shows it.
     void ShowBoxSet(const QString& fRoot);
+    /// The library's titles of the old paths go at its next update.
+    void NoteMoves(const QList<std::pair<QString, QString>>& fMoves);
 
     TTrackGridFrame& oFrame;
+    QStringList oMovedAway;
     TQuorlinSettingsTagger& oSettings;
     TDM& oDM;
 };
