@@ -118,7 +118,9 @@ TEST_F(TagsKeptWhole, AVersion22TagWithFramesThatLaterVersionsLackIsNotSavedAndS
 }
 
 INSTANTIATE_TEST_SUITE_P(Corpus, TagsKeptWhole,
-                         testing::Values(TCorpusCase{"lame.mp3", etTitle, "Credo in unum", {"TIT2"}},
+                         testing::Values(TCorpusCase{"metaflac.flac", etTitle, "Lamb of God", {"TITLE"}},
+                                         TCorpusCase{"metaflac.flac", etComments, "Studio", {"COMMENT"}},
+                                         TCorpusCase{"lame.mp3", etTitle, "Credo in unum", {"TIT2"}},
                                          TCorpusCase{"lame.mp3", etComments, "Neue Aufnahme", {"COMM::deu"}},
                                          TCorpusCase{"v24.mp3", etAlbum, "Missa", {"TALB"}},
                                          TCorpusCase{"v24.mp3", etComments, "even", {"COMM:note:XXX"}},
@@ -129,6 +131,9 @@ INSTANTIATE_TEST_SUITE_P(Corpus, TagsKeptWhole,
                                          TCorpusCase{"wave.wav", etComments, "added", {"COMM::eng"}},
                                          TCorpusCase{"aiff.aiff", etComments, "added", {"COMM::eng"}},
                                          TCorpusCase{"ffmpeg.m4a", etTitle, "Magnificat anima", {"©nam"}},
+                                         TCorpusCase{"overlong.m4a", etTitle, "Magnificat anima", {"©nam"}},
+                                         TCorpusCase{"ffmpeg.wma", etAlbum, "Evening", {"WM/AlbumTitle"}},
+                                         TCorpusCase{"ffmpeg.wma", etComments, "sung", {"Description"}},
                                          TCorpusCase{"mac.ape", etTitle, "Te Deum laudamus", {"Title"}},
                                          TCorpusCase{"mac.ape", etCDNumber, "1", {"CDNUMBER"}}));
 

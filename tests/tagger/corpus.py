@@ -210,7 +210,7 @@ def view(path):
             add(frame.HashKey, id3_text(frame))
     elif isinstance(audio, flac.FLAC):
         for key, value in audio.tags or []:
-            add(key, value)
+            add(key.upper(), value)  # names ignore case, as mutagen's own mapping has them
         for p in audio.pictures:
             add("picture", f"{p.type}:{p.mime}:{p.desc}:{described(p.data)}")
     elif isinstance(audio, mp4.MP4):
