@@ -44,6 +44,12 @@ struct TBoxSet
         explicit TDiscPrefix(QString fText) : Text(std::move(fText)) {}
         QString Text;
     };
+    /// A file of a disc folder, and the fields that it gets.
+    struct TFile
+    {
+        QString Path;
+        TAudioDataWrite Disc;
+    };
 };
 
 /// Reads and writes the tags of a list of files. An operation goes on behind a file that fails, lists the failures to
@@ -150,6 +156,9 @@ public:
     /// Numbers the discs, and writes disc count, track count and album; a prefix adds the disc to the album's name.
     bool DoBoxSet(const QString& fRootFolder, const QStringList& fFormats, const TBoxSet::TAlbum& fAlbum,
                   const TBoxSet::TDiscPrefix& fPrefix);
+    /// What DoBoxSet writes, disc by disc, so that a caller can write it as one step that it can undo.
+    std::vector<TBoxSet::TFile> BoxSetFiles(const QString& fRootFolder, const QStringList& fFormats,
+                                            const TBoxSet::TAlbum& fAlbum, const TBoxSet::TDiscPrefix& fPrefix) const;
 
     // Changing one field of all Files. The first four make a whole undo copy.
 

@@ -357,11 +357,23 @@ void TGridFileCommands::NumberBoxSet()
     if (form.ShowModal() != mrYes)
         return;
     {
-        const TProgressScope progress(&oFrame, tr("Box set"), [this] { Store.Tagger.InteruptScan(); });
+        // Through the store, so that the numbering is one step of undo of its own.
+        const TProgressScope progress(&oFrame, tr("Box set"));
         Store.Tagger.ShowProgressCallBack = [](const QString& fText) { TLoopInteruptionForm::Display(fText); };
-        Store.Tagger.DoBoxSet(form.RootPath(), TXMLClassic::ExpandAudioFormats(form.GetAudioformats()),
-                              TBoxSet::TAlbum(form.AlbumName()), TBoxSet::TDiscPrefix(form.Numbering()));
+        const auto files =
+            Store.Tagger.BoxSetFiles(form.RootPath(), TXMLClassic::ExpandAudioFormats(form.GetAudioformats()),
+                                     TBoxSet::TAlbum(form.AlbumName()), TBoxSet::TDiscPrefix(form.Numbering()));
         Store.Tagger.ShowProgressCallBack = {};
+        QStringList paths;
+        QHash<QString, TAudioDataWrite> discs;
+        for (const auto& [path, disc] : files) {
+            paths.append(path);
+            discs.insert(path, disc);
+        }
+        Store.ChangePaths(
+            paths,
+            [&](const QString& fPath, TAudioDataWrite& fRecord) { TTrackStore::TakeFlagged(fRecord, discs[fPath]); },
+            [&](const QString& fPath, qsizetype fNumber) { return progress.Step(fPath, fNumber); });
     }
     ShowBoxSet(form.RootPath());
 }
