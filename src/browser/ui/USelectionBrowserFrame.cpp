@@ -142,7 +142,7 @@ TSelectionBrowserFrame::TSelectionBrowserFrame(QWidget* fParent)
     oPop1->setObjectName("Pop1");
     oPop1->addAction(command({"Playnow1", tr("Play now"), "media-playback-start", {}, {"Ctrl+Y"}},
                              [this] { PlaySelection(TQueueStep::Now); }));
-    oPop1->addAction(command({"Playnext1", tr("Play next"), "go-next", {}, {"Ctrl+N"}},
+    oPop1->addAction(command({"Playnext1", tr("Play next"), "go-next", {}, {"Ctrl+Shift+N"}},
                              [this] { PlaySelection(TQueueStep::Next); }));
     oPop1->addAction(command({"Playlast1", tr("Play last"), "go-last", {}, {"Ctrl+L"}},
                              [this] { PlaySelection(TQueueStep::Last); }));
