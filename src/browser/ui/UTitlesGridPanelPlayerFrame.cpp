@@ -237,6 +237,7 @@ void TTitlesGridPanelPlayerFrame::CopyFiles()
         return;
     }
     TFileManagerCopyWizForm wizard(this);
+    wizard.CB_IsPlaying = CB_IsPlaying;
     wizard.aFM.LoadFromStrings(files);
     // The next copy starts where this one went.
     if (!LastCopyConvertPath.isEmpty())

@@ -317,6 +317,7 @@ void TGridFileCommands::CopyMoveFiles()
     if (!oFrame.CheckSelection())
         return;
     TFileManagerCopyWizForm wizard(&oFrame);
+    wizard.CB_IsPlaying = CB_IsPlaying;
     wizard.aFM.LoadFromStrings(oFrame.Table.Paths(oFrame.CollectSelection()));
     wizard.ShowModal();
 }

@@ -47,6 +47,8 @@ public:
     bool WasCalled = false;
     /// The library was updated during this run.
     bool WasActualized = false;
+    /// Whether the window plays a file.
+    std::function<bool()> CB_IsPlaying;
     /// Is told the number of rows whenever it changes.
     std::function<void(int fCount)> CB_RecordCount;
 
