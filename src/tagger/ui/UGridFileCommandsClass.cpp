@@ -129,9 +129,11 @@ TGridFileCommands::TGridFileCommands(TTrackGridFrame& fFrame, TQuorlinSettingsTa
     QObject::connect(&oFrame.Table, &QAbstractItemModel::modelReset, &oFrame, count);
 }
 
-bool TGridFileCommands::PopulateGrid(bool fAsk)
+bool TGridFileCommands::PopulateGrid(bool fAsk, const QStringList& fFormats)
 {
-    const TScanSettings scan = ReadScanSettings();
+    TScanSettings scan = ReadScanSettings();
+    if (!fFormats.isEmpty())
+        scan.Extensions = fFormats;
     if (scan.Folders.isEmpty()) {
         ShowInformationBox(tr("No music folder is chosen yet.") + '\n' +
                            tr("Use \"Scan music folders\", or drop folders on the window."));
@@ -150,7 +152,9 @@ bool TGridFileCommands::PopulateGrid(bool fAsk)
         Store.Tagger.ShowProgressCallBack = [](const QString& fText) { TLoopInteruptionForm::Display(fText); };
         Store.Tagger.ShowProgressCallBackTitle = TLoopInteruptionForm::ChangeCaption;
         Store.Tagger.ToStopPtr = TLoopInteruptionForm::ToStopPtr();
+        Store.Tagger.ScanExtensions = fFormats;
         finished = Store.ScanFolders(etrReadCover);
+        Store.Tagger.ScanExtensions.clear();
         Store.Tagger.ShowProgressCallBack = Store.Tagger.ShowProgressCallBackTitle = {};
         Store.Tagger.ToStopPtr = nullptr;
     }
@@ -346,7 +350,7 @@ void TGridFileCommands::GroupBoxSetFiles()
     for (const auto& [source, target] : report->Moved)
         Store.FileMoved(source, target);
     ShowSkipped(&oFrame, report->Skipped);
-    ShowBoxSet(grouping.Root);
+    ShowBoxSet(grouping.Root, grouping.Formats);
 }
 
 void TGridFileCommands::NumberBoxSet()
@@ -355,20 +359,21 @@ void TGridFileCommands::NumberBoxSet()
     form.SetAudioFormats(TXMLClassic::AllAudioFormats());
     if (form.ShowModal() != mrYes)
         return;
+    const QStringList formats = TXMLClassic::ExpandAudioFormats(form.GetAudioformats());
     {
         const TProgressScope progress(&oFrame, tr("Box set"), [this] { Store.Tagger.InteruptScan(); });
         Store.Tagger.ShowProgressCallBack = [](const QString& fText) { TLoopInteruptionForm::Display(fText); };
-        Store.Tagger.DoBoxSet(form.RootPath(), TXMLClassic::ExpandAudioFormats(form.GetAudioformats()),
-                              TBoxSet::TAlbum(form.AlbumName()), TBoxSet::TDiscPrefix(form.Numbering()));
+        Store.Tagger.DoBoxSet(form.RootPath(), formats, TBoxSet::TAlbum(form.AlbumName()),
+                              TBoxSet::TDiscPrefix(form.Numbering()));
         Store.Tagger.ShowProgressCallBack = {};
     }
-    ShowBoxSet(form.RootPath());
+    ShowBoxSet(form.RootPath(), formats);
 }
 
-void TGridFileCommands::ShowBoxSet(const QString& fRoot)
+void TGridFileCommands::ShowBoxSet(const QString& fRoot, const QStringList& fFormats)
 {
     if (SetScanFolders({fRoot}, false))
-        PopulateGrid(true);
+        PopulateGrid(true, fFormats);
 }
 
 QString TGridFileCommands::LibraryFile() const

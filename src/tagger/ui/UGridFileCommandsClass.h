@@ -54,7 +54,7 @@ public:
 
     /// Fills the grid from the folders in the settings file; with fAsk, after showing them. False when it was
     /// stopped or declined.
-    bool PopulateGrid(bool fAsk);
+    bool PopulateGrid(bool fAsk, const QStringList& fFormats = {});
     /// The folders become the only ones, or are added to those stored.
     bool SetScanFolders(const QStringList& fFolders, bool fAdd);
     /// Reloads the grid that was saved; without a dialog the default backup, quietly when there is none.
@@ -90,7 +90,8 @@ private:
     void SetLib();
     void CreateLibrary();
     /// The box set's folder becomes the only scan folder, and the grid shows it.
-    void ShowBoxSet(const QString& fRoot);
+    /// The box set alone in the grid, with the formats that the command worked on.
+    void ShowBoxSet(const QString& fRoot, const QStringList& fFormats);
 
     TTrackGridFrame& oFrame;
     TQuorlinSettingsTagger& oSettings;
