@@ -290,7 +290,7 @@ bool TTagger::ReadAllFilesFromXML(const TMethod1String& fCallback)
     const TScanSettings settings = ReadScanSettings(AppName);
     TFileScannerIOUtils scanner;
     scanner.RootFoldersList = settings.Folders;
-    scanner.FilesExtentionsList = settings.Extensions;
+    scanner.FilesExtentionsList = ScanExtensions.isEmpty() ? settings.Extensions : ScanExtensions;
     scanner.Actions = escprocess;
     scanner.PToStop = ToStopPtr;
     scanner.CB_Process = [&](const QString& fPath) { oToProceed ? fCallback(fPath) : scanner.InteruptScan(); };

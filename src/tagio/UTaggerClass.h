@@ -78,6 +78,8 @@ public:
 
     /// The program whose settings file lists the folders to read.
     QString AppName = ProductName;
+    /// The extensions that a scan of the stored folders lists instead of those of the settings, when not empty.
+    QStringList ScanExtensions;
     QStringList Files;
     /// The working record. Its cover requests, Separator, PERFORMER_FORMAT and TagSet survive each read.
     TAudioDataWrite AudioData;
