@@ -187,6 +187,9 @@ private:
 
     /// The format's object, pointed at the file; none, with the failure noted, when there is no such audio file.
     TAudioFile* FileObject(const QString& fPath);
+    /// Reads the file into AudioData for a write that follows at once, and gives its object, which the write is to use
+    /// as it is; none when the file cannot be read.
+    TAudioFile* ReadAFileToWrite(const QString& fPath, TenumTaggerReadSet fOptions);
     /// What ReadAFile makes of a reading of the file.
     bool TakeReading(const QString& fPath, const TFileReading& fReading, TAudioDataRead& fRecord,
                      TenumTaggerReadSet fOptions);
