@@ -36,12 +36,17 @@ QString UnreadableReason(const QString& fPath, TEnumAudioFormats fFormat)
     return QFileInfo(fPath).isFile() ? QString() : TDMTrans::strgsFileNotfound();
 }
 
-TFileReading ReadWith(TAudioFile& fFile, bool fWithCover)
+TFileReading ReadingOf(const TAudioFile& fFile, TAudioDataRead fRecord)
 {
-    TFileReading reading{.Record = fFile.GetAll(fWithCover), .Failure = {}};
+    TFileReading reading{.Record = std::move(fRecord), .Failure = {}};
     if (reading.Record->Failed)
         reading.Failure = fFile.LastError();
     return reading;
+}
+
+TFileReading ReadWith(TAudioFile& fFile, bool fWithCover)
+{
+    return ReadingOf(fFile, fFile.GetAll(fWithCover));
 }
 
 /// For any thread: the file, in an object of its own.
@@ -185,9 +190,9 @@ bool TTagger::ForEachFile(const QStringList& fFiles, TProgress fProgress,
     return true;
 }
 
-TAudioFile* TTagger::FileObject(const QString& fPath)
+TAudioFile* TTagger::FileObject(const QString& fPath, const QString& fFinalName)
 {
-    const TEnumAudioFormats format = TAudioFile::DefineAudioType(fPath);
+    const TEnumAudioFormats format = TAudioFile::DefineAudioType(fFinalName.isEmpty() ? fPath : fFinalName);
     if (const QString reason = UnreadableReason(fPath, format); !reason.isEmpty()) {
         NoteFailure(fPath, reason);
         return nullptr;
@@ -216,6 +221,12 @@ bool TTagger::ReadAFile(const QString& fPath, TAudioDataRead& fRecord, TenumTagg
 {
     TAudioFile* file = FileObject(fPath);
     return file && TakeReading(fPath, ReadWith(*file, fOptions.testFlag(etrReadCover)), fRecord, fOptions);
+}
+
+TAudioFile* TTagger::ReadAFileToWrite(const QString& fPath, TenumTaggerReadSet fOptions)
+{
+    TAudioFile* file = FileObject(fPath);
+    return file && TakeReading(fPath, ReadingOf(*file, file->GetAllToWrite()), AudioData, fOptions) ? file : nullptr;
 }
 
 bool TTagger::ReadAFile(qsizetype fIndex, TenumTaggerReadSet fOptions)
@@ -290,7 +301,7 @@ bool TTagger::ReadAllFilesFromXML(const TMethod1String& fCallback)
     const TScanSettings settings = ReadScanSettings(AppName);
     TFileScannerIOUtils scanner;
     scanner.RootFoldersList = settings.Folders;
-    scanner.FilesExtentionsList = settings.Extensions;
+    scanner.FilesExtentionsList = ScanExtensions.isEmpty() ? settings.Extensions : ScanExtensions;
     scanner.Actions = escprocess;
     scanner.PToStop = ToStopPtr;
     scanner.CB_Process = [&](const QString& fPath) { oToProceed ? fCallback(fPath) : scanner.InteruptScan(); };
