@@ -295,12 +295,13 @@ const TSleeveTitle SleeveTitles[] = {
 };
 // clang-format on
 
-class ShippedClassics : public testing::Test
+/// A reference database and cleaning's lookup of titles in it.
+class TitlesLookup : public testing::Test
 {
 protected:
-    void SetUp() override
+    void Connect(const QString& fFile)
     {
-        Module.SetConnectionParameters(ShippedDataFolder() + "userdata/REFCLASSIC.abs");
+        Module.SetConnectionParameters(fFile);
         ASSERT_TRUE(Module.Connect());
     }
 
@@ -315,6 +316,12 @@ protected:
     TDMAbsReferenceData Module;
     TReferenceTables Tables{Module.DBObj().Connection()};
     TReferenceCompositions Lookup{Tables, "EN"};
+};
+
+class ShippedClassics : public TitlesLookup
+{
+protected:
+    void SetUp() override { Connect(ShippedDataFolder() + "userdata/REFCLASSIC.abs"); }
 };
 
 TEST_F(ShippedClassics, TitlesFromRecordSleevesFindTheirWorksAndNoOther)
@@ -374,7 +381,7 @@ TEST_F(ShippedClassics, AMovementNamesNoWorkAlone)
 }
 
 /// A reference of its own, which holds what shows each fault and no more, so that more data does not hide one.
-class SleeveFaults : public testing::Test
+class SleeveFaults : public TitlesLookup
 {
 protected:
     void SetUp() override
@@ -414,20 +421,8 @@ protected:
         for (const auto& [name, text] : files)
             PutFile(Scratch(QString("faults/") + name), text);
         ASSERT_THAT(BuildReferenceDatabase(Scratch("faults/set"), Scratch("faults.abs")), testing::IsEmpty());
-        Module.SetConnectionParameters(Scratch("faults.abs"));
-        ASSERT_TRUE(Module.Connect());
+        Connect(Scratch("faults.abs"));
     }
-
-    QList<TReferenceCompositionRecord> Candidates(const QString& fValue) { return Lookup.FindString(fValue).Records; }
-    QString Written(const QString& fValue)
-    {
-        const auto found = Lookup.FindString(fValue);
-        return found.Sure && found.Records.size() == 1 ? found.Records[0].Name : QString();
-    }
-
-    TDMAbsReferenceData Module;
-    TReferenceTables Tables{Module.DBObj().Connection()};
-    TReferenceCompositions Lookup{Tables, "EN"};
 };
 
 // Titles that were once written as another work, or as none although theirs is there.
