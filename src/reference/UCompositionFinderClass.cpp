@@ -192,7 +192,10 @@ TCompositionFinder::TScore TCompositionFinder::Score(const TFacts& fFacts, const
     if (!fFacts.Rank.isEmpty()) {
         if (!fWork.RankNumber.isEmpty()) {
             score.RankConfirmed = fWork.RankNumber.toInt() == fFacts.Rank.toInt();
-            score.Contradicts |= !score.RankConfirmed;
+            // "Petrarch Sonnet No. 47" counts in the work's own name, "Sonetto 47 del Petrarca", not in its set.
+            const bool isInName = oTables.KeysOfWork(fWork).Names.contains(fFacts.Rank);
+            score.Contradicts |= !score.RankConfirmed && !isInName;
+            score.Unconfirmed |= !score.RankConfirmed && isInName;
         } else {
             // Rows of a set may carry their number in the opus or catalogue number alone: "Impromptu No. 3".
             const QString rank = fFacts.Rank;

@@ -387,9 +387,10 @@ protected:
     void SetUp() override
     {
         const std::pair<const char*, const char*> files[] = {
-            {"vocabulary.txt", "[instruments]\ncello\npiano\n[terms]\nconcerto\netude\nimpromptu\nsonata\nsymphony\n"
-                               "trio\nétude\n[small words]\nà\nand\nde\nfor\nin\nmajor\nminor\nflat\nsharp\nno\nop\n"
-                               "prelude\nun\n[spellings]\nFantasie | Fantaisie\n"},
+            {"vocabulary.txt",
+             "[instruments]\ncello\npiano\n[terms]\nconcerto\netude\nimpromptu\nsonata\nsymphony\n"
+             "trio\nétude\n[small words]\nà\nand\nde\nfor\nin\nmajor\nminor\nflat\nsharp\nno\nop\n"
+             "prelude\nun\n[spellings]\nFantasie | Fantaisie\nSonnet | Sonetto\nPetrarch | Petrarca\n"},
             {"set/composers.txt",
              "[(03) Baroque | (03) Baroque]\nBach, Johann Sebastian (1685-1750) | BWV 4\n"
              "Bach, Carl Philipp Emanuel (1714-1788)\n[(04) Classical | (04) Classique]\n"
@@ -405,8 +406,10 @@ protected:
              "C op10/1\na op10/2\n[]\nPolonaise-Fantaisie | Ab op61\n"},
             {"set/works/debussy.txt", "composer: Debussy, Claude\n[Préludes, Book II]\n#9 \"Hommage à S. Pickwick\"\n"},
             {"set/works/grieg.txt", "composer: Grieg, Edvard\n[]\nLyric Pieces | op65\n"},
-            {"set/works/liszt.txt", "composer: Liszt, Franz\ncatalog: S\n[Sonata] {Piano}\nb S 178\n[Concert Étude]\n"
-                                    "S 144/1 \"Il lamento\"\nS 144/2 \"La leggierezza\"\nS 144/3 \"Un sospiro\"\n"},
+            {"set/works/liszt.txt",
+             "composer: Liszt, Franz\ncatalog: S\n[Sonata] {Piano}\nb S 178\n[Concert Étude]\n"
+             "S 144/1 \"Il lamento\"\nS 144/2 \"La leggierezza\"\nS 144/3 \"Un sospiro\"\n"
+             "[Années de pèlerinage, Deuxième année: Italie]\n#4 S 161/4 \"Sonetto 47 del Petrarca\"\n"},
             {"set/works/mendelssohn.txt", "composer: Mendelssohn, Felix\n[Symphony]\n#1 c op11\n"},
             {"set/works/mozart.txt", "composer: Mozart, Wolfgang Amadeus\ncatalog: K\n[Sonata] {Piano}\n#10 C K 330\n"
                                      "#11 A K 331\n"},
@@ -459,6 +462,7 @@ TEST_F(SleeveFaults, TitlesThatOnceMetTheWrongWorkMeetTheirOwnOrAQuestion)
         // Present, but once not found.
         {"Liszt", "Un sospiro, S. 144", WrittenAlone, "<CS~144/3>"},
         {"Grieg", "Wedding Day at Troldhaugen, Op. 65 No. 6", Offered, "<O65>"},
+        {"Liszt", "Petrarch Sonnet No. 47", Offered, "<CS~161/4>"},
         {"Schubert", "Erlkoenig", WrittenAlone, "<CD~328>"},
         {"Chopin", "Polonaise-Fantasie in A flat major", WrittenAlone, "<O61>"},
         {"Johann Sebastian Bach", "Cello Suite No. 1 in G major, BWV 1007", WrittenAlone, "<CBWV~1007>"},
