@@ -467,7 +467,7 @@ TEST_F(MainWindow, ALibraryOperationThatTheLibraryRefusesSaysWhy)
     // The box comes once the titles are shown again.
     EXPECT_THAT(messages.Texts, testing::IsEmpty());
     EXPECT_EQ(titles.PanelRecordCount(), 1);
-    QCoreApplication::processEvents();
+    EXPECT_TRUE(WaitUntil([&] { return !messages.Texts.isEmpty(); }));
     EXPECT_THAT(messages.Texts.join('\n').toStdString(),
                 AllOf(HasSubstr("Compacting library"), HasSubstr("while another program has it open")));
 
