@@ -4,7 +4,9 @@
 #include "foundation/UMyNumbers.h"
 #include "foundation/ui/UMessageBoxes.h"
 #include "platform/desktop/ULanguage.h"
+#include "platform/desktop/UFolders.h"
 #include "platform/desktop/ULongOperationClass.h"
+#include "platform/desktop/UReplacingFileClass.h"
 #include "platform/desktop/UTerminationSignals.h"
 #include "platform/widgets/USkins.h"
 #include "platform/widgets/UTranslationLinkClass.h"
@@ -32,6 +34,8 @@ void PrepareProgram(const TProgramInfo& fInfo)
     SetMessagePresenter(PresentMessageBox);
 
     const QStringList missing = PrepareDataFolder();
+    for (const QString& folder : {ProgramDataFolder(), InternetCacheFolder()})
+        RemoveStaleTemporaries(folder);
     ApplyStoredLanguage();
     if (!missing.isEmpty())
         ShowErrorBox(TStartUp::tr("The data folder could not be filled. These are missing:\n%1")

@@ -58,6 +58,11 @@ private:
 [[nodiscard]] bool WriteWholeFile(const QString& fPath, QByteArrayView fBytes,
                                   TReplacingFile::TAccess fAccess = TReplacingFile::TAccess::LikeTarget);
 
+/// Removes from the folder the new files that killed writers left: only files named as this class names them, owned by
+/// this user, whose writer's process (its id is in the name) is no longer alive. Each folder is looked at once per
+/// process; every write looks at its target's folder.
+void RemoveStaleTemporaries(const QString& fFolder);
+
 /// Renames within one file system, and fails (with errno set) rather than replace an existing target.
 [[nodiscard]] bool RenameWithoutReplacing(const QString& fSource, const QString& fTarget);
 
