@@ -153,7 +153,7 @@ TReplacingFile::TReplacingFile(const QString& fTarget, TAccess fAccess)
         return;
     }
     oTemporary = path;
-    if (!oFile.open(descriptor, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle))
+    if (!oFile.open(descriptor, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle))
         Fail(oFile.errorString());
 }
 
@@ -168,7 +168,21 @@ bool TReplacingFile::Write(QByteArrayView fBytes)
 {
     if (!Ok() || fBytes.isEmpty())
         return Ok();
-    return oFile.write(fBytes.data(), fBytes.size()) == fBytes.size() || Fail(oFile.errorString());
+    // Straight to the system, whose reason for a failure ("No space left on device") is the one to show.
+    const char* data = fBytes.data();
+    qint64 left = fBytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(oFile.handle(), data, left);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written == 0)
+            errno = ENOSPC;
+        if (written <= 0)
+            return FailWithErrno();
+        data += written;
+        left -= written;
+    }
+    return true;
 }
 
 bool TReplacingFile::CopyFrom(QIODevice& fSource, qint64 fCount)
@@ -197,7 +211,12 @@ bool TReplacingFile::CopyFrom(const QString& fSourcePath)
 
 bool TReplacingFile::Seek(qint64 fPosition)
 {
-    return Ok() && (oFile.seek(fPosition) || Fail(oFile.errorString()));
+    return Ok() && (::lseek(oFile.handle(), fPosition, SEEK_SET) >= 0 || FailWithErrno());
+}
+
+qint64 TReplacingFile::Position() const
+{
+    return oFile.isOpen() ? ::lseek(oFile.handle(), 0, SEEK_CUR) : -1;
 }
 
 QString TReplacingFile::TemporaryPath()

@@ -31,7 +31,7 @@ public:
     bool CopyFrom(const QString& fSourcePath);
     /// Moves the write position, to fill in a header once the sizes are known.
     bool Seek(qint64 fPosition);
-    qint64 Position() const { return oFile.pos(); }
+    qint64 Position() const;
 
     /// The new file's path, for a library or a program that writes it by name. All earlier writes have reached it.
     QString TemporaryPath();

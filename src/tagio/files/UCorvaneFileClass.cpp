@@ -61,7 +61,8 @@ bool TCorvane::StoreTag()
         oID3v2Tag.ApplyUnsynchronisationOnAllFrames();
     const TID3v2Result code = oID3v2Tag.SaveToFile(FileName());
     return code == TID3v2Result::Success ||
-           Fail("Error saving ID3v2 tag, error code: " + QString::number(static_cast<int>(code)));
+           Fail("Error saving ID3v2 tag, error code: " + QString::number(static_cast<int>(code)) +
+                WithReason(LastWriteFailure()));
 }
 
 bool TCorvane::UsesRecordingTime() const

@@ -24,7 +24,8 @@ bool TFlacFileCorvane::LoadTag(TPictureLoading fPictures)
 bool TFlacFileCorvane::StoreTag()
 {
     const TFlacResult code = oFlacTag.SaveToFile(FileName());
-    return code == TFlacResult::Success || Fail("Error saving VORBIS tag, error code: " + CodeAndText(code));
+    return code == TFlacResult::Success ||
+           Fail("Error saving VORBIS tag, error code: " + CodeAndText(code) + WithReason(LastWriteFailure()));
 }
 
 void TFlacFileCorvane::ReadAudioProperties(TAudioDataRead& fRecord) const
