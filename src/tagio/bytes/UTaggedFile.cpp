@@ -1,5 +1,7 @@
 #include "tagio/bytes/UTaggedFile.h"
 
+#include "platform/desktop/UReplacingFileClass.h"
+
 #include <QFileInfo>
 
 #include <cerrno>
@@ -65,6 +67,8 @@ TOverwrite OverwriteWithinOnePage(QIODevice& fStream, qint64 fOffset, const QByt
     const qint64 count = last - first + 1;
     if (begin / pageSize != (begin + count - 1) / pageSize)
         return TooWide;
+    // A write in place is a write into the folder too, where a killed rewrite may have left its new file.
+    RemoveStaleTemporaries(QFileInfo(file->fileName()).absolutePath());
     const auto failed = [](const QString& fReason) {
         NoteWriteFailure(fReason);
         return Failed;
