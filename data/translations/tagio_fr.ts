@@ -217,6 +217,13 @@
     </message>
 </context>
 <context>
+    <name>quorlin::TFlacFileCorvane</name>
+    <message>
+        <source>The tags of this file are damaged; its audio begins at byte %1.</source>
+        <translation>Les étiquettes de ce fichier sont endommagées ; son audio commence à l’octet %1.</translation>
+    </message>
+</context>
+<context>
     <name>quorlin::TTagMappingForm</name>
     <message>
         <source>Tag mapping</source>

@@ -77,7 +77,8 @@ bool TCorvane::StoreTag()
     const TID3v2Result code =
         oID3v2Tag.SaveToFile(FileName(), isEmpty ? TID3v2Tag::TEmptyTag::Allowed : TID3v2Tag::TEmptyTag::Refused);
     return code == TID3v2Result::Success ||
-           Fail("Error saving ID3v2 tag, error code: " + QString::number(static_cast<int>(code)));
+           Fail("Error saving ID3v2 tag, error code: " + QString::number(static_cast<int>(code)) +
+                WithReason(LastWriteFailure()));
 }
 
 bool TCorvane::UsesRecordingTime() const

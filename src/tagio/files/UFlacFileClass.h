@@ -8,6 +8,8 @@ namespace quorlin {
 /// FLAC: Vorbis comments under the names of FlacTagMap and VorbisCustomNames, and PICTURE blocks.
 class TFlacFileCorvane : public TAudioFile
 {
+    Q_DECLARE_TR_FUNCTIONS(quorlin::TFlacFileCorvane)
+
     bool LoadTag(TPictureLoading fPictures) override;
     bool StoreTag() override;
     void ReadAudioProperties(TAudioDataRead& fRecord) const override;
