@@ -12,6 +12,9 @@ namespace quorlin {
 
 namespace {
 
+/// What a key that the title and the work share adds to the work's score.
+constexpr int KeyPoints = 2;
+
 /// How a number of the title and the work's number of that kind go together.
 enum class TFit {
     Absent,      // the title has none
@@ -146,13 +149,23 @@ TCompositionFinder::TFacts TCompositionFinder::ReadFacts(const QString& fTitle, 
     const QSet<QString>& instruments = oTables.InstrumentKeys();
     const QSet<QString>& terms = oTables.TermKeys();
     const QSet<QString> smallWords = oTables.SmallWordKeys() + oTables.KeysOfWords(fComposer.CatalogInit);
+    // A word that may name a movement, "Prelude", names the work where "and" joins it to another name: "Prelude and
+    // Nocturne", "Introduction et Rondo".
+    static const QRegularExpression joined(R"((*UCP)(?<!\w)(\p{L}{3,})\s+(?:and|et|und|e|y|&)\s+(\p{L}{3,})(?!\w))",
+                                           QRegularExpression::CaseInsensitiveOption);
+    QSet<QString> namingWords;
+    for (QRegularExpressionMatchIterator found = joined.globalMatch(rest); found.hasNext();) {
+        const QRegularExpressionMatch match = found.next();
+        namingWords << match.captured(1).toUpper() << match.captured(2).toUpper();
+    }
     static const QRegularExpression separators(R"([^\p{L}\p{N}]+)");
     for (const QString& word : rest.split(separators, Qt::SkipEmptyParts)) {
         const QStringList keys = oTables.WordKeys(word);
         const auto isIn = [&](const QSet<QString>& fSet) {
             return std::ranges::any_of(keys, [&](const QString& fKey) { return fSet.contains(fKey); });
         };
-        if (word.size() < 2 || IsNumberWord(word.toUpper()) || isIn(smallWords))
+        if (word.size() < 2 || IsNumberWord(word.toUpper()) ||
+            (isIn(smallWords) && !namingWords.contains(word.toUpper())))
             continue;
         if (isIn(instruments))
             facts.Instruments.insert(keys.last());
@@ -203,7 +216,7 @@ TCompositionFinder::TScore TCompositionFinder::Score(const TFacts& fFacts, const
             score.Unconfirmed |= !score.RankConfirmed;
         }
     }
-    score.Points += 2 * (int(score.KeyConfirmed) + int(score.RankConfirmed));
+    score.Points += KeyPoints * int(score.KeyConfirmed) + 2 * int(score.RankConfirmed);
 
     const TReferenceTables::TWorkKeys& workKeys = oTables.KeysOfWork(fWork);
     // A title that names a kind or an instrument excludes the works that are of other kinds, or for others alone.
@@ -277,6 +290,9 @@ TCompositionFinder::TFound TCompositionFinder::FindAmong(const TFacts& fFacts, c
             const int most =
                 std::ranges::max(pieces, {}, [](const auto& fOne) { return fOne.second.Points; }).second.Points;
             pieces.removeIf([&](const auto& fOne) { return fOne.second.Points != most; });
+            // A title that fits several pieces alike, "Deux poèmes, Op. 63", may as well mean the whole set.
+            if (pieces.size() > 1)
+                pieces.prepend(chosen.first());
             chosen = pieces;
             isPieceOfChosenSet = true;
         }
@@ -294,8 +310,15 @@ TCompositionFinder::TFound TCompositionFinder::FindAmong(const TFacts& fFacts, c
     const TScore& score = chosen.first().second;
     const int confirmations = score.Confirmations();
     const bool pinsThePiece = !score.FitsAs(TFit::ItemOfSet) || isPieceOfChosenSet || confirmations > 0;
+    // A key picks nothing out among works that may have it but carry none: "Sonata in E minor" of a composer whose
+    // sonatas have their keys in part.
+    const TCompositionRow* const pick = chosen.first().first;
+    const bool isKeyOpen = score.KeyConfirmed && std::ranges::any_of(pool, [&](const auto& fOther) {
+                               return fOther.first != pick && fOther.first->Tonality.isEmpty() &&
+                                      fOther.second.Points + KeyPoints >= score.Points;
+                           });
     found.Sure = confirmations > 0 && pinsThePiece && !score.FitsAs(TFit::SetOfItem) && !score.Unconfirmed &&
-                 score.Uncovered.isEmpty();
+                 score.Uncovered.isEmpty() && !isKeyOpen;
     return found;
 }
 

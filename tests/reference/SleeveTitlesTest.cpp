@@ -399,7 +399,7 @@ protected:
              "Liszt, Franz (1811-1886) | S 3\nMendelssohn, Fanny (1805-1847)\n"
              "Mendelssohn, Felix (1809-1847)\nSchubert, Franz (1797-1828) | D 3\n"
              "Schumann, Clara (1819-1896)\nSchumann, Robert (1810-1856)\n"
-             "Scriabin, Alexander (1872-1915)\nTchaikovsky, Pyotr Ilyich (1840-1893)\n"},
+             "Scarlatti, Domenico (1685-1757) | K 3\nScriabin, Alexander (1872-1915)\nTchaikovsky, Pyotr Ilyich (1840-1893)\n"},
             {"set/works/bach.txt", "composer: Bach, Johann Sebastian\ncatalog: BWV\n[Suite] {Cello}\n#1 G BWV 1007\n"},
             {"set/works/chopin.txt",
              "composer: Chopin, Frédéric\n[Nocturne]\n#2 Eb op9/2\n[Waltz]\nDb op64/1\nAb op69/1\n[Étude]\n"
@@ -418,7 +418,10 @@ protected:
                                        "Ab op142/2 D 935/2\n[]\nFour Impromptus | D 899\nFour Impromptus | D 935\n"
                                        "Winterreise | op89 D 911\nErlkönig | op1 D 328\n"},
             {"set/works/schumann.txt", "composer: Schumann, Robert\n[]\nKinderszenen | op15\nFantasie | C op17\n"},
-            {"set/works/scriabin.txt", "composer: Scriabin, Alexander\n[]\n24 Preludes | op11\n"},
+            {"set/works/scarlatti.txt", "composer: Scarlatti, Domenico\ncatalog: K\n[Sonata]\ne K 15\nK 16\n"},
+            {"set/works/scriabin.txt", "composer: Scriabin, Alexander\n[]\n24 Preludes | op11\nTwo Poems | op63\n"
+                                       "[Poème]\nop63/1 \"Masque\"\nop63/2 \"Étrangeté\"\n[Prelude]\n"
+                                       "op9/1 {Piano Left Hand}\n[Nocturne]\nDb op9/2 {Piano Left Hand}\n"},
             {"set/works/tchaikovsky.txt", "composer: Tchaikovsky, Pyotr Ilyich\n[]\nEighteen Pieces | op72\n"},
         };
         for (const auto& [name, text] : files)
@@ -442,6 +445,10 @@ TEST_F(SleeveFaults, TitlesThatOnceMetTheWrongWorkMeetTheirOwnOrAQuestion)
         // An opus that no work has: not a work that has another.
         {"Scriabin", "5 Preludes, Op. 15", NotWritten},
         {"Tchaikovsky", "Six Pieces, Op. 19", NotWritten},
+        // A key that one work has, while works of the same name have none: any of those may be meant.
+        {"Scarlatti, Domenico", "Sonata in E minor, L. 22", NotWritten},
+        // A kind joined to another by "and" is a name, even where it may name a movement.
+        {"Scriabin", "Prelude and Nocturne for Left Hand, Op. 9", NotWritten},
         // A genre word alone, while the title has words of its own.
         {"Liszt", "Dante Sonata", NotWritten},
         {"Debussy", "Hommage à Rameau", NotWritten},
@@ -461,6 +468,8 @@ TEST_F(SleeveFaults, TitlesThatOnceMetTheWrongWorkMeetTheirOwnOrAQuestion)
         {"Schubert", "Gute Nacht (Winterreise, D. 911)", Offered, "<CD~911>"},
         // Present, but once not found.
         {"Liszt", "Un sospiro, S. 144", WrittenAlone, "<CS~144/3>"},
+        // A title that fits several pieces of a set alike names the set as much.
+        {"Scriabin", "Deux poèmes, Op. 63", Offered, "<NTwo Poems><O63>"},
         {"Grieg", "Wedding Day at Troldhaugen, Op. 65 No. 6", Offered, "<O65>"},
         {"Liszt", "Petrarch Sonnet No. 47", Offered, "<CS~161/4>"},
         {"Schubert", "Erlkoenig", WrittenAlone, "<CD~328>"},
