@@ -149,14 +149,19 @@ TCompositionFinder::TFacts TCompositionFinder::ReadFacts(const QString& fTitle, 
     const QSet<QString>& instruments = oTables.InstrumentKeys();
     const QSet<QString>& terms = oTables.TermKeys();
     const QSet<QString> smallWords = oTables.SmallWordKeys() + oTables.KeysOfWords(fComposer.CatalogInit);
-    // A word that may name a movement, "Prelude", names the work where "and" joins it to another name: "Prelude and
-    // Nocturne", "Introduction et Rondo".
+    // A word that may name a movement, "Prelude", names the work where "and" joins it to a word of a name: "Prelude
+    // and Nocturne". Two such words, "Allegro non troppo e molto maestoso", still name a movement.
     static const QRegularExpression joined(R"((*UCP)(?<!\w)(\p{L}{3,})\s+(?:and|et|und|e|y|&)\s+(\p{L}{3,})(?!\w))",
                                            QRegularExpression::CaseInsensitiveOption);
     QSet<QString> namingWords;
     for (QRegularExpressionMatchIterator found = joined.globalMatch(rest); found.hasNext();) {
         const QRegularExpressionMatch match = found.next();
-        namingWords << match.captured(1).toUpper() << match.captured(2).toUpper();
+        const auto isSmall = [&](const QString& fWord) {
+            return std::ranges::any_of(oTables.WordKeys(fWord),
+                                       [&](const QString& fKey) { return smallWords.contains(fKey); });
+        };
+        if (isSmall(match.captured(1)) != isSmall(match.captured(2)))
+            namingWords << match.captured(1).toUpper() << match.captured(2).toUpper();
     }
     static const QRegularExpression separators(R"([^\p{L}\p{N}]+)");
     for (const QString& word : rest.split(separators, Qt::SkipEmptyParts)) {
