@@ -226,6 +226,10 @@
         <source>The tag mapping cannot be saved in %1</source>
         <translation>La correspondance des tags ne peut pas être enregistrée dans %1</translation>
     </message>
+    <message>
+        <source>In the %1 tag mapping, these fields share one tag: %2. Give each a tag of its own.</source>
+        <translation>Dans la correspondance des tags %1, ces champs partagent un même tag : %2. Donnez à chacun un tag qui lui soit propre.</translation>
+    </message>
 </context>
 <context>
     <name>quorlin::TTagMappingFrame</name>
@@ -268,6 +272,13 @@
     <message>
         <source>To declare a tag as &quot;CUSTOM&quot;, set a check on its name</source>
         <translation>Pour déclarer un tag « CUSTOM », cochez son nom</translation>
+    </message>
+</context>
+<context>
+    <name>quorlin::TTagMaps</name>
+    <message>
+        <source>In the %1 tag mapping of %2, these fields share one tag: %3. The default %1 mapping is used until each has a tag of its own.</source>
+        <translation>Dans la correspondance des tags %1 de %2, ces champs partagent un même tag : %3. La correspondance %1 par défaut est utilisée jusqu&apos;à ce que chacun ait un tag qui lui soit propre.</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "tagio/UTagMaps.h"
 
 #include "foundation/UIniFileClass.h"
+#include "foundation/UMessageService.h"
 #include "foundation/UMyText.h"
 #include "foundation/UQuorlinSettingsClass.h"
 
@@ -110,11 +111,54 @@ bool SaveTagMapSection(const QString& fSection, const TTagMap& fMap, bool fForce
     return ini.UpdateFile();
 }
 
+QString CollidingFields(const TTagMap& fMap)
+{
+    // The tag that a key names, as the formats compare them: names and descriptions ignore case.
+    const auto tagOf = [](const QString& fKey) {
+        const QString key = fKey.trimmed();
+        if (const auto name = KeyBehindPrefix(key, MultiKeyPrefix))
+            return name->toUpper();
+        if (const auto description = KeyBehindPrefix(key, UserTextPrefix))
+            return UserTextPrefix + '+' + description->toUpper();
+        return key.toUpper();
+    };
+    const auto mayShare = [](TEnumTags fFirst, TEnumTags fSecond) {
+        return (fFirst == etTrackNumber && fSecond == etTrackCount) || (fFirst == etCDNumber && fSecond == etCDCount);
+    };
+    QStringList collisions;
+    TSetEnumTags reported;
+    for (const TEnumTags first : CommonTags) {
+        if (reported.Contains(first) || tagOf(fMap.Keys[first]).isEmpty())
+            continue;
+        QStringList fields{'"' + TagCaption(first) + '"'};
+        for (const TEnumTags second : CommonTags) {
+            if (second > first && !mayShare(first, second) && tagOf(fMap.Keys[second]) == tagOf(fMap.Keys[first])) {
+                fields.append('"' + TagCaption(second) + '"');
+                reported.Include(second);
+            }
+        }
+        if (fields.size() > 1)
+            collisions.append(fields.join(", ") + " (" + fMap.Keys[first].trimmed() + ')');
+    }
+    return collisions.join("; ");
+}
+
 void LoadTagMaps()
 {
     for (const auto& [name, map] : TagMapSections) {
         SaveTagMapSection(name, TagMaps().*map, false); // a data folder that is read-only just keeps the defaults
-        LoadTagMapSection(name, TagMaps().*map);
+        TTagMap loaded = TagMaps().*map;
+        LoadTagMapSection(name, loaded);
+        // The next edit of one field would overwrite the other.
+        if (const QString collisions = CollidingFields(loaded); !collisions.isEmpty()) {
+            TagMaps().*map = TTagMaps().*map;
+            ShowErrorBox(QCoreApplication::translate("quorlin::TTagMaps",
+                                                     "In the %1 tag mapping of %2, these fields share one tag: %3. The "
+                                                     "default %1 mapping is used until each has a tag of its own.")
+                             .arg(name, CustomLabelsFileName(), collisions));
+        } else {
+            TagMaps().*map = loaded;
+        }
     }
 }
 

@@ -58,12 +58,17 @@ TTagMaps& TagMaps();
 /// The separators of all formats, each once: what may stand between the artists, genres or composers of a record.
 QStringList LineSeparators();
 
+/// The fields of the map that share one tag, which only a number and its count may do, as a text for the user such
+/// as "Title" and "Composer" (COMPOSER); empty when there are none.
+QString CollidingFields(const TTagMap& fMap);
+
 /// An empty or missing entry keeps what the map has.
 void LoadTagMapSection(const QString& fSection, TTagMap& fMap);
 /// Without force, a section that exists is left alone. False when the file cannot be written.
 bool SaveTagMapSection(const QString& fSection, const TTagMap& fMap, bool fForce);
 
-/// What a program does at its start: adds the sections that the file lacks, then loads all five maps.
+/// What a program does at its start: adds the sections that the file lacks, then loads all five maps. A map in which
+/// two fields share one tag is refused, with a message, and the format keeps its default map.
 void LoadTagMaps();
 [[nodiscard]] bool SaveTagMaps();
 

@@ -214,6 +214,31 @@ TEST(CustomLabels, TagMapsAreCreatedThenFollowTheFile)
     TagMaps() = {};
 }
 
+TEST(CustomLabels, AMapInWhichTwoFieldsShareOneTagIsRefusedAndTheDefaultIsUsed)
+{
+    TTagMap map = TTagMaps().Mp3TagMap;
+    EXPECT_EQ(CollidingFields(map), ""); // a number and its count share one frame
+    map.Keys[etEpoque] = "TXXX+composition";
+    map.Keys[etGrouping] = "TCOM";
+    EXPECT_EQ(CollidingFields(map),
+              "\"Composer\", \"Grouping\" (TCOM); \"Composition\", \"Period or style\" (TXXX+Composition)");
+    TTagMap flac = TTagMaps().FlacTagMap;
+    flac.Keys[etInstruments] = "MULTI+GENRE";
+    EXPECT_EQ(CollidingFields(flac), "\"Genre\", \"Instruments\" (GENRE)");
+
+    const TMessageRecorder messages;
+    LoadTagMaps();
+    TIniFile file(CustomLabelsFileName());
+    file.WriteString("FLAC", "etTitle", "COMPOSER");
+    file.WriteString("MP3", "etAlbum", "TALB");
+    ASSERT_TRUE(file.UpdateFile());
+    LoadTagMaps();
+    EXPECT_TRUE(TagMaps() == TTagMaps());
+    EXPECT_THAT(messages.Texts.join('\n').toStdString(),
+                testing::HasSubstr("\"Name, title or movement\", \"Composer\" (COMPOSER)"));
+    TagMaps() = {};
+}
+
 TEST(CustomLabels, EachLibraryAndProgramKeepsItsOwn)
 {
     EXPECT_EQ(LoadProgramCustomLabels(TLabelsProgram::Ripper), std::nullopt);
