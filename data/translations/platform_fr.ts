@@ -131,6 +131,21 @@
     </message>
 </context>
 <context>
+    <name>quorlin::THttpWaitDialog</name>
+    <message>
+        <source>Waiting for the server</source>
+        <translation>En attente du serveur</translation>
+    </message>
+    <message>
+        <source>Waiting for the answer of %1…</source>
+        <translation>En attente de la réponse de %1…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>quorlin::TTagContainer</name>
     <message>
         <source>The file is damaged, or not of the format that its name says.</source>

@@ -78,6 +78,8 @@ public:
 
     /// The program whose settings file lists the folders to read.
     QString AppName = ProductName;
+    /// The extensions that a scan of the stored folders lists instead of those of the settings, when not empty.
+    QStringList ScanExtensions;
     QStringList Files;
     /// The working record. Its cover requests, Separator, PERFORMER_FORMAT and TagSet survive each read.
     TAudioDataWrite AudioData;
@@ -139,6 +141,8 @@ public:
     /// Writes the flagged fields.
     bool SaveFile(const QString& fPath, const TAudioDataWrite& fRecord);
     bool SaveFile(qsizetype fIndex) { return SaveFile(Files.value(fIndex), AudioData); }
+    /// The same for a new file that does not have its final name yet, and is written in the format of that name.
+    bool SaveNewFile(const QString& fPath, const QString& fFinalName, const TAudioDataWrite& fRecord);
     /// Writes every field that differs from what the file reads now, whatever the flags say.
     bool SaveChangedFields(const QString& fPath, TAudioDataWrite fRecord);
     /// That for AudioData and the first file, which is then read again with its cover.
@@ -195,7 +199,8 @@ private:
     enum class TProgress { Position, PositionOfTotal };
 
     /// The format's object, pointed at the file; none, with the failure noted, when there is no such audio file.
-    TAudioFile* FileObject(const QString& fPath);
+    /// The format is that of the path, or of the name that the file is going to have.
+    TAudioFile* FileObject(const QString& fPath, const QString& fFinalName = {});
     /// What ReadAFile makes of a reading of the file.
     bool TakeReading(const QString& fPath, const TFileReading& fReading, TAudioDataRead& fRecord,
                      TenumTaggerReadSet fOptions);

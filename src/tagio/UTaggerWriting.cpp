@@ -26,6 +26,13 @@ bool TTagger::SaveFile(const QString& fPath, const TAudioDataWrite& fRecord)
     return file && Write(*file, fRecord);
 }
 
+bool TTagger::SaveNewFile(const QString& fPath, const QString& fFinalName, const TAudioDataWrite& fRecord)
+{
+    const TBatch batch(*this);
+    TAudioFile* file = FileObject(fPath, fFinalName);
+    return file && Write(*file, fRecord);
+}
+
 bool TTagger::SaveChangedFields(const QString& fPath, TAudioDataWrite fRecord)
 {
     const TBatch batch(*this);
