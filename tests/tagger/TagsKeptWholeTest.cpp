@@ -158,12 +158,18 @@ INSTANTIATE_TEST_SUITE_P(Corpus, TagsKeptWhole,
                                          TCorpusCase{"v1only.mp3", etGenre, "Requiem", {"TCON"}},
                                          TCorpusCase{"wave.wav", etComments, "added", {"COMM::eng"}},
                                          TCorpusCase{"aiff.aiff", etComments, "added", {"COMM::eng"}},
+                                         TCorpusCase{"aiff.aiff", etTitle, "Benedictus qui venit", {"TIT2"}},
                                          TCorpusCase{"ffmpeg.m4a", etTitle, "Magnificat anima", {"©nam"}},
+                                         TCorpusCase{"ffmpeg.m4a", etComments, "note", {"©cmt"}},
+                                         TCorpusCase{"ffmpeg.m4a", etCDNumber, "2", {"disk"}},
                                          TCorpusCase{"overlong.m4a", etTitle, "Magnificat anima", {"©nam"}},
+                                         TCorpusCase{"ffmpeg.wma", etTitle, "Nunc", {"Title"}},
+                                         TCorpusCase{"ffmpeg.wma", etTrackNumber, "8", {"WM/TrackNumber"}},
                                          TCorpusCase{"ffmpeg.wma", etAlbum, "Evening", {"WM/AlbumTitle"}},
                                          TCorpusCase{"ffmpeg.wma", etComments, "sung", {"Description"}},
                                          TCorpusCase{"mac.ape", etTitle, "Te Deum laudamus", {"Title"}},
                                          TCorpusCase{"mac.ape", etCDNumber, "1", {"CDNUMBER"}},
+                                         TCorpusCase{"mac.ape", etGenre, "Sacred", {"Genre"}},
                                          TCorpusCase{"mac.ape", etAlbumArtists, "Tallis Scholars", {"ALBUMARTISTS"}}));
 
 } // namespace
