@@ -217,6 +217,17 @@
     </message>
 </context>
 <context>
+    <name>quorlin::TCustomTables</name>
+    <message>
+        <source>In %1, custom fields of %2 share a tag with other fields:
+%3
+The default tag names of the custom fields are used for these formats.</source>
+        <translation>Dans %1, des champs personnalisés de %2 partagent un tag avec d&apos;autres champs :
+%3
+Les noms de tag par défaut des champs personnalisés sont utilisés pour ces formats.</translation>
+    </message>
+</context>
+<context>
     <name>quorlin::TTagMappingForm</name>
     <message>
         <source>Tag mapping</source>

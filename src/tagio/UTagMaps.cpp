@@ -111,7 +111,7 @@ bool SaveTagMapSection(const QString& fSection, const TTagMap& fMap, bool fForce
     return ini.UpdateFile();
 }
 
-QString CollidingFields(const TTagMap& fMap)
+QString CollidingFields(const TTagMap& fMap, const TCustomNames& fCustomNames)
 {
     // The tag that a key names, as the formats compare them: names and descriptions ignore case.
     const auto tagOf = [](const QString& fKey) {
@@ -125,22 +125,56 @@ QString CollidingFields(const TTagMap& fMap)
     const auto mayShare = [](TEnumTags fFirst, TEnumTags fSecond) {
         return (fFirst == etTrackNumber && fSecond == etTrackCount) || (fFirst == etCDNumber && fSecond == etCDCount);
     };
+    QList<std::pair<TEnumTags, QString>> keys;
+    for (const TEnumTags tag : CommonTags)
+        keys.append({tag, fMap.Keys[tag]});
+    for (const TEnumTags tag : CustomTags) {
+        if (const QString& name = fCustomNames.Names[CustomIndex(tag)]; !name.trimmed().isEmpty())
+            keys.append({tag, fCustomNames.Prefix + name});
+    }
+
     QStringList collisions;
     TSetEnumTags reported;
-    for (const TEnumTags first : CommonTags) {
-        if (reported.Contains(first) || tagOf(fMap.Keys[first]).isEmpty())
+    for (const auto& [first, key] : keys) {
+        if (reported.Contains(first) || tagOf(key).isEmpty())
             continue;
         QStringList fields{'"' + TagCaption(first) + '"'};
-        for (const TEnumTags second : CommonTags) {
-            if (second > first && !mayShare(first, second) && tagOf(fMap.Keys[second]) == tagOf(fMap.Keys[first])) {
+        for (const auto& [second, other] : keys) {
+            if (second > first && !mayShare(first, second) && tagOf(other) == tagOf(key)) {
                 fields.append('"' + TagCaption(second) + '"');
                 reported.Include(second);
             }
         }
         if (fields.size() > 1)
-            collisions.append(fields.join(", ") + " (" + fMap.Keys[first].trimmed() + ')');
+            collisions.append(fields.join(", ") + " (" + key.trimmed() + ')');
     }
     return collisions.join("; ");
+}
+
+TCustomNames CustomNamesOf(TTagMap TTagMaps::*fMap, const TCustomTables& fTables)
+{
+    if (fMap == &TTagMaps::FlacTagMap)
+        return {fTables.VorbisCustomNames};
+    if (fMap == &TTagMaps::WmaTagMap)
+        return {fTables.WmaCustomNames};
+    return {fTables.ID3v2CustomNames, UserTextPrefix + '+'};
+}
+
+QString CollidingCustomNames(TCustomTables& fTables)
+{
+    QStringList collisions;
+    for (const auto& [name, map] : TagMapSections) {
+        const QString colliding = CollidingFields(TagMaps().*map, CustomNamesOf(map, fTables));
+        if (colliding.isEmpty())
+            continue;
+        collisions.append(QString(name) + ": " + colliding);
+        TCustomTables::TTexts& names = map == &TTagMaps::FlacTagMap  ? fTables.VorbisCustomNames
+                                       : map == &TTagMaps::WmaTagMap ? fTables.WmaCustomNames
+                                                                     : fTables.ID3v2CustomNames;
+        names = TCustomTables::TTexts{};
+        fTables.FillDefaults();
+    }
+    return collisions.join("\n");
 }
 
 void LoadTagMaps()
@@ -150,7 +184,8 @@ void LoadTagMaps()
         TTagMap loaded = TagMaps().*map;
         LoadTagMapSection(name, loaded);
         // The next edit of one field would overwrite the other.
-        if (const QString collisions = CollidingFields(loaded); !collisions.isEmpty()) {
+        if (const QString collisions = CollidingFields(loaded, CustomNamesOf(map, CustomTables()));
+            !collisions.isEmpty()) {
             TagMaps().*map = TTagMaps().*map;
             ShowErrorBox(QCoreApplication::translate("quorlin::TTagMaps",
                                                      "In the %1 tag mapping of %2, these fields share one tag: %3. The "
