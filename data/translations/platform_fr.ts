@@ -159,5 +159,17 @@
         <source>The tag &quot;%1&quot; cannot be stored in this file.</source>
         <translation>Le tag « %1 » ne peut pas être enregistré dans ce fichier.</translation>
     </message>
+    <message>
+        <source>Writing would have changed the tag &quot;%1&quot;, which was not edited, so nothing was written.</source>
+        <translation>L&apos;écriture aurait modifié le tag « %1 », qui n&apos;était pas édité : rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>Writing would have lost the tag &quot;%1&quot;, which was not edited, so nothing was written.</source>
+        <translation>L&apos;écriture aurait perdu le tag « %1 », qui n&apos;était pas édité : rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>Writing would have changed the pictures, which were not edited, so nothing was written.</source>
+        <translation>L&apos;écriture aurait modifié les images, qui n&apos;étaient pas éditées : rien n&apos;a été écrit.</translation>
+    </message>
 </context>
 </TS>

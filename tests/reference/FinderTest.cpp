@@ -110,7 +110,7 @@ TEST_F(Finder, PackedRequestsCarryAnyText)
     EXPECT_THAT(ask("EN", "%C", "Wolfgang van Beethoven"), ElementsAre("7|!NF!|"));
 
     EXPECT_THAT(ask("FR", "%P", "barenboim [violin]"), ElementsAre("7|Daniel Barenboim*Barenboim, Daniel|piano;chef"));
-    EXPECT_THAT(ask("FR", "%I", "50% <Op. 24> + more@Beethoven"), ElementsAre("7|<NSonate><IViolon><R5><O24><TF-M>"));
+    EXPECT_THAT(ask("FR", "%I", "50% <Op. 24> + more@Beethoven"), ElementsAre("7|<NSonate><IViolon><R5><O24><TF-M>|Y"));
     EXPECT_THAT(ask("EN", "%I", "Op. 95@Dvořák"), ElementsAre("7|!NG!"));
     EXPECT_THAT(ask("EN", "%I", "Op. 95"), ElementsAre("7|!NC!"));
 }

@@ -304,6 +304,12 @@ protected:
     }
 
     QList<TReferenceCompositionRecord> Candidates(const QString& fValue) { return Lookup.FindString(fValue).Records; }
+    /// What cleaning would write without asking: nothing unless the lookup is sure of one work.
+    QString Written(const QString& fValue)
+    {
+        const auto found = Lookup.FindString(fValue);
+        return found.Sure && found.Records.size() == 1 ? found.Records[0].Name : QString();
+    }
 
     TDMAbsReferenceData Module;
     TReferenceTables Tables{Module.DBObj().Connection()};
@@ -316,21 +322,85 @@ TEST_F(ShippedClassics, TitlesFromRecordSleevesFindTheirWorksAndNoOther)
     int offered = 0;
     int alone = 0;
     for (const auto& [composer, title, marks] : SleeveTitles) {
-        const auto records = Candidates(QString(title) + '@' + composer);
-        const bool isRight = std::ranges::any_of(records, [&](const TReferenceCompositionRecord& fRecord) {
+        const QString value = QString(title) + '@' + composer;
+        const auto records = Candidates(value);
+        const auto isRightWork = [&](const QString& fCoded) {
             return std::ranges::all_of(
-                marks, [&](const QString& fMark) { return fRecord.Name.contains(fMark, Qt::CaseInsensitive); });
-        });
+                marks, [&](const QString& fMark) { return fCoded.contains(fMark, Qt::CaseInsensitive); });
+        };
+        const bool isRight = std::ranges::any_of(records, isRightWork, &TReferenceCompositionRecord::Name);
+        const QString written = Written(value);
         offered += isRight;
-        alone += isRight && records.size() == 1;
-        EXPECT_TRUE(isRight || records.size() != 1)
-            << title << " by " << composer << " is taken for " << records.value(0).Name.toStdString();
+        alone += !written.isEmpty() && isRightWork(written);
+        EXPECT_TRUE(written.isEmpty() || isRightWork(written))
+            << title << " by " << composer << " is taken for " << written.toStdString();
         if (!isRight)
             std::cout << "Not offered: " << title << " by " << composer << " (" << records.size() << " candidates)\n";
     }
     const auto count = static_cast<int>(std::size(SleeveTitles));
     std::cout << count << " titles: " << offered << " offer their work, " << alone << " of them alone\n";
     EXPECT_GE(offered * 100, count * 85);
+}
+
+// Titles that were once written as another work, or as none although theirs is there.
+TEST_F(ShippedClassics, TitlesThatOnceMetTheWrongWorkMeetTheirOwnOrAQuestion)
+{
+    enum TOutcome { NotWritten, Offered, WrittenAlone };
+    const struct
+    {
+        const char* Composer;
+        const char* Title;
+        TOutcome Outcome;
+        const char* Mark = ""; // in the work offered or written
+    } cases[] = {
+        // An opus that no work has: not a work that has another.
+        {"Scriabin", "5 Preludes, Op. 15", NotWritten},
+        {"Tchaikovsky", "Six Pieces, Op. 19", NotWritten},
+        // A genre word alone, while the title has words of its own.
+        {"Liszt", "Dante Sonata", NotWritten},
+        {"Debussy", "Hommage à Rameau", NotWritten},
+        // A catalogue number that the key contradicts.
+        {"Mozart, Wolfgang Amadeus", "Piano Sonata in A major, K. 330", NotWritten},
+        // A family name that fits several composers.
+        {"Schumann", "Trio, Op. 17", NotWritten},
+        {"Mendelssohn", "Op. 11", NotWritten},
+        // The most specific row; a range, a selection or a medley gets none.
+        {"Schubert", "Impromptu Op. 142 No. 1, D 935", WrittenAlone, "<CD~935/1>"},
+        {"Schubert", "Impromptu No. 4, D 899", WrittenAlone, "<CD~899/4>"},
+        {"Schubert", "Four Impromptus, D 935 (Nos. 1 & 3)", NotWritten},
+        {"Schumann, Robert", "Kinderszenen, Op. 15 (excerpts)", NotWritten},
+        {"Chopin", "Nocturne Op. 9 No. 2 / Waltz Op. 64 No. 1", NotWritten},
+        // Present, but once not found.
+        {"Liszt", "Un sospiro, S. 144", WrittenAlone, "<CS~144/3>"},
+        {"Grieg", "Wedding Day at Troldhaugen, Op. 65 No. 6", Offered, "<O65>"},
+        {"Schubert", "Erlkoenig", WrittenAlone, "<CD~328>"},
+        {"Chopin", "Polonaise-Fantasie in A flat major", WrittenAlone, "<O61>"},
+        {"Johann Sebastian Bach", "Cello Suite No. 1 in G major, BWV 1007", WrittenAlone, "<CBWV~1007>"},
+        {"Frederic Chopin", "Nocturne in E flat major, Op. 9 No. 2", WrittenAlone, "<O9/2>"},
+    };
+    for (const auto& [composer, title, outcome, mark] : cases) {
+        const QString value = QString(title) + '@' + composer;
+        const QString written = Written(value);
+        if (outcome == WrittenAlone)
+            EXPECT_TRUE(written.contains(mark)) << value.toStdString() << " gives " << written.toStdString();
+        else
+            EXPECT_EQ(written, QString()) << value.toStdString();
+        if (outcome == Offered) {
+            EXPECT_TRUE(std::ranges::any_of(Candidates(value), [&](const auto& fOne) {
+                return fOne.Name.contains(mark);
+            })) << value.toStdString();
+        }
+    }
+}
+
+TEST_F(ShippedClassics, AComposerWrittenInFullIsFoundAloneInEitherOrder)
+{
+    TReferenceDataComposers composers(Tables, "EN");
+    for (const char* name : {"Johann Sebastian Bach", "Bach, J. S.", "Frédéric Chopin", "Chopin, Frederic",
+                             "Antonin Dvorak", "Dvořák, Antonín", "Richard Strauss", "Johann Strauss II"})
+        EXPECT_EQ(composers.FindString(name).size(), 1) << name;
+    for (const char* name : {"Bach", "Schumann", "Johann Strauss"})
+        EXPECT_GT(composers.FindString(name).size(), 1) << name;
 }
 
 TEST_F(ShippedClassics, AMovementNamesNoWorkAlone)
@@ -347,7 +417,7 @@ TEST_F(ShippedClassics, AMovementNamesNoWorkAlone)
                                      "Prélude@Debussy",
                                      "I. Introduction@Ravel"};
     for (const char* movement : movements)
-        EXPECT_NE(Candidates(movement).size(), 1) << movement;
+        EXPECT_EQ(Written(movement), QString()) << movement;
 }
 
 } // namespace

@@ -104,7 +104,7 @@ QWidget* TFileManagerCopyWizForm::CreateConvertOptions()
 void TFileManagerCopyWizForm::ShowOptionsOf(int fAction)
 {
     oConvertOptions->setVisible(fAction == efaconvert);
-    if (fAction == efaconvert) {
+    if (fAction == efaconvert && CB_IsPlaying && CB_IsPlaying()) {
         ShowInformationBox(tr("Due to a high demand on system resources converting\n"
                               "during playback might cause the audio to stutter.\n"
                               "If you are listening better stop and come back."));
@@ -135,7 +135,7 @@ void TFileManagerCopyWizForm::DoFinish()
     switch (Run()) {
         using enum TAudioFilesManager::TOutcome;
     case Completed:
-        return ShowInformationBox(TDMTrans::strgsDone() + " !");
+        return ShowInformationBox(TDMTrans::strgsDone() + '!');
     case EndedAtFailure:
         return ShowErrorBox(TDMTrans::strgsmess_15() + '\n' + oResults->item(0)->toolTip());
     case Stopped:
