@@ -67,4 +67,16 @@ TEST(DebugLog, EachRunReplacesTheFileInUtf16)
     EXPECT_EQ(FileBytes(Scratch("Debug.txt")), "\xFF\xFE");
 }
 
+TEST(DebugLog, KeepsTheLatestLinesWithinItsBound)
+{
+    TMyLogDebug log(Scratch("Debug.txt"));
+    for (int message = 0; message < 2000; ++message)
+        log.Add("Message " + QString::number(message) + ' ' + QString(32'768, 'x'));
+    const QString text = log.Text();
+    EXPECT_LE(text.size(), TMyLogDebug::MaxCharacters);
+    EXPECT_TRUE(text.contains("Message 1999 xxx"));
+    EXPECT_FALSE(text.contains("Message 0 "));
+    EXPECT_EQ(text.count('\n'), text.count(QChar(0x2026))); // every line cut, and whole
+}
+
 } // namespace quorlin::test
