@@ -19,7 +19,6 @@ struct TNode
     bool IsCreated = false;
 };
 
-/// A number is brought into its range as it is read: a hand-edited file may hold anything.
 struct TNumberNode : TNode<int>
 {
     int Min;
@@ -30,7 +29,7 @@ constexpr TNumberNode Numbers[] = {
     {{"audio//bufferms", &TSelf::AudioBufferSizems}, 200, 10'000}, // what playback can use
     {{"audio//vol", &TSelf::Volume}, 0, TSelf::FullVolume},
     {{"iosettings//picwidth", &TSelf::PictureWidth}, 40, 1000},
-    {{"iosettings//fontsize", &TSelf::FontSize}, 6, 40},
+    {{"iosettings//fontsize", &TSelf::FontSize}, TSelf::MinFontSize, TSelf::MaxFontSize},
     {{"iosettings//coverdim", &TSelf::CoverSize, true}, 25, 250}, // what the gallery's slider offers
     {{"iosettings//loop", &TSelf::LoopMode, true}, 0, 3},
 };
@@ -66,10 +65,8 @@ void TQuorlinSettingsPlayer::ReadXMLValues()
 {
     TQuorlinSettings::ReadXMLValues();
     NoStoredBounds = usrL + UsrT + UsrW + UsrH == 0;
-    for (const auto& node : Numbers) {
-        ReadIntegerNode(node.Path, this->*node.Field);
-        this->*node.Field = std::clamp(this->*node.Field, node.Min, node.Max);
-    }
+    for (const auto& node : Numbers)
+        ReadIntegerNode(node.Path, this->*node.Field, node.Min, node.Max);
     for (const auto& node : Flags)
         ReadBooleanNode(node.Path, this->*node.Field);
     for (const auto& node : Texts)

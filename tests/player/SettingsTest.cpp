@@ -63,13 +63,13 @@ TEST(PlayerSettings, NumbersOutsideTheirRangeAreBroughtIntoIt)
 {
     PrepareDataFolder();
     PutFile(TXMLIO::XMLSettingsFileName(),
-            "<root><audio><bufferms>-1</bufferms><vol>99999</vol></audio><iosettings><fontsize>0</fontsize>"
+            "<root><lng>9</lng><audio><bufferms>-1</bufferms><vol>99999</vol></audio><iosettings><fontsize>0</fontsize>"
             "<coverdim>100000</coverdim><loop>-7</loop><picwidth>260</picwidth></iosettings></root>");
     TQuorlinSettingsPlayer settings;
     ASSERT_TRUE(settings.ReadXml());
     EXPECT_EQ(std::tuple(settings.AudioBufferSizems, settings.Volume, settings.FontSize, settings.CoverSize,
-                         settings.LoopMode, settings.PictureWidth),
-              std::tuple(200, TQuorlinSettingsPlayer::FullVolume, 6, 250, 0, 260));
+                         settings.LoopMode, settings.PictureWidth, settings.DefLang),
+              std::tuple(200, TQuorlinSettingsPlayer::FullVolume, 6, 250, 0, 260, 2));
 }
 
 TEST(DebugLog, EachRunReplacesTheFileInUtf16)
