@@ -67,9 +67,19 @@ bool TAudioFile::Prepare(TPictureLoading fPictures)
 
 TAudioDataRead TAudioFile::GetAll(bool fWithCover)
 {
+    return Read(fWithCover, fWithCover ? TPictureLoading::Whole : TPictureLoading::HeadsOnly);
+}
+
+TAudioDataRead TAudioFile::GetAllToWrite()
+{
+    return Read(false, TPictureLoading::Whole);
+}
+
+TAudioDataRead TAudioFile::Read(bool fWithCover, TPictureLoading fPictures)
+{
     SetFileName(oFileName);
     TAudioDataRead record;
-    if (!Prepare(fWithCover ? TPictureLoading::Whole : TPictureLoading::HeadsOnly)) {
+    if (!Prepare(fPictures)) {
         record.Error();
         record.FilePath = oFileName;
         return record;

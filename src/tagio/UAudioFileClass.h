@@ -75,6 +75,9 @@ public:
 
     /// A record that is marked Failed when the file cannot be read.
     TAudioDataRead GetAll(bool fWithCover);
+    /// GetAll for a write that follows at once: the tag is loaded with its pictures whole, so SetAll writes from this
+    /// reading instead of reading the file a second time.
+    TAudioDataRead GetAllToWrite();
     /// False when the file cannot be read or a key cannot be written; SaveFile then refuses. A picture that cannot be
     /// embedded leaves covers and picture field as they are, and only sets LastError.
     bool SetAll(const TAudioDataWrite& fRecord);
@@ -152,6 +155,7 @@ private:
     enum class TState { NotLoaded, LoadedToRead, Loaded, Failed };
 
     bool Prepare(TPictureLoading fPictures);
+    TAudioDataRead Read(bool fWithCover, TPictureLoading fPictures);
     void ReadFileFacts(TAudioDataRead& fRecord) const;
     QString Separator() const;
     bool WriteField(TEnumTags fTag, QString fValue);

@@ -36,12 +36,17 @@ QString UnreadableReason(const QString& fPath, TEnumAudioFormats fFormat)
     return QFileInfo(fPath).isFile() ? QString() : TDMTrans::strgsFileNotfound();
 }
 
-TFileReading ReadWith(TAudioFile& fFile, bool fWithCover)
+TFileReading ReadingOf(const TAudioFile& fFile, TAudioDataRead fRecord)
 {
-    TFileReading reading{.Record = fFile.GetAll(fWithCover), .Failure = {}};
+    TFileReading reading{.Record = std::move(fRecord), .Failure = {}};
     if (reading.Record->Failed)
         reading.Failure = fFile.LastError();
     return reading;
+}
+
+TFileReading ReadWith(TAudioFile& fFile, bool fWithCover)
+{
+    return ReadingOf(fFile, fFile.GetAll(fWithCover));
 }
 
 /// For any thread: the file, in an object of its own.
@@ -216,6 +221,12 @@ bool TTagger::ReadAFile(const QString& fPath, TAudioDataRead& fRecord, TenumTagg
 {
     TAudioFile* file = FileObject(fPath);
     return file && TakeReading(fPath, ReadWith(*file, fOptions.testFlag(etrReadCover)), fRecord, fOptions);
+}
+
+TAudioFile* TTagger::ReadAFileToWrite(const QString& fPath, TenumTaggerReadSet fOptions)
+{
+    TAudioFile* file = FileObject(fPath);
+    return file && TakeReading(fPath, ReadingOf(*file, file->GetAllToWrite()), AudioData, fOptions) ? file : nullptr;
 }
 
 bool TTagger::ReadAFile(qsizetype fIndex, TenumTaggerReadSet fOptions)

@@ -201,6 +201,9 @@ private:
     /// The format's object, pointed at the file; none, with the failure noted, when there is no such audio file.
     /// The format is that of the path, or of the name that the file is going to have.
     TAudioFile* FileObject(const QString& fPath, const QString& fFinalName = {});
+    /// Reads the file into AudioData for a write that follows at once, and gives its object, which the write is to use
+    /// as it is; none when the file cannot be read.
+    TAudioFile* ReadAFileToWrite(const QString& fPath, TenumTaggerReadSet fOptions);
     /// What ReadAFile makes of a reading of the file.
     bool TakeReading(const QString& fPath, const TFileReading& fReading, TAudioDataRead& fRecord,
                      TenumTaggerReadSet fOptions);

@@ -124,9 +124,10 @@ bool TTagger::BatchUpdate(TEnumTags fTag, const std::function<QString(const QStr
     const TBatch batch(*this);
     BackUpStart();
     const bool finished = ForEachFile(Files, TProgress::Position, [&](const QString& fPath, qsizetype) {
-        if (ReadAFile(fPath, AudioData, etrBackup)) {
+        // The reading that the undo copy keeps is also the one written from: each file is read once.
+        if (TAudioFile* file = ReadAFileToWrite(fPath, etrBackup)) {
             AudioData.UpdateaTag(fTag, fNewValue(AudioData[fTag]));
-            SaveFile(fPath, AudioData);
+            Write(*file, AudioData);
         }
         return true;
     });

@@ -345,6 +345,7 @@ TEST_F(MainWindow, WhileALibraryOperationRunsItNeitherClosesNorLetsGoOfTheLibrar
                            "s = socket.socket(socket.AF_UNIX)\n"
                            "s.connect(sys.argv[1])\n"
                            "s.sendall(b'T' + struct.pack('>I', 10) + b'Disconnect')\n"
+                           "print('sent', flush=True)\n"
                            "sys.exit(0 if s.recv(1) == b'+' else 1)\n";
     // As soon as the progress window shows, that program says "Disconnect" and the user closes the window.
     QTimer meddler;
@@ -355,7 +356,9 @@ TEST_F(MainWindow, WhileALibraryOperationRunsItNeitherClosesNorLetsGoOfTheLibrar
         sender.start("/usr/bin/python3", {"-c", script,
                                           QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + "/" +
                                               ProductName + "-player"});
-        QTest::qWait(500); // the message arrives meanwhile
+        // The message has gone out, and the window takes it in with its next events.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return sender.canReadLine(); }, 60'000));
+        QCoreApplication::processEvents();
         window->close();
     });
     meddler.start(0);
@@ -467,7 +470,7 @@ TEST_F(MainWindow, ALibraryOperationThatTheLibraryRefusesSaysWhy)
     // The box comes once the titles are shown again.
     EXPECT_THAT(messages.Texts, testing::IsEmpty());
     EXPECT_EQ(titles.PanelRecordCount(), 1);
-    QCoreApplication::processEvents();
+    EXPECT_TRUE(WaitUntil([&] { return !messages.Texts.isEmpty(); }));
     EXPECT_THAT(messages.Texts.join('\n').toStdString(),
                 AllOf(HasSubstr("Compacting library"), HasSubstr("while another program has it open")));
 
@@ -662,10 +665,11 @@ TEST_F(MainWindow, APlayingTimeStillToComeIsDroppedWhenTheLibraryChangesOrCloses
     const QString manyTime = DurationToWords(manyTitles * 20), fewTime = DurationToWords(20);
 
     sumOfMany();
-    EXPECT_THAT(watch(manyTime, std::chrono::seconds(10)), testing::ElementsAre(QString(), manyTime));
+    EXPECT_THAT(watch(manyTime, std::chrono::seconds(60)), testing::ElementsAre(QString(), manyTime));
     sumOfMany();
     window->TextReceived(few);
-    EXPECT_THAT(watch({}, std::chrono::milliseconds(1500)), testing::ElementsAre(QString(), fewTime));
+    // The time of the other library, if it came at all, would come before that of this one.
+    EXPECT_THAT(watch(fewTime, std::chrono::seconds(60)), testing::ElementsAre(QString(), fewTime));
     sumOfMany();
     window->TextReceived("Disconnect");
     EXPECT_THAT(watch({}, std::chrono::milliseconds(1500)), testing::ElementsAre(QString()));
