@@ -307,11 +307,16 @@ bool TTagger::ReadAllFilesFromXML(const TMethod1String& fCallback)
     scanner.CB_Process = [&](const QString& fPath) { oToProceed ? fCallback(fPath) : scanner.InteruptScan(); };
     const bool finished = scanner.Searchfiles(true);
 
+    QStringList report;
     if (!scanner.LeftOut().isEmpty()) {
-        ShowReport(TDMTrans::strgsTheseDir() + ':' + CRLF + CRLF + scanner.Log() + CRLF + CRLF +
-                   TDMTrans::strgsCanotRead() + '!' + CRLF + tr("Either they are empty, corrupted or do not exist") +
-                   CRLF + tr("Try to change their names and try again"));
+        report << TDMTrans::strgsTheseDir() + ':' + CRLF + CRLF + scanner.Log() + CRLF + CRLF +
+                      TDMTrans::strgsCanotRead() + '!' + CRLF + tr("Either they are empty, corrupted or do not exist") +
+                      CRLF + tr("Try to change their names and try again");
     }
+    if (!scanner.BadNames().isEmpty())
+        report << TFileScannerIOUtils::BadNamesHeading() + CRLF + CRLF + scanner.BadNamesReport().join(CRLF);
+    if (!report.isEmpty())
+        ShowReport(report.join(QString(CRLF) + CRLF));
     return finished && !(ToStopPtr && *ToStopPtr);
 }
 
