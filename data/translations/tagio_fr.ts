@@ -137,6 +137,10 @@
         <source>The file is damaged, or not of the format that its name says.</source>
         <translation>Le fichier est endommagé, ou n&apos;a pas le format que son nom indique.</translation>
     </message>
+    <message>
+        <source>This file&apos;s tag is of version 2.2, and its frames %1 have no counterpart in the version that it would be saved in. Nothing was written, so that they are not lost.</source>
+        <translation>Le tag de ce fichier est de version 2.2, et ses trames %1 n&apos;ont pas d&apos;équivalent dans la version où il serait enregistré. Rien n&apos;a été écrit, afin qu&apos;elles ne soient pas perdues.</translation>
+    </message>
 </context>
 <context>
     <name>quorlin::TCustomLabelsForm</name>

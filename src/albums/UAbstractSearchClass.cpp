@@ -18,6 +18,7 @@ QString TAbstractSearch::Err() const
 {
     switch (oErrCode) {
     case srSuccess:
+    case srCancelled:
         return {};
     case srNotSetUp:
         return MissingServiceSetting(MissingSetting());
@@ -59,11 +60,24 @@ QString TAbstractSearch::MissingSetting() const
     return missing == oNeededSettings.end() ? QString() : *missing;
 }
 
+int TAbstractSearch::Load(int (TAbstractSearch::*fWork)())
+{
+    if (!IsSetUp())
+        return oErrCode = srNotSetUp;
+    oWasCancelled = false;
+    const int result = (this->*fWork)();
+    return oErrCode = oWasCancelled ? srCancelled : result;
+}
+
 THttpResponse TAbstractSearch::Fetch(THttpRequest fRequest) const
 {
+    if (oWasCancelled) // the rest of a search that the user cancelled
+        return {.Outcome = THttpResponse::TOutcome::Cancelled};
     fRequest.Agent = AppName;
     fRequest.Timeout = Timeout;
-    return HttpFetch(fRequest);
+    THttpResponse response = HttpFetch(fRequest);
+    oWasCancelled = oWasCancelled || response.Outcome == THttpResponse::TOutcome::Cancelled;
+    return response;
 }
 
 QString TAbstractSearch::EncodeQueryValue(const QString& fValue)

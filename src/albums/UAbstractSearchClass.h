@@ -12,7 +12,8 @@ enum TenumServices { esAmazon, esFreeDB, esItunes, esQuorlin, esGD3 };
 
 /// How a search or a lookup ended. A source may also pass on a server's own status.
 enum TSearchResult : int {
-    srNotSetUp = -1, // a setting is missing, and nothing was sent
+    srCancelled = -2, // by the user, while a request ran
+    srNotSetUp = -1,  // a setting is missing, and nothing was sent
     srSuccess = 0,
     srNotValid = 1,
     srNotFound = 2,
@@ -52,10 +53,10 @@ public:
     bool IsSetUp() const { return MissingSetting().isEmpty(); }
 
     // Both give the ErrorCode. A failed fetch leaves the found albums and the album as they were.
-    int LoadSearch() { return oErrCode = IsSetUp() ? Search() : srNotSetUp; }
-    int LoadLookup() { return oErrCode = IsSetUp() ? Lookup() : srNotSetUp; }
+    int LoadSearch() { return Load(&TAbstractSearch::Search); }
+    int LoadLookup() { return Load(&TAbstractSearch::Lookup); }
     int ErrorCode() const { return oErrCode; }
-    /// The message for the ErrorCode; empty after a success.
+    /// The message for the ErrorCode; empty after a success and after the user cancelled.
     QString Err() const;
 
     void SendTracks(const QString& fCDnumber, TSetEnumTags fTagSet) const;
@@ -82,10 +83,12 @@ protected:
 
 private:
     QString MissingSetting() const;
+    int Load(int (TAbstractSearch::*fWork)());
 
     QStringList oNeededSettings;
     QString oKeyWords;
     int oErrCode = srSuccess;
+    mutable bool oWasCancelled = false;
 };
 
 } // namespace quorlin

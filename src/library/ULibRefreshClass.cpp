@@ -57,6 +57,27 @@ void TLibRefresh::ProcessFile(const QString& fPath)
     PumpEvents();
 }
 
+void TLibRefresh::ProcessVanished(const QString& fPath)
+{
+    if (oRun && !fPath.isEmpty())
+        oVanished << fPath;
+}
+
+bool TLibRefresh::RemoveVanished()
+{
+    QList<int> keys;
+    for (const QString& path : std::exchange(oVanished, {})) {
+        if (const QFileInfo file(path); file.exists() || file.isSymLink())
+            continue;
+        const auto [folder, name] = SplitFolderAndName(path);
+        for (const TStoredTitle& title : oLibMan.Titles().GetFromFileName(folder, name))
+            keys << title.NDX;
+    }
+    if (!keys.isEmpty())
+        TagChangedOverall |= LookupKinds; // their values may have been the last of their kind
+    return oLibMan.RemoveTitles(keys);
+}
+
 void TLibRefresh::Update(const TAudioDataRead& fTrack, const QString& fMD5)
 {
     TDBTitles& titles = oLibMan.Titles();
@@ -164,6 +185,8 @@ bool TLibRefresh::ProcessStop()
     oRun->Covers.Drain();
     CommitBatch();
     oRun.reset();
+    if (!RemoveVanished())
+        NoteFailure(oLibname, oLibMan.DBObj().Connection().LastError());
     if (!oLibMan.DeleteStray(TagChangedOverall) || !oLibMan.UnassignedLabel(TagChangedOverall))
         NoteFailure(oLibname, oLibMan.DBObj().Connection().LastError());
     if (oLentProgress)

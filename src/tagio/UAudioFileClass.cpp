@@ -2,6 +2,7 @@
 
 #include "foundation/UDMTrans.h"
 #include "foundation/UMyDates.h"
+#include "foundation/UMyNumbers.h"
 #include "foundation/UMySysutils.h"
 #include "foundation/UMyText.h"
 #include "tagio/UTagMaps.h"
@@ -221,12 +222,19 @@ bool TAudioFile::WriteNumberAndCount(const TAudioDataWrite& fRecord, TEnumTags f
     const QString numberKey = KeyOf(fNumber).Name;
     const QString stored = Text(numberKey);
     const bool shareOneTag = numberKey == KeyOf(fCount).Name;
-    if (!shareOneTag && fRecord.IsModified(fCount) && !WriteField(fCount, fRecord[fCount]))
+    if (!shareOneTag && fRecord.IsModified(fCount) && !WriteField(fCount, WithoutZero(fRecord[fCount])))
         return false;
     // Other programs store "3/12" where we have two tags; a new number must not cost the count.
     if (shareOneTag || stored.contains('/'))
         return WriteField(fNumber, MergeNumberPair(stored, fRecord, fNumber, fCount));
-    return !fRecord.IsModified(fNumber) || WriteField(fNumber, fRecord[fNumber]);
+    return !fRecord.IsModified(fNumber) || WriteField(fNumber, WithoutZero(fRecord[fNumber]));
+}
+
+/// A record holds "0" for a number that the file lacks; written back, it must stay absent.
+QString TAudioFile::WithoutZero(const QString& fNumber)
+{
+    const QString number = fNumber.trimmed();
+    return StrToIntOrDefault(number, -1) == 0 ? QString() : number;
 }
 
 QString TAudioFile::MergeNumberPair(const QString& fStored, const TAudioDataWrite& fRecord, TEnumTags fNumber,
@@ -240,6 +248,8 @@ QString TAudioFile::MergeNumberPair(const QString& fStored, const TAudioDataWrit
     }
     if (fRecord.IsModified(fCount))
         count = fRecord[fCount].trimmed();
+    number = WithoutZero(number);
+    count = WithoutZero(count);
     return count.isEmpty() ? number : (number.isEmpty() ? "0" : number) + '/' + count;
 }
 

@@ -117,6 +117,7 @@ protected:
     static QString MimeTypeOf(TGraphicClass fClass);
     static void ApplyProperties(const TAudioProperties& fProperties, TAudioDataRead& fRecord);
     /// The stored "3/12" with the record's flagged number and count in their places.
+    static QString WithoutZero(const QString& fNumber);
     static QString MergeNumberPair(const QString& fStored, const TAudioDataWrite& fRecord, TEnumTags fNumber,
                                    TEnumTags fCount);
 

@@ -190,9 +190,9 @@ bool TTagger::ForEachFile(const QStringList& fFiles, TProgress fProgress,
     return true;
 }
 
-TAudioFile* TTagger::FileObject(const QString& fPath)
+TAudioFile* TTagger::FileObject(const QString& fPath, const QString& fFinalName)
 {
-    const TEnumAudioFormats format = TAudioFile::DefineAudioType(fPath);
+    const TEnumAudioFormats format = TAudioFile::DefineAudioType(fFinalName.isEmpty() ? fPath : fFinalName);
     if (const QString reason = UnreadableReason(fPath, format); !reason.isEmpty()) {
         NoteFailure(fPath, reason);
         return nullptr;
@@ -305,7 +305,7 @@ bool TTagger::ReadAllFilesFromXML(const TMethod1String& fCallback)
     const TScanSettings settings = ReadScanSettings(AppName);
     TFileScannerIOUtils scanner;
     scanner.RootFoldersList = settings.Folders;
-    scanner.FilesExtentionsList = settings.Extensions;
+    scanner.FilesExtentionsList = ScanExtensions.isEmpty() ? settings.Extensions : ScanExtensions;
     scanner.Actions = escprocess;
     scanner.PToStop = ToStopPtr;
     scanner.CB_Process = [&](const QString& fPath) { oToProceed ? fCallback(fPath) : scanner.InteruptScan(); };

@@ -208,6 +208,41 @@ TEST_F(Scanning, RefreshCountsSkipsDuplicatesAndKeepsWhatCameBeforeAKill)
     EXPECT_THAT(Isql(file, "SELECT TITLE FROM TITLES ORDER BY 1"), ElementsAre("A", "Old", "Old"));
 }
 
+TEST_F(Scanning, AnIndexThatACrashLeftOutOfStepIsMendedByTheNextRefreshOrSynchronisation)
+{
+    Track("A/1.flac", {{etTitle, "Allegro"}});
+    Track("A/2.flac", {{etTitle, "Largo"}});
+    const QString gone = Track("A/3.flac", {{etTitle, "Presto"}});
+    ASSERT_TRUE(Scan());
+    const auto keyOf = [&](const QString& fTitle) {
+        return Rows("SELECT NDX FROM TITLES WHERE TITLE = '" + fTitle + "'").value(0).toInt();
+    };
+    const auto titleKeys = [&] {
+        QSet<int> keys;
+        for (const QString& key : Rows("SELECT NDX FROM TITLES"))
+            keys << key.toInt();
+        return keys;
+    };
+    // As a kill leaves it between the two commits: a removed title still in the index, a new one not yet in it, and
+    // a key that the library gave out in a batch that it then lost.
+    const auto breakIndex = [&] {
+        ASSERT_TRUE(QFile::remove(gone));
+        ASSERT_TRUE(library.FTS().ConnectFTSDB() && titles.DeleteRecords({keyOf("Presto")}));
+        ASSERT_TRUE(library.FTS().Delete(keyOf("Largo")) && library.FTS().InsertReplace(99'999, "Ghost"));
+    };
+    const std::function<bool()> mends[] = {[&] { return library.ScanFiles2(); }, [&] { return library.SynchLib(); }};
+    for (const auto& mend : mends) {
+        breakIndex();
+        ASSERT_TRUE(mend());
+        EXPECT_EQ(library.FTS().Keys(), titleKeys());
+        EXPECT_THAT(library.FTS().Search("presto"), testing::Optional(IsEmpty()));
+        EXPECT_THAT(library.FTS().Search("ghost"), testing::Optional(IsEmpty()));
+        EXPECT_THAT(library.FTS().Search("largo"), testing::Optional(ElementsAre(keyOf("Largo"))));
+        Track("A/3.flac", {{etTitle, "Presto"}});
+        ASSERT_TRUE(Scan());
+    }
+}
+
 TEST_F(Scanning, SynchronisingRemovesOnlyWhatIsKnownToBeGone)
 {
     for (const char* name : {"A/1.flac", "A/2.aiff", "Locked/1.flac"})

@@ -6,6 +6,7 @@
 #include "platform/desktop/ULanguage.h"
 #include "platform/desktop/ULongOperationClass.h"
 #include "platform/desktop/UTerminationSignals.h"
+#include "platform/widgets/UHttpWaitDialog.h"
 #include "platform/widgets/USkins.h"
 #include "platform/widgets/UTranslationLinkClass.h"
 
@@ -30,6 +31,7 @@ void PrepareProgram(const TProgramInfo& fInfo)
     QApplication::setDesktopFileName(fInfo.Executable);
     QApplication::setWindowIcon(ThemeIcon(fInfo.Executable));
     SetMessagePresenter(PresentMessageBox);
+    ShowHttpWaits();
 
     const QStringList missing = PrepareDataFolder();
     ApplyStoredLanguage();

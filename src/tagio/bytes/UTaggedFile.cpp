@@ -2,6 +2,9 @@
 
 #include <QFileInfo>
 
+#include <cerrno>
+#include <unistd.h>
+
 namespace quorlin {
 
 bool OpenExisting(QFile& fFile, QIODevice::OpenMode fMode)
@@ -20,12 +23,41 @@ QByteArray ReadAt(QIODevice& fStream, qint64 fOffset, qint64 fCount)
     return fStream.read(fCount);
 }
 
-bool OverwriteAt(QIODevice& fStream, qint64 fOffset, const QByteArray& fBytes)
+TOverwrite OverwriteWithinOnePage(QIODevice& fStream, qint64 fOffset, const QByteArray& fBytes)
 {
-    if (fOffset + fBytes.size() > fStream.size() || !fStream.seek(fOffset) || fStream.write(fBytes) != fBytes.size())
-        return false;
+    using enum TOverwrite;
+    if (fOffset < 0 || fOffset + fBytes.size() > fStream.size())
+        return Failed;
+    const QByteArray old = ReadAt(fStream, fOffset, fBytes.size());
+    if (old.size() != fBytes.size())
+        return Failed;
+    const auto differs = [&](qsizetype fIndex) { return old[fIndex] != fBytes[fIndex]; };
+    qsizetype first = 0;
+    while (first < fBytes.size() && !differs(first))
+        ++first;
+    if (first == fBytes.size())
+        return Written;
+    qsizetype last = fBytes.size() - 1;
+    while (!differs(last))
+        --last;
+
     auto* file = qobject_cast<QFileDevice*>(&fStream);
-    return !file || file->flush();
+    if (!file) // memory
+        return fStream.seek(fOffset) && fStream.write(fBytes) == fBytes.size() ? Written : Failed;
+    static const qint64 pageSize = std::max(::sysconf(_SC_PAGESIZE), 512L);
+    const qint64 begin = fOffset + first;
+    const qint64 count = last - first + 1;
+    if (begin / pageSize != (begin + count - 1) / pageSize)
+        return TooWide;
+    if (!file->flush())
+        return Failed;
+    ssize_t written = -1;
+    do
+        written = ::pwrite(file->handle(), fBytes.constData() + first, count, begin);
+    while (written < 0 && errno == EINTR);
+    if (written != count)
+        return Failed;
+    return ::fdatasync(file->handle()) == 0 || errno == EINVAL ? Written : Failed;
 }
 
 } // namespace quorlin

@@ -50,6 +50,7 @@ bool TCorvane::LoadTag(TPictureLoading fPictures)
                            : content != Mp3 && content != Aac && content != Wav && content != Aiff)
         return Fail(tr("The file is damaged, or not of the format that its name says."));
 
+    oHadTag = code == TID3v2Result::Success;
     oWasUnsynchronised = oID3v2Tag.Unsynchronised;
     oID3v2Tag.RemoveUnsynchronisationOnAllFrames();
     return true;
@@ -57,9 +58,24 @@ bool TCorvane::LoadTag(TPictureLoading fPictures)
 
 bool TCorvane::StoreTag()
 {
+    // A version 2.2 tag is saved as version 2.3, which has no place for a frame that it does not know.
+    QStringList unknown;
+    for (const TID3v2Frame& frame : oID3v2Tag.Frames) {
+        if (oID3v2Tag.MajorVersion == 2 && !frame.ID.IsValid() && !frame.Stream.isEmpty())
+            unknown.append(frame.ID.ToString().trimmed());
+    }
+    if (!unknown.isEmpty())
+        return Fail(tr("This file's tag is of version 2.2, and its frames %1 have no counterpart in the version that "
+                       "it would be saved in. Nothing was written, so that they are not lost.")
+                        .arg(unknown.join(", ")));
+    // What the file holds when every field is cleared, or a field that it lacked is taken back.
+    const bool isEmpty = oID3v2Tag.CalculateTotalFramesSize() == 0;
+    if (isEmpty && !oHadTag)
+        return true;
     if (oWasUnsynchronised)
         oID3v2Tag.ApplyUnsynchronisationOnAllFrames();
-    const TID3v2Result code = oID3v2Tag.SaveToFile(FileName());
+    const TID3v2Result code =
+        oID3v2Tag.SaveToFile(FileName(), isEmpty ? TID3v2Tag::TEmptyTag::Allowed : TID3v2Tag::TEmptyTag::Refused);
     return code == TID3v2Result::Success ||
            Fail("Error saving ID3v2 tag, error code: " + QString::number(static_cast<int>(code)));
 }
@@ -106,10 +122,8 @@ void TCorvane::SetText(const QString& fKey, const QString& fText)
         SetComment(fText);
     else if (TFrameID(fKey) == RatingID)
         WriteRating(fText);
-    else if (fText.isEmpty())
-        oID3v2Tag.DeleteFrame(fKey);
     else
-        oID3v2Tag.SetUnicodeText(fKey, fText);
+        SetValues(fKey, fText.isEmpty() ? QStringList() : QStringList(fText));
 }
 
 void TCorvane::SetValues(const QString& fKey, const QStringList& fValues)
@@ -117,7 +131,7 @@ void TCorvane::SetValues(const QString& fKey, const QStringList& fValues)
     if (fValues.isEmpty())
         oID3v2Tag.DeleteFrame(fKey);
     else
-        oID3v2Tag.SetUnicodeTextMultiple(fKey, fValues);
+        oID3v2Tag.SetTextMultiple(fKey, fValues, oID3v2Tag.EncodingFor(fKey, fValues));
 }
 
 void TCorvane::RemoveTag(const QString& fName)
@@ -156,7 +170,7 @@ void TCorvane::SetUserText(const QString& fDescription, const QString& fText)
         oID3v2Tag.SetUnicodeUserDefinedTextInformation(oID3v2Tag.AddFrame(UserTextID), fDescription, fText);
     for (const int frame : frames) { // all of them, or a later one would hide the new text
         const QString spelling = oID3v2Tag.GetUnicodeUserDefinedTextInformation(frame).Description;
-        oID3v2Tag.SetUnicodeUserDefinedTextInformation(frame, spelling, fText);
+        oID3v2Tag.SetUserDefinedTextMultiple(frame, spelling, {fText}, oID3v2Tag.EncodingFor(frame, {spelling, fText}));
     }
 }
 
@@ -169,16 +183,24 @@ int TCorvane::CommentFrame() const
     return -1;
 }
 
+/// A comment that is emptied goes. One that is changed keeps its language, whatever it is, and its encoding.
 void TCorvane::SetComment(const QString& fText)
 {
     const int frame = CommentFrame();
     TID3v2Comment comment = oID3v2Tag.GetUnicodeComment(frame);
     if (comment.Text == fText)
         return;
+    if (fText.isEmpty()) {
+        oID3v2Tag.DeleteFrame(frame);
+        return;
+    }
     comment.Text = fText;
-    if (comment.Language == TLanguageID{})
+    if (frame < 0) {
         comment.Language = EnglishLanguageID;
-    oID3v2Tag.SetUnicodeComment(frame >= 0 ? frame : oID3v2Tag.AddFrame(CommentID), comment);
+        oID3v2Tag.SetUnicodeComment(oID3v2Tag.AddFrame(CommentID), comment);
+        return;
+    }
+    oID3v2Tag.SetComment(frame, comment, oID3v2Tag.EncodingFor(frame, {comment.Description, comment.Text}));
 }
 
 QString TCorvane::ReadRating() const

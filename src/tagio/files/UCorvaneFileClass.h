@@ -52,6 +52,7 @@ private:
     TID3v2Tag oID3v2Tag;
     TAudioProperties oProperties;
     bool oWasUnsynchronised = false;
+    bool oHadTag = false;
 };
 
 } // namespace quorlin

@@ -136,9 +136,12 @@ TFlacResult TFlacTag::Save(QIODevice& fStream, const std::function<TFlacResult(c
     const auto edit = PlanFlacEdit(fStream, {comments, MetaBlocksCoverArts, PaddingSizeToWrite, ForceReWrite});
     if (!edit)
         return Failed;
-    const TFlacResult result = !edit->InPlace                                    ? fRewrite(*edit)
-                               : OverwriteAt(fStream, edit->Offset, edit->Bytes) ? Success
-                                                                                 : WriteFailed;
+    // An edit that would touch more than one page of the file in place gets the same bytes in a new file instead.
+    const TOverwrite overwrite =
+        edit->InPlace ? OverwriteWithinOnePage(fStream, edit->Offset, edit->Bytes) : TOverwrite::TooWide;
+    const TFlacResult result = overwrite == TOverwrite::Written   ? Success
+                               : overwrite == TOverwrite::TooWide ? fRewrite(*edit)
+                                                                  : WriteFailed;
     oExists = result == Success;
     return result;
 }

@@ -128,8 +128,18 @@ TID3v2Result PutTag(QFile& fFile, const TNewTag& fTag, qint64 fPadding)
     if (room > limit || (!old && !chunk && ForbidsLeadingTag(fFile)))
         return BadContainer;
 
-    if (const qint64 spare = room - fTag.Length(); fTag.Allows(spare))
-        return OverwriteAt(fFile, offset, fTag.WithPadding(spare)) ? Success : WriteFailed;
+    if (const qint64 spare = room - fTag.Length(); fTag.Allows(spare)) {
+        // Where the change is too wide to land in one step, the same bytes go into a new file.
+        const QByteArray bytes = fTag.WithPadding(spare);
+        switch (OverwriteWithinOnePage(fFile, offset, bytes)) {
+        case TOverwrite::Written:
+            return Success;
+        case TOverwrite::TooWide:
+            return Rewrite(fFile, QList{TSplice{offset, offset + room, bytes}});
+        case TOverwrite::Failed:
+            return WriteFailed;
+        }
+    }
     QByteArray bytes = fTag.WithPadding(fPadding);
     if (!chunk)
         return Rewrite(fFile, QList{TSplice{0, room, bytes}});
@@ -148,13 +158,13 @@ TID3v2Result TID3v2Tag::PrepareToSave()
     return MajorVersion == 3 || MajorVersion == 4 ? Success : UnsupportedVersion;
 }
 
-TID3v2Result TID3v2Tag::SaveToFile(const QString& fFileName)
+TID3v2Result TID3v2Tag::SaveToFile(const QString& fFileName, TEmptyTag fEmpty)
 {
-    if (Frames.isEmpty())
+    if (Frames.isEmpty() && fEmpty == TEmptyTag::Refused)
         return NoFrames;
     if (const TID3v2Result result = PrepareToSave(); result != Success)
         return result;
-    if (CalculateTotalFramesSize() == 0)
+    if (CalculateTotalFramesSize() == 0 && fEmpty == TEmptyTag::Refused)
         return OnlyEmptyFrames;
     const TNewTag tag(*this);
     if (!tag.Allows(PaddingToWrite))

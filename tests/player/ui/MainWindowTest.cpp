@@ -697,7 +697,7 @@ TEST_F(MainWindow, TheQueuesFileIsFoundAmongTheTitlesAndPickedFoldersLeaveTheLib
     EXPECT_TRUE(QFile::exists(gone));
 }
 
-TEST_F(MainWindow, OfTwoEqualShortcutsTheFocusedListsWins)
+TEST_F(MainWindow, PlayNextAndTheNextTrackHaveKeysOfTheirOwnWhereverTheFocusIs)
 {
     const auto window = Open();
     MakeAudioFile(Scratch("Music/a.flac"), {{etTitle, "a"}}, {}, 20);
@@ -709,12 +709,14 @@ TEST_F(MainWindow, OfTwoEqualShortcutsTheFocusedListsWins)
     titles.Grid->SelectRows({0});
     QApplication::setActiveWindow(window.get()); // shortcuts reach only the active window
     titles.Grid->setFocus();
-    QTest::keyClick(titles.Grid, Qt::Key_N, Qt::ControlModifier); // play next, not the next track
+    QTest::keyClick(titles.Grid, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier); // play next
     EXPECT_EQ(Order(window->Player().Queue), "Bac");
     EXPECT_EQ(window->Player().PlayingTrackInfo().Title, "b");
-    window->Queue().Grid->setFocus();
-    QTest::keyClick(window->Queue().Grid, Qt::Key_N, Qt::ControlModifier); // the next track
+    QTest::keyClick(titles.Grid, Qt::Key_N, Qt::ControlModifier); // the next track, in the grid as well
     EXPECT_EQ(window->Player().PlayingTrackInfo().Title, "a");
+    window->Queue().Grid->setFocus();
+    QTest::keyClick(window->Queue().Grid, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(window->Player().PlayingTrackInfo().Title, "c");
 }
 
 TEST_F(MainWindow, ARefreshScansAgainExactlyTheFoldersThatItEmptied)

@@ -36,6 +36,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 class TaggerWindow : public testing::Test
 {
@@ -334,6 +335,33 @@ TEST_F(TaggerWindow, ABoxSetIsGroupedWithoutReplacingAFileAndThenShown)
     Files.replace(3, Scratch("box/CD1/01-1.flac"));
 }
 
+TEST_F(TaggerWindow, ANumberedBoxSetIsShownWithTheFormatsThatWereTicked)
+{
+    const QString flac1 = MakeAudioFile(Scratch("ring/CD1/a.flac"), {{etTitle, "a"}});
+    const QString flac2 = MakeAudioFile(Scratch("ring/CD2/b.flac"), {{etTitle, "b"}});
+    const QString mp3 = MakeAudioFile(Scratch("ring/CD1/a.mp3"), {{etTitle, "a"}, {etAlbum, "Old"}});
+    for (const QString& file : {flac1, flac2, mp3}) {
+        Files.append(file);
+        Digests.append(AudioDigest(file));
+    }
+    Start();
+    Messages.Answer = mrYes;
+    InNextDialog([&](QDialog& fForm) {
+        ASSERT_EQ(Child<TCheckListBox>(fForm, "EdFormats").ListChecked(), QStringList{"flac"});
+        Child<QLineEdit>(fForm, "EDRootPath").setText(Scratch("ring"));
+        Child<QLineEdit>(fForm, "EdAlbumName").setText("Ring");
+        fForm.accept();
+    });
+    const qsizetype before = Messages.Texts.size();
+    Click("acNumberBoxSet");
+    const QString question = Messages.Texts.mid(before).join('\n');
+    EXPECT_THAT(question.toStdString(), HasSubstr("flac"));
+    EXPECT_THAT(question.toStdString(), Not(HasSubstr("mp3")));
+    EXPECT_EQ(Table().ItemsLoaded(), 2);
+    EXPECT_EQ(MutagenTags(flac2).value("ALBUM"), QStringList{"Ring CD2"});
+    EXPECT_EQ(ReadRecord(mp3)[etAlbum], "Old");
+}
+
 TEST_F(TaggerWindow, AnExportedAlbumAppliesToAsManyRowsOnly)
 {
     Start();
@@ -541,6 +569,36 @@ TEST_F(TaggerWindow, StartedByAnotherProgramItReadsTheFoldersAndUpdatesTheLibrar
     Window.reset();
     ASSERT_EQ(Messages.Texts.size(), 1);
     EXPECT_THAT(Messages.Texts.first().toStdString(), HasSubstr(library.toStdString()));
+    EXPECT_THAT(Isql(library, "SELECT TITLE FROM TITLES ORDER BY 1"), ElementsAre("Adagio", "Allegro", "Presto"));
+}
+
+TEST_F(TaggerWindow, TheLibraryUpdatedOnClosingAfterARenamingHasEachTitleOnceUnderItsNewName)
+{
+    const QString library = PutEmptyLibrary();
+    ASSERT_TRUE(WriteXMLSettingValue("lib", library));
+    Start(true);
+    ASSERT_EQ(Table().ItemsLoaded(), 3);
+    Messages.Answer = mrYes;
+    Click("acLibRefresh");
+    ASSERT_EQ(Isql(library, "SELECT COUNT(*) FROM TITLES"), QStringList{"3"});
+
+    Select({0, 1, 2});
+    InNextDialog([](QDialog& fProposals) { fProposals.accept(); });
+    Click("acFileRename");
+    for (int index = 0; const char* title : {"Allegro", "Adagio", "Presto"}) {
+        Files[index] = Scratch("music/Gilels/Sonatas/(0%1)%2.flac").arg(index + 1).arg(title);
+        ++index;
+    }
+    ASSERT_TRUE(std::ranges::all_of(Files, [](const QString& fFile) { return QFileInfo::exists(fFile); }));
+    InNextDialog([&](QDialog& fQuestion) {
+        InNextDialog([](QDialog& fExit) { Child(fExit, "ButtNo").click(); });
+        Child(fQuestion, "ButtYes").click();
+    });
+    EXPECT_TRUE(Window->close());
+    Window.reset();
+    QStringList expected = Files;
+    expected.sort();
+    EXPECT_EQ(Isql(library, "SELECT FILEDIR || '/' || FILENAME FROM TITLES ORDER BY 1"), expected);
     EXPECT_THAT(Isql(library, "SELECT TITLE FROM TITLES ORDER BY 1"), ElementsAre("Adagio", "Allegro", "Presto"));
 }
 

@@ -226,7 +226,8 @@ TEST(FlacTag, OggPagesStaySound)
                            "print(mutagen.File(sys.argv[1])['title'][0], end='')";
     // With this title the comment packet fills one page exactly.
     const int fullPage = 4335 - 4 - Load(path).BuildVorbisComments().size() - 10;
-    for (const auto& [length, inPlace] : {std::pair{10'000, false}, {10'020, true}, {fullPage, false}, {3, false}}) {
+    for (const auto& [length, inPlace] :
+         {std::pair{10'000, false}, {10'020, false}, {fullPage, false}, {3, false}, {23, true}}) {
         SCOPED_TRACE(length);
         const auto identity = FileIdentity(path);
         ASSERT_EQ(SaveTitle(path, QString(length, 'x')), Success);
