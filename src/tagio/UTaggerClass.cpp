@@ -250,13 +250,17 @@ bool TTagger::ReadAllFromFiles(TenumTaggerReadSet fOptions, TAudioDataList& fLis
 {
     const TBatch batch(*this);
     AudioData.RemoveCover = false;
-    ForEachFile(Files, TProgress::Position, [&](const QString& fPath, qsizetype) {
-        if (!ReadAFile(fPath, AudioData, fOptions))
+    // Parsed ahead on other threads, as when the records go to a callback; taken in their order here.
+    const QStringList files = Files;
+    TReadAhead ahead(files, fOptions.testFlag(etrReadCover));
+    fList.reserve(fList.size() + files.size());
+    ForEachFile(files, TProgress::Position, [&](const QString& fPath, qsizetype fIndex) {
+        if (!TakeReading(fPath, ahead.Take(fIndex), AudioData, fOptions))
             return false;
         fList.emplace_back().Assign(AudioData);
         return true;
     });
-    return !Files.isEmpty() && batch.Succeeded();
+    return !files.isEmpty() && batch.Succeeded();
 }
 
 bool TTagger::ReadAllFromFiles(TenumTaggerReadSet fOptions)
@@ -307,11 +311,16 @@ bool TTagger::ReadAllFilesFromXML(const TMethod1String& fCallback)
     scanner.CB_Process = [&](const QString& fPath) { oToProceed ? fCallback(fPath) : scanner.InteruptScan(); };
     const bool finished = scanner.Searchfiles(true);
 
+    QStringList report;
     if (!scanner.LeftOut().isEmpty()) {
-        ShowReport(TDMTrans::strgsTheseDir() + ':' + CRLF + CRLF + scanner.Log() + CRLF + CRLF +
-                   TDMTrans::strgsCanotRead() + '!' + CRLF + tr("Either they are empty, corrupted or do not exist") +
-                   CRLF + tr("Try to change their names and try again"));
+        report << TDMTrans::strgsTheseDir() + ':' + CRLF + CRLF + scanner.Log() + CRLF + CRLF +
+                      TDMTrans::strgsCanotRead() + '!' + CRLF + tr("Either they are empty, corrupted or do not exist") +
+                      CRLF + tr("Try to change their names and try again");
     }
+    if (!scanner.BadNames().isEmpty())
+        report << TFileScannerIOUtils::BadNamesHeading() + CRLF + CRLF + scanner.BadNamesReport().join(CRLF);
+    if (!report.isEmpty())
+        ShowReport(report.join(QString(CRLF) + CRLF));
     return finished && !(ToStopPtr && *ToStopPtr);
 }
 

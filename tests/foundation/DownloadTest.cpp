@@ -93,7 +93,7 @@ TEST(Download, AFloodEndsAtTheBoundWithoutCostingMore)
         TLoopbackServer server([](const TServedRequest&) { return std::nullopt; });
         server.CB_Stream = [&](QTcpSocket& fSocket, const TServedRequest&) { Flood(fSocket, head); };
         const TPeakMemory memory;
-        EXPECT_EQ(HttpFetch({server.Url()}).Outcome, Failed);
+        EXPECT_EQ(HttpFetch({server.Url()}).Outcome, TooLarge);
 #ifndef __SANITIZE_ADDRESS__ // which keeps freed memory aside
         EXPECT_LT(memory.GrowthBytes(), 200 * 1024 * 1024);
 #endif

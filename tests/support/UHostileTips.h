@@ -58,7 +58,7 @@ private:
 /// The hostile values: one names /dev/zero, one the pipe. Each is long enough to be cut off in any cell.
 inline QStringList HostileValues(const TPipeWitness& fPipe)
 {
-    const QString tail = QString(" and a long tail of words").repeated(8);
+    const QString tail = QString(" and a long tail of words").repeated(4);
     return {"<img src=\"/dev/zero\">" + tail, "<img src=\"" + fPipe.Path() + "\"> <b>bold</b>" + tail};
 }
 

@@ -109,12 +109,16 @@ THttpResponse HttpFetch(const THttpRequest& fRequest)
         const QByteArray piece = reply->readAll();
         received += piece.size();
         const bool streamed = fRequest.CB_Body && IsSuccess(StatusOf(*reply));
+        if (streamed) {
+            if (!fRequest.CB_Body(piece))
+                giveUp(Failed);
+            return;
+        }
         // Judged before the body grows: growing it past the bound could cost twice the bound.
-        if (streamed ? !fRequest.CB_Body(piece)
-                     : response.Body.size() + piece.size() > fRequest.MaxBodyInMemory ||
-                           reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > fRequest.MaxBodyInMemory)
-            giveUp(Failed);
-        else if (!streamed)
+        if (response.Body.size() + piece.size() > fRequest.MaxBodyInMemory ||
+            reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > fRequest.MaxBodyInMemory)
+            giveUp(TooLarge);
+        else
             response.Body.append(piece);
     });
     silence.start(fRequest.Timeout);

@@ -40,7 +40,8 @@ struct THttpResponse
         ErrorStatus, // Body holds the server's error page
         TimedOut,    // silent too long, or not done by the deadline
         Cancelled,   // by the user
-        Failed,      // no connection, a cut or endless body, a refused redirect
+        TooLarge,    // a body beyond MaxBodyInMemory
+        Failed,      // no connection, a cut body, a refused redirect
     };
 
     TOutcome Outcome = TOutcome::Failed;

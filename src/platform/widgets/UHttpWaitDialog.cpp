@@ -26,6 +26,7 @@ public:
         setLabelText(tr("Waiting for the answer of %1…").arg(fAddress.host()));
         setCancelButtonText(tr("Cancel"));
         setRange(0, 0); // a request does not say how far it has come
+        setMinimumWidth(fontMetrics().averageCharWidth() * 48);
         setWindowModality(Qt::NonModal);
         setAutoClose(false);
         setAutoReset(false);
