@@ -98,6 +98,8 @@ struct TCompositionFinder::TFacts
     QList<std::pair<QString, QStringList>> Words;
     /// All its words but the numbers, as TReferenceTables::PlainWords gives them: "LES PRELUDES".
     QString Plain;
+    /// Numbers that stand alone, neither opus, catalogue number nor number in a set: "104" of "Petrarch Sonnet 104".
+    QStringList Numbers;
     bool NamesSeveral = false;
 };
 
@@ -145,6 +147,10 @@ TCompositionFinder::TFacts TCompositionFinder::ReadFacts(const QString& fTitle, 
     }
     facts.Rank = RankInTitle(rest);
     facts.Plain = TReferenceTables::PlainWords(rest);
+    static const QRegularExpression rank(R"((?i)(\bno|\bnr|n°|nº|\bn(?=\.)|#)\.?\s?\d{1,3}\b)");
+    static const QRegularExpression number(R"((?<![\w/:.-])\d{1,4}(?![\w/:.-]))");
+    for (QRegularExpressionMatchIterator found = number.globalMatch(QString(rest).remove(rank)); found.hasNext();)
+        facts.Numbers.append(QString::number(found.next().captured().toInt()));
 
     const QSet<QString>& instruments = oTables.InstrumentKeys();
     const QSet<QString>& terms = oTables.TermKeys();
@@ -239,6 +245,14 @@ TCompositionFinder::TScore TCompositionFinder::Score(const TFacts& fFacts, const
             score.Covered.insert(word);
         else
             score.Uncovered.append(word);
+    }
+    // A number that stands alone picks one out of the works that the title's words name, "Sonetto 104 del
+    // Petrarca" of the three sonnets, but names no work by itself.
+    if (!score.Covered.isEmpty()) {
+        for (const QString& number : fFacts.Numbers) {
+            if (workWords.contains(number))
+                score.Covered.insert(number);
+        }
     }
     // A name made of small words alone, "Les préludes", is named by the whole title. A single one, "Prelude", names
     // a movement as often.

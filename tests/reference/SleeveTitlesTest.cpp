@@ -409,7 +409,8 @@ protected:
             {"set/works/liszt.txt",
              "composer: Liszt, Franz\ncatalog: S\n[Sonata] {Piano}\nb S 178\n[Concert Étude]\n"
              "S 144/1 \"Il lamento\"\nS 144/2 \"La leggierezza\"\nS 144/3 \"Un sospiro\"\n"
-             "[Années de pèlerinage, Deuxième année: Italie]\n#4 S 161/4 \"Sonetto 47 del Petrarca\"\n"},
+             "[Années de pèlerinage, Deuxième année: Italie]\n#4 S 161/4 \"Sonetto 47 del Petrarca\"\n"
+             "#5 S 161/5 \"Sonetto 104 del Petrarca\"\n"},
             {"set/works/mendelssohn.txt", "composer: Mendelssohn, Felix\n[Symphony]\n#1 c op11\n"},
             {"set/works/mozart.txt", "composer: Mozart, Wolfgang Amadeus\ncatalog: K\n[Sonata] {Piano}\n#10 C K 330\n"
                                      "#11 A K 331\n"},
@@ -472,6 +473,8 @@ TEST_F(SleeveFaults, TitlesThatOnceMetTheWrongWorkMeetTheirOwnOrAQuestion)
         {"Scriabin", "Deux poèmes, Op. 63", Offered, "<NTwo Poems><O63>"},
         {"Grieg", "Wedding Day at Troldhaugen, Op. 65 No. 6", Offered, "<O65>"},
         {"Liszt", "Petrarch Sonnet No. 47", Offered, "<CS~161/4>"},
+        {"Liszt", "Petrarch Sonnet 104", WrittenAlone, "<CS~161/5>"},
+        {"Scriabin", "Prelude 24", NotWritten},
         {"Schubert", "Erlkoenig", WrittenAlone, "<CD~328>"},
         {"Chopin", "Polonaise-Fantasie in A flat major", WrittenAlone, "<O61>"},
         {"Johann Sebastian Bach", "Cello Suite No. 1 in G major, BWV 1007", WrittenAlone, "<CBWV~1007>"},
