@@ -398,7 +398,7 @@ protected:
              "Chopin, Frédéric (1810-1849)\nDebussy, Claude (1862-1918)\nGrieg, Edvard (1843-1907)\n"
              "Liszt, Franz (1811-1886) | S 3\nMendelssohn, Fanny (1805-1847)\n"
              "Mendelssohn, Felix (1809-1847)\nSchubert, Franz (1797-1828) | D 3\n"
-             "Schumann, Clara (1819-1896)\nSchumann, Robert (1810-1856)\n"
+             "Schumann, Clara (1819-1896)\nSchumann, Robert (1810-1856)\nVivaldi, Antonio (1678-1741) | RV 3\n"
              "Scarlatti, Domenico (1685-1757) | K 3\nScriabin, Alexander (1872-1915)\nTchaikovsky, Pyotr Ilyich (1840-1893)\n"},
             {"set/works/bach.txt", "composer: Bach, Johann Sebastian\ncatalog: BWV\n[Suite] {Cello}\n#1 G BWV 1007\n"},
             {"set/works/chopin.txt",
@@ -423,6 +423,9 @@ protected:
             {"set/works/scriabin.txt", "composer: Scriabin, Alexander\n[]\n24 Preludes | op11\nTwo Poems | op63\n"
                                        "[Poème]\nop63/1 \"Masque\"\nop63/2 \"Étrangeté\"\n[Prelude]\n"
                                        "op9/1 {Piano Left Hand}\n[Nocturne]\nDb op9/2 {Piano Left Hand}\n"},
+            {"set/works/vivaldi.txt", "composer: Vivaldi, Antonio\ncatalog: RV\n[Concerto] {Violin}\n"
+                                      "E op8/1 RV 269 \"Spring\"\ng op8/2 RV 315 \"Summer\"\n[]\n"
+                                      "Le quattro stagioni | \"The Four Seasons\"\n"},
             {"set/works/tchaikovsky.txt", "composer: Tchaikovsky, Pyotr Ilyich\n[]\nEighteen Pieces | op72\n"},
         };
         for (const auto& [name, text] : files)
@@ -467,6 +470,8 @@ TEST_F(SleeveFaults, TitlesThatOnceMetTheWrongWorkMeetTheirOwnOrAQuestion)
         // A piece of a set whose pieces are no rows: the set is offered, not written.
         {"Schumann, Robert", "Kinderszenen, Op. 15: Träumerei", Offered, "<O15>"},
         {"Schubert", "Gute Nacht (Winterreise, D. 911)", Offered, "<CD~911>"},
+        // A piece that the title names after a set whose row does not hold it.
+        {"Vivaldi", "The Four Seasons: Spring", Offered, "<CRV~269>"},
         // Present, but once not found.
         {"Liszt", "Un sospiro, S. 144", WrittenAlone, "<CS~144/3>"},
         // A title that fits several pieces of a set alike names the set as much.
