@@ -316,7 +316,7 @@
 <context>
     <name>quorlin::THelpFrame</name>
     <message>
-        <source>We are sorry this Web tutorial in under construction</source>
+        <source>We are sorry, this Web tutorial is under construction</source>
         <translation>Désolés, ce tutoriel est en préparation</translation>
     </message>
 </context>

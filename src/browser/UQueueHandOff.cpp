@@ -43,6 +43,7 @@ TTrack TrackOfRow(const TDataset& fTitles, int fRow, const TTitlePaths& fPaths)
     track.Composition = text(u"COMPOSITION");
     track.Interpreters = text(u"ALBUMARTIST");
     track.Rating = text(u"RATING");
+    track.DiscNumber = fTitles.ValueAt(fRow, u"CDNUMBER").toInt();
     track.TrackNumber = fTitles.ValueAt(fRow, u"TRACKNUMBER").toInt();
     track.Duration = int(MinSecTextToTime(text(u"DURATION")));
     track.Samplerate = fTitles.ValueAt(fRow, u"SAMPLERATE").toInt();

@@ -124,6 +124,7 @@ void TLibRefresh::Update(const TAudioDataRead& fTrack, const QString& fMD5)
         title->Folder = stored[0].Folder; // which may be its portable form
     if (title->NDX < 0 || !Write(*title, changed))
         return NoteFailure(fTrack.FilePath, titles.DBObj().Connection().LastError());
+    titles.ReportTruncations(fTrack);
     oRun->TitlesOfFolder.replace(title->Name, *title);
     oRun->KeysToIndex << title->NDX;
     TagChangedOverall |= changed;

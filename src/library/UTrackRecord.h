@@ -13,6 +13,7 @@ struct TTrack
     QString ImageFilePath; ///< the picture file named in the tags
     QString Album;
     QString Artist;
+    int DiscNumber = 0; ///< 0 where the tags name no disc
     int TrackNumber = 0;
     QString Title;
     QString Composer;

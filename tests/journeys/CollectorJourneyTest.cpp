@@ -258,7 +258,7 @@ TEST(CollectorJourney, CleansThePlayersFoldersInTheTagEditorAndThePlayerShowsItA
     desktop.Press(fileBox, {"Return"});
     desktop.Answer(desktop.WaitForWindow("Information"), {"Return"});
     const QStringList lines = QString::fromUtf8(FileBytes(playlist)).split("\r\n", Qt::SkipEmptyParts);
-    EXPECT_THAT(lines, testing::Contains("#EXTINF:4,Beethoven, Ludwig van (1770/1827) - Aria"))
+    EXPECT_THAT(lines, testing::Contains("#EXTINF:4,Beethoven, Ludwig van (1770-1827) - Aria"))
         << lines.join('\n').toStdString();
     PostEvent(studio.Library, "STOP");
     EXPECT_FALSE(desktop.ShowsErrorBox()) << desktop.Titles().toStdString();

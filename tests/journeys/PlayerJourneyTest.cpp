@@ -34,7 +34,8 @@ TEST(PlayerJourney, OtherProgramsConnectDisconnectPlayAndStopIt)
 
     PostEvent(library, "PLAY");
     ASSERT_TRUE(sound.WaitForSound());
-    QThread::msleep(1500); // it plays meanwhile
+    // It plays for a while, however slowly the machine goes: three seconds of stereo, silence at the start included.
+    ASSERT_TRUE(WaitUntil([&] { return sound.Heard() > 6 * 44'100; }, std::chrono::minutes(2)));
     PostEvent(library, "STOP");
     const QList<qint32> heard = TrimSilence(sound.Take());
     EXPECT_GT(heard.size(), 44'100);

@@ -136,6 +136,21 @@ TEST_P(AnyHistory, EndsAsAScanFromScratchDoes)
     }
 }
 
+TEST_F(Scanning, EveryWayInReportsWhatItCuts)
+{
+    const QString title(100'000, u'é'), composer(1000, 'c');
+    Track("A/1.flac", {{etTitle, title}, {etComposer, composer}});
+    const QStringList cuts{"Field TITLE truncation (length 100000 of max. allowed 500) " + title,
+                           "Field COMPOSER truncation (length 1000 of max. allowed 255) " + composer};
+    ChooseFolders({music});
+    ASSERT_TRUE(library.ScanFiles2()); // "Add some folders" and the hand-off from the tag editor
+    EXPECT_EQ(TakeErrors(), cuts);
+    ASSERT_TRUE(library.ScanFiles2()); // nothing new
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    ASSERT_TRUE(Scan());
+    EXPECT_EQ(TakeErrors(), cuts);
+}
+
 TEST_F(Scanning, StoresEveryFormatSharesCoversAndASecondRefreshWritesNothing)
 {
     QStringList expected;

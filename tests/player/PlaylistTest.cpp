@@ -17,6 +17,7 @@ TEST_F(Playlist, TheXmlFormKeepsEveryValueAndTheCursor)
                  "/m/c.jpg",
                  "<Album>",
                  "Artist",
+                 2,
                  7,
                  "One\r\nTwo",
                  "Bach",
@@ -31,6 +32,7 @@ TEST_F(Playlist, TheXmlFormKeepsEveryValueAndTheCursor)
     ASSERT_TRUE(player.SavePlayList(Scratch("new/list.xml")));
     EXPECT_TRUE(
         FileBytes(Scratch("new/list.xml")).contains(R"(interpreters="A%0D%0AB" rating="4" duration="01:02:03")"));
+    EXPECT_TRUE(FileBytes(Scratch("new/list.xml")).contains(R"(artist="Artist" disc="2" track="7")"));
 
     player.Queue.RemoveRows({0, 1});
     EXPECT_EQ(player.LoadPlayList(Scratch("new/list.xml"), false), 3);
@@ -53,10 +55,14 @@ TEST_F(Playlist, ABrokenOneLeavesTheQueueAlone)
 
 TEST_F(Playlist, M3uHasTwoLinesForATrackWhateverItsTags)
 {
-    const TTrack track{.FilePath = "/m/é.flac", .Title = "A\r\n/etc/passwd", .Composer = "Saint-Saëns", .Duration = 65};
+    // The names are written as the tags have them, dates and hyphens too.
+    const TTrack track{.FilePath = "/m/é.flac",
+                       .Title = "A\r\n/etc/passwd",
+                       .Composer = "Saint-Saëns, Camille (1835-1921)",
+                       .Duration = 65};
     ASSERT_TRUE(WritePLayList(Scratch("a.M3U8"), {{track}}, ecdclassical));
     EXPECT_EQ(FileBytes(Scratch("a.M3U8")),
-              "\xEF\xBB\xBF#EXTM3U\r\n#EXTINF:65,Saint/Saëns - A /etc/passwd\r\n/m/é.flac\r\n");
+              "\xEF\xBB\xBF#EXTM3U\r\n#EXTINF:65,Saint-Saëns, Camille (1835-1921) - A /etc/passwd\r\n/m/é.flac\r\n");
 }
 
 TEST_F(Playlist, M3uLinesResolveAgainstItsFolderAndKeepTheirOrder)

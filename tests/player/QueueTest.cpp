@@ -54,10 +54,12 @@ TEST(Queue, AShuffleOfGroupsKeepsEachTogetherAndInOrder)
 {
     for (const auto& [mode, field] :
          {std::pair{erndAlbums, &TTrack::Album}, {erndCompositions, &TTrack::Composition}}) {
-        TTrackList tracks(60);
+        // Twenty groups of two discs, each disc numbered from 1, added last disc first and last track first.
+        TTrackList tracks(80);
         for (int index = 0; TTrack & track : tracks) {
-            track.TrackNumber = 3 - index / 20;
-            track.*field = QString(index / 20, ' ') + QString::number(index % 20);
+            track.DiscNumber = 2 - index / 40;
+            track.TrackNumber = 2 - index / 20 % 2;
+            track.*field = QString(index / 20 % 2, ' ') + QString::number(index % 20);
             ++index;
         }
         TPlayingQueue queue;
@@ -65,10 +67,12 @@ TEST(Queue, AShuffleOfGroupsKeepsEachTogetherAndInOrder)
         const auto groupOrder = [&] {
             queue.RandomList(mode);
             QStringList groups;
-            for (int row = 0; row < 60; ++row) {
-                EXPECT_EQ(queue.Rows()[row].TrackNumber, row % 3 + 1);
-                groups << (queue.Rows()[row].*field).trimmed();
-                EXPECT_EQ(groups[row], groups[row - row % 3]);
+            for (int row = 0; row < 80; ++row) {
+                const TTrack& track = queue.Rows()[row];
+                EXPECT_EQ(std::pair(track.DiscNumber, track.TrackNumber), std::pair(row % 4 / 2 + 1, row % 2 + 1))
+                    << row;
+                groups << (track.*field).trimmed();
+                EXPECT_EQ(groups[row], groups[row - row % 4]);
             }
             return groups;
         };

@@ -4,6 +4,8 @@
 #include "support/UTestSupport.h"
 
 #include "foundation/UDMTrans.h"
+#include "platform/desktop/ULanguage.h"
+#include "platform/desktop/ULongOperationClass.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -38,6 +40,54 @@
 
 namespace quorlin::test {
 
+/// What one command left behind.
+struct TSweepOutcome
+{
+    QWidget* Window = nullptr; // the window in which it ran, still open
+    QStringList Said;          // the messages
+    QStringList Opened;        // the titles of the dialogs and windows
+    QStringList Browsed;       // what the browser was asked to show
+};
+
+/// Whether a command did its own work: empty when it did, else what is missing.
+using TSweepEffect = std::function<QString(const TSweepOutcome&)>;
+
+/// A dialog or window of the title.
+inline TSweepEffect Opens(const QString& fTitle)
+{
+    return [fTitle](const TSweepOutcome& fOutcome) {
+        return fOutcome.Opened.contains(fTitle) ? QString()
+                                                : "no \"" + fTitle + "\" opened but " + fOutcome.Opened.join(", ");
+    };
+}
+
+/// A message that holds the text.
+inline TSweepEffect Says(const QString& fText)
+{
+    return [fText](const TSweepOutcome& fOutcome) {
+        return fOutcome.Said.join('\n').contains(fText) ? QString()
+                                                        : "said not \"" + fText + "\" but " + fOutcome.Said.join(" / ");
+    };
+}
+
+/// The browser was asked to show an address or file that holds the text.
+inline TSweepEffect Browses(const QString& fText)
+{
+    return [fText](const TSweepOutcome& fOutcome) {
+        return fOutcome.Browsed.join('\n').contains(fText)
+                   ? QString()
+                   : "did not browse \"" + fText + "\" but " + fOutcome.Browsed.join(", ");
+    };
+}
+
+/// What the window or the files show afterwards, as the check describes it.
+inline TSweepEffect Holds(const QString& fWhat, const std::function<bool(QWidget&)>& fCheck)
+{
+    return [fWhat, fCheck](const TSweepOutcome& fOutcome) {
+        return fOutcome.Window && fCheck(*fOutcome.Window) ? QString() : "does not hold: " + fWhat;
+    };
+}
+
 /// What the sweep must know of a program: how to open its window in a state, and the commands that it leaves out or
 /// whose outcome is explained by the state. Each entry names a command and says why.
 struct TSweepRules
@@ -46,6 +96,9 @@ struct TSweepRules
     std::map<QString, const char*> Skipped;    // never triggered
     std::map<QString, const char*> MayFail;    // an error box is what the state calls for
     std::map<QString, const char*> MayBeQuiet; // doing nothing visible is right in this state
+    // The work that each command must do. With EveryEffect, each command that is not skipped or quiet must have one.
+    std::map<QString, TSweepEffect> Effects;
+    bool EveryEffect = false;
     // Which share of the commands to sweep, so that a long list runs as several tests.
     int Part = 0;
     int Parts = 1;
@@ -285,6 +338,30 @@ inline void Settle(std::chrono::milliseconds fQuiet = std::chrono::milliseconds(
         QApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
+/// What the window shows once it has stopped changing: on a loaded machine the work of a command, or of the window's
+/// start, may go on past any fixed pause.
+inline QStringList SettledFingerprint(QWidget& fWindow)
+{
+    QStringList last = Fingerprint(fWindow);
+    const QDeadlineTimer deadline(std::chrono::seconds(60));
+    while (!deadline.hasExpired()) {
+        Settle(std::chrono::milliseconds(50));
+        QStringList now = Fingerprint(fWindow);
+        if (now == last && !TLongOperation::IsRunning())
+            return now;
+        last = std::move(now);
+    }
+    return last;
+}
+
+/// The lines that the browser was asked to show so far.
+inline QStringList BrowsedSoFar()
+{
+    QFile file(QDir::homePath() + "/opened-in-browser");
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts)
+                                          : QStringList();
+}
+
 } // namespace sweep
 
 /// Triggers each command of the window that the rules open, in a window of its own unless the previous command
@@ -330,25 +407,37 @@ inline std::pair<QStringList, QStringList> SweepCommands(const TSweepRules& fRul
         if (!action->isEnabled())
             continue; // held off in this state, which says enough
         const QList<QWidget*> windowsBefore = QApplication::topLevelWidgets();
-        const QStringList before = sweep::Fingerprint(*window);
+        const QStringList before = sweep::SettledFingerprint(*window);
+        const qsizetype browsedBefore = sweep::BrowsedSoFar().size();
         const qsizetype messagesBefore = fMessages.Texts.size();
         std::cerr << "Sweep: " << name.toStdString() << std::endl;
         watchdog.Arm(name, std::chrono::seconds(60));
         int opened = 0;
         QStringList titles;
+        QStringList after;
         {
             const sweep::TDialogCanceller canceller;
+            // What it opened besides dialogs, such as a window of its own.
+            const auto closeOpened = [&] {
+                bool closed = false;
+                for (QWidget* other : QApplication::topLevelWidgets()) {
+                    if (!windowsBefore.contains(other) && other->isVisible() && !qobject_cast<QMenu*>(other)) {
+                        ++opened;
+                        titles.append(other->windowTitle());
+                        other->close();
+                        closed = true;
+                    }
+                }
+                return closed;
+            };
             action->trigger();
             sweep::Settle();
-            // What it opened besides dialogs, such as a window of its own.
-            for (QWidget* other : QApplication::topLevelWidgets()) {
-                if (!windowsBefore.contains(other) && other->isVisible() && !qobject_cast<QMenu*>(other)) {
-                    ++opened;
-                    titles.append(other->windowTitle());
-                    other->close();
-                }
-            }
-            sweep::Settle(std::chrono::milliseconds(20));
+            closeOpened();
+            // Until the window stops changing, with what opens meanwhile closed too.
+            do {
+                if (window)
+                    after = sweep::SettledFingerprint(*window);
+            } while (closeOpened());
             opened += canceller.Opened;
             titles += canceller.Titles;
         }
@@ -359,11 +448,22 @@ inline std::pair<QStringList, QStringList> SweepCommands(const TSweepRules& fRul
         const bool erred = kinds.contains(TMessageKind::Error) || titles.contains(TDMTrans::strgsError());
         if (erred && !fRules.MayFail.contains(name))
             faults.append(name + ": an error: " + said.join(" / "));
-        const QStringList after = window ? sweep::Fingerprint(*window) : QStringList();
         const bool changed = window && (!window->isVisible() || after != before);
         const bool quiet = !changed && opened == 0 && said.isEmpty();
         if (quiet && !fRules.MayBeQuiet.contains(name))
             faults.append(name + ": does nothing and says nothing");
+        if (const auto effect = fRules.Effects.find(name); effect != fRules.Effects.end()) {
+            const TSweepOutcome outcome{window.get(), said, titles, sweep::BrowsedSoFar().mid(browsedBefore)};
+            if (const QString missing = effect->second(outcome); !missing.isEmpty())
+                faults.append(name + ": " + missing);
+        } else if (fRules.EveryEffect && !fRules.MayBeQuiet.contains(name)) {
+            faults.append(name + ": has no work of its own to check");
+        }
+        // A command may switch the language; the next ones are judged in English.
+        if (ActiveLanguage() != TLanguage::English) {
+            SetActiveLanguage(TLanguage::English);
+            window.reset();
+        }
         // So that a reason which no longer holds can be struck out.
         if ((fRules.MayBeQuiet.contains(name) && !quiet) || (fRules.MayFail.contains(name) && !erred))
             std::cerr << "Worked without its reason: " << name.toStdString() << std::endl;

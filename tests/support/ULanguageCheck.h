@@ -19,6 +19,8 @@
 #include <QStatusBar>
 #include <QTabBar>
 
+#include <algorithm>
+
 namespace quorlin::test {
 
 namespace language {
@@ -152,6 +154,68 @@ inline QStringList MenusSharingAKey(QMainWindow& fWindow)
     for (auto key = menus.cbegin(); key != menus.cend(); ++key) {
         if (key->size() > 1)
             shared << key->join(", ");
+    }
+    return shared;
+}
+
+/// Commands of the window, and of the windows open beside it, that answer the same keys where both are in reach: of
+/// two such, the user gets the one nearer to the focus, which may not be the one the menu promised. A command that
+/// only works in one panel may share its keys with that of a panel beside it, and a command of the window with that of
+/// a panel that does the same there: each pair of such names is given.
+inline QStringList CommandsSharingAShortcut(QWidget& fWindow,
+                                            const QList<std::pair<QString, QString>>& fSameCommands = {})
+{
+    QList<QWidget*> windows{&fWindow};
+    for (QWidget* other : QApplication::topLevelWidgets()) {
+        if (other != &fWindow && other->isVisible() && !qobject_cast<QMenu*>(other))
+            windows.append(other);
+    }
+    // The widgets in which the command's keys work: the whole window, or the panels that hold it.
+    const auto reach = [](const QAction& fAction, QWidget& fOwnWindow) {
+        QList<const QWidget*> widgets;
+        if (fAction.shortcutContext() == Qt::WindowShortcut || fAction.shortcutContext() == Qt::ApplicationShortcut)
+            return QList<const QWidget*>{&fOwnWindow};
+        for (const QObject* object : fAction.associatedObjects()) {
+            if (const auto* widget = qobject_cast<const QWidget*>(object);
+                widget && !qobject_cast<const QMenu*>(widget))
+                widgets.append(widget);
+        }
+        return widgets;
+    };
+    const auto within = [](const QWidget* fInner, const QWidget* fOuter) {
+        for (const QWidget* widget = fInner; widget; widget = widget->parentWidget()) {
+            if (widget == fOuter)
+                return true;
+        }
+        return false;
+    };
+    QStringList shared;
+    for (QWidget* window : windows) {
+        std::vector<std::tuple<QString, const QAction*, QList<const QWidget*>>> commands;
+        for (const QAction* action : window->findChildren<QAction*>()) {
+            for (const QKeySequence& keys : action->shortcuts()) {
+                if (!keys.isEmpty())
+                    commands.emplace_back(keys.toString(QKeySequence::PortableText), action, reach(*action, *window));
+            }
+        }
+        for (std::size_t first = 0; first < commands.size(); ++first) {
+            for (std::size_t second = first + 1; second < commands.size(); ++second) {
+                const auto& [keys, action, widgets] = commands[first];
+                const auto& [otherKeys, other, otherWidgets] = commands[second];
+                if (keys != otherKeys || action == other ||
+                    fSameCommands.contains({action->objectName(), other->objectName()}) ||
+                    fSameCommands.contains({other->objectName(), action->objectName()}))
+                    continue;
+                const bool overlap = std::any_of(widgets.cbegin(), widgets.cend(), [&](const QWidget* fWidget) {
+                    return std::any_of(otherWidgets.cbegin(), otherWidgets.cend(), [&](const QWidget* fOther) {
+                        return within(fWidget, fOther) || within(fOther, fWidget);
+                    });
+                });
+                if (overlap)
+                    shared << keys + ": " + language::PlaceOf(*action) + " \"" + action->text() + "\", " +
+                                  language::PlaceOf(*other) + " \"" + other->text() + '"';
+            }
+        }
     }
     return shared;
 }

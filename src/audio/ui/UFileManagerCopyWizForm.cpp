@@ -6,6 +6,7 @@
 #include "foundation/ui/ULockWindowSaverClass.h"
 #include "platform/desktop/UProcesses.h"
 #include "platform/widgets/UBusyGuard.h"
+#include "platform/widgets/UPlainTips.h"
 #include "platform/widgets/USkins.h"
 
 #include <QButtonGroup>
@@ -52,6 +53,7 @@ TFileManagerCopyWizForm::TFileManagerCopyWizForm(QWidget* fOwner)
     oOptions = CreateOptions();
     page.addWidget(oOptions);
     oResults = AddPathList(page, "PL", tr("Results (double-click one to open its folder)"));
+    ShowPlainTips(*oResults);
     auto* progressRow = new QHBoxLayout;
     page.addLayout(progressRow);
     progressRow->addWidget(oProgress);
@@ -102,7 +104,7 @@ QWidget* TFileManagerCopyWizForm::CreateConvertOptions()
 void TFileManagerCopyWizForm::ShowOptionsOf(int fAction)
 {
     oConvertOptions->setVisible(fAction == efaconvert);
-    if (fAction == efaconvert) {
+    if (fAction == efaconvert && CB_IsPlaying && CB_IsPlaying()) {
         ShowInformationBox(tr("Due to a high demand on system resources converting\n"
                               "during playback might cause the audio to stutter.\n"
                               "If you are listening better stop and come back."));
@@ -133,7 +135,7 @@ void TFileManagerCopyWizForm::DoFinish()
     switch (Run()) {
         using enum TAudioFilesManager::TOutcome;
     case Completed:
-        return ShowInformationBox(TDMTrans::strgsDone() + " !");
+        return ShowInformationBox(TDMTrans::strgsDone() + '!');
     case EndedAtFailure:
         return ShowErrorBox(TDMTrans::strgsmess_15() + '\n' + oResults->item(0)->toolTip());
     case Stopped:

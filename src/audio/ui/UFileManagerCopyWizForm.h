@@ -2,6 +2,8 @@
 
 #include "audio/ui/UFileManagerWizForm.h"
 
+#include <functional>
+
 class QCheckBox;
 class QProgressBar;
 
@@ -14,6 +16,9 @@ class TFileManagerCopyWizForm : public TFileManagerWizForm
 
 public:
     explicit TFileManagerCopyWizForm(QWidget* fOwner);
+
+    /// Whether the program plays meanwhile, which a conversion may make stutter. Unset, nothing plays.
+    std::function<bool()> CB_IsPlaying;
 
 protected:
     bool CanFinish() override { return !aFM.OutputList.isEmpty(); }

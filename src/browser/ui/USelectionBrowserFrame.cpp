@@ -142,7 +142,7 @@ TSelectionBrowserFrame::TSelectionBrowserFrame(QWidget* fParent)
     oPop1->setObjectName("Pop1");
     oPop1->addAction(command({"Playnow1", tr("Play now"), "media-playback-start", {}, {"Ctrl+Y"}},
                              [this] { PlaySelection(TQueueStep::Now); }));
-    oPop1->addAction(command({"Playnext1", tr("Play next"), "go-next", {}, {"Ctrl+N"}},
+    oPop1->addAction(command({"Playnext1", tr("Play next"), "go-next", {}, {"Ctrl+Shift+N"}},
                              [this] { PlaySelection(TQueueStep::Next); }));
     oPop1->addAction(command({"Playlast1", tr("Play last"), "go-last", {}, {"Ctrl+L"}},
                              [this] { PlaySelection(TQueueStep::Last); }));
@@ -487,10 +487,14 @@ QList<TSelectionBrowserFrame::TRecselection> TSelectionBrowserFrame::CurrentSele
 
 void TSelectionBrowserFrame::RestoreSelections(const QList<TRecselection>& fSelections)
 {
-    // Each pick replays the cascade, so those to its right find their values among the narrowed rows.
-    for (const TRecselection& selection : fSelections)
-        if (oLayout.VisiblePanels().contains(selection.Tag))
-            Panel(selection.Tag)->GoToKey(selection.KeyValue);
+    // Each pick replays the cascade and clears the picks to its right, so they are replayed from left to right in the
+    // order that the panels have now.
+    for (const TEnumTags tag : oLayout.VisiblePanels()) {
+        const auto selection = std::find_if(fSelections.cbegin(), fSelections.cend(),
+                                            [tag](const TRecselection& fSelection) { return fSelection.Tag == tag; });
+        if (selection != fSelections.cend())
+            Panel(tag)->GoToKey(selection->KeyValue);
+    }
 }
 
 void TSelectionBrowserFrame::ApplyColumnChoice(const QList<TEnumTags>& fPositions, TEnumTags fFixed)

@@ -57,8 +57,8 @@ TTitlesGridPanelPlayerFrame::TTitlesGridPanelPlayerFrame(QWidget* fParent)
     Pop1->setObjectName("Pop1");
     Pop1->addAction(command({"Playnow1", tr("Play now"), "media-playback-start", {}, {"Ctrl+Y"}},
                             [this] { PlaySelected(TQueueStep::Now); }));
-    Pop1->addAction(
-        command({"Playnext1", tr("Play next"), "go-next", {}, {"Ctrl+N"}}, [this] { PlaySelected(TQueueStep::Next); }));
+    Pop1->addAction(command({"Playnext1", tr("Play next"), "go-next", {}, {"Ctrl+Shift+N"}},
+                            [this] { PlaySelected(TQueueStep::Next); }));
     Pop1->addAction(
         command({"Playlast1", tr("Play last"), "go-last", {}, {"Ctrl+L"}}, [this] { PlaySelected(TQueueStep::Last); }));
     Pop1->addAction(command({"Playfirst1", tr("Play first"), "go-first", {}, {"Ctrl+F"}},
@@ -237,6 +237,7 @@ void TTitlesGridPanelPlayerFrame::CopyFiles()
         return;
     }
     TFileManagerCopyWizForm wizard(this);
+    wizard.CB_IsPlaying = CB_IsPlaying;
     wizard.aFM.LoadFromStrings(files);
     // The next copy starts where this one went.
     if (!LastCopyConvertPath.isEmpty())

@@ -66,7 +66,7 @@ void ShowTaggerNotice(QWidget* fOwner, bool& fShowAgain)
 
 void ShowSearchSyntaxHelp(QWidget* fOwner, const QString& fTitle)
 {
-    THTMLMessage help(fOwner);
+    THTMLMessage help(fOwner, TDMTrans::strgsSearchsyntax());
     help.SetWidth(620);
     help.AddHeading(fTitle);
     help.Add(BodyFont + "<B>" + TDMTrans::strgsSearchsyntax() + ": </B>" + TDMTrans::strgsNotcasesensitive());

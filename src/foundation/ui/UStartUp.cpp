@@ -8,6 +8,7 @@
 #include "platform/desktop/ULongOperationClass.h"
 #include "platform/desktop/UReplacingFileClass.h"
 #include "platform/desktop/UTerminationSignals.h"
+#include "platform/widgets/UHttpWaitDialog.h"
 #include "platform/widgets/USkins.h"
 #include "platform/widgets/UTranslationLinkClass.h"
 
@@ -32,6 +33,7 @@ void PrepareProgram(const TProgramInfo& fInfo)
     QApplication::setDesktopFileName(fInfo.Executable);
     QApplication::setWindowIcon(ThemeIcon(fInfo.Executable));
     SetMessagePresenter(PresentMessageBox);
+    ShowHttpWaits();
 
     const QStringList missing = PrepareDataFolder();
     for (const QString& folder : {ProgramDataFolder(), InternetCacheFolder()})

@@ -5,6 +5,7 @@
 #include "foundation/UMySysutils.h"
 #include "libmanager/ui/ULibManDialogs.h"
 #include "platform/desktop/UProcesses.h"
+#include "platform/widgets/UPlainTips.h"
 #include "platform/widgets/USkins.h"
 
 #include <QEvent>
@@ -31,6 +32,7 @@ TFavoritesFrame::TFavoritesFrame(QWidget* fParent) : QWidget(fParent), oGrid(new
     oGrid->setRootIsDecorated(false);
     oGrid->setUniformRowHeights(true);
     oGrid->setColumnCount(2);
+    ShowPlainTips(*oGrid);
     oGrid->setContextMenuPolicy(Qt::ActionsContextMenu);
     oGrid->header()->setStretchLastSection(true);
     oGrid->setColumnWidth(colName, 150);
@@ -141,6 +143,20 @@ bool TFavoritesFrame::AppendAndShowConnected(const QString& fName, const QString
         return false;
     MarkConnected(Insert(HighestNdx() + 1, fName, fPath));
     return true;
+}
+
+void TFavoritesFrame::Rename(const QString& fPath, const QString& fName)
+{
+    QTreeWidgetItem* renamed = nullptr;
+    for (int row = 0; row < oGrid->topLevelItemCount(); ++row) {
+        QTreeWidgetItem* item = oGrid->topLevelItem(row);
+        if (item->text(colPath) == fPath)
+            renamed = item;
+        else if (item->text(colName).compare(fName, Qt::CaseInsensitive) == 0)
+            return;
+    }
+    if (renamed)
+        renamed->setText(colName, fName);
 }
 
 void TFavoritesFrame::MarkConnected(QTreeWidgetItem* fItem)

@@ -3,6 +3,7 @@
 #include "foundation/UDMTrans.h"
 #include "platform/desktop/ULanguage.h"
 #include "platform/desktop/ULongOperationClass.h"
+#include "platform/widgets/UPlainTips.h"
 #include "platform/widgets/USkins.h"
 
 #include <QEvent>
@@ -29,6 +30,7 @@ TOperationGrid::TOperationGrid(const QString& fName, QWidget* fParent) : QTreeWi
     setAlternatingRowColors(true);
     setColumnCount(3);
     header()->setStretchLastSection(true);
+    ShowPlainTips(*this);
 }
 
 void TOperationGrid::changeEvent(QEvent* fEvent)

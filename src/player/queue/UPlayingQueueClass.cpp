@@ -43,7 +43,9 @@ void ArrangeGroups(TRows& fRows, const std::function<QString(const TTrack&)>& fT
     fArrange(texts);
     for (const QString& text : std::as_const(texts)) {
         TRows& group = groups[text];
-        std::ranges::stable_sort(group, {}, &TTrack::TrackNumber);
+        // A set of several discs plays disc by disc.
+        std::ranges::stable_sort(group, {},
+                                 [](const TTrack& fTrack) { return std::pair(fTrack.DiscNumber, fTrack.TrackNumber); });
         std::ranges::move(group, std::back_inserter(fRows));
     }
 }

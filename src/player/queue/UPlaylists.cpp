@@ -30,6 +30,7 @@ constexpr TAttribute Attributes[] = {
     {"img", &TTrack::ImageFilePath},
     {"album", &TTrack::Album},
     {"artist", &TTrack::Artist},
+    {"disc", nullptr, &TTrack::DiscNumber},
     {"track", nullptr, &TTrack::TrackNumber},
     {"title", &TTrack::Title},
     {"composer", &TTrack::Composer},
@@ -48,6 +49,9 @@ QString AttributeText(const TTrack& fTrack, const TAttribute& fAttribute)
     if (fAttribute.Text)
         return TXMLIO::WithoutForbiddenChars(fTrack.*fAttribute.Text);
     const int number = fTrack.*fAttribute.Number;
+    // Lists of tracks without a disc number stay as they were.
+    if (fAttribute.Number == &TTrack::DiscNumber && number == 0)
+        return {};
     if (fAttribute.Number != &TTrack::Duration)
         return QString::number(number);
     return IntToTwoDigits(number / 3600) + ':' + SecondsToMinSec(number % 3600);
@@ -93,8 +97,8 @@ QString M3uLines(const TTrackList& fTracks, TEnumflavor fFlavor)
 {
     QString lines;
     for (const TTrack& track : fTracks) {
-        QString name = fFlavor == ecdclassical ? track.Composer : track.Artist;
-        QString info = QString("#EXTINF:%1,").arg(track.Duration) + name.replace('-', '/') + " - " + track.Title;
+        const QString& name = fFlavor == ecdclassical ? track.Composer : track.Artist;
+        QString info = QString("#EXTINF:%1,").arg(track.Duration) + name + " - " + track.Title;
         const bool needsAddress = track.FilePath.contains(LineBreaks);
         lines += info.replace(LineBreaks, " ") + CRLF;
         lines +=

@@ -52,6 +52,7 @@ TTrackList ReadTracks(const QStringList& fFiles)
                           .ImageFilePath = record[etPictureFileName],
                           .Album = record[etAlbum],
                           .Artist = record[etArtist],
+                          .DiscNumber = StrToIntOrDefault(record[etCDNumber], 0),
                           .TrackNumber = StrToIntOrDefault(record[etTrackNumber], 0),
                           .Title = record[etTitle],
                           .Composer = record[etComposer],

@@ -8,6 +8,7 @@
 #include "foundation/ui/ULoopInteruptionForm.h"
 #include "library/ui/ULibraryDialogs.h"
 #include "platform/desktop/ULanguage.h"
+#include "platform/desktop/ULongOperationClass.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -110,7 +111,10 @@ bool TConnectDBSKINProtoForm::RunWithProgress(const QString& fCaption, bool fClo
     const bool done = fWork() && !oToStop;
     // Said once the caller has shown the library again, so that the box does not stand over emptied panels.
     if (!done && !oToStop && !refusals.isEmpty())
-        QTimer::singleShot(0, this, [text = fCaption + '\n' + refusals.last()] { ShowErrorBox(text); });
+        // The caller's reload pumps events, so the box waits for the moment when no long work runs.
+        QTimer::singleShot(0, this, [this, text = fCaption + '\n' + refusals.last()] {
+            TLongOperation::WhenIdle(this, [text] { ShowErrorBox(text); });
+        });
     return done;
 }
 

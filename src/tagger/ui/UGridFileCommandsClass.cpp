@@ -129,9 +129,11 @@ TGridFileCommands::TGridFileCommands(TTrackGridFrame& fFrame, TQuorlinSettingsTa
     QObject::connect(&oFrame.Table, &QAbstractItemModel::modelReset, &oFrame, count);
 }
 
-bool TGridFileCommands::PopulateGrid(bool fAsk)
+bool TGridFileCommands::PopulateGrid(bool fAsk, const QStringList& fFormats)
 {
-    const TScanSettings scan = ReadScanSettings();
+    TScanSettings scan = ReadScanSettings();
+    if (!fFormats.isEmpty())
+        scan.Extensions = fFormats;
     if (scan.Folders.isEmpty()) {
         ShowInformationBox(tr("No music folder is chosen yet.") + '\n' +
                            tr("Use \"Scan music folders\", or drop folders on the window."));
@@ -150,7 +152,9 @@ bool TGridFileCommands::PopulateGrid(bool fAsk)
         Store.Tagger.ShowProgressCallBack = [](const QString& fText) { TLoopInteruptionForm::Display(fText); };
         Store.Tagger.ShowProgressCallBackTitle = TLoopInteruptionForm::ChangeCaption;
         Store.Tagger.ToStopPtr = TLoopInteruptionForm::ToStopPtr();
+        Store.Tagger.ScanExtensions = fFormats;
         finished = Store.ScanFolders(etrReadCover);
+        Store.Tagger.ScanExtensions.clear();
         Store.Tagger.ShowProgressCallBack = Store.Tagger.ShowProgressCallBackTitle = {};
         Store.Tagger.ToStopPtr = nullptr;
     }
@@ -318,6 +322,7 @@ void TGridFileCommands::CopyMoveFiles()
     if (!oFrame.CheckSelection())
         return;
     TFileManagerCopyWizForm wizard(&oFrame);
+    wizard.CB_IsPlaying = CB_IsPlaying;
     wizard.aFM.LoadFromStrings(oFrame.Table.Paths(oFrame.CollectSelection()));
     wizard.ShowModal();
 }
@@ -347,7 +352,7 @@ void TGridFileCommands::GroupBoxSetFiles()
     for (const auto& [source, target] : report->Moved)
         Store.FileMoved(source, target);
     ShowSkipped(&oFrame, report->Skipped);
-    ShowBoxSet(grouping.Root);
+    ShowBoxSet(grouping.Root, grouping.Formats);
 }
 
 void TGridFileCommands::NumberBoxSet()
@@ -356,20 +361,32 @@ void TGridFileCommands::NumberBoxSet()
     form.SetAudioFormats(TXMLClassic::AllAudioFormats());
     if (form.ShowModal() != mrYes)
         return;
+    const QStringList formats = TXMLClassic::ExpandAudioFormats(form.GetAudioformats());
     {
-        const TProgressScope progress(&oFrame, tr("Box set"), [this] { Store.Tagger.InteruptScan(); });
+        // Through the store, so that the numbering is one step of undo of its own.
+        const TProgressScope progress(&oFrame, tr("Box set"));
         Store.Tagger.ShowProgressCallBack = [](const QString& fText) { TLoopInteruptionForm::Display(fText); };
-        Store.Tagger.DoBoxSet(form.RootPath(), TXMLClassic::ExpandAudioFormats(form.GetAudioformats()),
-                              TBoxSet::TAlbum(form.AlbumName()), TBoxSet::TDiscPrefix(form.Numbering()));
+        const auto files = Store.Tagger.BoxSetFiles(form.RootPath(), formats, TBoxSet::TAlbum(form.AlbumName()),
+                                                    TBoxSet::TDiscPrefix(form.Numbering()));
         Store.Tagger.ShowProgressCallBack = {};
+        QStringList paths;
+        QHash<QString, TAudioDataWrite> discs;
+        for (const auto& [path, disc] : files) {
+            paths.append(path);
+            discs.insert(path, disc);
+        }
+        Store.ChangePaths(
+            paths,
+            [&](const QString& fPath, TAudioDataWrite& fRecord) { TTrackStore::TakeFlagged(fRecord, discs[fPath]); },
+            [&](const QString& fPath, qsizetype fNumber) { return progress.Step(fPath, fNumber); });
     }
-    ShowBoxSet(form.RootPath());
+    ShowBoxSet(form.RootPath(), formats);
 }
 
-void TGridFileCommands::ShowBoxSet(const QString& fRoot)
+void TGridFileCommands::ShowBoxSet(const QString& fRoot, const QStringList& fFormats)
 {
     if (SetScanFolders({fRoot}, false))
-        PopulateGrid(true);
+        PopulateGrid(true, fFormats);
 }
 
 QString TGridFileCommands::LibraryFile() const

@@ -47,12 +47,14 @@ public:
     bool WasCalled = false;
     /// The library was updated during this run.
     bool WasActualized = false;
+    /// Whether the window plays a file.
+    std::function<bool()> CB_IsPlaying;
     /// Is told the number of rows whenever it changes.
     std::function<void(int fCount)> CB_RecordCount;
 
     /// Fills the grid from the folders in the settings file; with fAsk, after showing them. False when it was
     /// stopped or declined.
-    bool PopulateGrid(bool fAsk);
+    bool PopulateGrid(bool fAsk, const QStringList& fFormats = {});
     /// The folders become the only ones, or are added to those stored.
     bool SetScanFolders(const QStringList& fFolders, bool fAdd);
     /// Reloads the grid that was saved; without a dialog the default backup, quietly when there is none.
@@ -88,7 +90,8 @@ private:
     void SetLib();
     void CreateLibrary();
     /// The box set's folder becomes the only scan folder, and the grid shows it.
-    void ShowBoxSet(const QString& fRoot);
+    /// The box set alone in the grid, with the formats that the command worked on.
+    void ShowBoxSet(const QString& fRoot, const QStringList& fFormats);
     /// The library's titles of the old paths go at its next update.
     void NoteMoves(const QList<std::pair<QString, QString>>& fMoves);
 

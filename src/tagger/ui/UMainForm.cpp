@@ -96,6 +96,7 @@ TMainForm::TMainForm(bool fStartedByAnotherProgram)
     };
     Files.CB_RecordCount(0);
     Files.WasCalled = fStartedByAnotherProgram;
+    Files.CB_IsPlaying = [this] { return oPlayer != nullptr; };
 
     Grid->Edit.CB_MayEdit = [this](const QList<int>& fRows) {
         if (!oPlayer || !Grid->Table.Paths(fRows).contains(oPlayingFileName))
@@ -312,6 +313,7 @@ void TMainForm::BuildStatusBar()
     oRecordCount->setObjectName("StatusCount");
     oRecordCount->setMinimumWidth(110);
     oPlaying->setObjectName("StatusPlaying");
+    oPlaying->setTextFormat(Qt::PlainText); // tags
     oPlaying->hide();
     statusBar()->addPermanentWidget(oPlaying);
     statusBar()->addPermanentWidget(oRecordCount);

@@ -25,6 +25,7 @@ class TFlacFileCorvane : public TAudioFile
     QString Text(const QString& fKey) const override { return oFlacTag.ReadFrameByNameAsText(fKey); }
     void SetText(const QString& fKey, const QString& fText) override { oFlacTag.SetTextFrameText(fKey, fText); }
     QList<TRawTag> RawTags() const override;
+    std::optional<QString> TextElsewhere(TEnumTags fTag) const override { return TextUnderCommonName(fTag); }
 
     bool HasFrontCover() const override { return LastFrontCover() >= 0; }
     QByteArray FrontCover() const override;

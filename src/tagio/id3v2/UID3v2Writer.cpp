@@ -162,13 +162,13 @@ TID3v2Result TID3v2Tag::PrepareToSave()
     return MajorVersion == 3 || MajorVersion == 4 ? Success : UnsupportedVersion;
 }
 
-TID3v2Result TID3v2Tag::SaveToFile(const QString& fFileName)
+TID3v2Result TID3v2Tag::SaveToFile(const QString& fFileName, TEmptyTag fEmpty)
 {
-    if (Frames.isEmpty())
+    if (Frames.isEmpty() && fEmpty == TEmptyTag::Refused)
         return NoFrames;
     if (const TID3v2Result result = PrepareToSave(); result != Success)
         return result;
-    if (CalculateTotalFramesSize() == 0)
+    if (CalculateTotalFramesSize() == 0 && fEmpty == TEmptyTag::Refused)
         return OnlyEmptyFrames;
     const TNewTag tag(*this);
     if (!tag.Allows(PaddingToWrite))

@@ -121,7 +121,8 @@ void TGridEditCommands::BuildCompositionMenus()
     const auto copy = [this](TRepair fRepair) {
         return [this, fRepair] { Repair(tr("Copy Title to Composition"), fRepair); };
     };
-    add({"acCopyTitle2Composition", tr("Copy \"Title\" to \"Composition\""), {}, {}, {"Ctrl+Q"}},
+    // Ctrl+Q is the window's Exit, as in every program of the desktop.
+    add({"acCopyTitle2Composition", tr("Copy \"Title\" to \"Composition\""), {}, {}, {"Ctrl+Shift+C"}},
         copy(&TAudioDataWrite::CopyNameToComposition));
     add({"CopyleftofTitleuntil1", tr("Copy left of \"Title\" until  :")},
         copy(&TAudioDataWrite::CopyNameToCompositionColum));

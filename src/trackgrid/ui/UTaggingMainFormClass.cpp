@@ -155,13 +155,6 @@ QMenu* TTaggingMainForm::AddHelpMenuWithTutorials(const QList<std::pair<QString,
     return menu;
 }
 
-QAction* TTaggingMainForm::ExitCommand()
-{
-    QAction* exit = TMainFormBase::ExitCommand();
-    exit->setShortcut({});
-    return exit;
-}
-
 void TTaggingMainForm::AddMenuButton(QToolBar& fBar, QMenu* fMenu)
 {
     fBar.addAction(fMenu->menuAction());

@@ -74,8 +74,6 @@ protected:
     QMenu* TagMappingMenu();
     /// Appends the help menu. A tutorial is its caption and the name of its address below "services//tutorials".
     QMenu* AddHelpMenuWithTutorials(const QList<std::pair<QString, QString>>& fTutorials);
-    /// Without its shortcut, which copies the title here.
-    QAction* ExitCommand();
     /// A button that opens the menu.
     static void AddMenuButton(QToolBar& fBar, QMenu* fMenu);
 

@@ -21,9 +21,10 @@ void Click(QDialog& fWizard, const QStringList& fButtons)
 }
 
 /// Runs the steps on the last page, with "out" as the destination.
-void OnLastPage(const QStringList& fInputs, const std::function<void(QDialog&)>& fSteps)
+void OnLastPage(const QStringList& fInputs, const std::function<void(QDialog&)>& fSteps, bool fPlaying = false)
 {
     TFileManagerCopyWizForm wizard(nullptr);
+    wizard.CB_IsPlaying = [fPlaying] { return fPlaying; };
     wizard.aFM.LoadFromStrings(fInputs);
     wizard.SetLastCopyConvertPath(Scratch("out"));
     InNextDialog([&](QDialog& fWizard) {
@@ -51,7 +52,7 @@ TEST(CopyWizard, LeadsRelativeInputsToTheirDestination)
         EXPECT_TRUE(fWizard.isVisible());
     });
     wizard.ShowModal();
-    EXPECT_EQ(messages.Texts, QStringList({"Target directory is empty", "Done !"}));
+    EXPECT_EQ(messages.Texts, QStringList({"Target directory is empty", "Done!"}));
     EXPECT_EQ(FileBytes(Scratch("Out/Album/a.flac")), "audio");
     EXPECT_FALSE(QFile::exists(Scratch("Music/Album/a.flac")));
 }
@@ -63,8 +64,29 @@ TEST(CopyWizard, NamesTheFileAtWhichASafeRunEnds)
         Click(fWizard, {"RGAction2", "ButtFinish"});
         EXPECT_EQ(Child<QListWidget>(fWizard, "PL").count(), 1);
     });
-    EXPECT_EQ(messages.Kinds, QList({TMessageKind::Information, TMessageKind::Error}));
+    EXPECT_EQ(messages.Kinds, QList({TMessageKind::Error}));
     EXPECT_THAT(messages.Texts.last().toStdString(), HasSubstr("bad.flac could not be converted to mp3"));
+}
+
+TEST(CopyWizard, ConvertsAtTheFirstExecuteAndWarnsOnlyWhileSomethingPlays)
+{
+    for (const bool playing : {false, true}) {
+        const TMessageRecorder messages;
+        const QString source = MakeAudioFile(Scratch("%1/a.flac").arg(playing));
+        OnLastPage(
+            {source},
+            [](QDialog& fWizard) {
+                Click(fWizard, {"RGAction2", "ButtFinish"});
+                EXPECT_TRUE(fWizard.isVisible());
+            },
+            playing);
+        const QStringList warning{"Due to a high demand on system resources converting\n"
+                                  "during playback might cause the audio to stutter.\n"
+                                  "If you are listening better stop and come back."};
+        EXPECT_EQ(messages.Texts, (playing ? warning : QStringList()) + QStringList{"Done!"}) << playing;
+        EXPECT_TRUE(QFile::exists(Scratch("out/a.mp3"))) << playing;
+        QFile::remove(Scratch("out/a.mp3"));
+    }
 }
 
 TEST(CopyWizard, TakesOnlyStopWhileItRuns)
@@ -81,6 +103,6 @@ TEST(CopyWizard, TakesOnlyStopWhileItRuns)
         });
         Click(fWizard, {"RGAction2", "ButtFinish"});
     });
-    EXPECT_EQ(messages.Texts.mid(1), QStringList{"The procedure was stopped"});
+    EXPECT_EQ(messages.Texts, QStringList{"The procedure was stopped"});
     EXPECT_EQ(FolderEntries(Scratch("out")), QStringList());
 }

@@ -177,10 +177,16 @@ TEST_F(SelectionBrowser, MovingAHeaderKeepsThePicksFromLeftToRight)
     Start();
     Pick(etComposer, "Bach");
     Pick(etGenre, "Baroque");
-    browser.Panel(etEpoque)->CB_HeaderDropped(etEpoque, etComposer);
-    EXPECT_EQ(browser.PanelOrderString(), "etEpoque;etComposer;etGenre");
-    EXPECT_EQ(browser.Panel(etComposer)->Value(), "Bach");
+    // The picked panel on the right goes in front of the other pick, which must not clear it.
+    browser.Panel(etGenre)->CB_HeaderDropped(etGenre, etComposer);
+    EXPECT_EQ(browser.PanelOrderString(), "etGenre;etComposer;etEpoque");
     EXPECT_EQ(browser.Panel(etGenre)->Value(), "Baroque");
+    EXPECT_EQ(browser.Panel(etComposer)->Value(), "Bach");
+    EXPECT_EQ(player.Titles().MasterDataset().RecordCount(), 1);
+    browser.Panel(etEpoque)->CB_HeaderDropped(etEpoque, etGenre);
+    EXPECT_EQ(browser.PanelOrderString(), "etEpoque;etGenre;etComposer");
+    EXPECT_EQ(browser.Panel(etGenre)->Value(), "Baroque");
+    EXPECT_EQ(browser.Panel(etComposer)->Value(), "Bach");
     EXPECT_EQ(player.Titles().MasterDataset().RecordCount(), 1);
 
     browser.ChangeFixedColClick();

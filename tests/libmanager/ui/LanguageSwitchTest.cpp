@@ -64,6 +64,8 @@ TEST(LibManagerLanguage, EveryOpenWindowSwitchesToFrenchAndBack)
                         IsEmpty())
                 << state;
             EXPECT_THAT(MenusSharingAKey(*window), IsEmpty()) << state;
+            EXPECT_THAT(CommandsSharingAShortcut(*window), IsEmpty()) << state;
+            EXPECT_EQ(Child<QAction>(*window, "acExit").shortcut(), QKeySequence("Ctrl+Q")) << state;
         }
         if (TWizDevexHtmlForm::Instance())
             TWizDevexHtmlForm::Instance()->close();

@@ -48,6 +48,16 @@ TEST(PlayerLanguage, EveryOpenWindowSwitchesToFrenchAndBack)
              fWindow.setWindowState(Qt::WindowMinimized);
          }},
     };
+    // The window's commands that act on the titles grid or the browser, whose own commands of the same keys win there.
+    const QList<std::pair<QString, QString>> sameCommands = {
+        {"Edittags1", "mManualy"},
+        {"InvokeQuorlintaggerselectedfolders1", "InvokeQuorlintagger1"},
+        {"Copyorconvertfiles1", "Copyfiles1"},
+        {"Undo1", "Undoedit1"},
+        {"mmDeleteFolder", "pmDeleteFolders"},
+        {"mmClearplayingqueue2", "RandomErase"},
+        {"mmAppendtoplayingqueue2", "RandomAppend"},
+    };
     for (const auto& [state, steps] : states) {
         const auto window = ShowMainWindowUntil(std::make_unique<TMainQuorlinPlayForm>(), &TMainQuorlinPlayForm::Ready);
         steps(*window);
@@ -57,6 +67,8 @@ TEST(PlayerLanguage, EveryOpenWindowSwitchesToFrenchAndBack)
             // The flavor is named by its file.
             EXPECT_THAT(CaptionsLeftBehind(QApplication::topLevelWidgets(), {"Classical"}), IsEmpty()) << state;
             EXPECT_THAT(MenusSharingAKey(*window), IsEmpty()) << state;
+            EXPECT_THAT(CommandsSharingAShortcut(*window, sameCommands), IsEmpty()) << state;
+            EXPECT_EQ(Child<QAction>(*window, "acExit").shortcut(), QKeySequence("Ctrl+Q")) << state;
         }
     }
 }

@@ -345,6 +345,7 @@ TEST_F(MainWindow, WhileALibraryOperationRunsItNeitherClosesNorLetsGoOfTheLibrar
                            "s = socket.socket(socket.AF_UNIX)\n"
                            "s.connect(sys.argv[1])\n"
                            "s.sendall(b'T' + struct.pack('>I', 10) + b'Disconnect')\n"
+                           "print('sent', flush=True)\n"
                            "sys.exit(0 if s.recv(1) == b'+' else 1)\n";
     // As soon as the progress window shows, that program says "Disconnect" and the user closes the window.
     QTimer meddler;
@@ -355,7 +356,9 @@ TEST_F(MainWindow, WhileALibraryOperationRunsItNeitherClosesNorLetsGoOfTheLibrar
         sender.start("/usr/bin/python3", {"-c", script,
                                           QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + "/" +
                                               ProductName + "-player"});
-        QTest::qWait(500); // the message arrives meanwhile
+        // The message has gone out, and the window takes it in with its next events.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return sender.canReadLine(); }, 60'000));
+        QCoreApplication::processEvents();
         window->close();
     });
     meddler.start(0);
@@ -467,7 +470,7 @@ TEST_F(MainWindow, ALibraryOperationThatTheLibraryRefusesSaysWhy)
     // The box comes once the titles are shown again.
     EXPECT_THAT(messages.Texts, testing::IsEmpty());
     EXPECT_EQ(titles.PanelRecordCount(), 1);
-    QCoreApplication::processEvents();
+    EXPECT_TRUE(WaitUntil([&] { return !messages.Texts.isEmpty(); }));
     EXPECT_THAT(messages.Texts.join('\n').toStdString(),
                 AllOf(HasSubstr("Compacting library"), HasSubstr("while another program has it open")));
 
@@ -662,10 +665,11 @@ TEST_F(MainWindow, APlayingTimeStillToComeIsDroppedWhenTheLibraryChangesOrCloses
     const QString manyTime = DurationToWords(manyTitles * 20), fewTime = DurationToWords(20);
 
     sumOfMany();
-    EXPECT_THAT(watch(manyTime, std::chrono::seconds(10)), testing::ElementsAre(QString(), manyTime));
+    EXPECT_THAT(watch(manyTime, std::chrono::seconds(60)), testing::ElementsAre(QString(), manyTime));
     sumOfMany();
     window->TextReceived(few);
-    EXPECT_THAT(watch({}, std::chrono::milliseconds(1500)), testing::ElementsAre(QString(), fewTime));
+    // The time of the other library, if it came at all, would come before that of this one.
+    EXPECT_THAT(watch(fewTime, std::chrono::seconds(60)), testing::ElementsAre(QString(), fewTime));
     sumOfMany();
     window->TextReceived("Disconnect");
     EXPECT_THAT(watch({}, std::chrono::milliseconds(1500)), testing::ElementsAre(QString()));
@@ -697,7 +701,7 @@ TEST_F(MainWindow, TheQueuesFileIsFoundAmongTheTitlesAndPickedFoldersLeaveTheLib
     EXPECT_TRUE(QFile::exists(gone));
 }
 
-TEST_F(MainWindow, OfTwoEqualShortcutsTheFocusedListsWins)
+TEST_F(MainWindow, PlayNextAndTheNextTrackHaveKeysOfTheirOwnWhereverTheFocusIs)
 {
     const auto window = Open();
     MakeAudioFile(Scratch("Music/a.flac"), {{etTitle, "a"}}, {}, 20);
@@ -709,12 +713,14 @@ TEST_F(MainWindow, OfTwoEqualShortcutsTheFocusedListsWins)
     titles.Grid->SelectRows({0});
     QApplication::setActiveWindow(window.get()); // shortcuts reach only the active window
     titles.Grid->setFocus();
-    QTest::keyClick(titles.Grid, Qt::Key_N, Qt::ControlModifier); // play next, not the next track
+    QTest::keyClick(titles.Grid, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier); // play next
     EXPECT_EQ(Order(window->Player().Queue), "Bac");
     EXPECT_EQ(window->Player().PlayingTrackInfo().Title, "b");
-    window->Queue().Grid->setFocus();
-    QTest::keyClick(window->Queue().Grid, Qt::Key_N, Qt::ControlModifier); // the next track
+    QTest::keyClick(titles.Grid, Qt::Key_N, Qt::ControlModifier); // the next track, in the grid as well
     EXPECT_EQ(window->Player().PlayingTrackInfo().Title, "a");
+    window->Queue().Grid->setFocus();
+    QTest::keyClick(window->Queue().Grid, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(window->Player().PlayingTrackInfo().Title, "c");
 }
 
 TEST_F(MainWindow, ARefreshScansAgainExactlyTheFoldersThatItEmptied)

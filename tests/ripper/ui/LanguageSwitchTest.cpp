@@ -38,6 +38,8 @@ TEST(RipperLanguage, EveryOpenWindowSwitchesToFrenchAndBack)
             ChooseLanguage(*window, language);
             EXPECT_THAT(CaptionsLeftBehind(QApplication::topLevelWidgets(), {"Classical"}), IsEmpty()) << state;
             EXPECT_THAT(MenusSharingAKey(*window), IsEmpty()) << state;
+            EXPECT_THAT(CommandsSharingAShortcut(*window), IsEmpty()) << state;
+            EXPECT_EQ(Child<QAction>(*window, "acExit").shortcut(), QKeySequence("Ctrl+Q")) << state;
         }
         messages.Answer = mrNo;
         window->close();

@@ -39,6 +39,8 @@ TEST(TaggerLanguage, EveryOpenWindowSwitchesToFrenchAndBack)
             // The flavor and the periods of the reference data are named by their files, and go into tags as they are.
             EXPECT_THAT(CaptionsLeftBehind({window.get()}, {"Classical"}), IsEmpty()) << state;
             EXPECT_THAT(MenusSharingAKey(*window), IsEmpty()) << state;
+            EXPECT_THAT(CommandsSharingAShortcut(*window), IsEmpty()) << state;
+            EXPECT_EQ(Child<QAction>(*window, "acExit").shortcut(), QKeySequence("Ctrl+Q")) << state;
         }
         messages.Answer = mrNo; // the grid is not saved
         window->close();

@@ -36,6 +36,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 class TaggerWindow : public testing::Test
 {
@@ -332,6 +333,33 @@ TEST_F(TaggerWindow, ABoxSetIsGroupedWithoutReplacingAFileAndThenShown)
     EXPECT_EQ(Table().ItemsLoaded(), 3);
     EXPECT_TRUE(Table()[Grid().Store->RowOfPath(Scratch("box/CD2/02-1.flac"))].Failed);
     Files.replace(3, Scratch("box/CD1/01-1.flac"));
+}
+
+TEST_F(TaggerWindow, ANumberedBoxSetIsShownWithTheFormatsThatWereTicked)
+{
+    const QString flac1 = MakeAudioFile(Scratch("ring/CD1/a.flac"), {{etTitle, "a"}});
+    const QString flac2 = MakeAudioFile(Scratch("ring/CD2/b.flac"), {{etTitle, "b"}});
+    const QString mp3 = MakeAudioFile(Scratch("ring/CD1/a.mp3"), {{etTitle, "a"}, {etAlbum, "Old"}});
+    for (const QString& file : {flac1, flac2, mp3}) {
+        Files.append(file);
+        Digests.append(AudioDigest(file));
+    }
+    Start();
+    Messages.Answer = mrYes;
+    InNextDialog([&](QDialog& fForm) {
+        ASSERT_EQ(Child<TCheckListBox>(fForm, "EdFormats").ListChecked(), QStringList{"flac"});
+        Child<QLineEdit>(fForm, "EDRootPath").setText(Scratch("ring"));
+        Child<QLineEdit>(fForm, "EdAlbumName").setText("Ring");
+        fForm.accept();
+    });
+    const qsizetype before = Messages.Texts.size();
+    Click("acNumberBoxSet");
+    const QString question = Messages.Texts.mid(before).join('\n');
+    EXPECT_THAT(question.toStdString(), HasSubstr("flac"));
+    EXPECT_THAT(question.toStdString(), Not(HasSubstr("mp3")));
+    EXPECT_EQ(Table().ItemsLoaded(), 2);
+    EXPECT_EQ(MutagenTags(flac2).value("ALBUM"), QStringList{"Ring CD2"});
+    EXPECT_EQ(ReadRecord(mp3)[etAlbum], "Old");
 }
 
 TEST_F(TaggerWindow, AnExportedAlbumAppliesToAsManyRowsOnly)

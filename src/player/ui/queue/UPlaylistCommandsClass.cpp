@@ -89,6 +89,7 @@ void TPlaylistCommands::CopyFiles()
     if (!CheckQueueHasTracks())
         return;
     TFileManagerCopyWizForm wizard(oOwner);
+    wizard.CB_IsPlaying = [this] { return oPlayer.IsPlayingState(); };
     for (const QString& file : oPlayer.Queue.CollectAllFileNames())
         wizard.aFM.AddInput(file);
     wizard.ShowModal();

@@ -89,7 +89,7 @@ void THelpFrame::AddVideo(const QString& fName, const QString& fCaption, const Q
 {
     AddLink(fName, fCaption, "media-playback-start", [fTutorial] {
         if (fTutorial.isEmpty())
-            ShowInformationBox(tr("We are sorry this Web tutorial in under construction"));
+            ShowInformationBox(tr("We are sorry, this Web tutorial is under construction"));
         else
             OpenTutorial(fTutorial);
     });
