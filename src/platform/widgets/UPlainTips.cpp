@@ -17,7 +17,8 @@ public:
 
     bool eventFilter(QObject* fReceiver, QEvent* fEvent) override
     {
-        if (fReceiver != oView.viewport() || fEvent->type() != QEvent::ToolTip)
+        // The type first: the viewport still has events while the view is being destroyed.
+        if (fEvent->type() != QEvent::ToolTip || fReceiver != oView.viewport())
             return false;
         const auto* help = static_cast<QHelpEvent*>(fEvent);
         const QModelIndex cell = oView.indexAt(help->pos());
