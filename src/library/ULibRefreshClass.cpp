@@ -103,8 +103,20 @@ void TLibRefresh::Update(const TAudioDataRead& fTrack, const QString& fMD5)
         oLibMan.ReportProgress(tr("%1 has duplicate entries").arg(fTrack.FilePath));
         return;
     }
-    if (!stored.isEmpty() && stored[0].HasSameContent(*title))
+    if (!stored.isEmpty() && stored[0].HasSameContent(*title)) {
+        // Touched and nothing else: the new time spares every later synchronisation the look at its folder.
+        if (stored[0].Modified != title->Modified) {
+            TTransaction transaction = oLibMan.DBObj().Transaction();
+            if (!oLibMan.DBObj().EXECQuery("UPDATE TITLES SET DATEMODIFIED = ? WHERE NDX = ?",
+                                           {title->Modified, stored[0].NDX}) ||
+                !transaction.Commit())
+                return NoteFailure(fTrack.FilePath, titles.DBObj().Connection().LastError());
+            TStoredTitle touched = stored[0];
+            touched.Modified = title->Modified;
+            oRun->TitlesOfFolder.replace(title->Name, touched);
+        }
         return;
+    }
 
     const TSetEnumTags changed = stored.isEmpty() ? LookupKinds : title->TagsDifferingFrom(stored[0]) & LookupKinds;
     title->NDX = stored.isEmpty() ? titles.GetNextNDXNumber() : stored[0].NDX;

@@ -96,8 +96,6 @@ struct TCompositionFinder::TFacts
     /// All its words but the numbers, as TReferenceTables::PlainWords gives them: "LES PRELUDES".
     QString Plain;
     bool NamesSeveral = false;
-    /// "Sheep May Safely Graze, from BWV 208": a piece of the work that it names.
-    bool NamesAPiece = false;
 };
 
 /// How well a work fits a title.
@@ -135,8 +133,6 @@ TCompositionFinder::TFacts TCompositionFinder::ReadFacts(const QString& fTitle, 
     facts.WoO = facts.Opus.isEmpty() ? WorkWithoutOpusInTitle(fTitle, fComposer.NDX) : QString();
     facts.Key = KeyFactInTitle(fTitle);
     facts.NamesSeveral = NamesSeveralWorks(fTitle);
-    static const QRegularExpression piece(R"(\b(from|aus)\b)", QRegularExpression::CaseInsensitiveOption);
-    facts.NamesAPiece = piece.match(fTitle).hasMatch();
 
     // A "No." that belongs to the opus or to the catalogue number is no number in a set, nor its "XVI" a word.
     QString rest = fTitle;
@@ -196,7 +192,10 @@ TCompositionFinder::TScore TCompositionFinder::Score(const TFacts& fFacts, const
     if (!fFacts.Rank.isEmpty()) {
         if (!fWork.RankNumber.isEmpty()) {
             score.RankConfirmed = fWork.RankNumber.toInt() == fFacts.Rank.toInt();
-            score.Contradicts |= !score.RankConfirmed;
+            // "Petrarch Sonnet No. 47" counts in the work's own name, "Sonetto 47 del Petrarca", not in its set.
+            const bool isInName = oTables.KeysOfWork(fWork).Names.contains(fFacts.Rank);
+            score.Contradicts |= !score.RankConfirmed && !isInName;
+            score.Unconfirmed |= !score.RankConfirmed && isInName;
         } else {
             // Rows of a set may carry their number in the opus or catalogue number alone: "Impromptu No. 3".
             const QString rank = fFacts.Rank;
@@ -290,14 +289,13 @@ TCompositionFinder::TFound TCompositionFinder::FindAmong(const TFacts& fFacts, c
     if (chosen.size() != 1 || fFacts.NamesSeveral)
         return found;
 
-    // Written without a question only when no part of the title may mean another work.
+    // Written without a question only when no part of the title may mean another work: every word of it is the
+    // work's, "Träumerei" after "Kinderszenen, Op. 15" as much as "Dante" before "Sonata".
     const TScore& score = chosen.first().second;
     const int confirmations = score.Confirmations();
     const bool pinsThePiece = !score.FitsAs(TFit::ItemOfSet) || isPieceOfChosenSet || confirmations > 0;
-    const bool wordsAreAccounted =
-        score.Uncovered.isEmpty() || (confirmations >= 2 && !fFacts.NamesAPiece && !isPieceOfChosenSet);
-    found.Sure =
-        confirmations > 0 && pinsThePiece && !score.FitsAs(TFit::SetOfItem) && !score.Unconfirmed && wordsAreAccounted;
+    found.Sure = confirmations > 0 && pinsThePiece && !score.FitsAs(TFit::SetOfItem) && !score.Unconfirmed &&
+                 score.Uncovered.isEmpty();
     return found;
 }
 

@@ -34,22 +34,34 @@ QStringList NameWords(const QString& fName)
     return plain.toUpper().split(QRegularExpression(R"([^\p{L}\p{N}]+)"), Qt::SkipEmptyParts);
 }
 
-/// Whether the composer's name holds every word given, the whole family name among them. A single letter is an
-/// initial: "J.S." holds for Johann Sebastian.
-bool HoldsAllWords(const std::pair<QStringList, QStringList>& fName, const QStringList& fWords)
+/// How many of the words given the composer's name lacks, or -1 when its whole family name is not among them. Small
+/// words that it lacks do not count: "Mendelssohn Bartholdy". A single letter is an initial: "J.S." holds for Johann
+/// Sebastian.
+int WordsMissingFromName(const std::pair<QStringList, QStringList>& fName, const QStringList& fWords,
+                         const QSet<QString>& fSmallWords)
 {
     const auto& [familyWords, givenWords] = fName;
     QStringList rest = familyWords + givenWords;
     int familyFound = 0;
+    int givenFound = 0;
+    int missing = 0;
     for (const QString& word : fWords) {
         const auto at = std::ranges::find_if(
             rest, [&](const QString& fName) { return word.size() == 1 ? fName.startsWith(word) : fName == word; });
-        if (at == rest.end())
-            return false;
-        familyFound += word.size() > 1 && familyWords.contains(*at);
+        if (at == rest.end()) {
+            missing += int(!fSmallWords.contains(word));
+            continue;
+        }
+        static const QStringList particles{"DE", "VON", "DER", "VAN", "DEL"};
+        const bool isFamily = word.size() > 1 && familyWords.contains(*at);
+        familyFound += int(isFamily);
+        givenFound += int(!isFamily && !particles.contains(word));
         rest.erase(at);
     }
-    return familyFound == familyWords.size();
+    // "Franz Joseph Haydn" still names Joseph, not Michael; a given name alone names no one.
+    if (familyFound != familyWords.size() || (missing > 0 && givenFound == 0))
+        return -1;
+    return missing;
 }
 
 } // namespace
@@ -72,16 +84,29 @@ QList<TComposerRow> TReferenceTables::ComposersOfName(const QString& fName)
     if (!named.isEmpty())
         return named;
 
+    // "Tschaikowsky" and "Rachmaninow" are other spellings of the names.
+    const auto spelled = [this](QStringList fWords) {
+        for (QString& word : fWords)
+            word = WordForms().value(word, word);
+        return fWords;
+    };
     if (oComposerWords.isEmpty()) {
         for (const TComposerRow& row : composers) {
             const auto [family, given] = SplitAtFirst(SplitAtFirst(row.FullName, "(", true).Left, ",", true);
-            oComposerWords.append({NameWords(family), NameWords(given)});
+            oComposerWords.append({spelled(NameWords(family)), spelled(NameWords(given))});
         }
     }
-    const QStringList words = NameWords(withoutDates);
-    for (qsizetype index = 0; index < composers.size(); ++index) {
-        if (HoldsAllWords(oComposerWords[index], words))
-            named.append(composers[index]);
+    // Dates in brackets are no name; "Strauss (Vater), Johann" is.
+    static const QRegularExpression dates(R"(\([^)]*\d[^)]*\)?)");
+    const QStringList words = spelled(NameWords(QString(name).remove(dates)));
+    // Those that hold every word, else those that lack only one of the given names.
+    for (const int missing : {0, 1}) {
+        for (qsizetype index = 0; index < composers.size(); ++index) {
+            if (WordsMissingFromName(oComposerWords[index], words, SmallWordKeys()) == missing)
+                named.append(composers[index]);
+        }
+        if (!named.isEmpty())
+            break;
     }
     return named;
 }

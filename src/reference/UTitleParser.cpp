@@ -191,22 +191,23 @@ QString CatalogTextInTitle(const QString& fTitle, const TComposerRow& fComposer)
 
 QString OpusTextInTitle(const QString& fTitle)
 {
-    return RegexFirstMatch(fTitle, UnicodeWords +
-                                       R"(\b(?i)(opus|op\.?)\s?\d{1,3}(\s?[a-f](?!\w))?(\s?[/#]\s?\d{1,2}\w?)?)"
-                                       R"((\s(no|nr|#)\.?\s?\d{1,3}\b)?)");
+    return RegexFirstMatch(fTitle, UnicodeWords + R"(\b(?i)(opus|op\.?)\s?\d{1,3}([a-f](?!\w))?(\s?[/#]\s?\d{1,2}\w?)?)"
+                                                  R"((\s(no|nr|n°|nº|n(?=\.)|#)\.?\s?\d{1,3}\b)?)");
 }
 
 QString OpusInTitle(const QString& fTitle)
 {
     const QString word = R"(\b(?i)(opus|op\.?)\s?)";
+    // "Op. 1 D 328" is opus 1 and a catalogue number, not an opus "1d".
     const QString match =
-        RegexFirstMatch(fTitle, UnicodeWords + word + R"(\d{1,3}\s?[a-f]?[/#]?\s?(\d{1,2}\w?)?\b)").trimmed();
+        RegexFirstMatch(fTitle, UnicodeWords + word + R"(\d{1,3}[a-f]?(\s?[/#]\s?\d{1,2}\w?)?\b)").trimmed();
     if (match.isEmpty())
         return {};
 
     auto [main, sub] = SplitOpus(Without(word, match));
     const QString rest = fTitle.mid(fTitle.indexOf(match) + match.size());
-    if (const QString number = RegexFirstMatch(rest, R"(\A\s(?i)(no|nr|#)\.?\s?\K\d{1,3}\b)"); !number.isEmpty())
+    if (const QString number = RegexFirstMatch(rest, R"(\A\s(?i)(no|nr|n°|nº|n(?=\.)|#)\.?\s?\K\d{1,3}\b)");
+        !number.isEmpty())
         sub = PadTwoDigits(number);
     const bool isPosthumous = !RegexFirstMatch(fTitle, R"(\b(?i)posth\b)").isEmpty();
     return PadOpusNumber(main.toLower(), OpusDigits) + (sub.isEmpty() ? sub : '/' + sub) +
@@ -320,7 +321,7 @@ bool NamesSeveralWorks(const QString& fTitle)
 
 QString RankInTitle(const QString& fTitle)
 {
-    const QString number = RegexFirstMatch(fTitle, R"((?i)(\bno|\bnr|n°|nº|#)\.?\s?\K\d{1,3}\b)");
+    const QString number = RegexFirstMatch(fTitle, R"((?i)(\bno|\bnr|n°|nº|\bn(?=\.)|#)\.?\s?\K\d{1,3}\b)");
     return number.isEmpty() ? number : QString::number(number.toInt());
 }
 

@@ -130,9 +130,16 @@ TAudioDataRead TAudioFile::ReadFields() const
 {
     TAudioDataRead record;
     const QString separator = Separator();
+    const auto readElsewhere = [&](TEnumTags fTag, QString& fValue) {
+        if (const auto other = fValue.isEmpty() ? TextElsewhere(fTag) : std::nullopt; other && !other->isEmpty()) {
+            fValue = *other;
+            record.ReadElsewhere.Include(fTag);
+        }
+    };
     for (const TEnumTags tag : AllTags - NumberTags) {
         if (const TFieldKey key = KeyOf(tag); !key.Name.isEmpty())
             record[tag] = key.OnePerValue ? Values(key.Name).join(separator) : Text(key.Name);
+        readElsewhere(tag, record[tag]);
     }
     for (const TEnumTags tag : OnePerLineTags)
         record[tag].replace(separator, CRLF);
@@ -141,9 +148,33 @@ TAudioDataRead TAudioFile::ReadFields() const
     for (const auto& [number, count] : NumberPairs) {
         const QString numberKey = KeyOf(number).Name;
         const QString countKey = KeyOf(count).Name;
-        record.FormatNumberAndCount(Text(numberKey), countKey == numberKey ? QString() : Text(countKey), number, count);
+        QString numberText = Text(numberKey);
+        QString countText = countKey == numberKey ? QString() : Text(countKey);
+        readElsewhere(number, numberText);
+        if (countKey != numberKey)
+            readElsewhere(count, countText);
+        // A count that comes with a number read elsewhere, as "2/3", was read there too.
+        if (record.ReadElsewhere.Contains(number) && countText.isEmpty())
+            record.ReadElsewhere.Include(count);
+        record.FormatNumberAndCount(numberText, countText, number, count);
     }
     return record;
+}
+
+std::optional<QString> TAudioFile::TextUnderCommonName(TEnumTags fTag, const QStringList& fMoreNames) const
+{
+    static const QHash<TEnumTags, QStringList> commonNames{{etAlbumArtists, {"ALBUMARTIST"}},
+                                                           {etCDNumber, {"DISCNUMBER"}},
+                                                           {etCDCount, {"DISCTOTAL", "TOTALDISCS"}},
+                                                           {etTrackCount, {"TRACKTOTAL", "TOTALTRACKS"}}};
+    const QString mapped = KeyOf(fTag).Name;
+    for (const QString& name : fMoreNames + commonNames.value(fTag)) {
+        if (name.compare(mapped, Qt::CaseInsensitive) == 0)
+            continue;
+        if (const QStringList values = Values(name); !values.isEmpty())
+            return values.join(Separator());
+    }
+    return std::nullopt;
 }
 
 QList<TRawTag> TAudioFile::ListAllTags()

@@ -135,6 +135,10 @@ protected:
     virtual bool IsWritableKey(const QString& /*fKey*/) const { return true; }
     virtual QString LineSeparator() const = 0;
     virtual QString YearOf(const QString& fDate) const { return fDate.left(4); }
+    /// The field as the file holds it elsewhere, for a file that lacks the mapped key; nothing by default.
+    virtual std::optional<QString> TextElsewhere(TEnumTags /*fTag*/) const { return std::nullopt; }
+    /// Under the names that other programs give the fields which the Vorbis and APE maps call otherwise.
+    std::optional<QString> TextUnderCommonName(TEnumTags fTag, const QStringList& fMoreNames = {}) const;
 
     virtual QStringList Values(const QString& fKey) const = 0;
     virtual void SetValues(const QString& fKey, const QStringList& fValues) = 0;

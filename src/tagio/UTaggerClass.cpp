@@ -250,13 +250,17 @@ bool TTagger::ReadAllFromFiles(TenumTaggerReadSet fOptions, TAudioDataList& fLis
 {
     const TBatch batch(*this);
     AudioData.RemoveCover = false;
-    ForEachFile(Files, TProgress::Position, [&](const QString& fPath, qsizetype) {
-        if (!ReadAFile(fPath, AudioData, fOptions))
+    // Parsed ahead on other threads, as when the records go to a callback; taken in their order here.
+    const QStringList files = Files;
+    TReadAhead ahead(files, fOptions.testFlag(etrReadCover));
+    fList.reserve(fList.size() + files.size());
+    ForEachFile(files, TProgress::Position, [&](const QString& fPath, qsizetype fIndex) {
+        if (!TakeReading(fPath, ahead.Take(fIndex), AudioData, fOptions))
             return false;
         fList.emplace_back().Assign(AudioData);
         return true;
     });
-    return !Files.isEmpty() && batch.Succeeded();
+    return !files.isEmpty() && batch.Succeeded();
 }
 
 bool TTagger::ReadAllFromFiles(TenumTaggerReadSet fOptions)

@@ -131,10 +131,11 @@ QList<int> TTrackStore::Undo(const TProgress& fProgress)
             left.push_back(std::move(entry));
             continue;
         }
-        // Only what the change wrote goes back, so that a later change of other fields stays.
+        // Only what the change wrote goes back, so that a later change of other fields stays. A field that the file
+        // held only under another name, or in an older tag, loses its mapped key again.
         TAudioDataWrite record(*now);
         for (const TEnumTags tag : entry.Changed)
-            record.Modify(tag, entry.Before[tag]);
+            record.Modify(tag, entry.Before.ReadElsewhere.Contains(tag) ? QString() : entry.Before[tag]);
         // The picture that the change replaced comes back from its bytes; one that it added goes again.
         std::optional<QTemporaryDir> scratch;
         if (!entry.Cover.isEmpty()) {

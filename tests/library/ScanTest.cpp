@@ -258,6 +258,22 @@ TEST_F(Scanning, AnIndexThatACrashLeftOutOfStepIsMendedByTheNextRefreshOrSynchro
     }
 }
 
+TEST_F(Scanning, AFileTouchedWithoutAChangeGetsItsNewTimeSoThatSynchronisingLeavesItAlone)
+{
+    const QString track = Track("A/1.flac", {{etTitle, "Largo"}});
+    ASSERT_TRUE(Scan());
+    QFile file(track);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite) &&
+                file.setFileTime(QDateTime::currentDateTime().addSecs(3600), QFileDevice::FileModificationTime));
+    file.close();
+    ASSERT_TRUE(library.SynchLib());
+    EXPECT_TRUE(library.NeedToRefresh);
+    ASSERT_TRUE(library.ScanFiles2());
+    ASSERT_TRUE(library.SynchLib());
+    EXPECT_FALSE(library.NeedToRefresh);
+    EXPECT_THAT(Rows("SELECT TITLE FROM TITLES"), ElementsAre("Largo"));
+}
+
 TEST_F(Scanning, SynchronisingRemovesOnlyWhatIsKnownToBeGone)
 {
     for (const char* name : {"A/1.flac", "A/2.aiff", "Locked/1.flac"})

@@ -73,7 +73,7 @@ TEST_F(Cleaner, TenFilesAreCleanedWithoutAQuestionAndASecondRunWritesNothing)
         tagger.Files.append(MakeAudioFile(Scratch(QString("%1.flac").arg(number)),
                                           {{etComposer, "beethoven"},
                                            {etAlbumArtists, "Karl Böhm"},
-                                           {etTitle, "Sonata in C sharp minor, Op. 27 No. 2 <100% @home>"}}));
+                                           {etTitle, "Sonata in C sharp minor, Op. 27 No. 2 <100% @ 1801>"}}));
     }
     for (const bool isFirstRun : {true, false}) {
         TAudioDataList records;

@@ -45,6 +45,9 @@ TEST(TitleParser, ReadsOpusKeyAndNumber)
                                       {"op.10/3", "010/3"},
                                       {"Opus 64A", "064a"},
                                       {"Op. 72 posth.", "072 Posth"},
+                                      {"Erlkönig op. 1 D 328", "001"},
+                                      {"op. 72 n° 1", "072/01"},
+                                      {"op. 5 n. 12", "005/12"},
                                       {"Chop 3", ""}})
         EXPECT_EQ(OpusInTitle(title), opus);
     for (const auto& [title, key] : {std::pair{"in E-flat major", "Ef-M"},

@@ -66,13 +66,20 @@ std::optional<bool> HasFact(const QString& fCoded, const TComposerRow& fComposer
     static const QRegularExpression key(R"(\A([A-Ga-g])(b|#)?\z)");
     if (fact.startsWith('"')) {
         const QString nickname = Plain(QString(fact).remove('"'));
-        return Plain(Part(parts, 'K')).contains(nickname) || Plain(Part(parts, 'N')).contains(nickname);
+        // Nicknames are spelt in many ways, "La Follia" and "La Folia": only one that is there says something.
+        if (Plain(Part(parts, 'K')).contains(nickname) || Plain(Part(parts, 'N')).contains(nickname))
+            return true;
+        return std::nullopt;
     }
+    // A fact of a kind that the work's row does not give cannot be checked: the other facts decide.
     if (fact.startsWith('#'))
-        return !Part(parts, 'R').isEmpty() && Part(parts, 'R').toInt() == fact.mid(1).toInt();
+        return Part(parts, 'R').isEmpty() ? std::nullopt
+                                          : std::optional(Part(parts, 'R').toInt() == fact.mid(1).toInt());
     if (const QRegularExpressionMatch match = opus.match(fact); match.hasMatch()) {
         const bool isWoO = match.captured(1).compare("woo", Qt::CaseInsensitive) == 0;
         QString coded = Part(parts, 'O');
+        if (coded.isEmpty())
+            return std::nullopt;
         if (coded.startsWith('{') != isWoO)
             return false;
         coded.remove('{');
@@ -82,10 +89,12 @@ std::optional<bool> HasFact(const QString& fCoded, const TComposerRow& fComposer
     if (const QRegularExpressionMatch match = key.match(fact); match.hasMatch()) {
         const QString accidental = match.captured(2) == u"b" ? "f" : match.captured(2);
         const QString mode = match.captured(1).at(0).isLower() ? "-m" : "-M";
+        if (Part(parts, 'T').isEmpty())
+            return std::nullopt;
         return Part(parts, 'T').compare(match.captured(1).toUpper() + accidental + mode, Qt::CaseInsensitive) == 0;
     }
     const auto [initials, number] = SplitAtFirst(fact, " ", true);
-    if (Plain(initials).remove('.') != Plain(fComposer.CatalogInit).remove('.'))
+    if (Plain(initials).remove('.') != Plain(fComposer.CatalogInit).remove('.') || Part(parts, 'C').isEmpty())
         return std::nullopt;
     return WithoutLeadingZeros(SplitAtFirst(Part(parts, 'C'), "~", true).Right) == WithoutLeadingZeros(number);
 }
@@ -105,10 +114,10 @@ public:
     std::optional<bool> IsAnswer(const QString& fCoded, const TAnswerKey& fAnswer) const
     {
         for (const TComposerRow& composer : oComposersOf.value(fCoded)) {
-            if (!PlainWords(SplitAtFirst(composer.FullName, ",", true).Left).contains(Plain(fAnswer.Surname)))
+            if (!IsComposer(composer, fAnswer.Surname))
                 continue;
             if (fAnswer.Kind == u"name")
-                return HasName(fCoded, fAnswer.Facts.value(0));
+                return HasName(fCoded, fAnswer.Facts.value(0)) ? std::optional(true) : std::nullopt;
             bool anyFact = false;
             for (const QString& fact : fAnswer.Facts) {
                 const std::optional<bool> has = HasFact(fCoded, composer, fact);
@@ -122,6 +131,16 @@ public:
     }
 
 private:
+    /// "Saint-Saëns", "Vaughan Williams", "Bach, Johann Sebastian", "Strauss, Johann II".
+    static bool IsComposer(const TComposerRow& fComposer, const QString& fAnswer)
+    {
+        const auto [family, given] = SplitAtFirst(SplitAtFirst(fComposer.FullName, "(", true).Left, ",", true);
+        const auto [answerFamily, answerGiven] = SplitAtFirst(fAnswer, ",", true);
+        return PlainWords(family) == PlainWords(answerFamily) &&
+               std::ranges::all_of(PlainWords(answerGiven),
+                                   [&](const QString& fWord) { return PlainWords(given).contains(fWord); });
+    }
+
     /// Most words of the usual name are in the work's name or nickname.
     static bool HasName(const QString& fCoded, const QString& fName)
     {
@@ -271,6 +290,12 @@ TBlindResult RunBlindSet(const QString& fTitlesFile, const QString& fAnswersFile
             outcome.Offered, [&](const QString& fCoded) { return judge.IsAnswer(fCoded, answer).value_or(false); });
         if (isOffered) {
             ++figures.OfferedRight;
+            continue;
+        }
+        if (std::ranges::any_of(outcome.Offered,
+                                [&](const QString& fCoded) { return !judge.IsAnswer(fCoded, answer).has_value(); })) {
+            ++figures.Unjudged;
+            result.Misses.append(what + " | unjudged, offered: " + outcome.Offered.mid(0, 4).join(", "));
             continue;
         }
         if (outcome.Offered.isEmpty())

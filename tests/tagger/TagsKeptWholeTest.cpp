@@ -102,6 +102,29 @@ TEST_P(TagsKeptWhole, AnEditChangesOnlyItsFieldAndUndoGivesBackTheOriginal)
     EXPECT_EQ(AudioDigest(file), audio);
 }
 
+TEST_F(TagsKeptWhole, TheNamesOfOtherProgramsAndAnID3v1TagAreReadWhereTheMappedTagIsMissing)
+{
+    const TAudioDataRead flac = ReadRecord(QDir(CorpusFolder()).filePath("metaflac.flac"));
+    EXPECT_EQ(flac[etAlbumArtists], "King's Singers");
+    EXPECT_EQ(flac[etCDNumber], "2");
+    EXPECT_EQ(flac[etCDCount], "3");
+    EXPECT_EQ(flac[etTrackNumber], "4");
+    EXPECT_EQ(flac[etTrackCount], "12");
+
+    const TAudioDataRead ape = ReadRecord(QDir(CorpusFolder()).filePath("mac.ape"));
+    EXPECT_EQ(ape[etAlbumArtists], "Choirs");
+
+    const TAudioDataRead mp3 = ReadRecord(QDir(CorpusFolder()).filePath("v1only.mp3"));
+    for (const auto& [tag, value] : TFieldValues{{etTitle, "Sanctus"},
+                                                 {etArtist, "Choir"},
+                                                 {etAlbum, "Mass"},
+                                                 {etYear, "1987"},
+                                                 {etComments, "Old tag"},
+                                                 {etTrackNumber, "5"},
+                                                 {etGenre, "Classical"}})
+        EXPECT_EQ(mp3[tag], value) << EnumTagName(tag).toStdString();
+}
+
 TEST_F(TagsKeptWhole, AVersion22TagWithFramesThatLaterVersionsLackIsNotSavedAndSaysWhy)
 {
     const QString file = Scratch("v22unknown.mp3");
@@ -120,6 +143,10 @@ TEST_F(TagsKeptWhole, AVersion22TagWithFramesThatLaterVersionsLackIsNotSavedAndS
 INSTANTIATE_TEST_SUITE_P(Corpus, TagsKeptWhole,
                          testing::Values(TCorpusCase{"metaflac.flac", etTitle, "Lamb of God", {"TITLE"}},
                                          TCorpusCase{"metaflac.flac", etComments, "Studio", {"COMMENT"}},
+                                         TCorpusCase{
+                                             "metaflac.flac", etAlbumArtists, "Tallis Scholars", {"ALBUMARTISTS"}},
+                                         TCorpusCase{"metaflac.flac", etCDNumber, "1", {"CDNUMBER"}},
+                                         TCorpusCase{"metaflac.flac", etTrackCount, "13", {"TRACKCOUNT"}},
                                          TCorpusCase{"lame.mp3", etTitle, "Credo in unum", {"TIT2"}},
                                          TCorpusCase{"lame.mp3", etComments, "Neue Aufnahme", {"COMM::deu"}},
                                          TCorpusCase{"v24.mp3", etAlbum, "Missa", {"TALB"}},
@@ -128,14 +155,22 @@ INSTANTIATE_TEST_SUITE_P(Corpus, TagsKeptWhole,
                                          TCorpusCase{"v24.mp3", etCDCount, "2", {"TPOS"}},
                                          TCorpusCase{"v22.mp3", etTitle, "Kyrie eleison", {"TIT2"}},
                                          TCorpusCase{"v1only.mp3", etTitle, "Sanctus Dominus", {"TIT2"}},
+                                         TCorpusCase{"v1only.mp3", etGenre, "Requiem", {"TCON"}},
                                          TCorpusCase{"wave.wav", etComments, "added", {"COMM::eng"}},
                                          TCorpusCase{"aiff.aiff", etComments, "added", {"COMM::eng"}},
+                                         TCorpusCase{"aiff.aiff", etTitle, "Benedictus qui venit", {"TIT2"}},
                                          TCorpusCase{"ffmpeg.m4a", etTitle, "Magnificat anima", {"©nam"}},
+                                         TCorpusCase{"ffmpeg.m4a", etComments, "note", {"©cmt"}},
+                                         TCorpusCase{"ffmpeg.m4a", etCDNumber, "2", {"disk"}},
                                          TCorpusCase{"overlong.m4a", etTitle, "Magnificat anima", {"©nam"}},
+                                         TCorpusCase{"ffmpeg.wma", etTitle, "Nunc", {"Title"}},
+                                         TCorpusCase{"ffmpeg.wma", etTrackNumber, "8", {"WM/TrackNumber"}},
                                          TCorpusCase{"ffmpeg.wma", etAlbum, "Evening", {"WM/AlbumTitle"}},
                                          TCorpusCase{"ffmpeg.wma", etComments, "sung", {"Description"}},
                                          TCorpusCase{"mac.ape", etTitle, "Te Deum laudamus", {"Title"}},
-                                         TCorpusCase{"mac.ape", etCDNumber, "1", {"CDNUMBER"}}));
+                                         TCorpusCase{"mac.ape", etCDNumber, "1", {"CDNUMBER"}},
+                                         TCorpusCase{"mac.ape", etGenre, "Sacred", {"Genre"}},
+                                         TCorpusCase{"mac.ape", etAlbumArtists, "Tallis Scholars", {"ALBUMARTISTS"}}));
 
 } // namespace
 } // namespace quorlin::test

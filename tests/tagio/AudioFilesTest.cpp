@@ -212,6 +212,8 @@ TEST_P(EachFormat, AFullDiskOrAMisnamedFileLosesNothing)
     EXPECT_FALSE(oTagger.SaveFile(path, record));
 
     EXPECT_EQ(messages.Texts.size(), 2);
+    // The system's reason under the limit of a file's size, which stands in for a full disk here.
+    EXPECT_THAT(messages.Texts.value(1).toStdString(), testing::HasSubstr(qt_error_string(EFBIG).toStdString()));
     EXPECT_TRUE(FileBytes(path) + FileBytes(misnamed) == before);
     EXPECT_EQ(FolderEntries(Scratch()), entries);
 }

@@ -145,6 +145,20 @@ bool TFavoritesFrame::AppendAndShowConnected(const QString& fName, const QString
     return true;
 }
 
+void TFavoritesFrame::Rename(const QString& fPath, const QString& fName)
+{
+    QTreeWidgetItem* renamed = nullptr;
+    for (int row = 0; row < oGrid->topLevelItemCount(); ++row) {
+        QTreeWidgetItem* item = oGrid->topLevelItem(row);
+        if (item->text(colPath) == fPath)
+            renamed = item;
+        else if (item->text(colName).compare(fName, Qt::CaseInsensitive) == 0)
+            return;
+    }
+    if (renamed)
+        renamed->setText(colName, fName);
+}
+
 void TFavoritesFrame::MarkConnected(QTreeWidgetItem* fItem)
 {
     for (int row = 0; row < oGrid->topLevelItemCount(); ++row) {

@@ -27,6 +27,8 @@ public:
     void AddToList();
     /// False when the name or the file is listed already, which the user is told.
     bool AppendAndShowConnected(const QString& fName, const QString& fPath);
+    /// The favourite of the file takes the name, unless another favourite has it.
+    void Rename(const QString& fPath, const QString& fName);
     /// Marks the row of that file, or none.
     void Connect(const QString& fPath);
     void DisconnectAll();

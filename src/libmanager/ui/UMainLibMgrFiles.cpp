@@ -166,10 +166,18 @@ bool TMainLibMgrForm::CreateLibrary(const QString& fFile, const QString& fDispla
     if (!fConnect || !LibMan->Connected())
         return true;
     LoadCustomLabels();
-    // A library made anew where a favourite points already keeps that favourite, without a word.
-    if (Favorites->PictureOf(fFile) >= 0 || fDisplayName.isEmpty() ||
-        !Favorites->AppendAndShowConnected(fDisplayName, fFile))
+    // A library made anew where a favourite points already keeps that favourite, without a word, under the name
+    // that was typed for it.
+    if (Favorites->PictureOf(fFile) >= 0) {
+        if (!fDisplayName.isEmpty())
+            Favorites->Rename(fFile, fDisplayName);
         Favorites->Connect(fFile);
+    } else if (fDisplayName.isEmpty() || !Favorites->AppendAndShowConnected(fDisplayName, fFile)) {
+        Favorites->Connect(fFile);
+    }
+    // Kept at once, so that the name survives a program that does not end as it should.
+    if (!Favorites->SaveFavorites(ProductName))
+        ShowWarningBox(tr("The favorite libraries could not be saved"));
     return true;
 }
 
@@ -189,11 +197,11 @@ void TMainLibMgrForm::acCreateNewyLibExecute()
         TNameFileForm::UserInput(this, tr("Create a new library"), true, proposal);
     if (!input || !CreateLibrary(input->File, input->Name, input->Model, true) || !LibMan->Connected())
         return;
-    if (ShowCreationNotice(input->File))
+    if (ShowCreationNotice(input->File, input->Name))
         PopulateFromScratch();
 }
 
-bool TMainLibMgrForm::ShowCreationNotice(const QString& fFile)
+bool TMainLibMgrForm::ShowCreationNotice(const QString& fFile, const QString& fDisplayName)
 {
     if (oWasCalled)
         return false;
@@ -201,9 +209,11 @@ bool TMainLibMgrForm::ShowCreationNotice(const QString& fFile)
     notice.SetWidth(550);
     notice.ButtNo->setText(TDMTrans::strgsCancel());
     notice.AddHeading(tr("Library created successfully"));
+    if (!fDisplayName.isEmpty())
+        notice.Add("<i>" + tr("Library display name") + ": </i>" + fDisplayName.toHtmlEscaped() + "<br>");
     notice.Add("<i>" + tr("File name") + ": </i>" + ExtractFileName(fFile).toHtmlEscaped() + "<br>");
     notice.Add("<i>" + tr("In folder") + ": </i>" + ExtractFilePath(fFile).toHtmlEscaped() + "<br><br>");
-    notice.Add(tr("If you want to import you music") + " <b>" + tr("now") + "</b> " + tr("in this library, click") +
+    notice.Add(tr("If you want to import your music") + " <b>" + tr("now") + "</b> " + tr("in this library, click") +
                " <b>" + TDMTrans::strgsYes() + "</b><br>");
     notice.AddPost(tr("Otherwise, click") + " <b>" + TDMTrans::strgsCancel() + "</b>");
     return notice.ShowModal() == mrYes;

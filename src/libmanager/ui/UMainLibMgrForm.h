@@ -119,7 +119,7 @@ private:
     bool ConfirmOverwrite(const QString& fFile);
     bool CreateFromTemplate(const QString& fFile, bool fAskConnect);
     bool AskLeaveDefaultLibrary();
-    bool ShowCreationNotice(const QString& fFile);
+    bool ShowCreationNotice(const QString& fFile, const QString& fDisplayName);
     void acCompactExecute();
     void acEmptyLibExecute();
     void ClearScreenSettings();

@@ -1,11 +1,29 @@
 #include "tagio/bytes/UTaggedFile.h"
 
+#include "platform/desktop/UReplacingFileClass.h"
+
 #include <QFileInfo>
 
 #include <cerrno>
 #include <unistd.h>
 
 namespace quorlin {
+
+namespace {
+
+thread_local QString WriteFailure;
+
+} // namespace
+
+void NoteWriteFailure(const QString& fReason)
+{
+    WriteFailure = fReason;
+}
+
+QString LastWriteFailure()
+{
+    return WriteFailure;
+}
 
 bool OpenExisting(QFile& fFile, QIODevice::OpenMode fMode)
 {
@@ -49,15 +67,21 @@ TOverwrite OverwriteWithinOnePage(QIODevice& fStream, qint64 fOffset, const QByt
     const qint64 count = last - first + 1;
     if (begin / pageSize != (begin + count - 1) / pageSize)
         return TooWide;
-    if (!file->flush())
+    // A write in place is a write into the folder too, where a killed rewrite may have left its new file.
+    RemoveStaleTemporaries(QFileInfo(file->fileName()).absolutePath());
+    const auto failed = [](const QString& fReason) {
+        NoteWriteFailure(fReason);
         return Failed;
+    };
+    if (!file->flush())
+        return failed(file->errorString());
     ssize_t written = -1;
     do
         written = ::pwrite(file->handle(), fBytes.constData() + first, count, begin);
     while (written < 0 && errno == EINTR);
     if (written != count)
-        return Failed;
-    return ::fdatasync(file->handle()) == 0 || errno == EINVAL ? Written : Failed;
+        return failed(qt_error_string(written < 0 ? errno : ENOSPC));
+    return ::fdatasync(file->handle()) == 0 || errno == EINVAL ? Written : failed(qt_error_string(errno));
 }
 
 } // namespace quorlin

@@ -18,6 +18,16 @@ inline constexpr qint64 PictureHeadSize = 1024;
 /// Shorter than asked for at the end of the stream and after an error.
 QByteArray ReadAt(QIODevice& fStream, qint64 fOffset, qint64 fCount);
 
+/// The codecs answer with result codes; this keeps the system's reason for the last failed write of a tag on this
+/// thread ("No space left on device"), for their messages. A save begins by clearing it.
+void NoteWriteFailure(const QString& fReason);
+QString LastWriteFailure();
+/// For a message: the reason on a line of its own, where there is one.
+inline QString WithReason(const QString& fReason)
+{
+    return fReason.isEmpty() ? QString() : '\n' + fReason;
+}
+
 enum class TOverwrite { Written, TooWide, Failed };
 
 /// Writes over bytes that exist already; the caller answers for it that they are tag or padding. Only the bytes that

@@ -1,8 +1,11 @@
 #include "tagio/files/UCorvaneFileClass.h"
 
 #include "foundation/UMyNumbers.h"
+#include "foundation/UMyText.h"
 #include "platform/desktop/UFolders.h"
 #include "tagio/UCustomLabels.h"
+
+#include <QFile>
 
 #include <ranges>
 
@@ -34,6 +37,162 @@ bool IsMachineComment(const TID3v2Comment& fComment)
     return fComment.Description.startsWith(u"iTun");
 }
 
+/// ID3v1's genres by number, and the extension that every player knows.
+const std::array<const char*, 126> ID3v1Genres{"Blues",
+                                               "Classic Rock",
+                                               "Country",
+                                               "Dance",
+                                               "Disco",
+                                               "Funk",
+                                               "Grunge",
+                                               "Hip-Hop",
+                                               "Jazz",
+                                               "Metal",
+                                               "New Age",
+                                               "Oldies",
+                                               "Other",
+                                               "Pop",
+                                               "R&B",
+                                               "Rap",
+                                               "Reggae",
+                                               "Rock",
+                                               "Techno",
+                                               "Industrial",
+                                               "Alternative",
+                                               "Ska",
+                                               "Death Metal",
+                                               "Pranks",
+                                               "Soundtrack",
+                                               "Euro-Techno",
+                                               "Ambient",
+                                               "Trip-Hop",
+                                               "Vocal",
+                                               "Jazz+Funk",
+                                               "Fusion",
+                                               "Trance",
+                                               "Classical",
+                                               "Instrumental",
+                                               "Acid",
+                                               "House",
+                                               "Game",
+                                               "Sound Clip",
+                                               "Gospel",
+                                               "Noise",
+                                               "AlternRock",
+                                               "Bass",
+                                               "Soul",
+                                               "Punk",
+                                               "Space",
+                                               "Meditative",
+                                               "Instrumental Pop",
+                                               "Instrumental Rock",
+                                               "Ethnic",
+                                               "Gothic",
+                                               "Darkwave",
+                                               "Techno-Industrial",
+                                               "Electronic",
+                                               "Pop-Folk",
+                                               "Eurodance",
+                                               "Dream",
+                                               "Southern Rock",
+                                               "Comedy",
+                                               "Cult",
+                                               "Gangsta",
+                                               "Top 40",
+                                               "Christian Rap",
+                                               "Pop/Funk",
+                                               "Jungle",
+                                               "Native American",
+                                               "Cabaret",
+                                               "New Wave",
+                                               "Psychadelic",
+                                               "Rave",
+                                               "Showtunes",
+                                               "Trailer",
+                                               "Lo-Fi",
+                                               "Tribal",
+                                               "Acid Punk",
+                                               "Acid Jazz",
+                                               "Polka",
+                                               "Retro",
+                                               "Musical",
+                                               "Rock & Roll",
+                                               "Hard Rock",
+                                               "Folk",
+                                               "Folk-Rock",
+                                               "National Folk",
+                                               "Swing",
+                                               "Fast Fusion",
+                                               "Bebob",
+                                               "Latin",
+                                               "Revival",
+                                               "Celtic",
+                                               "Bluegrass",
+                                               "Avantgarde",
+                                               "Gothic Rock",
+                                               "Progressive Rock",
+                                               "Psychedelic Rock",
+                                               "Symphonic Rock",
+                                               "Slow Rock",
+                                               "Big Band",
+                                               "Chorus",
+                                               "Easy Listening",
+                                               "Acoustic",
+                                               "Humour",
+                                               "Speech",
+                                               "Chanson",
+                                               "Opera",
+                                               "Chamber Music",
+                                               "Sonata",
+                                               "Symphony",
+                                               "Booty Bass",
+                                               "Primus",
+                                               "Porn Groove",
+                                               "Satire",
+                                               "Slow Jam",
+                                               "Club",
+                                               "Tango",
+                                               "Samba",
+                                               "Folklore",
+                                               "Ballad",
+                                               "Power Ballad",
+                                               "Rhythmic Soul",
+                                               "Freestyle",
+                                               "Duet",
+                                               "Punk Rock",
+                                               "Drum Solo",
+                                               "A capella",
+                                               "Euro-House",
+                                               "Dance Hall"};
+
+/// The last 128 bytes of the file: "TAG", title, artist, album (30 bytes each), year (4), comment (30, or 28, a zero
+/// byte and the track number), genre.
+QHash<TEnumTags, QString> ReadID3v1(const QString& fPath)
+{
+    constexpr qint64 size = 128;
+    QFile file(fPath);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < size || !file.seek(file.size() - size))
+        return {};
+    const QByteArray tag = file.read(size);
+    if (tag.size() != size || !tag.startsWith("TAG"))
+        return {};
+    const auto text = [&](int fStart, int fLength) {
+        const QByteArray bytes = tag.mid(fStart, fLength);
+        return DecodeWindows1252(bytes.left(bytes.indexOf('\0') < 0 ? fLength : bytes.indexOf('\0'))).trimmed();
+    };
+    QHash<TEnumTags, QString> fields{{etTitle, text(3, 30)},
+                                     {etArtist, text(33, 30)},
+                                     {etAlbum, text(63, 30)},
+                                     {etYear, text(93, 4)},
+                                     {etComments, text(97, 30)}};
+    if (tag[125] == '\0' && tag[126] != '\0')
+        fields[etTrackNumber] = QString::number(static_cast<quint8>(tag[126]));
+    if (const auto genre = static_cast<quint8>(tag[127]); genre < ID3v1Genres.size())
+        fields[etGenre] = ID3v1Genres[genre];
+    fields.removeIf([](const auto& fField) { return fField.value().isEmpty(); });
+    return fields;
+}
+
 } // namespace
 
 bool TCorvane::LoadTag(TPictureLoading fPictures)
@@ -51,6 +210,7 @@ bool TCorvane::LoadTag(TPictureLoading fPictures)
         return Fail(tr("The file is damaged, or not of the format that its name says."));
 
     oHadTag = code == TID3v2Result::Success;
+    oID3v1 = content == Mp3 ? ReadID3v1(FileName()) : QHash<TEnumTags, QString>();
     oWasUnsynchronised = oID3v2Tag.Unsynchronised;
     oID3v2Tag.RemoveUnsynchronisationOnAllFrames();
     return true;
@@ -77,7 +237,8 @@ bool TCorvane::StoreTag()
     const TID3v2Result code =
         oID3v2Tag.SaveToFile(FileName(), isEmpty ? TID3v2Tag::TEmptyTag::Allowed : TID3v2Tag::TEmptyTag::Refused);
     return code == TID3v2Result::Success ||
-           Fail("Error saving ID3v2 tag, error code: " + QString::number(static_cast<int>(code)));
+           Fail("Error saving ID3v2 tag, error code: " + QString::number(static_cast<int>(code)) +
+                WithReason(LastWriteFailure()));
 }
 
 bool TCorvane::UsesRecordingTime() const
@@ -220,6 +381,11 @@ void TCorvane::WriteRating(const QString& fRating)
     // The first rating frame is taken over whoever wrote it; the play count that its program kept stays.
     const auto previous = oID3v2Tag.GetPopularimeter(RatingID);
     oID3v2Tag.SetPopularimeter(RatingID, {ProductName, byte, previous ? previous->PlayCounter : 0});
+}
+
+std::optional<QString> TCorvane::TextElsewhere(TEnumTags fTag) const
+{
+    return oID3v1.contains(fTag) ? std::optional(oID3v1.value(fTag)) : std::nullopt;
 }
 
 QList<TRawTag> TCorvane::RawTags() const

@@ -47,6 +47,7 @@ TFlacResult RewriteFile(QFile& fFile, const TFlacEdit& fEdit)
     const auto sink = [&target](QByteArrayView fBytes) { return target.Write(fBytes); };
     if (WriteEditedFlac(fFile, fEdit, sink) && target.Commit())
         return Success;
+    NoteWriteFailure(target.Ok() ? fFile.errorString() : target.Error());
     return target.Ok() ? Failed : WriteFailed;
 }
 
@@ -99,8 +100,11 @@ TFlacResult TFlacTag::SaveToFile(const QString& fFileName)
 {
     QFile file(fFileName);
     oExists = false;
-    if (!OpenExisting(file, QIODevice::ReadWrite))
+    NoteWriteFailure({});
+    if (!OpenExisting(file, QIODevice::ReadWrite)) {
+        NoteWriteFailure(file.errorString());
         return CannotOpen;
+    }
     const QDateTime date = bTAG_PreserveDate ? file.fileTime(QFileDevice::FileModificationTime) : QDateTime();
     const TFlacResult result = Save(file, [&file](const TFlacEdit& fEdit) { return RewriteFile(file, fEdit); });
     if (QFile saved(fFileName); date.isValid() && result == Success && saved.open(QIODevice::ReadOnly))

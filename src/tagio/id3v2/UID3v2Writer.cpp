@@ -96,17 +96,21 @@ TID3v2Result Rewrite(QFile& fFile, const TRewritePlan& fPlan)
     if (IsFileLocked(fFile.fileName()))
         return Locked;
     TReplacingFile target(fFile.fileName());
-    if (!target.Ok())
+    const auto failed = [&] {
+        NoteWriteFailure(target.Ok() ? fFile.errorString() : target.Error());
         return WriteFailed;
+    };
+    if (!target.Ok())
+        return failed();
 
     qint64 position = 0;
     const auto copyUpTo = [&](qint64 fEnd) { return fFile.seek(position) && target.CopyFrom(fFile, fEnd - position); };
     for (const TSplice& splice : std::get<QList<TSplice>>(fPlan)) {
         if (!copyUpTo(splice.Offset) || !target.Write(splice.Bytes))
-            return WriteFailed;
+            return failed();
         position = splice.End;
     }
-    return copyUpTo(fFile.size()) && target.Commit() ? Success : WriteFailed;
+    return copyUpTo(fFile.size()) && target.Commit() ? Success : failed();
 }
 
 TID3v2Result PutTag(QFile& fFile, const TNewTag& fTag, qint64 fPadding)
@@ -170,13 +174,19 @@ TID3v2Result TID3v2Tag::SaveToFile(const QString& fFileName, TEmptyTag fEmpty)
     if (!tag.Allows(PaddingToWrite))
         return WriteFailed;
 
+    NoteWriteFailure({});
     QFile file(fFileName);
     if (OpenExisting(file, QIODevice::ReadWrite))
         return PutTag(file, tag, PaddingToWrite);
-    if (QFileInfo::exists(fFileName))
+    if (QFileInfo::exists(fFileName)) {
+        NoteWriteFailure(file.errorString());
         return Failed;
+    }
     TReplacingFile created(fFileName);
-    return created.Write(tag.WithPadding(PaddingToWrite)) && created.CommitAsNew() ? Success : Failed;
+    if (created.Write(tag.WithPadding(PaddingToWrite)) && created.CommitAsNew())
+        return Success;
+    NoteWriteFailure(created.Error());
+    return Failed;
 }
 
 TID3v2Result TID3v2Tag::SaveToStream(QIODevice& fStream, qint64 fPaddingSize)

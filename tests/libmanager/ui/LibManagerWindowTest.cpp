@@ -18,6 +18,7 @@
 #include "libmanager/ui/UOperationLogs.h"
 #include "libmanager/ui/UWizHtmlForm.h"
 #include "library/UFTSLiteClass.h"
+#include "library/UFavoritesClass.h"
 #include "library/UIOKeeperClass.h"
 #include "library/ULibraryTemplate.h"
 #include "platform/desktop/UFolders.h"
@@ -487,15 +488,27 @@ TEST_F(LibManagerWindow, TheFirstLibraryIsProposedWhereTheDefaultFavouritePoints
     InNextDialog([&](QDialog& fName) {
         EXPECT_EQ(Child<QLineEdit>(fName, "EDFile").text(), proposed);
         EXPECT_EQ(Child<QLineEdit>(fName, "EDName").text(), "Quorlin Library");
-        InNextDialog([](QDialog& fNotice) { Child(fNotice, "ButtNo").click(); });
+        Child<QLineEdit>(fName, "EDName").setText("Classical");
+        InNextDialog([](QDialog& fNotice) {
+            QStringList texts;
+            for (const QLabel* label : fNotice.findChildren<QLabel*>())
+                texts << label->text();
+            EXPECT_THAT(texts.join('\n').toStdString(), testing::HasSubstr("Classical"));
+            Child(fNotice, "ButtNo").click();
+        });
         Child(fName, "ButtYes").click();
     });
     Child<QAction>(*window, "acCreateNewyLib").trigger();
     EXPECT_EQ(window->LibManager().LastConnectedDB(), proposed);
-    // The favourite is the one that was there, now connected, and the user is not told it is registered already.
-    EXPECT_EQ(window->FavoritesFrame().Favorites().size(), 1);
+    // The favourite is the one that was there, now connected under the name that was typed, and the user is not
+    // told it is registered already; it is kept at once.
+    const QList<TFavoriteRec> renamed{{"Classical", proposed}};
+    EXPECT_EQ(window->FavoritesFrame().Favorites(), renamed);
     EXPECT_EQ(window->FavoritesFrame().PictureOf(proposed), 1);
     EXPECT_THAT(messages.Texts, IsEmpty());
+    Tfavorites stored;
+    stored.LoadFromSettings(ProductName);
+    EXPECT_EQ(stored.Items, renamed);
 
     // Filling the empty library asks nothing: there is nothing in it to lose.
     HandOver({music + "/Bach"});

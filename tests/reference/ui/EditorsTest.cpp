@@ -220,6 +220,22 @@ TEST(TagMapEditor, StoresOnlyWhatWasChanged)
     EXPECT_TRUE(std::exchange(TagMaps(), {}) == expected);
 }
 
+TEST(TagMapEditor, RefusesAMapInWhichTwoFieldsShareOneTag)
+{
+    const TMessageRecorder messages;
+    InNextDialog([](QDialog& fForm) {
+        auto& title = Child<QComboBox>(Child<QWidget>(fForm, "TagMappingMP3Frame"), "EDTitle");
+        title.setCurrentIndex(title.findText("TCOM"));
+        fForm.accept();
+        EXPECT_TRUE(fForm.isVisible());
+        fForm.reject();
+    });
+    EXPECT_FALSE(TTagMappingForm(nullptr).EditTagMaps());
+    EXPECT_THAT(messages.Texts.join('\n').toStdString(),
+                testing::HasSubstr("\"Name, title or movement\", \"Composer\" (TCOM)"));
+    EXPECT_EQ(TagMaps().Mp3TagMap.Keys[etTitle], "TIT2");
+}
+
 TEST(LabelEditor, AnotherLibrarysKeysCountOnlyOnceSaved)
 {
     CustomTables().VorbisCustomNames[0] = "MINE";

@@ -1,6 +1,7 @@
 #include "platform/desktop/UFileSystem.h"
 #include "support/UCodecTestSupport.h"
 #include "tagio/bytes/UBytes.h"
+#include "tagio/files/UFlacFileClass.h"
 #include "tagio/flac/UFlacTagClass.h"
 
 #include <QFileInfo>
@@ -211,6 +212,30 @@ TEST_F(FlacLayouts, AFullDiskOrAKillLeavesAWholeFile)
     for (int delay = 1; delay < 30; delay += 3) {
         KillDuring(grow, std::chrono::milliseconds(delay));
         ExpectSound(oPath);
+    }
+}
+
+TEST_F(FlacLayouts, ABrokenChainOfBlocksIsRefusedInWordsThatSayWhereTheAudioIs)
+{
+    const QByteArray whole = FileBytes(PutBlocks({Comments, CoverBlock, PaddingBlock(100)}));
+    const qint64 audio = Load(oPath).AudioOffset();
+    // The comment block's length as a torn write leaves it, pointing into the picture or past the end of the file.
+    for (const qint64 length : {Comments.Data.size() + 10, qint64{MaxFlacBlockSize}}) {
+        SCOPED_TRACE(length);
+        PutFile(oPath, QByteArray(whole).replace(42 + 1, 3, ToBigEndian(length, 3)));
+        TFlacFileCorvane file;
+        file.SetFileName(oPath);
+        file.GetAll(false);
+        EXPECT_EQ(file.LastError(),
+                  QString("The tags of this file are damaged; its audio begins at byte %1.").arg(audio));
+    }
+    // A file without audio frames gets the codec's words, and so does one that is no FLAC at all.
+    for (const QByteArray& bytes :
+         {whole.left(audio).replace(42 + 1, 3, ToBigEndian(MaxFlacBlockSize, 3)), QByteArray("not FLAC")}) {
+        TFlacFileCorvane file;
+        file.SetFileName(PutFile(oPath, bytes));
+        file.GetAll(false);
+        EXPECT_THAT(file.LastError().toStdString(), testing::HasSubstr("error code"));
     }
 }
 
