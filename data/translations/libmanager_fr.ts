@@ -453,10 +453,6 @@
         <translation>Dans le dossier</translation>
     </message>
     <message>
-        <source>If you want to import you music</source>
-        <translation>Pour importer votre musique</translation>
-    </message>
-    <message>
         <source>now</source>
         <translation>maintenant</translation>
     </message>
@@ -1005,6 +1001,18 @@ vers
     <message>
         <source>Assistant</source>
         <translation>Assistant</translation>
+    </message>
+    <message>
+        <source>Library display name</source>
+        <translation>Nom de la bibliothèque</translation>
+    </message>
+    <message>
+        <source>If you want to import your music</source>
+        <translation>Pour importer votre musique</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>et %1 de plus</translation>
     </message>
 </context>
 <context>

@@ -23,12 +23,15 @@
 #include "platform/desktop/UReplacingFileClass.h"
 #include "reference/ui/UAudioDataItemsCheckForm.h"
 #include "reference/ui/track/UFileSInfoLoopForm.h"
+#include "tagio/UAudioFileClass.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTabWidget>
 
 namespace quorlin {
@@ -385,7 +388,15 @@ void TMainLibMgrForm::ErrorDetails()
         ShowInformationBox(tr("No errors"));
         return;
     }
-    TFileSInfoLoopForm::ShowFileDetails(this, AudioFileOfErrorRow(row->File));
+    // A problem of the library or of a statement names no audio file: its details are its own texts.
+    const QString file = AudioFileOfErrorRow(row->File);
+    if (file.isEmpty() || !TAudioFile::IsDefined(file) || !QFileInfo::exists(file)) {
+        TMemoMessageForm::ShowMessage(
+            tr("Details"),
+            QStringList{row->Message, row->File, row->Value}.filter(QRegularExpression("\\S")).join('\n'), this);
+        return;
+    }
+    TFileSInfoLoopForm::ShowFileDetails(this, file);
 }
 
 void TMainLibMgrForm::SaveErrorLog()

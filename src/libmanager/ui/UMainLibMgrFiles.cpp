@@ -260,7 +260,8 @@ bool TMainLibMgrForm::CompactLibrary(bool fReloadViewFirst)
         AddLog({QDateTime::currentDateTime(), tr("Could not restore the library") + ' ' + library,
                 TDMTrans::strgsFailure(), 4});
     }
-    AddLog({QDateTime::currentDateTime(), tr("Compacting") + ' ' + library, TDMTrans::strgsDone(), 4});
+    AddLog({QDateTime::currentDateTime(), tr("Compacting") + ' ' + library,
+            compacted ? TDMTrans::strgsDone() : TDMTrans::strgsFailure(), 4});
     ShowConnectionState();
     return compacted;
 }

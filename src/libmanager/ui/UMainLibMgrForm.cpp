@@ -35,6 +35,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollArea>
@@ -677,7 +678,16 @@ void TMainLibMgrForm::LogFinish()
     AddLog({QDateTime::currentDateTime(), tr("Process"), tr("Finished"), 6});
     if (GridError->topLevelItemCount() > 0 && !oWasCalled) {
         PCMain->setCurrentWidget(TabErrors);
-        ShowErrorBox(tr("Some problems were found") + '\n' + tr("Please look at the Error log"));
+        // The first problems are said whole, so that the reason can be read without the log.
+        constexpr int shown = 5;
+        const QList<TErrorEntry> rows = GridError->Rows();
+        QStringList lines;
+        for (const TErrorEntry& row : rows.mid(0, shown))
+            lines << QStringList{row.Message, row.Value, row.File}.filter(QRegularExpression("\\S")).join(": ");
+        if (rows.size() > shown)
+            lines << tr("and %1 more").arg(rows.size() - shown);
+        ShowErrorBox(tr("Some problems were found") + "\n\n" + lines.join('\n') + "\n\n" +
+                     tr("Please look at the Error log"));
     }
 }
 
