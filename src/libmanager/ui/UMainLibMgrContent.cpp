@@ -202,7 +202,7 @@ void TMainLibMgrForm::PopulateFromScratch()
         ConfirmRootPath(root, ReadScanPaths().join('|'));
         LibMan->CheckForDuplicateCodes();
     }
-    if (!oWasCalled && AskQuestion(tr("Do you want to play the current library")) == mrYes)
+    if (!oWasCalled && AskQuestion(tr("Do you want to play the current library?")) == mrYes)
         PlayLibrary();
 }
 
@@ -278,7 +278,7 @@ void TMainLibMgrForm::Synchronize()
 void TMainLibMgrForm::CrossIndexLibrary()
 {
     PrepareOperation();
-    if (!RequireConnection(tr("You have to be connected to a libary to cross index it."),
+    if (!RequireConnection(tr("You have to be connected to a library to cross index it."),
                            tr("Please select a library")))
         return;
     qint64 checks = 0x1FFF;
@@ -302,7 +302,7 @@ void TMainLibMgrForm::CrossIndexLibrary()
 void TMainLibMgrForm::ScanEmptyTags()
 {
     PrepareOperation();
-    if (!RequireConnection(tr("You have to be connected to a libary to cross index it."),
+    if (!RequireConnection(tr("You have to be connected to a library to cross index it."),
                            tr("Please select a library")))
         return;
     const TAudioDataItemsCheckForm::TPicked kinds = TAudioDataItemsCheckForm::ReIndexLibColumnsChoices(
@@ -511,6 +511,11 @@ void TMainLibMgrForm::ViewData()
     QApplication::setOverrideCursor(Qt::BusyCursor);
     AllDataFrame->LoadAll();
     QApplication::restoreOverrideCursor();
+    ShowFileCount();
+}
+
+void TMainLibMgrForm::ShowFileCount()
+{
     SetStatus(QString::number(LibMan->Titles().CountRecords()) + ' ' + TDMTrans::strgsFiles().toLower());
 }
 

@@ -484,6 +484,8 @@ TEST_F(LibManagerWindow, FromAnEmptyDataFolderToABrowsedLibraryWithoutAnErrorBox
     Child<QAction>(*window, "acCreateNewyLib").trigger();
     EXPECT_EQ(window->LibManager().LastConnectedDB(), created);
     EXPECT_EQ(Isql(created, "SELECT COUNT(*) FROM TITLES"), QStringList{"4"});
+    // The status bar counts what the library holds now.
+    EXPECT_EQ(Child<QLabel>(*window, "StatusLast").text(), "4 files");
     EXPECT_EQ(window->FavoritesFrame().PictureOf(created), 1);
 
     Child<QAction>(*window, "acViewData").trigger();
