@@ -1,4 +1,8 @@
+// The library of a large collection of mixed formats: the full scan beside the music daemon's update of the same files,
+// then what a collector does with the library. `LibraryBench 20000 [folder]` measures the scan of one size alone (of
+// the files in the folder, when one is given), for a profiler.
 #include "UBenchCollection.h"
+#include "UBenchPeers.h"
 #include "UBenchSupport.h"
 
 #include "foundation/UFirstStart.h"
@@ -17,33 +21,61 @@ struct TTimes
     double Addition = 0;
 };
 
-TTimes Measure(const TWorkspace& fWorkspace, int fTracks, const QString& fName)
+QString Thousands(int fCount)
 {
-    const QString root = fWorkspace.Path("music");
-    MakeCollection(root, fTracks);
+    return QLocale(QLocale::English).toString(fCount);
+}
+
+TTimes Measure(const TWorkspace& fWorkspace, int fTracks, bool fWhole, const QString& fMusic = {})
+{
+    const QString root = fMusic.isEmpty() ? fWorkspace.Path("music " + QString::number(fTracks)) : fMusic;
+    if (fMusic.isEmpty())
+        MakeMixedCollection(root, fTracks);
+    const QString label = "Library of " + Thousands(fTracks) + ": ";
+
+    // The daemon first, then the suite: both find the files in the system's cache.
+    TCost peer;
+    {
+        TMusicDaemon daemon(fWorkspace.Path("daemon " + QString::number(fTracks)), root);
+        peer = daemon.Update();
+        Require(daemon.SongCount() == fTracks, "the music daemon to know every file");
+    }
+
     Require(TXMLClassic::WriteScanPathsToXML(ProductName, {root}, true), "the scan folder in the settings");
     TDBFirebirdIBDAC db;
     TLibManager library(db);
     const bool useLabel = true;
     library.UseNoDataLabelPtr = &useLabel;
+    const QString file = fWorkspace.Path(QString("library %1.fdb").arg(fTracks));
     const auto startAnew = [&] {
         db.DisConnect();
-        Require(library.CopyLibFromTemplate(fWorkspace.Path("a.fdb")) && library.ConnectToLib(fWorkspace.Path("a.fdb")),
-                "a library");
+        QFile::remove(file);
+        QFile::remove(ChangeFileExt(file, ".db3"));
+        Require(library.CopyLibFromTemplate(file) && library.ConnectToLib(file), "a library");
     };
     const auto timed = [&](const std::function<bool()>& fWork) {
         const double seconds = SecondsOf([&] { Require(fWork(), "the operation to succeed"); });
         Require(library.Titles().CountRecords() == fTracks, "a title for each file");
         return seconds;
     };
-    const QString label = "Library of " + fName + ": ";
     const double share = fTracks / 100'000.0;
 
     TTimes times;
     startAnew();
-    times.Scan = timed([&] { return library.ScanFiles(true, true, false); });
-    ReportAtMost(label + "full scan with covers, lookups and index", times.Scan, 60 * share, "s");
-    ReportAtMost(label + "memory so far", PeakMegabytes(), 300, "MB");
+    const TCost scan = CostOf([&] { timed([&] { return library.ScanFiles(true, true, false); }); });
+    times.Scan = scan.Seconds;
+    ReportAtMost(label + "full scan with covers, lookups and index", scan.Seconds, 60 * share, "s");
+    Report(label + "the music daemon's update of the same files", peer.Seconds, "s");
+    ReportAtMost(label + "full scan, time against the music daemon's", scan.Seconds / peer.Seconds, 1, "times");
+    Report(label + "full scan, processor time", scan.CpuSeconds, "s");
+    Report(label + "the music daemon's processor time", peer.CpuSeconds, "s");
+    ReportAtMost(label + "full scan, processor time against the daemon's", scan.CpuSeconds / peer.CpuSeconds, 1.5,
+                 "times");
+    ReportAtMost(label + "memory so far", scan.PeakMegabytes, 150, "MB");
+    Report(label + "the music daemon's memory", peer.PeakMegabytes, "MB");
+    if (!fWhole)
+        return times;
+
     ReportAtMost(label + "refresh of unchanged files", timed([&] { return library.ScanFiles2(); }), 40 * share, "s");
     Report(label + "synchronisation", timed([&] { return library.SynchLib() && !library.NeedToRefresh; }), "s");
 
@@ -76,8 +108,14 @@ int main(int argc, char** argv)
     PrepareDataFolder();
     Require(CopyFileTo(ProgramDataFolder() + "QuorlinLib.xml", TXMLIO::XMLSettingsFileName(), false), "settings");
 
-    const TTimes small = Measure(workspace, 10'000, "10,000");
-    const TTimes large = Measure(workspace, 100'000, "100,000");
-    ReportAtMost("Library: ten times the files take, in a scan", large.Scan / small.Scan, 15, "times");
-    ReportAtMost("Library: ten times the files take, one by one", large.Addition / small.Addition, 15, "times");
+    if (argc > 1) {
+        const int tracks = QString(argv[1]).toInt();
+        Require(tracks > 0, "a number of files");
+        Measure(workspace, tracks, false, argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString());
+        return 0;
+    }
+    const TTimes small = Measure(workspace, 20'000, true);
+    const TTimes large = Measure(workspace, 100'000, true);
+    ReportAtMost("Library: five times the files take, in a scan", large.Scan / small.Scan, 7.5, "times");
+    ReportAtMost("Library: five times the files take, one by one", large.Addition / small.Addition, 7.5, "times");
 }

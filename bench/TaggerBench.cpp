@@ -1,4 +1,5 @@
 // Reading and writing the tags of a large collection, and the tag editor's window that shows it.
+#include "UBenchPeers.h"
 #include "UBenchSupport.h"
 #include "foundation/UFirstStart.h"
 #include "foundation/UPrograms.h"
@@ -69,10 +70,22 @@ void MeasureTagging(const QStringList& fFiles)
     Require(records.last()[etEpoque] == u"Romantic", "the fields are read");
     ReportAtLeast("Read tags without covers", FileCount / reading, 5000, "files/s");
 
+    // FLAC beside the command-line tool, on the same files, each of them warm in the system's cache.
     tagger.Files = tagger.Files.filter(".flac");
+    const auto count = static_cast<double>(tagger.Files.size());
+    const double exported = TFlacTool::ExportTags(tagger.Files).Seconds;
+    records.clear();
+    const double flacReading =
+        SecondsOf([&] { Require(tagger.ReadAllFromFiles({}, records), "all FLAC files are read"); });
+    Report("Read FLAC tags: metaflac exporting them, as many files to a call as it takes", count / exported, "files/s");
+    ReportAtLeast("Read FLAC tags", count / flacReading, count / exported, "files/s");
+
+    const double toolWriting = TFlacTool::SetTag(tagger.Files, "GROUPING", "Set by the tool").Seconds;
+    Require(test::ReadRecord(tagger.Files.last())[etGrouping] == u"Set by the tool", "the tool's field is written");
     const double writing = SecondsOf([&] { Require(tagger.BatchUpdateTag(etGrouping, "Edited"), "all are written"); });
     Require(test::ReadRecord(tagger.Files.last())[etGrouping] == u"Edited", "the field is written");
-    ReportAtLeast("Write FLAC tags in place", static_cast<double>(tagger.Files.size()) / writing, 3000, "files/s");
+    Report("Write a FLAC tag in place: metaflac, as many files to a call as it takes", count / toolWriting, "files/s");
+    ReportAtLeast("Write FLAC tags in place", count / writing, std::max(3000.0, 0.8 * count / toolWriting), "files/s");
 }
 
 /// Fills the window's grid from the folders while a timer watches how long the window keeps it waiting.

@@ -20,8 +20,8 @@
         <translation>CD Id n&apos;est pas valable</translation>
     </message>
     <message>
-        <source>Bad format</source>
-        <translation>Mauvais format</translation>
+        <source>Bad format: the answer of the service could not be read</source>
+        <translation>Mauvais format : la réponse du service n&apos;a pas pu être lue</translation>
     </message>
 </context>
 <context>

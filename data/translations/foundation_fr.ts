@@ -617,6 +617,17 @@ La valeur d&apos;origine de la liste va être rétablie.</translation>
     </message>
 </context>
 <context>
+    <name>quorlin::TFileScannerIOUtils</name>
+    <message>
+        <source>%1, in the folder %2</source>
+        <translation>%1, dans le dossier %2</translation>
+    </message>
+    <message>
+        <source>These file names are not valid UTF-8, so their files cannot be read. Rename them and try again:</source>
+        <translation>Ces noms de fichier ne sont pas en UTF-8 valide : leurs fichiers ne peuvent pas être lus. Renommez-les et réessayez :</translation>
+    </message>
+</context>
+<context>
     <name>quorlin::TMainFormBase</name>
     <message>
         <source>The settings file cannot be read, so no setting will be kept. Repair it, or remove it to start afresh:

@@ -1000,7 +1000,7 @@ vers
     </message>
     <message>
         <source>Library display name</source>
-        <translation>Nom de la bibliothèque</translation>
+        <translation>Nom d&apos;affichage de la bibliothèque</translation>
     </message>
     <message>
         <source>If you want to import your music</source>

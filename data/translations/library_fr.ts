@@ -235,6 +235,10 @@ Impossible de continuer</translation>
         <source>Folder added to library</source>
         <translation>Dossier ajouté à la bibliothèque</translation>
     </message>
+    <message>
+        <source>The name of this file cannot be read</source>
+        <translation>Le nom de ce fichier ne peut pas être lu</translation>
+    </message>
 </context>
 <context>
     <name>quorlin::TLibManager</name>

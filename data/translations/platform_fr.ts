@@ -131,6 +131,21 @@
     </message>
 </context>
 <context>
+    <name>quorlin::THttpWaitDialog</name>
+    <message>
+        <source>Waiting for the server</source>
+        <translation>En attente du serveur</translation>
+    </message>
+    <message>
+        <source>Waiting for the answer of %1…</source>
+        <translation>En attente de la réponse de %1…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>quorlin::TTagContainer</name>
     <message>
         <source>The file is damaged, or not of the format that its name says.</source>
@@ -143,6 +158,18 @@
     <message>
         <source>The tag &quot;%1&quot; cannot be stored in this file.</source>
         <translation>Le tag « %1 » ne peut pas être enregistré dans ce fichier.</translation>
+    </message>
+    <message>
+        <source>Writing would have changed the tag &quot;%1&quot;, which was not edited, so nothing was written.</source>
+        <translation>L&apos;écriture aurait modifié le tag « %1 », qui n&apos;était pas édité : rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>Writing would have lost the tag &quot;%1&quot;, which was not edited, so nothing was written.</source>
+        <translation>L&apos;écriture aurait perdu le tag « %1 », qui n&apos;était pas édité : rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>Writing would have changed the pictures, which were not edited, so nothing was written.</source>
+        <translation>L&apos;écriture aurait modifié les images, qui n&apos;étaient pas éditées : rien n&apos;a été écrit.</translation>
     </message>
 </context>
 </TS>

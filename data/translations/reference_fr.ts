@@ -591,6 +591,12 @@ l&apos;afficher dans les compositions</translation>
         <source>CD/Track</source>
         <translation>CD/Piste</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is checked but not given to every track.
+Give it to the tracks that have no choice?</source>
+        <translation>« %1 » est coché mais n’est pas donné à toutes les pistes.
+Le donner aux pistes qui n’ont pas de choix ?</translation>
+    </message>
 </context>
 <context>
     <name>quorlin::TQCleanSimpleRequest</name>

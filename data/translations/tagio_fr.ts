@@ -137,6 +137,10 @@
         <source>The file is damaged, or not of the format that its name says.</source>
         <translation>Le fichier est endommagé, ou n&apos;a pas le format que son nom indique.</translation>
     </message>
+    <message>
+        <source>This file&apos;s tag is of version 2.2, and its frames %1 have no counterpart in the version that it would be saved in. Nothing was written, so that they are not lost.</source>
+        <translation>Le tag de ce fichier est de version 2.2, et ses trames %1 n&apos;ont pas d&apos;équivalent dans la version où il serait enregistré. Rien n&apos;a été écrit, afin qu&apos;elles ne soient pas perdues.</translation>
+    </message>
 </context>
 <context>
     <name>quorlin::TCustomLabelsForm</name>
@@ -213,6 +217,24 @@
     </message>
 </context>
 <context>
+    <name>quorlin::TCustomTables</name>
+    <message>
+        <source>In %1, custom fields of %2 share a tag with other fields:
+%3
+The default tag names of the custom fields are used for these formats.</source>
+        <translation>Dans %1, des champs personnalisés de %2 partagent un tag avec d&apos;autres champs :
+%3
+Les noms de tag par défaut des champs personnalisés sont utilisés pour ces formats.</translation>
+    </message>
+</context>
+<context>
+    <name>quorlin::TFlacFileCorvane</name>
+    <message>
+        <source>The tags of this file are damaged; its audio begins at byte %1.</source>
+        <translation>Les tags de ce fichier sont endommagés ; son audio commence à l’octet %1.</translation>
+    </message>
+</context>
+<context>
     <name>quorlin::TTagMappingForm</name>
     <message>
         <source>Tag mapping</source>
@@ -221,6 +243,10 @@
     <message>
         <source>The tag mapping cannot be saved in %1</source>
         <translation>La correspondance des tags ne peut pas être enregistrée dans %1</translation>
+    </message>
+    <message>
+        <source>In the %1 tag mapping, these fields share one tag: %2. Give each a tag of its own.</source>
+        <translation>Dans la correspondance des tags %1, ces champs partagent un même tag : %2. Donnez à chacun un tag qui lui soit propre.</translation>
     </message>
 </context>
 <context>
@@ -264,6 +290,13 @@
     <message>
         <source>To declare a tag as &quot;CUSTOM&quot;, set a check on its name</source>
         <translation>Pour déclarer un tag « CUSTOM », cochez son nom</translation>
+    </message>
+</context>
+<context>
+    <name>quorlin::TTagMaps</name>
+    <message>
+        <source>In the %1 tag mapping of %2, these fields share one tag: %3. The default %1 mapping is used until each has a tag of its own.</source>
+        <translation>Dans la correspondance des tags %1 de %2, ces champs partagent un même tag : %3. La correspondance %1 par défaut est utilisée jusqu&apos;à ce que chacun ait un tag qui lui soit propre.</translation>
     </message>
 </context>
 <context>

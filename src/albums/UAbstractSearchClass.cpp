@@ -18,6 +18,7 @@ QString TAbstractSearch::Err() const
 {
     switch (oErrCode) {
     case srSuccess:
+    case srCancelled:
         return {};
     case srNotSetUp:
         return MissingServiceSetting(MissingSetting());
@@ -30,7 +31,7 @@ QString TAbstractSearch::Err() const
     case srBadId:
         return tr("CD Id not valid");
     case srBadFormat:
-        return tr("Bad format");
+        return tr("Bad format: the answer of the service could not be read");
     default:
         return TDMTrans::strgsError() + ' ' + QString::number(oErrCode);
     }
@@ -59,11 +60,100 @@ QString TAbstractSearch::MissingSetting() const
     return missing == oNeededSettings.end() ? QString() : *missing;
 }
 
+int TAbstractSearch::Load(bool fLookup)
+{
+    if (!IsSetUp())
+        return oErrCode = srNotSetUp;
+    oWasCancelled = oWasMalformed = false;
+    int result = fLookup ? Lookup() : Search();
+    if (!KeepsWithinBounds() || oWasMalformed) {
+        FoundCDs.clear();
+        CDx = {};
+        oPicture = {};
+        result = srBadFormat;
+    }
+    return oErrCode = oWasCancelled ? srCancelled : result;
+}
+
+namespace {
+
+/// Drops the NULs, which have no place in a tag; false for a text beyond the bounds.
+bool CleanText(QString& fText)
+{
+    fText.remove(QChar(0));
+    return fText.size() <= TAnswerBounds::TextLength;
+}
+
+bool CleanRecord(TCDRecord& fAlbum)
+{
+    bool fits = true;
+    for (QString* text : {&fAlbum.Genre, &fAlbum.Artist, &fAlbum.Album, &fAlbum.OriginalYear, &fAlbum.ReleaseYear,
+                          &fAlbum.Publisher, &fAlbum.DetailURL, &fAlbum.ASIN, &fAlbum.CoverSmall, &fAlbum.CoverMedium,
+                          &fAlbum.CoverLarge, &fAlbum.CDNumber, &fAlbum.CDCount})
+        fits = CleanText(*text) && fits;
+    return fits;
+}
+
+} // namespace
+
+bool TAbstractSearch::KeepsWithinBounds()
+{
+    if (FoundCDs.size() > TAnswerBounds::Albums || CDx.TrackList.size() > TAnswerBounds::Tracks ||
+        CDx.Creators.size() > TAnswerBounds::Creators)
+        return false;
+    bool fits = CleanRecord(CDx);
+    for (TCDRecord& album : FoundCDs)
+        fits = CleanRecord(album) && fits;
+    for (QString& creator : CDx.Creators)
+        fits = CleanText(creator) && fits;
+    for (TTrackRecord& track : CDx.TrackList) {
+        for (QString* text : {&track.DiscNumber, &track.TrackNumber, &track.Artist, &track.Title, &track.Composition,
+                              &track.Composer, &track.Comments})
+            fits = CleanText(*text) && fits;
+    }
+    return fits;
+}
+
+bool TAbstractSearch::LoadXMLAnswer(TXMLIO& fDocument, const QByteArray& fAnswer) const
+{
+    // Counted before parsing: the parsed tree costs many times the bytes of its tags.
+    if (fAnswer.count('<') > TAnswerBounds::Elements) {
+        oWasMalformed = true;
+        return false;
+    }
+    if (!fDocument.LoadFromStream(fAnswer))
+        return true;
+    struct TDepthWalker : pugi::xml_tree_walker
+    {
+        bool for_each(pugi::xml_node&) override { return depth() < TAnswerBounds::Depth; }
+    } walker;
+    if (!fDocument.Root().traverse(walker)) {
+        oWasMalformed = true;
+        return false;
+    }
+    return true;
+}
+
+std::optional<QStringList> TAbstractSearch::AnswerLines(const QString& fText) const
+{
+    if (fText.count('\n') >= TAnswerBounds::Lines) {
+        oWasMalformed = true;
+        return std::nullopt;
+    }
+    return SplitToList(ToEditorLineBreaks(fText), "\n");
+}
+
 THttpResponse TAbstractSearch::Fetch(THttpRequest fRequest) const
 {
+    if (oWasCancelled) // the rest of a search that the user cancelled
+        return {.Outcome = THttpResponse::TOutcome::Cancelled};
     fRequest.Agent = AppName;
     fRequest.Timeout = Timeout;
-    return HttpFetch(fRequest);
+    fRequest.MaxBodyInMemory = TAnswerBounds::Bytes;
+    THttpResponse response = HttpFetch(fRequest);
+    oWasCancelled = oWasCancelled || response.Outcome == THttpResponse::TOutcome::Cancelled;
+    oWasMalformed = oWasMalformed || response.Outcome == THttpResponse::TOutcome::TooLarge;
+    return response;
 }
 
 QString TAbstractSearch::EncodeQueryValue(const QString& fValue)

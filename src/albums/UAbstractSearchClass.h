@@ -12,7 +12,8 @@ enum TenumServices { esAmazon, esFreeDB, esItunes, esQuorlin, esGD3 };
 
 /// How a search or a lookup ended. A source may also pass on a server's own status.
 enum TSearchResult : int {
-    srNotSetUp = -1, // a setting is missing, and nothing was sent
+    srCancelled = -2, // by the user, while a request ran
+    srNotSetUp = -1,  // a setting is missing, and nothing was sent
     srSuccess = 0,
     srNotValid = 1,
     srNotFound = 2,
@@ -20,6 +21,8 @@ enum TSearchResult : int {
     srBadId = 8,
     srBadFormat = 16,
 };
+
+class TXMLIO;
 
 /// The base of the album sources. Set the search key and call LoadSearch, which fills FoundCDs; set the item id of one
 /// of those and call LoadLookup, which fills CDx; then SendTracks hands one disc over.
@@ -52,10 +55,10 @@ public:
     bool IsSetUp() const { return MissingSetting().isEmpty(); }
 
     // Both give the ErrorCode. A failed fetch leaves the found albums and the album as they were.
-    int LoadSearch() { return oErrCode = IsSetUp() ? Search() : srNotSetUp; }
-    int LoadLookup() { return oErrCode = IsSetUp() ? Lookup() : srNotSetUp; }
+    int LoadSearch() { return Load(false); }
+    int LoadLookup() { return Load(true); }
     int ErrorCode() const { return oErrCode; }
-    /// The message for the ErrorCode; empty after a success.
+    /// The message for the ErrorCode; empty after a success and after the user cancelled.
     QString Err() const;
 
     void SendTracks(const QString& fCDnumber, TSetEnumTags fTagSet) const;
@@ -74,7 +77,14 @@ protected:
 
     QString Setting(const QString& fName) const;
     QString SecretSetting(const QString& fName) const;
+    /// Cancelled at once once the user has cancelled a request of the same search. An answer beyond
+    /// TAnswerBounds::Bytes fails, and makes the search's result srBadFormat.
     THttpResponse Fetch(THttpRequest fRequest) const;
+    /// False, and the search's result srBadFormat, for an answer beyond the bounds; otherwise loads the document,
+    /// which stays empty when the answer is not XML.
+    bool LoadXMLAnswer(TXMLIO& fDocument, const QByteArray& fAnswer) const;
+    /// The same for an answer in lines.
+    std::optional<QStringList> AnswerLines(const QString& fText) const;
     /// For a value in a query: a blank becomes "+", and all else that could end the value is escaped.
     static QString EncodeQueryValue(const QString& fValue);
 
@@ -82,10 +92,29 @@ protected:
 
 private:
     QString MissingSetting() const;
+    int Load(bool fLookup);
+    /// Whether what the search kept stays within the bounds. Drops NULs from every text on the way.
+    bool KeepsWithinBounds();
 
     QStringList oNeededSettings;
     QString oKeyWords;
     int oErrCode = srSuccess;
+    mutable bool oWasCancelled = false;
+    mutable bool oWasMalformed = false;
+};
+
+/// What one answer of a service may hold: more than any album or search needs, far less than would strain the
+/// memory. An answer beyond any of these counts as malformed.
+struct TAnswerBounds
+{
+    static constexpr qsizetype Bytes = 16 * 1024 * 1024; // some answers bring a cover picture along
+    static constexpr qsizetype Lines = 20000;
+    static constexpr qsizetype Elements = 100000;
+    static constexpr int Depth = 64;
+    static constexpr qsizetype Albums = 500;
+    static constexpr qsizetype Tracks = 999;
+    static constexpr qsizetype Creators = 1000;
+    static constexpr qsizetype TextLength = 10000; // the comments of a track gather all its people
 };
 
 } // namespace quorlin

@@ -98,7 +98,8 @@ int TAmazonSearch::Ask(const TParameters& fParameters, TParser fParser)
     if (!response.Ok())
         return srFetchFailed;
     TXMLIO answer;
-    answer.LoadFromStream(response.Body);
+    if (!LoadXMLAnswer(answer, response.Body))
+        return srBadFormat;
     const bool isValid = answer.CoreGetValue("Items//Request//IsValid").compare("True", Qt::CaseInsensitive) == 0;
     return isValid ? (this->*fParser)(answer) : srNotValid;
 }

@@ -92,7 +92,7 @@ std::optional<QStringList> TFreeDBNoCDSearchClass::Ask(const QString& fCommand, 
     const THttpResponse answer =
         Fetch({WithoutTrailingSlash(Setting("cddb//server")) + "/~cddb/cddb.cgi?cmd=cddb+" + fCommand + '+' +
                EncodeQueryValue(fData) + "&hello=" + user + R"(+"QuorlinRip"v1.0&proto=5)"});
-    return answer.Ok() ? std::optional(SplitToList(ToEditorLineBreaks(ResponseText(answer)), "\n")) : std::nullopt;
+    return answer.Ok() ? AnswerLines(ResponseText(answer)) : std::nullopt;
 }
 
 int TFreeDBNoCDSearchClass::Search()
@@ -134,10 +134,11 @@ int TFreeDBNoCDSearchClass::ParseLookupResult(const QStringList& fLines)
     CDx = {};
     const TCDDBAlbum entry(fLines);
     if (!entry.Values.contains("DTITLE") && entry.Title.isEmpty()) {
+        // A success without an entry, such as a list of matches, is no answer to a read.
         const int status = StatusOf(fLines.value(0));
-        if (status == SyntaxError)
-            return srBadFormat;
-        return status < 300 || status == NoSuchEntry ? int{srNotFound} : status;
+        if (status == NoMatch || status == NoSuchEntry)
+            return srNotFound;
+        return status < 300 || status == SyntaxError ? int{srBadFormat} : status;
     }
 
     const auto [artist, album] = SplitAtFirst(entry.Values["DTITLE"], "/", true);

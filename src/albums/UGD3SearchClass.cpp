@@ -118,7 +118,8 @@ int TGD3Search::Call(const QString& fOperation, TArguments fArguments,
                .Headers = {{"Content-Type", "text/xml; charset=utf-8"}, {"SOAPAction", '"' + action.toUtf8() + '"'}},
                .PostBody = Envelope(fOperation, fArguments)});
     TXMLIO answer;
-    answer.LoadFromStream(response.Body);
+    if (!LoadXMLAnswer(answer, response.Body))
+        return srBadFormat;
     const pugi::xml_node body = Child(answer.Root(), "Body");
     // A fault comes with an error status. Its text is never shown, for it may repeat the account.
     if (Child(body, "Fault"))
@@ -151,8 +152,11 @@ int TGD3Search::Search()
         }
         return srSuccess;
     };
-    if (Call("MatchCDID", {{"CDID", CDID}}, readCodes) != srSuccess)
-        return srNotFound;
+    // Nothing is found when the call fails, but an answer that cannot be read says nothing of the kind.
+    if (const int result = Call("MatchCDID", {{"CDID", CDID}}, readCodes); result != srSuccess)
+        return result == srBadFormat ? result : int{srNotFound};
+    if (codes.size() > TAnswerBounds::Albums)
+        return srBadFormat;
 
     for (const int code : codes) {
         const int result = RetrieveAlbum(code, [&](pugi::xml_node fAlbum) {

@@ -97,9 +97,9 @@ TSetEnumTags TTitleEdits::Undo(const TFileStep& fStep)
             continue;
         const TSetEnumTags differing = record.HasChanged(present).Changed;
         changed |= differing;
-        record.AssignAll(true);
         record.EmbedCover = false;
-        if (!oTagger.SaveFile(path, record))
+        // Only what differs is written, so that what the file holds in its own way, and what it lacks, stays so.
+        if (!oTagger.SaveChangedFields(path, record))
             continue;
         TAudioDataRead restored;
         if (oTagger.ReadAFile(path, restored, etrReadCover) && !restored.Failed)

@@ -64,6 +64,19 @@ bool TFileScannerIOUtils::Searchfiles(bool fRecursive)
     return Scan(fRecursive);
 }
 
+QStringList TFileScannerIOUtils::BadNamesReport() const
+{
+    QStringList lines;
+    for (const auto& [folder, name] : oBadNames)
+        lines << tr("%1, in the folder %2").arg(name, folder);
+    return lines;
+}
+
+QString TFileScannerIOUtils::BadNamesHeading()
+{
+    return tr("These file names are not valid UTF-8, so their files cannot be read. Rename them and try again:");
+}
+
 QString TFileScannerIOUtils::Log() const
 {
     return AsLines(oLeftOut, CRLF);
@@ -75,6 +88,7 @@ bool TFileScannerIOUtils::Scan(bool fRecursive)
     oMasks = PatternOfMasks(FilesExtentionsList);
     oVisited.clear();
     oLeftOut.clear();
+    oBadNames.clear();
 
     // Linked folders queue up behind the roots, so a folder that is also reached directly keeps its real name.
     QStringList folders = RootFoldersList;
@@ -109,16 +123,22 @@ void TFileScannerIOUtils::ScanFolder(const QString& fFolder, bool fRecursive, QS
         if (Matches(name))
             TakeFile(folder, name);
     }
+    const auto leaveOut = [&](const QString& fName) {
+        if (listing->BadNames.contains(fName))
+            oBadNames.append({folder, fName});
+        else
+            oLeftOut.append(folder + fName);
+    };
     for (const QString& name : listing->Unusable) {
         if (Matches(name))
-            oLeftOut.append(folder + name);
+            leaveOut(name);
     }
     if (!fRecursive)
         return;
 
     PumpEvents();
     for (const QString& name : listing->UnusableFolders)
-        oLeftOut.append(folder + name);
+        leaveOut(name);
     for (const QString& name : SortedIgnoringCase(listing->LinkedFolders))
         fLinksToFollow.append(folder + name);
     for (const QString& name : SortedIgnoringCase(listing->Folders))
@@ -183,11 +203,17 @@ QStringList TFileScanner::ListAllFiles(const QStringList& fFolders, const QStrin
     scanner.FilesExtentionsList = fExtensions;
     scanner.PToStop = fToStopPtr;
     scanner.Searchfiles(true);
-    if (const QStringList& leftOut = scanner.LeftOut(); !leftOut.isEmpty()) {
-        constexpr qsizetype maxShown = 20;
-        ShowWarningBox(tr("These could not be read and were left out:") + '\n' + leftOut.mid(0, maxShown).join('\n') +
-                       (leftOut.size() > maxShown ? "\n…" : ""));
-    }
+    constexpr qsizetype maxShown = 20;
+    const auto listed = [](const QStringList& fLines) {
+        return fLines.mid(0, maxShown).join('\n') + (fLines.size() > maxShown ? "\n…" : "");
+    };
+    QStringList report;
+    if (const QStringList& leftOut = scanner.LeftOut(); !leftOut.isEmpty())
+        report << tr("These could not be read and were left out:") + '\n' + listed(leftOut);
+    if (!scanner.BadNames().isEmpty())
+        report << TFileScannerIOUtils::BadNamesHeading() + '\n' + listed(scanner.BadNamesReport());
+    if (!report.isEmpty())
+        ShowWarningBox(report.join("\n\n"));
     return scanner.List();
 }
 

@@ -19,6 +19,8 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(TEnumScanActionsSet)
 /// but no folder is walked twice, and its real name is preferred. Events are pumped meanwhile.
 class TFileScannerIOUtils
 {
+    Q_DECLARE_TR_FUNCTIONS(quorlin::TFileScannerIOUtils)
+
 public:
     /// A sorted scanner keeps its list free of duplicates and in order, ignoring case.
     explicit TFileScannerIOUtils(bool fSorted = false) : oSorted(fSorted) {}
@@ -49,6 +51,17 @@ public:
     const QStringList& List() const { return oList; }
     /// What the last scan had to leave out: unreadable folders, and matches that are no usable files.
     const QStringList& LeftOut() const { return oLeftOut; }
+    /// The names among those that are not UTF-8, and cannot be used however readable their folder is.
+    struct TBadName
+    {
+        QString Folder;
+        QString Name; // with replacement characters
+    };
+    const QList<TBadName>& BadNames() const { return oBadNames; }
+    /// One line for each: the name, and the folder that holds it.
+    QStringList BadNamesReport() const;
+    /// What stands above those lines.
+    static QString BadNamesHeading();
     /// The same as text, each path followed by CR LF.
     QString Log() const;
 
@@ -72,6 +85,7 @@ private:
     std::set<TFileIdentity> oVisited;
     QStringList oList;
     QStringList oLeftOut;
+    QList<TBadName> oBadNames;
 };
 
 /// The scanner in one call, for folders that were dropped or named in a playlist. Extensions come without a dot, and

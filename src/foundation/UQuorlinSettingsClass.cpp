@@ -47,7 +47,7 @@ bool TQuorlinSettingsRoot::UseUnassignedLabel()
 
 void TQuorlinSettingsRoot::ReadXMLValues()
 {
-    ReadIntegerNode("lng", DefLang);
+    ReadIntegerNode("lng", DefLang, 1, 2); // English, French
     ReadBooleanNode("new", FirstTime);
     SplitNumbers(XML().CoreGetValue("iosettings//scr"), {&UsrH, &UsrW, &usrL, &UsrT}, 0);
     ReadUseNoDataLabel();

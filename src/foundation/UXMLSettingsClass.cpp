@@ -33,6 +33,13 @@ bool TXMLSettings::ReadIntegerNode(const QString& fPath, int& fNumber)
     return number.has_value();
 }
 
+bool TXMLSettings::ReadIntegerNode(const QString& fPath, int& fNumber, int fMin, int fMax)
+{
+    const bool isRead = ReadIntegerNode(fPath, fNumber);
+    fNumber = std::clamp(fNumber, fMin, fMax);
+    return isRead;
+}
+
 bool TXMLSettings::ReadBooleanNode(const QString& fPath, bool& fFlag)
 {
     const QString letter = XML().CoreGetValue(fPath).trimmed().left(1).toUpper();

@@ -20,6 +20,10 @@ public:
 
     static QString BoolToXMLString(bool fFlag) { return fFlag ? "Y" : "N"; }
 
+    /// The range of the font sizes that the programs store.
+    static constexpr int MinFontSize = 6;
+    static constexpr int MaxFontSize = 40;
+
 protected:
     /// An override calls the inherited operation first.
     virtual void ReadXMLValues() = 0;
@@ -30,6 +34,8 @@ protected:
 
     // These leave a number or a flag alone, and give False, when its element is missing or unusable.
     bool ReadIntegerNode(const QString& fPath, int& fNumber);
+    /// The same, then brings the number into its range: a hand-edited file may hold anything.
+    bool ReadIntegerNode(const QString& fPath, int& fNumber, int fMin, int fMax);
     bool ReadBooleanNode(const QString& fPath, bool& fFlag);
     /// A missing element reads as empty; True when the text is not.
     bool ReadStringNode(const QString& fPath, QString& fText);

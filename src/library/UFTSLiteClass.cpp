@@ -147,6 +147,15 @@ bool TFTSLite::Delete(const QList<int>& fKeys)
     return transaction.Commit() && complete;
 }
 
+std::optional<QSet<int>> TFTSLite::Keys()
+{
+    QSet<int> keys;
+    TStatement rows = LiteDM().OpenQuery("SELECT docid FROM Lib");
+    while (rows.Next())
+        keys << rows.Int(0);
+    return rows.Failed() ? std::nullopt : std::optional(keys);
+}
+
 bool TFTSLite::EmptyLibTable(bool fCompact)
 {
     oInsert = {};

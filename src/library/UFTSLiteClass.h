@@ -30,6 +30,8 @@ public:
     bool InsertReplaceFTSTable(const QString& fDumpQuery, bool fEmptyFirst, bool fCompact);
     bool InsertReplace(int fKey, const QString& fText);
     bool Delete(const QList<int>& fKeys);
+    /// The keys of the titles that have a text; nothing when the index cannot be read.
+    std::optional<QSet<int>> Keys();
     bool Delete(int fKey) { return Delete(QList<int>{fKey}); }
     bool EmptyLibTable(bool fCompact);
 

@@ -59,7 +59,39 @@ bool TLibCoreManager::FinishInterruptedScan()
 {
     const bool isMarked = oDBobj.TableExist("REVISIONS") &&
                           oDBobj.HasRows("SELECT 1 FROM REVISIONS WHERE VNAME = ?", {UnfinishedScanMark});
-    return isMarked ? FinishScan() : Connected();
+    if (isMarked)
+        return FinishScan();
+    if (!Connected())
+        return false;
+    ReconcileFTS(); // an index that cannot be opened just now fails the searches, not the work on the titles
+    return true;
+}
+
+bool TLibCoreManager::ReconcileFTS()
+{
+    if (!oFTS->ConnectFTSDB())
+        return false;
+    QSet<int> titles;
+    TStatement rows = oDBobj.OpenQuery("SELECT NDX FROM TITLES");
+    while (rows.Next())
+        titles << rows.Int(0);
+    const std::optional<QSet<int>> indexed = oFTS->Keys();
+    if (rows.Failed() || !indexed)
+        return false;
+    const QSet<int> missing = titles - *indexed;
+    const QList<int> stale = (*indexed - titles).values();
+    // Text by text costs a query each; past a few, one pass over the titles is quicker.
+    constexpr qsizetype mostTextsOneByOne = 500;
+    if (missing.size() > mostTextsOneByOne)
+        return SynchFTS();
+    if (!stale.isEmpty() && !oFTS->Delete(stale))
+        return false;
+    if (missing.isEmpty())
+        return true;
+    TTransaction transaction = oFTS->LiteDM().Transaction();
+    const bool stored =
+        std::ranges::all_of(missing, [&](int fKey) { return oFTS->InsertReplace(fKey, oTitles.FTSText(fKey)); });
+    return stored && transaction.Commit();
 }
 
 bool TLibCoreManager::FinishScan()

@@ -354,7 +354,7 @@ bool TLibManager::InstallPortable(const QString& fDriveDestination, const QStrin
         }
         PumpEvents();
     }
-    return !copies.isEmpty() && scanner.LeftOut().isEmpty();
+    return !copies.isEmpty() && scanner.LeftOut().isEmpty() && scanner.BadNames().isEmpty();
 }
 
 } // namespace quorlin

@@ -71,6 +71,9 @@ public:
     TFTSLite& FTS() { return *oFTS; }
     bool ConnectFTSDB_Build() { return oFTS->ConnectFTSDB_Build(TDBTitles::SqlDumpToFTS()); }
     bool SynchFTS() { return oFTS->InsertReplaceFTSTable(TDBTitles::SqlDumpToFTS(), true, true); }
+    /// Where a crash came between the commits of the library and of its index, the index holds texts of removed titles
+    /// or lacks those of new ones. The titles are the truth: this leaves the index as a rebuild would.
+    bool ReconcileFTS();
     bool UpDateFTSRecord(int fKey);
 
     /// Whether the search buffer restricts the titles. Setting it, to either value, empties the buffer.
@@ -103,7 +106,8 @@ public:
     /// Has the engine measure its indexes anew. It plans queries by what it measured last: an index measured while
     /// its table was empty makes a query over the links of 100,000 titles take seconds in place of milliseconds.
     bool RefreshIndexStatistics();
-    /// Builds the lookup tables and full-text index that a stopped or killed scan left unbuilt.
+    /// Builds the lookup tables and full-text index that a stopped or killed scan left unbuilt, and otherwise brings
+    /// the index to the titles' keys; every refresh, update and synchronisation begins with it.
     bool FinishInterruptedScan();
     /// Keeps the covers, screen settings and saved views.
     bool ClearDataBase();

@@ -57,6 +57,27 @@ void TLibRefresh::ProcessFile(const QString& fPath)
     PumpEvents();
 }
 
+void TLibRefresh::ProcessVanished(const QString& fPath)
+{
+    if (oRun && !fPath.isEmpty())
+        oVanished << fPath;
+}
+
+bool TLibRefresh::RemoveVanished()
+{
+    QList<int> keys;
+    for (const QString& path : std::exchange(oVanished, {})) {
+        if (const QFileInfo file(path); file.exists() || file.isSymLink())
+            continue;
+        const auto [folder, name] = SplitFolderAndName(path);
+        for (const TStoredTitle& title : oLibMan.Titles().GetFromFileName(folder, name))
+            keys << title.NDX;
+    }
+    if (!keys.isEmpty())
+        TagChangedOverall |= LookupKinds; // their values may have been the last of their kind
+    return oLibMan.RemoveTitles(keys);
+}
+
 void TLibRefresh::Update(const TAudioDataRead& fTrack, const QString& fMD5)
 {
     TDBTitles& titles = oLibMan.Titles();
@@ -82,8 +103,20 @@ void TLibRefresh::Update(const TAudioDataRead& fTrack, const QString& fMD5)
         oLibMan.ReportProgress(tr("%1 has duplicate entries").arg(fTrack.FilePath));
         return;
     }
-    if (!stored.isEmpty() && stored[0].HasSameContent(*title))
+    if (!stored.isEmpty() && stored[0].HasSameContent(*title)) {
+        // Touched and nothing else: the new time spares every later synchronisation the look at its folder.
+        if (stored[0].Modified != title->Modified) {
+            TTransaction transaction = oLibMan.DBObj().Transaction();
+            if (!oLibMan.DBObj().EXECQuery("UPDATE TITLES SET DATEMODIFIED = ? WHERE NDX = ?",
+                                           {title->Modified, stored[0].NDX}) ||
+                !transaction.Commit())
+                return NoteFailure(fTrack.FilePath, titles.DBObj().Connection().LastError());
+            TStoredTitle touched = stored[0];
+            touched.Modified = title->Modified;
+            oRun->TitlesOfFolder.replace(title->Name, touched);
+        }
         return;
+    }
 
     const TSetEnumTags changed = stored.isEmpty() ? LookupKinds : title->TagsDifferingFrom(stored[0]) & LookupKinds;
     title->NDX = stored.isEmpty() ? titles.GetNextNDXNumber() : stored[0].NDX;
@@ -91,6 +124,7 @@ void TLibRefresh::Update(const TAudioDataRead& fTrack, const QString& fMD5)
         title->Folder = stored[0].Folder; // which may be its portable form
     if (title->NDX < 0 || !Write(*title, changed))
         return NoteFailure(fTrack.FilePath, titles.DBObj().Connection().LastError());
+    titles.ReportTruncations(fTrack);
     oRun->TitlesOfFolder.replace(title->Name, *title);
     oRun->KeysToIndex << title->NDX;
     TagChangedOverall |= changed;
@@ -164,6 +198,8 @@ bool TLibRefresh::ProcessStop()
     oRun->Covers.Drain();
     CommitBatch();
     oRun.reset();
+    if (!RemoveVanished())
+        NoteFailure(oLibname, oLibMan.DBObj().Connection().LastError());
     if (!oLibMan.DeleteStray(TagChangedOverall) || !oLibMan.UnassignedLabel(TagChangedOverall))
         NoteFailure(oLibname, oLibMan.DBObj().Connection().LastError());
     if (oLentProgress)

@@ -30,6 +30,8 @@ public:
     void ProcessInitiate();
     /// A file that cannot be read is skipped.
     void ProcessFile(const QString& fPath);
+    /// For a file that was moved or renamed: its title goes at ProcessStop, unless the file is there again.
+    void ProcessVanished(const QString& fPath);
     /// False when a file could not be stored. Those files go to the manager's error callback, or else into a box.
     bool ProcessStop();
     /// Later files are skipped; those before are kept.
@@ -57,6 +59,7 @@ private:
     bool Write(const TStoredTitle& fTitle, TSetEnumTags fChanged);
     std::optional<QMap<TEnumTags, QVariant>> LookupKeysFor(const TStoredTitle& fTitle, TSetEnumTags fChanged);
     void CommitBatch();
+    bool RemoveVanished();
     void NoteFailure(const QString& fPath, const QString& fReason);
 
     TLibCoreManager& oLibMan;
@@ -64,6 +67,7 @@ private:
     QString oLibname;
     std::optional<TRun> oRun;
     TSetEnumTags TagChangedOverall;
+    QStringList oVanished;
     QStringList oFailures;
     QString oStrTotal;
     int oCC = 0;

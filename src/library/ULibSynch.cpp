@@ -141,6 +141,10 @@ bool TLibCoreManager::SynchLib()
             ReportError({path, TDMTrans::strgsCanotRead(), {}});
             AddToStream(TDMTrans::strgsCanotRead(), path);
         }
+        for (const auto& [folder, name] : scanner.BadNames()) {
+            ReportError({folder + name, tr("The name of this file cannot be read"), folder});
+            AddToStream(tr("The name of this file cannot be read"), folder + name);
+        }
         return finished;
     };
     const auto isGone = [&](const QString& fPath) {

@@ -1,10 +1,13 @@
 #pragma once
 
-#include <QStringList>
+#include <QString>
+
+#include <deque>
 
 namespace quorlin {
 
-/// Lines with their times, which replace the file, as UTF-16, when the log ends.
+/// Lines with their times, which replace the file, as UTF-16, when the log ends. It keeps the latest lines, up to
+/// MaxCharacters, and each line up to MaxLineLength, so that messages from outside cannot make it grow without end.
 class TMyLogDebug
 {
 public:
@@ -12,7 +15,12 @@ public:
     ~TMyLogDebug();
     Q_DISABLE_COPY_MOVE(TMyLogDebug)
 
+    static constexpr qsizetype MaxCharacters = 1024 * 1024;
+    static constexpr qsizetype MaxLineLength = 1000;
+
     void Add(const QString& fLine);
+    /// The lines as the file will hold them.
+    QString Text() const;
 
     /// The player's log of this run, "Debug.txt" in the documents folder, while main runs; else nothing.
     static TMyLogDebug* Current;
@@ -25,7 +33,8 @@ public:
 
 private:
     QString oFileOutput;
-    QString oLog;
+    std::deque<QString> oLines;
+    qsizetype oCharacters = 0;
 };
 
 } // namespace quorlin

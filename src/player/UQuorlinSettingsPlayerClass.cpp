@@ -19,10 +19,19 @@ struct TNode
     bool IsCreated = false;
 };
 
-constexpr TNode<int> Numbers[] = {
-    {"audio//bufferms", &TSelf::AudioBufferSizems},    {"audio//vol", &TSelf::Volume},
-    {"iosettings//picwidth", &TSelf::PictureWidth},    {"iosettings//fontsize", &TSelf::FontSize},
-    {"iosettings//coverdim", &TSelf::CoverSize, true}, {"iosettings//loop", &TSelf::LoopMode, true},
+struct TNumberNode : TNode<int>
+{
+    int Min;
+    int Max;
+};
+
+constexpr TNumberNode Numbers[] = {
+    {{"audio//bufferms", &TSelf::AudioBufferSizems}, 200, 10'000}, // what playback can use
+    {{"audio//vol", &TSelf::Volume}, 0, TSelf::FullVolume},
+    {{"iosettings//picwidth", &TSelf::PictureWidth}, 40, 1000},
+    {{"iosettings//fontsize", &TSelf::FontSize}, TSelf::MinFontSize, TSelf::MaxFontSize},
+    {{"iosettings//coverdim", &TSelf::CoverSize, true}, 25, 250}, // what the gallery's slider offers
+    {{"iosettings//loop", &TSelf::LoopMode, true}, 0, 3},
 };
 
 constexpr TNode<bool> Flags[] = {
@@ -57,7 +66,7 @@ void TQuorlinSettingsPlayer::ReadXMLValues()
     TQuorlinSettings::ReadXMLValues();
     NoStoredBounds = usrL + UsrT + UsrW + UsrH == 0;
     for (const auto& node : Numbers)
-        ReadIntegerNode(node.Path, this->*node.Field);
+        ReadIntegerNode(node.Path, this->*node.Field, node.Min, node.Max);
     for (const auto& node : Flags)
         ReadBooleanNode(node.Path, this->*node.Field);
     for (const auto& node : Texts)

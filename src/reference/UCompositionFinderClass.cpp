@@ -5,132 +5,311 @@
 #include "reference/UCodedComposition.h"
 #include "reference/UTitleParser.h"
 
+#include <QRegularExpression>
 #include <QStringTokenizer>
 
 namespace quorlin {
 
 namespace {
 
-enum TenumSearchCriteria { escTonality, escRanking, escInstruments, escName, escShortNames, escNickName };
+/// How a number of the title and the work's number of that kind go together.
+enum class TFit {
+    Absent,      // the title has none
+    Unknown,     // the work has none
+    Exact,       // the same
+    ItemOfSet,   // the title names the set, the work is one of its pieces: "Op. 10" and op10/3
+    SetOfItem,   // the title names a piece, the work is its set: "Op. 10 No. 3" and op10
+    Contradicts, // another number
+};
 
-bool ListHolds(const QString& fList, const QString& fWord)
+/// A number and the number of the piece in it: "935" and "1" of "935/01".
+struct TNumber
 {
-    return std::ranges::any_of(QStringTokenizer(fList, u'~'), [&](QStringView fItem) { return fItem == fWord; });
+    QString Main;
+    QString Sub;
+};
+
+TNumber SplitNumber(const QString& fNumber)
+{
+    auto [main, sub] = SplitAtFirst(fNumber, "/", true);
+    while (sub.size() > 1 && sub.startsWith('0'))
+        sub.remove(0, 1);
+    return {main, sub};
 }
 
-QStringList KnownWords(QStringList fWords, const QSet<QString>& fKnown)
+TFit FitNumber(const QStringList& fSpellings, const QString& fWorks)
 {
-    fWords.removeIf([&](const QString& fWord) { return !fKnown.contains(fWord); });
-    return fWords;
+    if (fSpellings.isEmpty())
+        return TFit::Absent;
+    if (fWorks.isEmpty())
+        return TFit::Unknown;
+    const TNumber work = SplitNumber(fWorks);
+    for (const QString& spelling : fSpellings) {
+        const TNumber title = SplitNumber(spelling);
+        if (title.Main.compare(work.Main, Qt::CaseInsensitive) != 0)
+            continue;
+        if (title.Sub == work.Sub)
+            return TFit::Exact;
+        if (title.Sub.isEmpty())
+            return TFit::ItemOfSet;
+        if (work.Sub.isEmpty())
+            return TFit::SetOfItem;
+    }
+    return TFit::Contradicts;
 }
 
-/// False for no words: what the title does not mention selects nothing.
-template <typename TPredicate>
-bool HoldsForEvery(const QStringList& fWords, TPredicate fPredicate)
+/// A work without opus number has its number where others have their opus.
+TFit FitOpus(const QString& fTitle, bool fTitleIsWoO, const TCompositionRow& fWork)
 {
-    return !fWords.isEmpty() && std::ranges::all_of(fWords, fPredicate);
+    if (fTitle.isEmpty())
+        return TFit::Absent;
+    if (fWork.Opus.isEmpty())
+        return TFit::Unknown;
+    return fWork.WoO != fTitleIsWoO ? TFit::Contradicts : FitNumber({fTitle}, fWork.Opus);
 }
 
-TIntegerList FirstOf(const TIntegerList& fKeys)
+QString SubNumber(const QString& fNumber)
 {
-    return fKeys.isEmpty() ? fKeys : TIntegerList{fKeys.first()};
+    return SplitNumber(fNumber).Sub;
+}
+
+bool IsNumberWord(const QString& fWord)
+{
+    static const QRegularExpression number(R"(\A(\d+\w{0,2}|(XC|XL|L?X{0,3})(IX|IV|V?I{0,3}))\z)");
+    return !fWord.isEmpty() && number.match(fWord).hasMatch();
 }
 
 } // namespace
 
+/// What a title says of its work.
+struct TCompositionFinder::TFacts
+{
+    QStringList Catalog; // the spellings of its number
+    QString Opus;        // "027/02"
+    QString WoO;         // "059"
+    TTitleKey Key;
+    QString Rank;
+    QSet<QString> Terms;       // word keys
+    QSet<QString> Instruments; // word keys
+    /// The words by which it names its work, each with its keys.
+    QList<std::pair<QString, QStringList>> Words;
+    /// All its words but the numbers, as TReferenceTables::PlainWords gives them: "LES PRELUDES".
+    QString Plain;
+    bool NamesSeveral = false;
+};
+
+/// How well a work fits a title.
+struct TCompositionFinder::TScore
+{
+    bool Contradicts = false;
+    int Points = 0;
+    TFit Catalog = TFit::Absent;
+    TFit Opus = TFit::Absent;
+    TFit WoO = TFit::Absent;
+    bool KeyConfirmed = false;
+    bool RankConfirmed = false;
+    /// A number, key or rank of the title that the work lacks.
+    bool Unconfirmed = false;
+    QSet<QString> Covered; // words of the title
+    QStringList Uncovered;
+
+    bool FitsAs(TFit fFit) const { return Catalog == fFit || Opus == fFit || WoO == fFit; }
+    int Confirmations() const
+    {
+        return int(FitsAs(TFit::Exact)) + int(KeyConfirmed) + int(RankConfirmed) + int(!Covered.isEmpty());
+    }
+};
+
 void TCompositionFinder::SetComposer(const QString& fComposer)
 {
-    oComposer = {};
-    const QString fullName = fComposer.trimmed();
-    const QString name = SplitAtFirst(fullName, "(", true).Left;
-    if (name.isEmpty())
-        return;
+    oComposers = oTables.ComposersOfName(fComposer);
+}
 
-    const QList<TComposerRow>& composers = oTables.Composers();
-    auto found = std::ranges::find(composers, fullName, &TComposerRow::FullName);
-    for (const QString& prefix : {name + " (", name}) {
-        if (found == composers.end())
-            found = std::ranges::find_if(composers, [&](const auto& fRow) { return fRow.FullName.startsWith(prefix); });
+TCompositionFinder::TFacts TCompositionFinder::ReadFacts(const QString& fTitle, const TComposerRow& fComposer)
+{
+    TFacts facts;
+    facts.Catalog = CatalogNumbersInTitle(fTitle, fComposer);
+    facts.Opus = OpusInTitle(fTitle).remove(" Posth");
+    facts.WoO = facts.Opus.isEmpty() ? WorkWithoutOpusInTitle(fTitle, fComposer.NDX) : QString();
+    facts.Key = KeyFactInTitle(fTitle);
+    facts.NamesSeveral = NamesSeveralWorks(fTitle);
+
+    // A "No." that belongs to the opus or to the catalogue number is no number in a set, nor its "XVI" a word.
+    QString rest = fTitle;
+    for (const QString& number : {CatalogTextInTitle(fTitle, fComposer), OpusTextInTitle(fTitle)}) {
+        if (!number.isEmpty())
+            rest.remove(number);
     }
-    if (found != composers.end())
-        oComposer = *found;
-}
+    facts.Rank = RankInTitle(rest);
+    facts.Plain = TReferenceTables::PlainWords(rest);
 
-template <typename TPredicate>
-TIntegerList TCompositionFinder::Select(TPredicate fPredicate)
-{
-    TIntegerList keys;
-    for (const TCompositionRow& work : oTables.Compositions(oComposer.NDX)) {
-        if (fPredicate(work))
-            keys.append(work.NDX);
+    const QSet<QString>& instruments = oTables.InstrumentKeys();
+    const QSet<QString>& terms = oTables.TermKeys();
+    const QSet<QString> smallWords = oTables.SmallWordKeys() + oTables.KeysOfWords(fComposer.CatalogInit);
+    static const QRegularExpression separators(R"([^\p{L}\p{N}]+)");
+    for (const QString& word : rest.split(separators, Qt::SkipEmptyParts)) {
+        const QStringList keys = oTables.WordKeys(word);
+        const auto isIn = [&](const QSet<QString>& fSet) {
+            return std::ranges::any_of(keys, [&](const QString& fKey) { return fSet.contains(fKey); });
+        };
+        if (word.size() < 2 || IsNumberWord(word.toUpper()) || isIn(smallWords))
+            continue;
+        if (isIn(instruments))
+            facts.Instruments.insert(keys.last());
+        else if (isIn(terms))
+            facts.Terms.insert(keys.last());
+        else if (std::ranges::find(facts.Words, keys, &std::pair<QString, QStringList>::second) == facts.Words.end())
+            facts.Words.append({word.toUpper(), keys});
     }
-    return keys;
+    return facts;
 }
 
-TIntegerList TCompositionFinder::CompositionsIndexes(const QString& fTitle)
+TCompositionFinder::TScore TCompositionFinder::Score(const TFacts& fFacts, const TCompositionRow& fWork)
 {
-    if (const QStringList numbers = CatalogNumbersInTitle(fTitle, oComposer); !numbers.isEmpty())
-        return FirstOf(Select([&](const TCompositionRow& fWork) { return numbers.contains(fWork.CatalogNumber); }));
+    TScore score;
+    score.Catalog = FitNumber(fFacts.Catalog, fWork.CatalogNumber);
+    score.Opus = FitOpus(fFacts.Opus, false, fWork);
+    score.WoO = FitOpus(fFacts.WoO, true, fWork);
+    score.Contradicts = score.FitsAs(TFit::Contradicts);
+    score.Unconfirmed = score.FitsAs(TFit::Unknown);
+    score.Points =
+        10 * (int(score.Catalog == TFit::Exact) + int(score.Opus == TFit::Exact) + int(score.WoO == TFit::Exact)) +
+        4 * (int(score.Catalog == TFit::ItemOfSet) + int(score.Opus == TFit::ItemOfSet)) +
+        3 * (int(score.Catalog == TFit::SetOfItem) + int(score.Opus == TFit::SetOfItem));
 
-    TIntegerList keys = ByOpus(OpusInTitle(fTitle));
-    if (const QString number = WorkWithoutOpusInTitle(fTitle, oComposer.NDX); keys.isEmpty() && !number.isEmpty())
-        keys = FirstOf(Select([&](const TCompositionRow& fWork) { return fWork.WoO && fWork.Opus == number; }));
-    return keys.isEmpty() ? ByDescription(fTitle) : keys;
+    if (!fFacts.Key.IsEmpty()) {
+        const auto [head, mode] = SplitAtFirst(fWork.Tonality, "-", true);
+        if (head.isEmpty()) {
+            score.Unconfirmed = true;
+        } else if (head.compare(fFacts.Key.Head, Qt::CaseInsensitive) != 0 ||
+                   (!fFacts.Key.Mode.isEmpty() && !mode.isEmpty() && mode != fFacts.Key.Mode)) {
+            score.Contradicts = true;
+        } else {
+            score.KeyConfirmed = true;
+        }
+    }
+
+    if (!fFacts.Rank.isEmpty()) {
+        if (!fWork.RankNumber.isEmpty()) {
+            score.RankConfirmed = fWork.RankNumber.toInt() == fFacts.Rank.toInt();
+            // "Petrarch Sonnet No. 47" counts in the work's own name, "Sonetto 47 del Petrarca", not in its set.
+            const bool isInName = oTables.KeysOfWork(fWork).Names.contains(fFacts.Rank);
+            score.Contradicts |= !score.RankConfirmed && !isInName;
+            score.Unconfirmed |= !score.RankConfirmed && isInName;
+        } else {
+            // Rows of a set may carry their number in the opus or catalogue number alone: "Impromptu No. 3".
+            const QString rank = fFacts.Rank;
+            score.RankConfirmed = SubNumber(fWork.Opus) == rank || SubNumber(fWork.CatalogNumber) == rank;
+            score.Unconfirmed |= !score.RankConfirmed;
+        }
+    }
+    score.Points += 2 * (int(score.KeyConfirmed) + int(score.RankConfirmed));
+
+    const TReferenceTables::TWorkKeys& workKeys = oTables.KeysOfWork(fWork);
+    // A title that names a kind or an instrument excludes the works that are of other kinds, or for others alone.
+    for (const auto& [named, listed] :
+         {std::pair{&fFacts.Terms, &workKeys.Terms}, std::pair{&fFacts.Instruments, &workKeys.Instruments}}) {
+        if (named->isEmpty() || listed->isEmpty())
+            continue;
+        score.Contradicts |= !named->intersects(*listed);
+        score.Points += 1 + int(listed->contains(*named));
+    }
+
+    const QSet<QString>& workWords = workKeys.Names;
+    for (const auto& [word, keys] : fFacts.Words) {
+        if (std::ranges::any_of(keys, [&](const QString& fKey) { return workWords.contains(fKey); }))
+            score.Covered.insert(word);
+        else
+            score.Uncovered.append(word);
+    }
+    // A name made of small words alone, "Les préludes", is named by the whole title. A single one, "Prelude", names
+    // a movement as often.
+    if (fFacts.Plain.contains(' ') && fFacts.Plain == workKeys.Name)
+        score.Covered.insert(fFacts.Plain);
+    score.Points += 2 * static_cast<int>(std::min<qsizetype>(score.Covered.size(), 3));
+    return score;
 }
 
-TIntegerList TCompositionFinder::ByOpus(const QString& fOpus)
+TCompositionFinder::TFound TCompositionFinder::FindAmong(const TFacts& fFacts, const QList<TCompositionRow>& fWorks)
 {
-    if (fOpus.isEmpty())
+    QList<std::pair<const TCompositionRow*, TScore>> pool;
+    int best = 0;
+    for (const TCompositionRow& work : fWorks) {
+        TScore score = Score(fFacts, work);
+        if (score.Contradicts)
+            continue;
+        best = std::max(best, score.Points);
+        pool.append({&work, std::move(score)});
+    }
+    if (best == 0)
         return {};
-    const QStringList spellings{fOpus, RegexReplace("/(?=[1-9])", fOpus, "/0")};
-    const TIntegerList exact =
-        Select([&](const TCompositionRow& fWork) { return !fWork.WoO && spellings.contains(fWork.Opus); });
-    if (!exact.isEmpty())
-        return exact;
-    const QString set = fOpus + '/';
-    return Select([&](const TCompositionRow& fWork) { return !fWork.WoO && fWork.Opus.startsWith(set); });
+    QList<std::pair<const TCompositionRow*, TScore>> chosen;
+    std::ranges::copy_if(pool, std::back_inserter(chosen),
+                         [&](const auto& fOne) { return fOne.second.Points == best; });
+
+    // The most specific row that the title names: a piece of the chosen set that the title names by more than the
+    // set's number, "Kinderszenen, Op. 15: Träumerei".
+    bool isPieceOfChosenSet = false;
+    if (chosen.size() == 1) {
+        const auto& [set, setScore] = chosen.first();
+        const auto isPieceOfSet = [&](const TCompositionRow& fWork) {
+            const bool byOpus = !set->Opus.isEmpty() && SubNumber(set->Opus).isEmpty() && fWork.WoO == set->WoO &&
+                                SplitNumber(fWork.Opus).Main == set->Opus && !SubNumber(fWork.Opus).isEmpty();
+            const bool byCatalog = !set->CatalogNumber.isEmpty() && SubNumber(set->CatalogNumber).isEmpty() &&
+                                   SplitNumber(fWork.CatalogNumber).Main == set->CatalogNumber &&
+                                   !SubNumber(fWork.CatalogNumber).isEmpty();
+            return byOpus || byCatalog;
+        };
+        QList<std::pair<const TCompositionRow*, TScore>> pieces;
+        for (const auto& [work, score] : std::as_const(pool)) {
+            const bool saysMore = (score.KeyConfirmed && !setScore.KeyConfirmed) ||
+                                  (score.RankConfirmed && !setScore.RankConfirmed) ||
+                                  !(score.Covered - setScore.Covered).isEmpty();
+            if (saysMore && isPieceOfSet(*work)) {
+                TScore asPiece = score;
+                asPiece.Covered.unite(setScore.Covered);
+                asPiece.Uncovered.removeIf([&](const QString& fWord) { return setScore.Covered.contains(fWord); });
+                asPiece.Unconfirmed = false;
+                pieces.append({work, asPiece});
+            }
+        }
+        if (!pieces.isEmpty()) {
+            const int most =
+                std::ranges::max(pieces, {}, [](const auto& fOne) { return fOne.second.Points; }).second.Points;
+            pieces.removeIf([&](const auto& fOne) { return fOne.second.Points != most; });
+            chosen = pieces;
+            isPieceOfChosenSet = true;
+        }
+    }
+
+    TFound found;
+    for (const auto& [work, score] : std::as_const(chosen))
+        found.Keys.append(work->NDX);
+    std::ranges::sort(found.Keys);
+    if (chosen.size() != 1 || fFacts.NamesSeveral)
+        return found;
+
+    // Written without a question only when no part of the title may mean another work: every word of it is the
+    // work's, "Träumerei" after "Kinderszenen, Op. 15" as much as "Dante" before "Sonata".
+    const TScore& score = chosen.first().second;
+    const int confirmations = score.Confirmations();
+    const bool pinsThePiece = !score.FitsAs(TFit::ItemOfSet) || isPieceOfChosenSet || confirmations > 0;
+    found.Sure = confirmations > 0 && pinsThePiece && !score.FitsAs(TFit::SetOfItem) && !score.Unconfirmed &&
+                 score.Uncovered.isEmpty();
+    return found;
 }
 
-TIntegerList TCompositionFinder::ByDescription(const QString& fTitle)
+TCompositionFinder::TFound TCompositionFinder::Find(const QString& fTitle)
 {
-    const QString key = KeyInTitle(fTitle);
-    const QString rank = RankInTitle(fTitle);
-    const QStringList ranks{rank, PadTwoDigits(rank), PadThreeDigits(rank)};
-    const QStringList words = WordsOfTitle(fTitle);
-    const QStringList instruments = KnownWords(words, oTables.Instruments());
-    const QStringList terms = KnownWords(words, oTables.MusicalTerms());
-
-    std::array<TIntegerList, escNickName + 1> found;
-    found[escTonality] = Select([&](const TCompositionRow& fWork) { return !key.isEmpty() && fWork.Tonality == key; });
-    found[escRanking] =
-        Select([&](const TCompositionRow& fWork) { return !rank.isEmpty() && ranks.contains(fWork.RankNumber); });
-    found[escInstruments] = Select([&](const TCompositionRow& fWork) {
-        return HoldsForEvery(instruments, [&](const QString& fOne) { return ListHolds(fWork.Instruments, fOne); });
-    });
-    found[escName] = Select([&](const TCompositionRow& fWork) {
-        return HoldsForEvery(terms, [&](const QString& fTerm) {
-            return fWork.ShortName.contains(fTerm) || fWork.TypeComposition.contains(fTerm);
-        });
-    });
-    found[escShortNames] = ByName(&TCompositionRow::ShortName, fTitle, words);
-    found[escNickName] = ByName(&TCompositionRow::NickName, fTitle, words);
-
-    TIntegerList common;
-    common.IntersectArray(found);
-    return common;
-}
-
-TIntegerList TCompositionFinder::ByName(QString TCompositionRow::*fColumn, const QString& fTitle,
-                                        const QStringList& fWords)
-{
-    const QString title = fTitle.toUpper();
-    const TIntegerList whole =
-        Select([&](const TCompositionRow& fWork) { return !title.isEmpty() && fWork.*fColumn == title; });
-    if (!whole.isEmpty())
-        return whole;
-    return Select([&](const TCompositionRow& fWork) {
-        return std::ranges::any_of(fWords, [&](const QString& fWord) { return ListHolds(fWork.*fColumn, fWord); });
-    });
+    TFound found;
+    for (const TComposerRow& composer : std::as_const(oComposers)) {
+        const TFound own = FindAmong(ReadFacts(fTitle, composer), oTables.Compositions(composer.NDX));
+        found.Keys.append(own.Keys);
+        found.Sure = own.Sure;
+    }
+    // While the composer is open, so is the work.
+    found.Sure &= oComposers.size() == 1;
+    return found;
 }
 
 QString TCompositionFinder::Translate(const QString& fComposition)

@@ -95,6 +95,13 @@ QList<TRefComposerRecord> TReferenceDataComposers::FindString(const QString& fVa
     const QString name = value.endsWith(')') ? SplitAtFirst(value, "(", true).Left : value;
     const QString withDates = name + " (";
     auto records = Select([&](const auto& fRow) { return fRow.FullName.startsWith(withDates, Qt::CaseInsensitive); });
+    // "Johann Sebastian Bach" is one composer, not every one whose name has any of those words.
+    if (records.isEmpty()) {
+        const QList<TComposerRow> named = oTables.ComposersOfName(name);
+        records = Select([&](const TComposerRow& fRow) {
+            return std::ranges::find(named, fRow.NDX, &TComposerRow::NDX) != named.end();
+        });
+    }
     if (records.isEmpty())
         records = WithAnyWord(name);
     if (!records.isEmpty())
@@ -185,17 +192,22 @@ TReferenceCompositions::TAnswer TReferenceCompositions::FindString(const QString
     if (title.isEmpty())
         return {eqrNOTfound};
     oFinder.SetComposer(fValue.mid(at + 1));
-    if (oFinder.ComposerNDX() < 0)
+    if (oFinder.Composers().isEmpty())
         return {eqrComposerNotFound};
-    const QList<TCompositionRow>& works = oTables.Compositions(oFinder.ComposerNDX());
+    QList<const TCompositionRow*> works;
+    for (const TComposerRow& composer : oFinder.Composers()) {
+        for (const TCompositionRow& work : oTables.Compositions(composer.NDX))
+            works.append(&work);
+    }
     if (works.isEmpty())
         return {eqrComposerHasNoCatalog};
 
-    const TIntegerList keys = oFinder.CompositionsIndexes(title);
-    TAnswer answer{keys.isEmpty() ? eqrNOTfound : eqrfound};
-    for (const TCompositionRow& work : works) {
-        if (answer.Records.size() < MaxCandidates && keys.contains(work.NDX))
-            answer.Records.append({work.NDX, oFinder.Translate(work.FullName)});
+    const TCompositionFinder::TFound found = oFinder.Find(title);
+    TAnswer answer{found.Keys.isEmpty() ? eqrNOTfound : eqrfound};
+    answer.Sure = found.Sure;
+    for (const TCompositionRow* work : std::as_const(works)) {
+        if (answer.Records.size() < MaxCandidates && found.Keys.contains(work->NDX))
+            answer.Records.append({work->NDX, oFinder.Translate(work->FullName)});
     }
     return answer;
 }

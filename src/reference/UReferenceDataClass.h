@@ -79,11 +79,14 @@ public:
     {
         TEQueryResults Status = eqrNOTfound;
         QList<TReferenceCompositionRecord> Records;
+        /// One record that the title names beyond doubt, so that it may be written without asking.
+        bool Sure = false;
     };
 
     TReferenceCompositions(TReferenceTables& fTables, const QString& fLanguage);
 
-    /// The value is the title, "@" and the composer. At most a hundred candidates, translated.
+    /// The value is the title, "@" and the composer. At most a hundred candidates, translated. A composer's name that
+    /// fits several composers gives the candidates of them all, none sure.
     TAnswer FindString(const QString& fValue);
     /// The works of the composer of exactly that name whose coded text contains the input, else all; not translated.
     TAnswer ListAnswer(const QString& fComposer, const QString& fUsrInput) const;

@@ -1,6 +1,8 @@
 #include "reference/UReferenceTablesClass.h"
 
+#include "foundation/UMyText.h"
 #include "platform/dataset/UConnectionClass.h"
+#include "reference/UCodedComposition.h"
 
 namespace quorlin {
 
@@ -24,7 +26,90 @@ QString DictionaryKey(const QString& fLanguage, const QString& fKind, const QStr
     return fLanguage + fKind + fWord.toUpper();
 }
 
+/// The words of a name in plain upper case: "RIMSKY", "KORSAKOV" of "Rimsky-Korsakov".
+QStringList NameWords(const QString& fName)
+{
+    const QString plain =
+        RegexReplace(R"(\p{M})", RemoveDiacritics(fName).normalized(QString::NormalizationForm_D), {});
+    return plain.toUpper().split(QRegularExpression(R"([^\p{L}\p{N}]+)"), Qt::SkipEmptyParts);
+}
+
+/// How many of the words given the composer's name lacks, or -1 when its whole family name is not among them. Small
+/// words that it lacks do not count: "Mendelssohn Bartholdy". A single letter is an initial: "J.S." holds for Johann
+/// Sebastian.
+int WordsMissingFromName(const std::pair<QStringList, QStringList>& fName, const QStringList& fWords,
+                         const QSet<QString>& fSmallWords)
+{
+    const auto& [familyWords, givenWords] = fName;
+    QStringList rest = familyWords + givenWords;
+    int familyFound = 0;
+    int givenFound = 0;
+    int missing = 0;
+    for (const QString& word : fWords) {
+        const auto at = std::ranges::find_if(
+            rest, [&](const QString& fName) { return word.size() == 1 ? fName.startsWith(word) : fName == word; });
+        if (at == rest.end()) {
+            missing += int(!fSmallWords.contains(word));
+            continue;
+        }
+        static const QStringList particles{"DE", "VON", "DER", "VAN", "DEL"};
+        const bool isFamily = word.size() > 1 && familyWords.contains(*at);
+        familyFound += int(isFamily);
+        givenFound += int(!isFamily && !particles.contains(word));
+        rest.erase(at);
+    }
+    // "Franz Joseph Haydn" still names Joseph, not Michael; a given name alone names no one.
+    if (familyFound != familyWords.size() || (missing > 0 && givenFound == 0))
+        return -1;
+    return missing;
+}
+
 } // namespace
+
+QList<TComposerRow> TReferenceTables::ComposersOfName(const QString& fName)
+{
+    const QList<TComposerRow>& composers = Composers();
+    const QString name = fName.trimmed();
+    const auto exact = std::ranges::find(composers, name, &TComposerRow::FullName);
+    if (exact != composers.end())
+        return {*exact};
+    const QString withoutDates = SplitAtFirst(name, "(", true).Left;
+    if (withoutDates.isEmpty())
+        return {};
+    QList<TComposerRow> named;
+    for (const TComposerRow& row : composers) {
+        if (row.FullName.startsWith(withoutDates + " (", Qt::CaseInsensitive))
+            named.append(row);
+    }
+    if (!named.isEmpty())
+        return named;
+
+    // "Tschaikowsky" and "Rachmaninow" are other spellings of the names.
+    const auto spelled = [this](QStringList fWords) {
+        for (QString& word : fWords)
+            word = WordForms().value(word, word);
+        return fWords;
+    };
+    if (oComposerWords.isEmpty()) {
+        for (const TComposerRow& row : composers) {
+            const auto [family, given] = SplitAtFirst(SplitAtFirst(row.FullName, "(", true).Left, ",", true);
+            oComposerWords.append({spelled(NameWords(family)), spelled(NameWords(given))});
+        }
+    }
+    // Dates in brackets are no name; "Strauss (Vater), Johann" is.
+    static const QRegularExpression dates(R"(\([^)]*\d[^)]*\)?)");
+    const QStringList words = spelled(NameWords(QString(name).remove(dates)));
+    // Those that hold every word, else those that lack only one of the given names.
+    for (const int missing : {0, 1}) {
+        for (qsizetype index = 0; index < composers.size(); ++index) {
+            if (WordsMissingFromName(oComposerWords[index], words, SmallWordKeys()) == missing)
+                named.append(composers[index]);
+        }
+        if (!named.isEmpty())
+            break;
+    }
+    return named;
+}
 
 const QList<TComposerRow>& TReferenceTables::Composers()
 {
@@ -99,6 +184,109 @@ QString TReferenceTables::Translation(const QString& fLanguage, QChar fKind, con
         oDictionary.emplace(rows.begin(), rows.end());
     }
     return oDictionary->value(DictionaryKey(fLanguage, fKind, fWord));
+}
+
+const QSet<QString>& TReferenceTables::SmallWords()
+{
+    if (!oSmallWords)
+        oSmallWords = HasTable("SMALLWORDS") ? ReadWords("SMALLWORDS") : QSet<QString>();
+    return *oSmallWords;
+}
+
+const QHash<QString, QString>& TReferenceTables::WordForms()
+{
+    if (!oWordForms) {
+        oWordForms.emplace();
+        if (HasTable("WORDFORMS")) {
+            const auto rows = ReadRows(oConnection, "SELECT AWORD, FORM FROM WORDFORMS", {},
+                                       [](const TStatement& fRow) { return std::pair(fRow.Text(0), fRow.Text(1)); });
+            oWordForms.emplace(rows.begin(), rows.end());
+        }
+    }
+    return *oWordForms;
+}
+
+const QStringList& TReferenceTables::WordKeys(const QString& fWord)
+{
+    if (const auto known = oWordKeys.constFind(fWord); known != oWordKeys.cend())
+        return *known;
+    const auto plain = [](const QString& fText) {
+        return RegexReplace(R"(\p{M})", RemoveDiacritics(fText).normalized(QString::NormalizationForm_D), {}).toUpper();
+    };
+    const QString upper = fWord.toUpper();
+    QString expanded = upper;
+    expanded.replace(u'Ä', "AE").replace(u'Ö', "OE").replace(u'Ü', "UE").replace(u'ß', "SS");
+    QStringList keys;
+    for (const QString& spelling : {plain(upper), plain(expanded)}) {
+        const QString key = WordForms().value(spelling, spelling);
+        keys << key;
+        if (key.size() > 3 && key.endsWith('S'))
+            keys << WordForms().value(key.chopped(1), key.chopped(1));
+    }
+    keys.removeDuplicates();
+    return *oWordKeys.insert(fWord, keys);
+}
+
+QSet<QString> TReferenceTables::KeysOfWords(const QString& fText)
+{
+    static const QRegularExpression separators(R"([^\p{L}\p{N}]+)");
+    QSet<QString> keys;
+    for (const QString& word : fText.split(separators, Qt::SkipEmptyParts)) {
+        for (const QString& key : WordKeys(word))
+            keys.insert(key);
+    }
+    return keys;
+}
+
+QString TReferenceTables::PlainWords(const QString& fText)
+{
+    return NameWords(fText).join(' ');
+}
+
+QSet<QString> TReferenceTables::KeysOfAll(const QSet<QString>& fWords)
+{
+    QSet<QString> keys;
+    for (const QString& word : fWords)
+        keys.unite(KeysOfWords(word));
+    return keys;
+}
+
+const QSet<QString>& TReferenceTables::InstrumentKeys()
+{
+    return oInstrumentKeys ? *oInstrumentKeys : oInstrumentKeys.emplace(KeysOfAll(Instruments()));
+}
+
+const QSet<QString>& TReferenceTables::TermKeys()
+{
+    return oTermKeys ? *oTermKeys : oTermKeys.emplace(KeysOfAll(MusicalTerms()));
+}
+
+const QSet<QString>& TReferenceTables::SmallWordKeys()
+{
+    return oSmallWordKeys ? *oSmallWordKeys : oSmallWordKeys.emplace(KeysOfAll(SmallWords()));
+}
+
+const TReferenceTables::TWorkKeys& TReferenceTables::KeysOfWork(const TCompositionRow& fWork)
+{
+    if (const auto known = oWorkKeys.constFind(fWork.NDX); known != oWorkKeys.cend())
+        return *known;
+    QString names;
+    QString name;
+    for (const auto& [letter, value] : SplitCodedComposition(fWork.FullName)) {
+        if (letter == 'N' || letter == 'K' || letter == 'I')
+            names += value + ' ';
+        if (letter == 'N')
+            name = value;
+    }
+    return *oWorkKeys.insert(fWork.NDX, {KeysOfWords(names), PlainWords(name), KeysOfWords(fWork.TypeComposition),
+                                         KeysOfWords(fWork.Instruments)});
+}
+
+bool TReferenceTables::HasTable(const QString& fTable)
+{
+    return !ReadRows(oConnection, "SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?", {fTable},
+                     [](const TStatement& fRow) { return fRow.Text(0); })
+                .isEmpty();
 }
 
 QSet<QString> TReferenceTables::ReadWords(const QString& fTable)

@@ -77,6 +77,9 @@ public:
     explicit TReferenceTables(TConnection& fConnection) : oConnection(fConnection) {}
 
     const QList<TComposerRow>& Composers();
+    /// The composers whom a name as tags hold it may mean: "Schubert", "Franz Schubert", "Schubert, Franz (1797-1828)",
+    /// "J.S. Bach", with or without accents: each whose name holds every word given. Several when the name fits each.
+    QList<TComposerRow> ComposersOfName(const QString& fName);
     const QList<TPerformerRow>& Performers();
     const QList<TCompositionRow>& Compositions(int fComposerNdx);
     /// By composer.
@@ -84,18 +87,53 @@ public:
     /// Both in upper case.
     const QSet<QString>& Instruments();
     const QSet<QString>& MusicalTerms();
+    /// Words that tell no work from another, in upper case. Empty in reference data built before they were stored.
+    const QSet<QString>& SmallWords();
+    /// Each other spelling of a word, in plain upper case, to the one that stands for them all: "FANTAISIE" to
+    /// "FANTASIE".
+    const QHash<QString, QString>& WordForms();
+    /// The forms under which a word is compared: in plain upper case, with "Ö" also as "OE", with the other spellings
+    /// of the word as the usual one, and a plural also as its singular. "Erlkoenig" meets "Erlkönig" and "ERLKONIG".
+    const QStringList& WordKeys(const QString& fWord);
+    /// Those of every word of a text.
+    QSet<QString> KeysOfWords(const QString& fText);
+    /// The words of a text in plain upper case, joined by blanks: "LES PRELUDES" for "Les préludes".
+    static QString PlainWords(const QString& fText);
+    /// Those of the instruments, the terms and the small words.
+    const QSet<QString>& InstrumentKeys();
+    const QSet<QString>& TermKeys();
+    const QSet<QString>& SmallWordKeys();
+    struct TWorkKeys
+    {
+        QSet<QString> Names; // of the name, nickname and instruments
+        QString Name;        // the name's words, in plain upper case, joined by blanks
+        QSet<QString> Terms;
+        QSet<QString> Instruments;
+    };
+    const TWorkKeys& KeysOfWork(const TCompositionRow& fWork);
     /// Empty when the dictionary lacks the word. The kind is the letter of a composition part.
     QString Translation(const QString& fLanguage, QChar fKind, const QString& fWord);
 
 private:
     QSet<QString> ReadWords(const QString& fTable);
+    QSet<QString> KeysOfAll(const QSet<QString>& fWords);
+    bool HasTable(const QString& fTable);
 
     TConnection& oConnection;
     std::optional<QList<TComposerRow>> oComposers;
+    /// The words of each composer's family name and of the rest of the name.
+    QList<std::pair<QStringList, QStringList>> oComposerWords;
     std::optional<QList<TPerformerRow>> oPerformers;
     std::map<int, QList<TCompositionRow>> oCompositions;
     std::optional<QSet<QString>> oInstruments;
     std::optional<QSet<QString>> oMNames;
+    std::optional<QSet<QString>> oSmallWords;
+    std::optional<QHash<QString, QString>> oWordForms;
+    QHash<QString, QStringList> oWordKeys;
+    std::optional<QSet<QString>> oInstrumentKeys;
+    std::optional<QSet<QString>> oTermKeys;
+    std::optional<QSet<QString>> oSmallWordKeys;
+    QHash<int, TWorkKeys> oWorkKeys;
     std::optional<QHash<QString, QString>> oDictionary;
 };
 

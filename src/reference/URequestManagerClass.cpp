@@ -127,6 +127,11 @@ void TRequestManager::AnswerCompositions(TAnswer& fAnswer, const QString& fLangu
         auto found = TReferenceCompositions(oTables, fLanguage).FindString(fItem.second);
         if (found.Status != eqrfound)
             found.Records = {{.Name = markers[found.Status]}};
+        // A lone candidate that the title may not mean is marked, so that cleaning asks before it writes it.
+        if (found.Records.size() == 1 && found.Status == eqrfound && !found.Sure) {
+            fAnswer.AddRow("composition", {{"key", fItem.first}, {"name", found.Records[0].Name}, {"ask", "Y"}});
+            return;
+        }
         for (const TReferenceCompositionRecord& record : found.Records)
             fAnswer.AddRow("composition", {{"key", fItem.first}, {"name", record.Name}});
     });

@@ -3,7 +3,10 @@
 #include "foundation/UMyNumbers.h"
 #include "foundation/UMyText.h"
 
+#include "reference/UKeyPhrases.h"
+
 #include <QRegularExpression>
+#include <QSet>
 
 namespace quorlin {
 
@@ -35,6 +38,8 @@ public:
         : oNdx(fComposer.NDX), oInitials(fComposer.CatalogInit.trimmed()), oEscaped(RegexEscape(oInitials)),
           oDigits(fComposer.CatalogDigit > 0 ? fComposer.CatalogDigit : DefaultCatalogDigits)
     {}
+
+    QString Text(const QString& fTitle) const { return oInitials.isEmpty() ? QString() : Find(fTitle); }
 
     QStringList Spellings(const QString& fTitle) const
     {
@@ -179,17 +184,30 @@ QStringList CatalogNumbersInTitle(const QString& fTitle, const TComposerRow& fCo
     return TCatalogReader(fComposer).Spellings(fTitle);
 }
 
+QString CatalogTextInTitle(const QString& fTitle, const TComposerRow& fComposer)
+{
+    return TCatalogReader(fComposer).Text(fTitle);
+}
+
+QString OpusTextInTitle(const QString& fTitle)
+{
+    return RegexFirstMatch(fTitle, UnicodeWords + R"(\b(?i)(opus|op\.?)\s?\d{1,3}([a-f](?!\w))?(\s?[/#]\s?\d{1,2}\w?)?)"
+                                                  R"((\s(no|nr|n°|nº|n(?=\.)|#)\.?\s?\d{1,3}\b)?)");
+}
+
 QString OpusInTitle(const QString& fTitle)
 {
     const QString word = R"(\b(?i)(opus|op\.?)\s?)";
+    // "Op. 1 D 328" is opus 1 and a catalogue number, not an opus "1d".
     const QString match =
-        RegexFirstMatch(fTitle, UnicodeWords + word + R"(\d{1,3}\s?[a-f]?[/#]?\s?(\d{1,2}\w?)?\b)").trimmed();
+        RegexFirstMatch(fTitle, UnicodeWords + word + R"(\d{1,3}[a-f]?(\s?[/#]\s?\d{1,2}\w?)?\b)").trimmed();
     if (match.isEmpty())
         return {};
 
     auto [main, sub] = SplitOpus(Without(word, match));
     const QString rest = fTitle.mid(fTitle.indexOf(match) + match.size());
-    if (const QString number = RegexFirstMatch(rest, R"(\A\s(?i)(no|nr|#)\.?\s?\K\d{1,3}\b)"); !number.isEmpty())
+    if (const QString number = RegexFirstMatch(rest, R"(\A\s(?i)(no|nr|n°|nº|n(?=\.)|#)\.?\s?\K\d{1,3}\b)");
+        !number.isEmpty())
         sub = PadTwoDigits(number);
     const bool isPosthumous = !RegexFirstMatch(fTitle, R"(\b(?i)posth\b)").isEmpty();
     return PadOpusNumber(main.toLower(), OpusDigits) + (sub.isEmpty() ? sub : '/' + sub) +
@@ -227,9 +245,83 @@ QString KeyInTitle(const QString& fTitle)
     return match.captured(1) + (accidental.isEmpty() ? "" : isSharp ? "#" : "f") + (isMinor ? "-m" : "-M");
 }
 
+TTitleKey KeyFactInTitle(const QString& fTitle)
+{
+    static const QRegularExpression english(
+        R"(\bin\s(?:(do|re|ré|mi|fa|sol|la|si|ut)|([a-g]))(?:-?\s?(flat|f|sharp|b|#|♭|♯))?)"
+        R"((?|-?\s?-?(major|minor|m)|(-))?(?!\w))",
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    // German names a key by its note alone: "Es-Dur", "fis-Moll", "B" for B flat and "H" for B.
+    static const QRegularExpression german(R"((?<!\w)([a-hA-H])(is|es|s)?[-\s](dur|moll)\b)",
+                                           QRegularExpression::CaseInsensitiveOption |
+                                               QRegularExpression::UseUnicodePropertiesOption);
+    if (const QRegularExpressionMatch match = german.match(fTitle); match.hasMatch()) {
+        QString note = match.captured(1).toUpper();
+        QString accidental = match.captured(2).isEmpty() ? "" : match.captured(2).toLower() == u"is" ? "#" : "f";
+        if (note == u"B" && accidental.isEmpty())
+            accidental = "f";
+        else if (note == u"H")
+            note = "B";
+        return {note + accidental, match.captured(3).toLower() == u"dur" ? "M" : "m"};
+    }
+    if (const QRegularExpressionMatch match = english.match(fTitle); match.hasMatch() && !match.captured(2).isEmpty()) {
+        const QString accidental = match.captured(3).toLower();
+        const bool isSharp = accidental == "sharp" || accidental == "#" || accidental == "♯";
+        const QString mode = match.captured(4).toLower();
+        // "in a" is as often the article as the key.
+        if (match.captured(2) == u"a" && accidental.isEmpty() && mode.isEmpty())
+            return {};
+        return {match.captured(2).toUpper() + (accidental.isEmpty() ? ""
+                                               : isSharp            ? "#"
+                                                                    : "f"),
+                mode.isEmpty()                                  ? QString()
+                : mode == u"major" || match.captured(4) == u"M" ? "M"
+                                                                : "m"};
+    }
+    if (const auto phrase = FindTonalityPhrase(fTitle)) {
+        const QString mode = phrase->Mode.toLower();
+        const QString language = mode == u"dur" || mode == u"moll"          ? "DE"
+                                 : mode == u"majeur" || mode == u"mineur"   ? "FR"
+                                 : mode == u"maggiore" || mode == u"minore" ? "IT"
+                                 : phrase->Note.size() > 1                  ? "FR"
+                                                                            : "";
+        const TCodedTonality coded = language.isEmpty() ? TCodedTonality() : CodeTonality(language, *phrase);
+        if (!coded.Note.isEmpty() && !coded.Mode.isEmpty())
+            return {coded.Note + coded.Accidental, coded.Mode.mid(1)};
+    }
+    return {};
+}
+
+bool NamesSeveralWorks(const QString& fTitle)
+{
+    static const QRegularExpression several(
+        R"(\bn(os|rs|°s|ºs)\b\.?\s*\d)"
+        R"(|(\bno|\bnr|n°|nº|#)\.?\s*\d{1,3}\s*([-–—&,+]|\band\b|\bet\b|\bund\b|\bto\b)\s*((no|nr)\.?\s*)?\d{1,3}\b)"
+        R"(|\b(excerpts?|extraits?|auszüge|auszug|auswahl|selections?|sélections?|selected|highlights|medley|potpourri)\b)",
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    if (several.match(fTitle).hasMatch())
+        return true;
+    // "Preludes 1-4", "Op. 10/1-4", "Symphonies 5 & 7": a range or a pair of small numbers.
+    static const QRegularExpression pair(
+        R"((?<![\w:.-])(\d{1,3})\s*([-–—&]|\band\b|\bund\b|\bet\b)\s*(\d{1,3})(?![\w:/]))",
+        QRegularExpression::UseUnicodePropertiesOption);
+    for (QRegularExpressionMatchIterator found = pair.globalMatch(fTitle); found.hasNext();) {
+        const QRegularExpressionMatch match = found.next();
+        if (match.captured(1).toInt() < match.captured(3).toInt())
+            return true;
+    }
+    // Two works, each with its opus: "Nocturne Op. 9 No. 2 / Waltz Op. 64 No. 1".
+    static const QRegularExpression opus(R"(\b(?:opus|op\.?)\s?(\d{1,3})\b)",
+                                         QRegularExpression::CaseInsensitiveOption);
+    QSet<int> numbers;
+    for (QRegularExpressionMatchIterator found = opus.globalMatch(fTitle); found.hasNext();)
+        numbers.insert(found.next().captured(1).toInt());
+    return numbers.size() > 1;
+}
+
 QString RankInTitle(const QString& fTitle)
 {
-    const QString number = RegexFirstMatch(fTitle, R"((?i)(\bno|\bnr|#)\.?\s?\K\d{1,3}\b)");
+    const QString number = RegexFirstMatch(fTitle, R"((?i)(\bno|\bnr|n°|nº|\bn(?=\.)|#)\.?\s?\K\d{1,3}\b)");
     return number.isEmpty() ? number : QString::number(number.toInt());
 }
 

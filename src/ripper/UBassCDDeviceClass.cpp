@@ -145,8 +145,9 @@ bool TBassCDDevice::StopPlay()
     return wasPlaying;
 }
 
-TBassCDToAudioFile::TConversion TBassCDToAudioFile::ConvertAndEncode2(int fTrack, const QString& fOutputFile,
-                                                                      TEncoding fEncoding, bool fMayReplace)
+TBassCDToAudioFile::TConversion
+TBassCDToAudioFile::ConvertAndEncode2(int fTrack, const QString& fOutputFile, TEncoding fEncoding, bool fMayReplace,
+                                      const std::function<void(const QString& fNewFile)>& fFinish)
 {
     SetError({});
     ErrMsg.clear();
@@ -167,6 +168,8 @@ TBassCDToAudioFile::TConversion TBassCDToAudioFile::ConvertAndEncode2(int fTrack
         EncodeSound(*source, fEncoding, target, [this](int fPercent) { return ReportProgress(fPercent); });
     if (result.Stopped)
         return Cancelled;
+    if (result.Succeeded() && fFinish && target.Ok())
+        fFinish(target.TemporaryPath());
     if (result.Succeeded() && (fMayReplace ? target.Commit() : target.CommitAsNew()))
         return Converted;
     SetError(result.Error ? result.Error : TSoundError{TSoundFault::CannotCreateFile, target.Error()});

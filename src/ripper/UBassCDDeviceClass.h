@@ -1,9 +1,11 @@
 #pragma once
 
 #include "audio/UAudioFormats.h"
+
 #include "audio/UBassPlayerClass.h"
 #include "foundation/UQuorlinTypes.h"
 #include "platform/cdrom/UCdDriveClass.h"
+#include <functional>
 
 namespace quorlin {
 
@@ -83,9 +85,11 @@ public:
     std::function<void(int fPercent)> CB_Progress;
     TMethod1String CB_Log;
 
-    /// The file appears whole or not at all; an existing one is replaced only when that is allowed. After a failure,
+    /// The file appears whole or not at all; an existing one is replaced only when that is allowed. Before it takes its
+    /// name, the new file is handed to the finisher, to be tagged under its temporary name. After a failure,
     /// ErrorString has the reason.
-    TConversion ConvertAndEncode2(int fTrack, const QString& fOutputFile, TEncoding fEncoding, bool fMayReplace);
+    TConversion ConvertAndEncode2(int fTrack, const QString& fOutputFile, TEncoding fEncoding, bool fMayReplace,
+                                  const std::function<void(const QString& fNewFile)>& fFinish = {});
     void CancelOp() { oCancelOp = true; }
 
 private:

@@ -9,7 +9,7 @@ void TQuorlinSettingsRipper::ReadXMLValues()
 {
     TQuorlinSettings::ReadXMLValues();
     ReadStringNode("lib", LastLib);
-    ReadIntegerNode("iosettings//fontsize", FontSize);
+    ReadIntegerNode("iosettings//fontsize", FontSize, MinFontSize, MaxFontSize);
     ReadBooleanNode("messages//ripdisk", MSGRipToDisk);
 
     // What is missing, or is none of the choices, keeps its default.

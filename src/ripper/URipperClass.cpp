@@ -168,8 +168,15 @@ void TRipper::RipTrack(int fPosition)
     using enum TBassCDToAudioFile::TConversion;
     TPlannedTrack& track = oTracks[fPosition];
     AddStatus(TMyStatusInfo::Success, fPosition, tr("Ripping begin"));
-    const auto result =
-        oBassCD.ConvertAndEncode2(fPosition, track.File, oOptions.Encoding, oOptions.ActionForCopy == edupoverride);
+    // Tagged before it takes its name, so that a name always means a whole, tagged file, even after a crash.
+    TTagger tagger;
+    tagger.CB_ShowReport = [](const QString&) {}; // TagFiles tells
+    track.Tags.AssignAll(true);
+    const auto tag = [&](const QString& fNewFile) {
+        track.Tagged = tagger.SaveNewFile(fNewFile, track.File, track.Tags);
+    };
+    const auto result = oBassCD.ConvertAndEncode2(fPosition, track.File, oOptions.Encoding,
+                                                  oOptions.ActionForCopy == edupoverride, tag);
     const QString texts[] = {
         tr("Ripping done"),          tr("Undefined error") + ": <>",      tr("Cannot create directory: <>"),
         tr("Stream creation error"), tr("Encoding start error") + ": <>", TDMTrans::strgsSkipped()};
@@ -209,7 +216,7 @@ void TRipper::TagFiles()
         } else if (track.State != TPlannedTrack::Completed) {
             // Also a track that a stop left unread: its name must not pass for a file that was made.
             CB_Log(position + 1, TDMTrans::strgsSkipped() + "> " + track.File);
-        } else if (tagger.SaveFile(track.File, track.Tags)) {
+        } else if (track.Tagged || tagger.SaveFile(track.File, track.Tags)) {
             CB_Log(position + 1, tr("Tagged") + "> " + track.File);
         } else {
             failures.append(track.File + ": " + tagger.Failures().value(0).Reason);

@@ -75,6 +75,8 @@ private:
         TAudioDataWrite Tags;
         TState State = Planned;
         QString File;
+        /// The tags went into the file before it took its name.
+        bool Tagged = false;
     };
 
     TError LoadDiscFile();

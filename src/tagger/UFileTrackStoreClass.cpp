@@ -60,6 +60,13 @@ QList<int> TFileTrackStore::ChangeRows(const QList<int>& fRows, const TChange& f
     return TTrackStore::ChangeRows(fRows, fChange, fProgress);
 }
 
+qsizetype TFileTrackStore::ChangePaths(const QStringList& fPaths, const TPathChange& fChange,
+                                       const TProgress& fProgress)
+{
+    const TTagger::TBatch batch(Tagger);
+    return TTrackStore::ChangePaths(fPaths, fChange, fProgress);
+}
+
 QList<int> TFileTrackStore::Undo(const TProgress& fProgress)
 {
     const TTagger::TBatch batch(Tagger);

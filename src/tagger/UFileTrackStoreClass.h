@@ -17,6 +17,8 @@ public:
     TTagger Tagger;
 
     QList<int> ChangeRows(const QList<int>& fRows, const TChange& fChange, const TProgress& fProgress = {}) override;
+    qsizetype ChangePaths(const QStringList& fPaths, const TPathChange& fChange,
+                          const TProgress& fProgress = {}) override;
     QList<int> Undo(const TProgress& fProgress = {}) override;
 
     /// Appends a row for each audio file of the folders in the settings file, an "Err." row for a file whose tags

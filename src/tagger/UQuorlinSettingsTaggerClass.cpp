@@ -9,7 +9,7 @@ void TQuorlinSettingsTagger::ReadXMLValues()
 {
     TQuorlinSettings::ReadXMLValues();
     ReadStringNode("lib", LastLib);
-    if (!ReadIntegerNode("iosettings//fontsize", FontSize))
+    if (!ReadIntegerNode("iosettings//fontsize", FontSize, MinFontSize, MaxFontSize))
         FontSize = 8;
     ReadBooleanNode("messages//welcome", ShowWelcome);
     bool ok = false;

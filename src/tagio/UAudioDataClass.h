@@ -54,6 +54,9 @@ public:
     TTagValues TagValues;
     /// The fields that an operation is to work on. It is the caller's, so nothing here changes it.
     TSetEnumTags TagSet;
+    /// The fields that the file lacks under the keys of the map, and that were read under the names that other
+    /// programs use, or from an older tag. Giving such a field back means removing the mapped key again.
+    TSetEnumTags ReadElsewhere;
 
     QString& operator[](TEnumTags fTag) { return TagValues[fTag]; }
     const QString& operator[](TEnumTags fTag) const { return TagValues[fTag]; }
@@ -64,7 +67,11 @@ public:
 
     void Assign(const TAudioDataRead& fSource);
     void AssignFixed(const TAudioDataRead& fSource) { static_cast<TAudioFacts&>(*this) = fSource; }
-    void AssignTags(const TAudioDataRead& fSource) { TagValues = fSource.TagValues; }
+    void AssignTags(const TAudioDataRead& fSource)
+    {
+        TagValues = fSource.TagValues;
+        ReadElsewhere = fSource.ReadElsewhere;
+    }
     /// Keeps the values that both hold exactly alike, and empties the others.
     void Intersection(const TAudioDataRead& fFirst, const TAudioDataRead& fSecond);
     /// This record's values that differ from the source's by more than blanks at their ends.

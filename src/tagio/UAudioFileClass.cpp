@@ -2,6 +2,7 @@
 
 #include "foundation/UDMTrans.h"
 #include "foundation/UMyDates.h"
+#include "foundation/UMyNumbers.h"
 #include "foundation/UMySysutils.h"
 #include "foundation/UMyText.h"
 #include "tagio/UTagMaps.h"
@@ -66,9 +67,19 @@ bool TAudioFile::Prepare(TPictureLoading fPictures)
 
 TAudioDataRead TAudioFile::GetAll(bool fWithCover)
 {
+    return Read(fWithCover, fWithCover ? TPictureLoading::Whole : TPictureLoading::HeadsOnly);
+}
+
+TAudioDataRead TAudioFile::GetAllToWrite()
+{
+    return Read(false, TPictureLoading::Whole);
+}
+
+TAudioDataRead TAudioFile::Read(bool fWithCover, TPictureLoading fPictures)
+{
     SetFileName(oFileName);
     TAudioDataRead record;
-    if (!Prepare(fWithCover ? TPictureLoading::Whole : TPictureLoading::HeadsOnly)) {
+    if (!Prepare(fPictures)) {
         record.Error();
         record.FilePath = oFileName;
         return record;
@@ -119,9 +130,16 @@ TAudioDataRead TAudioFile::ReadFields() const
 {
     TAudioDataRead record;
     const QString separator = Separator();
+    const auto readElsewhere = [&](TEnumTags fTag, QString& fValue) {
+        if (const auto other = fValue.isEmpty() ? TextElsewhere(fTag) : std::nullopt; other && !other->isEmpty()) {
+            fValue = *other;
+            record.ReadElsewhere.Include(fTag);
+        }
+    };
     for (const TEnumTags tag : AllTags - NumberTags) {
         if (const TFieldKey key = KeyOf(tag); !key.Name.isEmpty())
             record[tag] = key.OnePerValue ? Values(key.Name).join(separator) : Text(key.Name);
+        readElsewhere(tag, record[tag]);
     }
     for (const TEnumTags tag : OnePerLineTags)
         record[tag].replace(separator, CRLF);
@@ -130,9 +148,33 @@ TAudioDataRead TAudioFile::ReadFields() const
     for (const auto& [number, count] : NumberPairs) {
         const QString numberKey = KeyOf(number).Name;
         const QString countKey = KeyOf(count).Name;
-        record.FormatNumberAndCount(Text(numberKey), countKey == numberKey ? QString() : Text(countKey), number, count);
+        QString numberText = Text(numberKey);
+        QString countText = countKey == numberKey ? QString() : Text(countKey);
+        readElsewhere(number, numberText);
+        if (countKey != numberKey)
+            readElsewhere(count, countText);
+        // A count that comes with a number read elsewhere, as "2/3", was read there too.
+        if (record.ReadElsewhere.Contains(number) && countText.isEmpty())
+            record.ReadElsewhere.Include(count);
+        record.FormatNumberAndCount(numberText, countText, number, count);
     }
     return record;
+}
+
+std::optional<QString> TAudioFile::TextUnderCommonName(TEnumTags fTag, const QStringList& fMoreNames) const
+{
+    static const QHash<TEnumTags, QStringList> commonNames{{etAlbumArtists, {"ALBUMARTIST"}},
+                                                           {etCDNumber, {"DISCNUMBER"}},
+                                                           {etCDCount, {"DISCTOTAL", "TOTALDISCS"}},
+                                                           {etTrackCount, {"TRACKTOTAL", "TOTALTRACKS"}}};
+    const QString mapped = KeyOf(fTag).Name;
+    for (const QString& name : fMoreNames + commonNames.value(fTag)) {
+        if (name.compare(mapped, Qt::CaseInsensitive) == 0)
+            continue;
+        if (const QStringList values = Values(name); !values.isEmpty())
+            return values.join(Separator());
+    }
+    return std::nullopt;
 }
 
 QList<TRawTag> TAudioFile::ListAllTags()
@@ -211,12 +253,19 @@ bool TAudioFile::WriteNumberAndCount(const TAudioDataWrite& fRecord, TEnumTags f
     const QString numberKey = KeyOf(fNumber).Name;
     const QString stored = Text(numberKey);
     const bool shareOneTag = numberKey == KeyOf(fCount).Name;
-    if (!shareOneTag && fRecord.IsModified(fCount) && !WriteField(fCount, fRecord[fCount]))
+    if (!shareOneTag && fRecord.IsModified(fCount) && !WriteField(fCount, WithoutZero(fRecord[fCount])))
         return false;
     // Other programs store "3/12" where we have two tags; a new number must not cost the count.
     if (shareOneTag || stored.contains('/'))
         return WriteField(fNumber, MergeNumberPair(stored, fRecord, fNumber, fCount));
-    return !fRecord.IsModified(fNumber) || WriteField(fNumber, fRecord[fNumber]);
+    return !fRecord.IsModified(fNumber) || WriteField(fNumber, WithoutZero(fRecord[fNumber]));
+}
+
+/// A record holds "0" for a number that the file lacks; written back, it must stay absent.
+QString TAudioFile::WithoutZero(const QString& fNumber)
+{
+    const QString number = fNumber.trimmed();
+    return StrToIntOrDefault(number, -1) == 0 ? QString() : number;
 }
 
 QString TAudioFile::MergeNumberPair(const QString& fStored, const TAudioDataWrite& fRecord, TEnumTags fNumber,
@@ -230,6 +279,8 @@ QString TAudioFile::MergeNumberPair(const QString& fStored, const TAudioDataWrit
     }
     if (fRecord.IsModified(fCount))
         count = fRecord[fCount].trimmed();
+    number = WithoutZero(number);
+    count = WithoutZero(count);
     return count.isEmpty() ? number : (number.isEmpty() ? "0" : number) + '/' + count;
 }
 

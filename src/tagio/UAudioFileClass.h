@@ -75,6 +75,9 @@ public:
 
     /// A record that is marked Failed when the file cannot be read.
     TAudioDataRead GetAll(bool fWithCover);
+    /// GetAll for a write that follows at once: the tag is loaded with its pictures whole, so SetAll writes from this
+    /// reading instead of reading the file a second time.
+    TAudioDataRead GetAllToWrite();
     /// False when the file cannot be read or a key cannot be written; SaveFile then refuses. A picture that cannot be
     /// embedded leaves covers and picture field as they are, and only sets LastError.
     bool SetAll(const TAudioDataWrite& fRecord);
@@ -114,6 +117,7 @@ protected:
     static QString MimeTypeOf(TGraphicClass fClass);
     static void ApplyProperties(const TAudioProperties& fProperties, TAudioDataRead& fRecord);
     /// The stored "3/12" with the record's flagged number and count in their places.
+    static QString WithoutZero(const QString& fNumber);
     static QString MergeNumberPair(const QString& fStored, const TAudioDataWrite& fRecord, TEnumTags fNumber,
                                    TEnumTags fCount);
 
@@ -131,6 +135,10 @@ protected:
     virtual bool IsWritableKey(const QString& /*fKey*/) const { return true; }
     virtual QString LineSeparator() const = 0;
     virtual QString YearOf(const QString& fDate) const { return fDate.left(4); }
+    /// The field as the file holds it elsewhere, for a file that lacks the mapped key; nothing by default.
+    virtual std::optional<QString> TextElsewhere(TEnumTags /*fTag*/) const { return std::nullopt; }
+    /// Under the names that other programs give the fields which the Vorbis and APE maps call otherwise.
+    std::optional<QString> TextUnderCommonName(TEnumTags fTag, const QStringList& fMoreNames = {}) const;
 
     virtual QStringList Values(const QString& fKey) const = 0;
     virtual void SetValues(const QString& fKey, const QStringList& fValues) = 0;
@@ -151,6 +159,7 @@ private:
     enum class TState { NotLoaded, LoadedToRead, Loaded, Failed };
 
     bool Prepare(TPictureLoading fPictures);
+    TAudioDataRead Read(bool fWithCover, TPictureLoading fPictures);
     void ReadFileFacts(TAudioDataRead& fRecord) const;
     QString Separator() const;
     bool WriteField(TEnumTags fTag, QString fValue);

@@ -1,7 +1,9 @@
 #include "tagio/UCustomLabels.h"
 
 #include "foundation/UIniFileClass.h"
+#include "foundation/UMessageService.h"
 #include "foundation/UQuorlinSettingsClass.h"
+#include "tagio/UTagMaps.h"
 #include "tagio/UTrackFields.h"
 
 #include <QFileInfo>
@@ -121,7 +123,15 @@ bool LoadCustomLabels(const QString& fSection)
     ResetCustomLabelCaptions();
     if (!QFileInfo::exists(CustomLabelsFileName()))
         return false;
-    CustomTables() = ReadCustomLabelsSection(TIniFile(CustomLabelsFileName()), LabelsSectionOf(fSection));
+    TCustomTables tables = ReadCustomLabelsSection(TIniFile(CustomLabelsFileName()), LabelsSectionOf(fSection));
+    // A custom field under the tag of another field would overwrite it at its next edit.
+    if (const QString collisions = CollidingCustomNames(tables); !collisions.isEmpty()) {
+        ShowErrorBox(QCoreApplication::translate("quorlin::TCustomTables",
+                                                 "In %1, custom fields of %2 share a tag with other fields:\n%3\nThe "
+                                                 "default tag names of the custom fields are used for these formats.")
+                         .arg(CustomLabelsFileName(), LabelsSectionOf(fSection), collisions));
+    }
+    CustomTables() = tables;
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "tagio/UTagMaps.h"
 
 #include "foundation/UIniFileClass.h"
+#include "foundation/UMessageService.h"
 #include "foundation/UMyText.h"
 #include "foundation/UQuorlinSettingsClass.h"
 
@@ -110,11 +111,89 @@ bool SaveTagMapSection(const QString& fSection, const TTagMap& fMap, bool fForce
     return ini.UpdateFile();
 }
 
+QString CollidingFields(const TTagMap& fMap, const TCustomNames& fCustomNames)
+{
+    // The tag that a key names, as the formats compare them: names and descriptions ignore case.
+    const auto tagOf = [](const QString& fKey) {
+        const QString key = fKey.trimmed();
+        if (const auto name = KeyBehindPrefix(key, MultiKeyPrefix))
+            return name->toUpper();
+        if (const auto description = KeyBehindPrefix(key, UserTextPrefix))
+            return UserTextPrefix + '+' + description->toUpper();
+        return key.toUpper();
+    };
+    const auto mayShare = [](TEnumTags fFirst, TEnumTags fSecond) {
+        return (fFirst == etTrackNumber && fSecond == etTrackCount) || (fFirst == etCDNumber && fSecond == etCDCount);
+    };
+    QList<std::pair<TEnumTags, QString>> keys;
+    for (const TEnumTags tag : CommonTags)
+        keys.append({tag, fMap.Keys[tag]});
+    for (const TEnumTags tag : CustomTags) {
+        if (const QString& name = fCustomNames.Names[CustomIndex(tag)]; !name.trimmed().isEmpty())
+            keys.append({tag, fCustomNames.Prefix + name});
+    }
+
+    QStringList collisions;
+    TSetEnumTags reported;
+    for (const auto& [first, key] : keys) {
+        if (reported.Contains(first) || tagOf(key).isEmpty())
+            continue;
+        QStringList fields{'"' + TagCaption(first) + '"'};
+        for (const auto& [second, other] : keys) {
+            if (second > first && !mayShare(first, second) && tagOf(other) == tagOf(key)) {
+                fields.append('"' + TagCaption(second) + '"');
+                reported.Include(second);
+            }
+        }
+        if (fields.size() > 1)
+            collisions.append(fields.join(", ") + " (" + key.trimmed() + ')');
+    }
+    return collisions.join("; ");
+}
+
+TCustomNames CustomNamesOf(TTagMap TTagMaps::*fMap, const TCustomTables& fTables)
+{
+    if (fMap == &TTagMaps::FlacTagMap)
+        return {fTables.VorbisCustomNames};
+    if (fMap == &TTagMaps::WmaTagMap)
+        return {fTables.WmaCustomNames};
+    return {fTables.ID3v2CustomNames, UserTextPrefix + '+'};
+}
+
+QString CollidingCustomNames(TCustomTables& fTables)
+{
+    QStringList collisions;
+    for (const auto& [name, map] : TagMapSections) {
+        const QString colliding = CollidingFields(TagMaps().*map, CustomNamesOf(map, fTables));
+        if (colliding.isEmpty())
+            continue;
+        collisions.append(QString(name) + ": " + colliding);
+        TCustomTables::TTexts& names = map == &TTagMaps::FlacTagMap  ? fTables.VorbisCustomNames
+                                       : map == &TTagMaps::WmaTagMap ? fTables.WmaCustomNames
+                                                                     : fTables.ID3v2CustomNames;
+        names = TCustomTables::TTexts{};
+        fTables.FillDefaults();
+    }
+    return collisions.join("\n");
+}
+
 void LoadTagMaps()
 {
     for (const auto& [name, map] : TagMapSections) {
         SaveTagMapSection(name, TagMaps().*map, false); // a data folder that is read-only just keeps the defaults
-        LoadTagMapSection(name, TagMaps().*map);
+        TTagMap loaded = TagMaps().*map;
+        LoadTagMapSection(name, loaded);
+        // The next edit of one field would overwrite the other.
+        if (const QString collisions = CollidingFields(loaded, CustomNamesOf(map, CustomTables()));
+            !collisions.isEmpty()) {
+            TagMaps().*map = TTagMaps().*map;
+            ShowErrorBox(QCoreApplication::translate("quorlin::TTagMaps",
+                                                     "In the %1 tag mapping of %2, these fields share one tag: %3. The "
+                                                     "default %1 mapping is used until each has a tag of its own.")
+                             .arg(name, CustomLabelsFileName(), collisions));
+        } else {
+            TagMaps().*map = loaded;
+        }
     }
 }
 

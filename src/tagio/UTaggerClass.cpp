@@ -36,12 +36,17 @@ QString UnreadableReason(const QString& fPath, TEnumAudioFormats fFormat)
     return QFileInfo(fPath).isFile() ? QString() : TDMTrans::strgsFileNotfound();
 }
 
-TFileReading ReadWith(TAudioFile& fFile, bool fWithCover)
+TFileReading ReadingOf(const TAudioFile& fFile, TAudioDataRead fRecord)
 {
-    TFileReading reading{.Record = fFile.GetAll(fWithCover), .Failure = {}};
+    TFileReading reading{.Record = std::move(fRecord), .Failure = {}};
     if (reading.Record->Failed)
         reading.Failure = fFile.LastError();
     return reading;
+}
+
+TFileReading ReadWith(TAudioFile& fFile, bool fWithCover)
+{
+    return ReadingOf(fFile, fFile.GetAll(fWithCover));
 }
 
 /// For any thread: the file, in an object of its own.
@@ -185,9 +190,9 @@ bool TTagger::ForEachFile(const QStringList& fFiles, TProgress fProgress,
     return true;
 }
 
-TAudioFile* TTagger::FileObject(const QString& fPath)
+TAudioFile* TTagger::FileObject(const QString& fPath, const QString& fFinalName)
 {
-    const TEnumAudioFormats format = TAudioFile::DefineAudioType(fPath);
+    const TEnumAudioFormats format = TAudioFile::DefineAudioType(fFinalName.isEmpty() ? fPath : fFinalName);
     if (const QString reason = UnreadableReason(fPath, format); !reason.isEmpty()) {
         NoteFailure(fPath, reason);
         return nullptr;
@@ -218,6 +223,12 @@ bool TTagger::ReadAFile(const QString& fPath, TAudioDataRead& fRecord, TenumTagg
     return file && TakeReading(fPath, ReadWith(*file, fOptions.testFlag(etrReadCover)), fRecord, fOptions);
 }
 
+TAudioFile* TTagger::ReadAFileToWrite(const QString& fPath, TenumTaggerReadSet fOptions)
+{
+    TAudioFile* file = FileObject(fPath);
+    return file && TakeReading(fPath, ReadingOf(*file, file->GetAllToWrite()), AudioData, fOptions) ? file : nullptr;
+}
+
 bool TTagger::ReadAFile(qsizetype fIndex, TenumTaggerReadSet fOptions)
 {
     return ReadAFile(Files.value(fIndex), AudioData, fOptions);
@@ -239,13 +250,17 @@ bool TTagger::ReadAllFromFiles(TenumTaggerReadSet fOptions, TAudioDataList& fLis
 {
     const TBatch batch(*this);
     AudioData.RemoveCover = false;
-    ForEachFile(Files, TProgress::Position, [&](const QString& fPath, qsizetype) {
-        if (!ReadAFile(fPath, AudioData, fOptions))
+    // Parsed ahead on other threads, as when the records go to a callback; taken in their order here.
+    const QStringList files = Files;
+    TReadAhead ahead(files, fOptions.testFlag(etrReadCover));
+    fList.reserve(fList.size() + files.size());
+    ForEachFile(files, TProgress::Position, [&](const QString& fPath, qsizetype fIndex) {
+        if (!TakeReading(fPath, ahead.Take(fIndex), AudioData, fOptions))
             return false;
         fList.emplace_back().Assign(AudioData);
         return true;
     });
-    return !Files.isEmpty() && batch.Succeeded();
+    return !files.isEmpty() && batch.Succeeded();
 }
 
 bool TTagger::ReadAllFromFiles(TenumTaggerReadSet fOptions)
@@ -296,11 +311,16 @@ bool TTagger::ReadAllFilesFromXML(const TMethod1String& fCallback)
     scanner.CB_Process = [&](const QString& fPath) { oToProceed ? fCallback(fPath) : scanner.InteruptScan(); };
     const bool finished = scanner.Searchfiles(true);
 
+    QStringList report;
     if (!scanner.LeftOut().isEmpty()) {
-        ShowReport(TDMTrans::strgsTheseDir() + ':' + CRLF + CRLF + scanner.Log() + CRLF + CRLF +
-                   TDMTrans::strgsCanotRead() + '!' + CRLF + tr("Either they are empty, corrupted or do not exist") +
-                   CRLF + tr("Try to change their names and try again"));
+        report << TDMTrans::strgsTheseDir() + ':' + CRLF + CRLF + scanner.Log() + CRLF + CRLF +
+                      TDMTrans::strgsCanotRead() + '!' + CRLF + tr("Either they are empty, corrupted or do not exist") +
+                      CRLF + tr("Try to change their names and try again");
     }
+    if (!scanner.BadNames().isEmpty())
+        report << TFileScannerIOUtils::BadNamesHeading() + CRLF + CRLF + scanner.BadNamesReport().join(CRLF);
+    if (!report.isEmpty())
+        ShowReport(report.join(QString(CRLF) + CRLF));
     return finished && !(ToStopPtr && *ToStopPtr);
 }
 

@@ -44,6 +44,12 @@ struct TBoxSet
         explicit TDiscPrefix(QString fText) : Text(std::move(fText)) {}
         QString Text;
     };
+    /// A file of a disc folder, and the fields that it gets.
+    struct TFile
+    {
+        QString Path;
+        TAudioDataWrite Disc;
+    };
 };
 
 /// Reads and writes the tags of a list of files. An operation goes on behind a file that fails, lists the failures to
@@ -135,6 +141,8 @@ public:
     /// Writes the flagged fields.
     bool SaveFile(const QString& fPath, const TAudioDataWrite& fRecord);
     bool SaveFile(qsizetype fIndex) { return SaveFile(Files.value(fIndex), AudioData); }
+    /// The same for a new file that does not have its final name yet, and is written in the format of that name.
+    bool SaveNewFile(const QString& fPath, const QString& fFinalName, const TAudioDataWrite& fRecord);
     /// Writes every field that differs from what the file reads now, whatever the flags say.
     bool SaveChangedFields(const QString& fPath, TAudioDataWrite fRecord);
     /// That for AudioData and the first file, which is then read again with its cover.
@@ -150,6 +158,9 @@ public:
     /// Numbers the discs, and writes disc count, track count and album; a prefix adds the disc to the album's name.
     bool DoBoxSet(const QString& fRootFolder, const QStringList& fFormats, const TBoxSet::TAlbum& fAlbum,
                   const TBoxSet::TDiscPrefix& fPrefix);
+    /// What DoBoxSet writes, disc by disc, so that a caller can write it as one step that it can undo.
+    std::vector<TBoxSet::TFile> BoxSetFiles(const QString& fRootFolder, const QStringList& fFormats,
+                                            const TBoxSet::TAlbum& fAlbum, const TBoxSet::TDiscPrefix& fPrefix) const;
 
     // Changing one field of all Files. The first four make a whole undo copy.
 
@@ -188,7 +199,11 @@ private:
     enum class TProgress { Position, PositionOfTotal };
 
     /// The format's object, pointed at the file; none, with the failure noted, when there is no such audio file.
-    TAudioFile* FileObject(const QString& fPath);
+    /// The format is that of the path, or of the name that the file is going to have.
+    TAudioFile* FileObject(const QString& fPath, const QString& fFinalName = {});
+    /// Reads the file into AudioData for a write that follows at once, and gives its object, which the write is to use
+    /// as it is; none when the file cannot be read.
+    TAudioFile* ReadAFileToWrite(const QString& fPath, TenumTaggerReadSet fOptions);
     /// What ReadAFile makes of a reading of the file.
     bool TakeReading(const QString& fPath, const TFileReading& fReading, TAudioDataRead& fRecord,
                      TenumTaggerReadSet fOptions);

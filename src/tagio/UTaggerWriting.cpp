@@ -26,6 +26,13 @@ bool TTagger::SaveFile(const QString& fPath, const TAudioDataWrite& fRecord)
     return file && Write(*file, fRecord);
 }
 
+bool TTagger::SaveNewFile(const QString& fPath, const QString& fFinalName, const TAudioDataWrite& fRecord)
+{
+    const TBatch batch(*this);
+    TAudioFile* file = FileObject(fPath, fFinalName);
+    return file && Write(*file, fRecord);
+}
+
 bool TTagger::SaveChangedFields(const QString& fPath, TAudioDataWrite fRecord)
 {
     const TBatch batch(*this);
@@ -117,9 +124,10 @@ bool TTagger::BatchUpdate(TEnumTags fTag, const std::function<QString(const QStr
     const TBatch batch(*this);
     BackUpStart();
     const bool finished = ForEachFile(Files, TProgress::Position, [&](const QString& fPath, qsizetype) {
-        if (ReadAFile(fPath, AudioData, etrBackup)) {
+        // The reading that the undo copy keeps is also the one written from: each file is read once.
+        if (TAudioFile* file = ReadAFileToWrite(fPath, etrBackup)) {
             AudioData.UpdateaTag(fTag, fNewValue(AudioData[fTag]));
-            SaveFile(fPath, AudioData);
+            Write(*file, AudioData);
         }
         return true;
     });
@@ -161,31 +169,40 @@ bool TTagger::BatchSearcAndReplaceTag(TEnumTags fTag, const QString& fOld, const
 bool TTagger::DoBoxSet(const QString& fRootFolder, const QStringList& fFormats, const TBoxSet::TAlbum& fAlbum,
                        const TBoxSet::TDiscPrefix& fPrefix)
 {
-    const auto discOf = [](const QString& fFolder) { return RegexFirstMatch(fFolder, R"(\d{1,3}$)"); };
     const TBatch batch(*this);
+    for (const auto& [path, disc] : BoxSetFiles(fRootFolder, fFormats, fAlbum, fPrefix)) {
+        if (!oToProceed)
+            return false;
+        ShowProgress(path);
+        SaveFile(path, disc);
+        PumpEvents();
+    }
+    return batch.Succeeded();
+}
+
+std::vector<TBoxSet::TFile> TTagger::BoxSetFiles(const QString& fRootFolder, const QStringList& fFormats,
+                                                 const TBoxSet::TAlbum& fAlbum,
+                                                 const TBoxSet::TDiscPrefix& fPrefix) const
+{
+    const auto discOf = [](const QString& fFolder) { return RegexFirstMatch(fFolder, R"(\d{1,3}$)"); };
     QStringList folders = TFileScannerIOUtils::GetSubDirectories(fRootFolder);
     folders.removeIf([&](const QString& fFolder) { return discOf(fFolder).isEmpty(); });
     ShowProgress(folders.join(CRLF));
 
+    std::vector<TBoxSet::TFile> files;
     for (const QString& folder : std::as_const(folders)) {
-        const QStringList files = TFileScannerIOUtils::ListFilesInSingleDirectory(folder, fFormats);
+        const QStringList paths = TFileScannerIOUtils::ListFilesInSingleDirectory(folder, fFormats);
         TAudioDataWrite disc;
         disc.Modify(etCDNumber, discOf(folder));
         disc.Modify(etCDCount, QString::number(folders.size()));
-        disc.Modify(etTrackCount, QString::number(files.size()));
+        disc.Modify(etTrackCount, QString::number(paths.size()));
         const QString suffix = fPrefix.Text.trimmed().isEmpty() ? QString() : ' ' + fPrefix.Text + discOf(folder);
         if (const QString album = fAlbum.Name + suffix; !album.isEmpty())
             disc.Modify(etAlbum, album);
-
-        for (const QString& path : files) {
-            if (!oToProceed)
-                return false;
-            ShowProgress(path);
-            SaveFile(path, disc);
-            PumpEvents();
-        }
+        for (const QString& path : paths)
+            files.push_back({path, disc});
     }
-    return batch.Succeeded();
+    return files;
 }
 
 } // namespace quorlin

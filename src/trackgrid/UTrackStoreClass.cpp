@@ -44,26 +44,53 @@ QList<int> TTrackStore::ChangeRows(const QList<int>& fRows, const TChange& fChan
         if (fProgress && !fProgress(Table[row].FilePath, ++number))
             break;
         const auto before = Table[row].Failed ? std::nullopt : Read(row);
-        if (!before)
-            continue;
-        TAudioDataWrite record(*before);
-        fChange(row, record);
-        UnflagUnchanged(record, *before);
-        const bool toWrite = record.IsModified();
-        const bool changesCover = toWrite && before->IsCoverEmbedded && record.IsModified(etPictureFileName) &&
-                                  (record.EmbedCover || record.RemoveCover);
-        const QByteArray cover = changesCover ? EmbeddedCover(before->FilePath) : QByteArray();
-        if (const auto after = toWrite ? Write(*before, record) : before) {
-            if (toWrite)
-                undo.push_back({row, *before, cover});
-            Table.EditARecord(row, *after);
+        if (before && ChangeOne(
+                          row, *before, [&](TAudioDataWrite& fRecord) { fChange(row, fRecord); }, undo))
             done.append(row);
-        }
     }
     // A change that wrote nothing, such as a cancelled one, leaves the last one to be undone.
     if (!undo.empty())
         oUndo = std::move(undo);
     return done;
+}
+
+qsizetype TTrackStore::ChangePaths(const QStringList& fPaths, const TPathChange& fChange, const TProgress& fProgress)
+{
+    qsizetype done = 0;
+    std::vector<TUndoEntry> undo;
+    qsizetype number = 0;
+    for (const QString& path : fPaths) {
+        if (fProgress && !fProgress(path, ++number))
+            break;
+        const int row = RowOfPath(path);
+        const auto before = row >= 0 ? Read(row) : ReadPath(path);
+        if (before && ChangeOne(
+                          row, *before, [&](TAudioDataWrite& fRecord) { fChange(path, fRecord); }, undo))
+            ++done;
+    }
+    if (!undo.empty())
+        oUndo = std::move(undo);
+    return done;
+}
+
+bool TTrackStore::ChangeOne(int fRow, const TAudioDataRead& fBefore,
+                            const std::function<void(TAudioDataWrite&)>& fChange, std::vector<TUndoEntry>& fUndo)
+{
+    TAudioDataWrite record(fBefore);
+    fChange(record);
+    UnflagUnchanged(record, fBefore);
+    const bool toWrite = record.IsModified();
+    const bool changesCover = toWrite && fBefore.IsCoverEmbedded && record.IsModified(etPictureFileName) &&
+                              (record.EmbedCover || record.RemoveCover);
+    const QByteArray cover = changesCover ? EmbeddedCover(fBefore.FilePath) : QByteArray();
+    const auto after = toWrite ? Write(fBefore, record) : std::optional(fBefore);
+    if (!after)
+        return false;
+    if (toWrite)
+        fUndo.push_back({fRow, fBefore, record.ToModify, cover});
+    if (fRow >= 0)
+        Table.EditARecord(fRow, *after);
+    return true;
 }
 
 void TTrackStore::FileMoved(const QString& fFrom, const QString& fTo)
@@ -104,9 +131,11 @@ QList<int> TTrackStore::Undo(const TProgress& fProgress)
             left.push_back(std::move(entry));
             continue;
         }
+        // Only what the change wrote goes back, so that a later change of other fields stays. A field that the file
+        // held only under another name, or in an older tag, loses its mapped key again.
         TAudioDataWrite record(*now);
-        record.TagValues = entry.Before.TagValues;
-        record.AssignAll(true);
+        for (const TEnumTags tag : entry.Changed)
+            record.Modify(tag, entry.Before.ReadElsewhere.Contains(tag) ? QString() : entry.Before[tag]);
         // The picture that the change replaced comes back from its bytes; one that it added goes again.
         std::optional<QTemporaryDir> scratch;
         if (!entry.Cover.isEmpty()) {
@@ -121,9 +150,9 @@ QList<int> TTrackStore::Undo(const TProgress& fProgress)
             record.Modify(etPictureFileName, picture);
             record.EmbedCover = true;
         } else {
-            record.RemoveCover = now->IsCoverEmbedded && !entry.Before.IsCoverEmbedded;
+            record.RemoveCover =
+                entry.Changed.Contains(etPictureFileName) && now->IsCoverEmbedded && !entry.Before.IsCoverEmbedded;
             record.EmbedCover = false;
-            record.AssignAll(true);
         }
         UnflagUnchanged(record, *now);
         const auto after = record.IsModified() ? Write(*now, record) : now;

@@ -25,6 +25,11 @@ public:
     /// Writes the flagged fields that differ, and updates the rows. Gives the rows that now are as they should be,
     /// whether they had to be written or not. "Err." rows are passed over.
     virtual QList<int> ChangeRows(const QList<int>& fRows, const TChange& fChange, const TProgress& fProgress = {});
+    /// Gets a file's record as it is now, and flags what it changes.
+    using TPathChange = std::function<void(const QString& fPath, TAudioDataWrite& fRecord)>;
+    /// The same for files, whether the grid shows them or not. Gives how many are as they should be.
+    virtual qsizetype ChangePaths(const QStringList& fPaths, const TPathChange& fChange,
+                                  const TProgress& fProgress = {});
 
     /// Gives the record the source's flagged fields and its cover requests.
     static void TakeFlagged(TAudioDataWrite& fRecord, const TAudioDataWrite& fSource);
@@ -54,12 +59,18 @@ private:
     /// A track as a change found it. The values are kept as they were read, so that they come back exactly.
     struct TUndoEntry
     {
+        /// -1 for a file that had no row.
         int Row;
         TAudioDataRead Before;
+        /// The fields that the change wrote; only they are put back.
+        TSetEnumTags Changed;
         /// The picture that the change replaced or removed.
         QByteArray Cover;
     };
 
+    /// Writes what the change flags of the track and updates its row; false when the write failed.
+    bool ChangeOne(int fRow, const TAudioDataRead& fBefore, const std::function<void(TAudioDataWrite&)>& fChange,
+                   std::vector<TUndoEntry>& fUndo);
     std::optional<TAudioDataRead> ReadForUndo(const TUndoEntry& fEntry);
 
     std::vector<TUndoEntry> oUndo;

@@ -6,6 +6,7 @@
 #include "foundation/UMySysutils.h"
 #include "foundation/UMyText.h"
 #include "foundation/UQuorlinUtils.h"
+#include "platform/desktop/UPlainText.h"
 #include "reference/cleaning/UCleanValues.h"
 
 #include <numeric>
@@ -274,7 +275,7 @@ QVariant TTrackTable::data(const QModelIndex& fIndex, int fRole) const
     case Qt::ToolTipRole:
         if (oRows[fIndex.row()].Failed)
             return tr("The tags of this file cannot be read. It is left as it is.");
-        return IsStatusColumn(column) ? Text(fIndex.row(), column) : QVariant();
+        return IsStatusColumn(column) ? PlainToolTip(Text(fIndex.row(), column)) : QVariant();
     default:
         return {};
     }

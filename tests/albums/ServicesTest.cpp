@@ -55,7 +55,7 @@ TEST_F(Services, CddbSearch)
 
     for (const auto& [text, message] : {std::pair("202 No match\r\n", "Sorry! Cannot find the item"),
                                         {"", "The request is not valid"},
-                                        {"HTTP/1.1 200 OK", "Bad format"},
+                                        {"HTTP/1.1 200 OK", "Bad format: the answer of the service could not be read"},
                                         {"409 No handshake", "Error 409"}}) {
         Answer(text);
         EXPECT_NE(Cddb.LoadSearch(), 0);
@@ -82,8 +82,11 @@ TEST_F(Services, CddbLookup)
                         {"01", "02", "Artist D: Sonata", "Op. 27"}}};
     EXPECT_EQ(Cddb.CDx.DBG(), expected.DBG());
 
-    for (const auto& [text, code] :
-         {std::pair("401 No such CD", 2), {"210 ok\n.", 2}, {"403 Corrupt", 403}, {"<html>", 16}}) {
+    for (const auto& [text, code] : {std::pair("401 No such CD", 2),
+                                     {"210 ok\n.", 16},
+                                     {"403 Corrupt", 403},
+                                     {"<html>", 16},
+                                     {"210 Found exact matches\nclassical 1 A / B\nrock 2 C / D\n.", 16}}) {
         Answer(text);
         EXPECT_EQ(Cddb.LoadLookup(), code) << text;
     }
@@ -207,6 +210,54 @@ TEST_F(Services, Gd3SearchAndLookup)
     EXPECT_EQ(Gd3.LoadLookup(), srNotFound);
 }
 
+TEST_F(Services, AnAnswerBeyondWhatAnAlbumHoldsIsMalformedAndCostsLittle)
+{
+    const QByteArray title(100'000, 't');
+    const struct
+    {
+        const char* Name;
+        TAbstractSearch* Source;
+        int (TAbstractSearch::*Load)();
+        QByteArray Answer;
+    } cases[] = {
+        {"a million CDDB lines", &Cddb, &TAbstractSearch::LoadSearch,
+         "211 close\n" + QByteArray("rock 1 A / B\n").repeated(1'000'000)},
+        {"a CDDB title of 100,000 characters", &Cddb, &TAbstractSearch::LoadLookup, "210 x\nDTITLE=A / " + title},
+        {"8,000,000 nested items", &Amazon, &TAbstractSearch::LoadSearch,
+         QByteArray("<Items>").repeated(8'000'000) + "<Request><IsValid>True</IsValid></Request>"},
+        {"200,000 items", &Amazon, &TAbstractSearch::LoadSearch,
+         "<R><Items><Request><IsValid>True</IsValid></Request>" + QByteArray("<Item/>").repeated(200'000) +
+             "</Items></R>"},
+        {"items nested 1,000 deep", &Amazon, &TAbstractSearch::LoadLookup,
+         "<R><Items><Request><IsValid>True</IsValid></Request><Item>" + QByteArray("<x>").repeated(1000) +
+             QByteArray("</x>").repeated(1000) + "</Item></Items></R>"},
+        {"2,000 tracks", &Gd3, &TAbstractSearch::LoadLookup,
+         "<E><Body><RetrieveAlbumResponse><RetrieveAlbumResult><Album>A</Album><trackMeta>" +
+             QByteArray("<TrackMeta><TrackName>T</TrackName></TrackMeta>").repeated(2000) +
+             "</trackMeta></RetrieveAlbumResult></RetrieveAlbumResponse></Body></E>"},
+        {"an answer that is no SOAP", &Gd3, &TAbstractSearch::LoadSearch, "<html><body>Welcome</body></html>"},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.Name);
+        Answer(one.Answer);
+        Gd3.CDID = "150 9000 22500";
+        const TPeakMemory memory;
+        EXPECT_EQ((one.Source->*one.Load)(), srBadFormat);
+        EXPECT_TRUE(one.Source->FoundCDs.isEmpty() && one.Source->CDx.TrackList.isEmpty());
+        EXPECT_EQ(one.Source->Err(), "Bad format: the answer of the service could not be read");
+#ifndef __SANITIZE_ADDRESS__ // which keeps freed memory aside
+        EXPECT_LT(memory.GrowthBytes() - one.Answer.size(), 200 * 1024 * 1024);
+#endif
+    }
+}
+
+TEST_F(Services, ANulInAnAnswerNeverReachesTheAlbum)
+{
+    Answer(QByteArray("210 x\nDTITLE=Art~ist / Al~bum\nTTITLE0=Sona~ta\n").replace('~', '\0'));
+    ASSERT_EQ(Cddb.LoadLookup(), 0);
+    EXPECT_EQ(Cddb.CDx.Artist + '|' + Cddb.CDx.Album + '|' + Cddb.CDx.TrackList.at(0).Title, "Artist|Album|Sonata");
+}
+
 TEST_F(Services, FailuresGiveTheirCodesAndNoSecret)
 {
     static QString said;
@@ -230,7 +281,7 @@ TEST_F(Services, FailuresGiveTheirCodesAndNoSecret)
     Answers = {TLoopbackServer::Answer(Password + SecretKey, 503)};
     EXPECT_THAT(codes(), unreachable);
     Answers = {TLoopbackServer::Answer("<cut " + SecretKey)};
-    EXPECT_THAT(codes(), ElementsAre(16, 16, 1, 1, 2, 16));
+    EXPECT_THAT(codes(), ElementsAre(16, 16, 1, 1, 16, 16));
     SetUpServices("http://127.0.0.1:9/");
     EXPECT_THAT(codes(), unreachable);
     EXPECT_EQ(Amazon.CDx.Album, "kept");

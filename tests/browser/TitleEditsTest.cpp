@@ -39,6 +39,8 @@ protected:
 
 TEST_F(TitleEdits, AnEditReachesFilesAndLibraryAndUndoRestoresBoth)
 {
+    MutagenWrite(first, {{"DISCNUMBER", {"2"}}, {"ALBUMARTIST", {"Consort"}}});
+    const TWitnessTags before = MutagenTags(first);
     ASSERT_TRUE(edits.ReadForEdit(files));
     const TAudioDataWrite edit = MakeRecord({{etComposer, "Händel"}});
     const TTitleEdits::TSaved saved = edits.Save(files, edit);
@@ -54,7 +56,7 @@ TEST_F(TitleEdits, AnEditReachesFilesAndLibraryAndUndoRestoresBoth)
     ASSERT_TRUE(edits.CanUndo());
     EXPECT_EQ(edits.Undo(), TSetEnumTags{etComposer});
     EXPECT_FALSE(edits.CanUndo());
-    EXPECT_EQ(MutagenTags(first).value("COMPOSER"), QStringList{"Bach"});
+    EXPECT_EQ(MutagenTags(first), before); // what the file held under other names stays as it was
     EXPECT_THAT(Composers(), ElementsAre("Bach|Bach", "Bach|Bach"));
     EXPECT_THAT(library.FTS().Search("Händel"), testing::Optional(IsEmpty()));
     EXPECT_TRUE(edits.Undo().IsEmpty()); // nothing left to undo

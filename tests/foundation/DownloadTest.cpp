@@ -3,6 +3,9 @@
 #include "support/ULoopbackServerClass.h"
 #include "support/UTestSupport.h"
 
+#include <QTcpSocket>
+#include <QTimer>
+
 namespace quorlin::test {
 namespace {
 
@@ -46,6 +49,55 @@ TEST(Download, OnlyAWholeSuccessfulAnswerReplacesTheFile)
     EXPECT_TRUE(DownloadUrlToFile(file, server.Url()));
     EXPECT_EQ(FileBytes(file), large);
     EXPECT_THAT(FolderEntries(Scratch("target")), testing::ElementsAre("file"));
+}
+
+/// Sends the head, then a byte at every tick, for ever; counts what it sent.
+void Trickle(QTcpSocket& fSocket, const QByteArray& fHead, qint64& fSent)
+{
+    fSocket.write(fHead);
+    auto* tick = new QTimer(&fSocket);
+    QObject::connect(tick, &QTimer::timeout, &fSocket, [&fSocket, &fSent] { fSent += fSocket.write("x"); });
+    tick->start(20);
+}
+
+/// Sends the head, then a megabyte whenever the one before has left, until the client hangs up.
+void Flood(QTcpSocket& fSocket, const QByteArray& fHead)
+{
+    static const QByteArray block(1024 * 1024, 'f');
+    fSocket.write(fHead + block);
+    QObject::connect(&fSocket, &QTcpSocket::bytesWritten, &fSocket, [&fSocket] {
+        if (fSocket.bytesToWrite() < block.size())
+            fSocket.write(block);
+    });
+}
+
+TEST(Download, AServerThatTricklesIsGivenUpAtTheDeadline)
+{
+    qint64 sent = 0;
+    TLoopbackServer server([](const TServedRequest&) { return std::nullopt; });
+    server.CB_Stream = [&](QTcpSocket& fSocket, const TServedRequest&) {
+        Trickle(fSocket, "HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n", sent);
+    };
+    // Never silent for long, so only the deadline can end it.
+    const THttpResponse response = HttpFetch({.Url = server.Url(), .Timeout = 60s, .Deadline = 500ms});
+    EXPECT_EQ(response.Outcome, TimedOut);
+    EXPECT_GT(sent, 0);
+    EXPECT_LT(sent, 100000);
+}
+
+TEST(Download, AFloodEndsAtTheBoundWithoutCostingMore)
+{
+    for (const QByteArray head :
+         {"HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n", "HTTP/1.1 200 OK\r\nContent-Length: 300000000\r\n\r\n"}) {
+        SCOPED_TRACE(head.toStdString());
+        TLoopbackServer server([](const TServedRequest&) { return std::nullopt; });
+        server.CB_Stream = [&](QTcpSocket& fSocket, const TServedRequest&) { Flood(fSocket, head); };
+        const TPeakMemory memory;
+        EXPECT_EQ(HttpFetch({server.Url()}).Outcome, TooLarge);
+#ifndef __SANITIZE_ADDRESS__ // which keeps freed memory aside
+        EXPECT_LT(memory.GrowthBytes(), 200 * 1024 * 1024);
+#endif
+    }
 }
 
 // Whether a cut goes unnoticed depends on timing, so one try proves little.

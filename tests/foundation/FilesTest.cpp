@@ -84,15 +84,18 @@ TEST(Scanner, SurvivesAHostileTreeAndReportsWhatItLeftOut)
     QFile::link("..", Scratch("sub/loop"));
     QFile::link("sub", Scratch("alias"));
     ::mkfifo(qPrintable(Scratch("pipe.flac")), 0600);
-    std::ofstream(Scratch().toStdString() + "\xE9.flac").put('x');
+    std::ofstream(Scratch().toStdString() + "sub/\xE9.flac").put('x');
+    ::mkdir((Scratch().toStdString() + "bad\xFF").c_str(), 0700);
 
     TFileScannerIOUtils scanner(true);
     scanner.SetRootFolders(Scratch("missing") + "||" + Scratch());
     scanner.SetFilesExtentions("flac|*.aiff");
     EXPECT_TRUE(scanner.Searchfiles(true));
     EXPECT_THAT(scanner.List(), ElementsAre(Scratch("A.flac"), Scratch("a.flac"), Scratch("sub/b.AIFF")));
-    EXPECT_THAT(scanner.LeftOut(), UnorderedElementsAre(Scratch("missing"), Scratch("locked"), Scratch("pipe.flac"),
-                                                        Scratch("\uFFFD.flac")));
+    EXPECT_THAT(scanner.LeftOut(), UnorderedElementsAre(Scratch("missing"), Scratch("locked"), Scratch("pipe.flac")));
+    // A name that is not UTF-8 is told apart from a folder that cannot be read, and says where it is.
+    EXPECT_THAT(scanner.BadNamesReport(), UnorderedElementsAre("bad\uFFFD, in the folder " + Scratch(),
+                                                               "\uFFFD.flac, in the folder " + Scratch("sub/")));
 }
 
 TEST(Scanner, FollowsLinksOutOfTheTree)

@@ -136,6 +136,21 @@ TEST_P(AnyHistory, EndsAsAScanFromScratchDoes)
     }
 }
 
+TEST_F(Scanning, EveryWayInReportsWhatItCuts)
+{
+    const QString title(100'000, u'é'), composer(1000, 'c');
+    Track("A/1.flac", {{etTitle, title}, {etComposer, composer}});
+    const QStringList cuts{"Field TITLE truncation (length 100000 of max. allowed 500) " + title,
+                           "Field COMPOSER truncation (length 1000 of max. allowed 255) " + composer};
+    ChooseFolders({music});
+    ASSERT_TRUE(library.ScanFiles2()); // "Add some folders" and the hand-off from the tag editor
+    EXPECT_EQ(TakeErrors(), cuts);
+    ASSERT_TRUE(library.ScanFiles2()); // nothing new
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    ASSERT_TRUE(Scan());
+    EXPECT_EQ(TakeErrors(), cuts);
+}
+
 TEST_F(Scanning, StoresEveryFormatSharesCoversAndASecondRefreshWritesNothing)
 {
     QStringList expected;
@@ -206,6 +221,57 @@ TEST_F(Scanning, RefreshCountsSkipsDuplicatesAndKeepsWhatCameBeforeAKill)
     EXPECT_TRUE(refresh.ProcessStop());
     EXPECT_THAT(lines, ElementsAre("[1/3] " + twice, "[2/3] " + music + "/a.mp3"));
     EXPECT_THAT(Isql(file, "SELECT TITLE FROM TITLES ORDER BY 1"), ElementsAre("A", "Old", "Old"));
+}
+
+TEST_F(Scanning, AnIndexThatACrashLeftOutOfStepIsMendedByTheNextRefreshOrSynchronisation)
+{
+    Track("A/1.flac", {{etTitle, "Allegro"}});
+    Track("A/2.flac", {{etTitle, "Largo"}});
+    const QString gone = Track("A/3.flac", {{etTitle, "Presto"}});
+    ASSERT_TRUE(Scan());
+    const auto keyOf = [&](const QString& fTitle) {
+        return Rows("SELECT NDX FROM TITLES WHERE TITLE = '" + fTitle + "'").value(0).toInt();
+    };
+    const auto titleKeys = [&] {
+        QSet<int> keys;
+        for (const QString& key : Rows("SELECT NDX FROM TITLES"))
+            keys << key.toInt();
+        return keys;
+    };
+    // As a kill leaves it between the two commits: a removed title still in the index, a new one not yet in it, and
+    // a key that the library gave out in a batch that it then lost.
+    const auto breakIndex = [&] {
+        ASSERT_TRUE(QFile::remove(gone));
+        ASSERT_TRUE(library.FTS().ConnectFTSDB() && titles.DeleteRecords({keyOf("Presto")}));
+        ASSERT_TRUE(library.FTS().Delete(keyOf("Largo")) && library.FTS().InsertReplace(99'999, "Ghost"));
+    };
+    const std::function<bool()> mends[] = {[&] { return library.ScanFiles2(); }, [&] { return library.SynchLib(); }};
+    for (const auto& mend : mends) {
+        breakIndex();
+        ASSERT_TRUE(mend());
+        EXPECT_EQ(library.FTS().Keys(), titleKeys());
+        EXPECT_THAT(library.FTS().Search("presto"), testing::Optional(IsEmpty()));
+        EXPECT_THAT(library.FTS().Search("ghost"), testing::Optional(IsEmpty()));
+        EXPECT_THAT(library.FTS().Search("largo"), testing::Optional(ElementsAre(keyOf("Largo"))));
+        Track("A/3.flac", {{etTitle, "Presto"}});
+        ASSERT_TRUE(Scan());
+    }
+}
+
+TEST_F(Scanning, AFileTouchedWithoutAChangeGetsItsNewTimeSoThatSynchronisingLeavesItAlone)
+{
+    const QString track = Track("A/1.flac", {{etTitle, "Largo"}});
+    ASSERT_TRUE(Scan());
+    QFile file(track);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite) &&
+                file.setFileTime(QDateTime::currentDateTime().addSecs(3600), QFileDevice::FileModificationTime));
+    file.close();
+    ASSERT_TRUE(library.SynchLib());
+    EXPECT_TRUE(library.NeedToRefresh);
+    ASSERT_TRUE(library.ScanFiles2());
+    ASSERT_TRUE(library.SynchLib());
+    EXPECT_FALSE(library.NeedToRefresh);
+    EXPECT_THAT(Rows("SELECT TITLE FROM TITLES"), ElementsAre("Largo"));
 }
 
 TEST_F(Scanning, SynchronisingRemovesOnlyWhatIsKnownToBeGone)

@@ -59,12 +59,37 @@ TEST(PlayerSettings, TheQueuePanelAndTheNoticesReadAsFarAsTheyMakeSense)
     }
 }
 
+TEST(PlayerSettings, NumbersOutsideTheirRangeAreBroughtIntoIt)
+{
+    PrepareDataFolder();
+    PutFile(TXMLIO::XMLSettingsFileName(),
+            "<root><lng>9</lng><audio><bufferms>-1</bufferms><vol>99999</vol></audio><iosettings><fontsize>0</fontsize>"
+            "<coverdim>100000</coverdim><loop>-7</loop><picwidth>260</picwidth></iosettings></root>");
+    TQuorlinSettingsPlayer settings;
+    ASSERT_TRUE(settings.ReadXml());
+    EXPECT_EQ(std::tuple(settings.AudioBufferSizems, settings.Volume, settings.FontSize, settings.CoverSize,
+                         settings.LoopMode, settings.PictureWidth, settings.DefLang),
+              std::tuple(200, TQuorlinSettingsPlayer::FullVolume, 6, 250, 0, 260, 2));
+}
+
 TEST(DebugLog, EachRunReplacesTheFileInUtf16)
 {
     TMyLogDebug(Scratch("Debug.txt")).Add("é");
     EXPECT_EQ(FileBytes(Scratch("Debug.txt")).mid(2 + 2 * 12), QByteArray("\t\0\xE9\0\r\0\n\0", 8));
     TMyLogDebug{Scratch("Debug.txt")};
     EXPECT_EQ(FileBytes(Scratch("Debug.txt")), "\xFF\xFE");
+}
+
+TEST(DebugLog, KeepsTheLatestLinesWithinItsBound)
+{
+    TMyLogDebug log(Scratch("Debug.txt"));
+    for (int message = 0; message < 2000; ++message)
+        log.Add("Message " + QString::number(message) + ' ' + QString(32'768, 'x'));
+    const QString text = log.Text();
+    EXPECT_LE(text.size(), TMyLogDebug::MaxCharacters);
+    EXPECT_TRUE(text.contains("Message 1999 xxx"));
+    EXPECT_FALSE(text.contains("Message 0 "));
+    EXPECT_EQ(text.count('\n'), text.count(QChar(0x2026))); // every line cut, and whole
 }
 
 } // namespace quorlin::test

@@ -70,9 +70,10 @@ TEST_F(Cleaner, TenFilesAreCleanedWithoutAQuestionAndASecondRunWritesNothing)
     CustomTables().CompositionMaps = {"Y", "CO"};
     TTagger tagger;
     for (int number = 0; number < 10; ++number) {
-        tagger.Files.append(MakeAudioFile(
-            Scratch(QString("%1.flac").arg(number)),
-            {{etComposer, "beethoven"}, {etAlbumArtists, "Karl Böhm"}, {etTitle, "Sonata Op. 27 No. 2 <100% @home>"}}));
+        tagger.Files.append(MakeAudioFile(Scratch(QString("%1.flac").arg(number)),
+                                          {{etComposer, "beethoven"},
+                                           {etAlbumArtists, "Karl Böhm"},
+                                           {etTitle, "Sonata in C sharp minor, Op. 27 No. 2 <100% @ 1801>"}}));
     }
     for (const bool isFirstRun : {true, false}) {
         TAudioDataList records;
@@ -143,6 +144,22 @@ TEST_F(Cleaner, SeveralComposersAreNeverReplacedUnaskedAndAPeriodIsNeverBlanked)
     EXPECT_EQ(Questions.size(), 2);
     EXPECT_FALSE(Run.AudioList[0].IsModified() || Run.AudioList[1].IsModified());
     EXPECT_EQ(Run.AudioList[2][etComposer] + Run.AudioList[2][etEpoque], "OneMine");
+}
+
+TEST_F(Cleaner, APeriodThatNamesTheReferencePeriodIsKeptAsTheTrackWritesIt)
+{
+    CannedAnswer = R"(<root><composers><composer key="1" name="One" period="(04) Classical"/></composers></root>)";
+    const QStringList periods{
+        "Classical", " classical ", "(4) Classical", "(04) Classical", "(05) Classical", "Romantic", ""};
+    QList<TFieldValues> tracks;
+    for (const QString& period : periods)
+        tracks.append({{etComposer, "one"}, {etEpoque, period}});
+    Clean(tracks);
+    QStringList written;
+    for (const TAudioDataWrite& track : std::as_const(Run.AudioList))
+        written.append(track[etEpoque] + (track.IsModified(etEpoque) ? "*" : ""));
+    EXPECT_EQ(written, QStringList({"Classical", " classical ", "(4) Classical", "(04) Classical", "(04) Classical*",
+                                    "(04) Classical*", "(04) Classical*"}));
 }
 
 TEST_F(Cleaner, AComposerWhoAlsoPerformsIsLookedUpAsBoth)

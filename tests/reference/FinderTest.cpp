@@ -45,6 +45,9 @@ TEST(TitleParser, ReadsOpusKeyAndNumber)
                                       {"op.10/3", "010/3"},
                                       {"Opus 64A", "064a"},
                                       {"Op. 72 posth.", "072 Posth"},
+                                      {"Erlkönig op. 1 D 328", "001"},
+                                      {"op. 72 n° 1", "072/01"},
+                                      {"op. 5 n. 12", "005/12"},
                                       {"Chop 3", ""}})
         EXPECT_EQ(OpusInTitle(title), opus);
     for (const auto& [title, key] : {std::pair{"in E-flat major", "Ef-M"},
@@ -110,7 +113,7 @@ TEST_F(Finder, PackedRequestsCarryAnyText)
     EXPECT_THAT(ask("EN", "%C", "Wolfgang van Beethoven"), ElementsAre("7|!NF!|"));
 
     EXPECT_THAT(ask("FR", "%P", "barenboim [violin]"), ElementsAre("7|Daniel Barenboim*Barenboim, Daniel|piano;chef"));
-    EXPECT_THAT(ask("FR", "%I", "50% <Op. 24> + more@Beethoven"), ElementsAre("7|<NSonate><IViolon><R5><O24><TF-M>"));
+    EXPECT_THAT(ask("FR", "%I", "50% <Op. 24> + more@Beethoven"), ElementsAre("7|<NSonate><IViolon><R5><O24><TF-M>|Y"));
     EXPECT_THAT(ask("EN", "%I", "Op. 95@Dvořák"), ElementsAre("7|!NG!"));
     EXPECT_THAT(ask("EN", "%I", "Op. 95"), ElementsAre("7|!NC!"));
 }

@@ -2,6 +2,7 @@
 // what the work's coded text must hold. A title may miss its work, but must never be matched alone to another.
 #include "library/database/UDMAbsReferenceData.h"
 #include "reference/UReferenceDataClass.h"
+#include "reference/tools/UReferenceBuilder.h"
 #include "support/UTestSupport.h"
 
 #include <iostream>
@@ -294,20 +295,33 @@ const TSleeveTitle SleeveTitles[] = {
 };
 // clang-format on
 
-class ShippedClassics : public testing::Test
+/// A reference database and cleaning's lookup of titles in it.
+class TitlesLookup : public testing::Test
 {
 protected:
-    void SetUp() override
+    void Connect(const QString& fFile)
     {
-        Module.SetConnectionParameters(ShippedDataFolder() + "userdata/REFCLASSIC.abs");
+        Module.SetConnectionParameters(fFile);
         ASSERT_TRUE(Module.Connect());
     }
 
     QList<TReferenceCompositionRecord> Candidates(const QString& fValue) { return Lookup.FindString(fValue).Records; }
+    /// What cleaning would write without asking: nothing unless the lookup is sure of one work.
+    QString Written(const QString& fValue)
+    {
+        const auto found = Lookup.FindString(fValue);
+        return found.Sure && found.Records.size() == 1 ? found.Records[0].Name : QString();
+    }
 
     TDMAbsReferenceData Module;
     TReferenceTables Tables{Module.DBObj().Connection()};
     TReferenceCompositions Lookup{Tables, "EN"};
+};
+
+class ShippedClassics : public TitlesLookup
+{
+protected:
+    void SetUp() override { Connect(ShippedDataFolder() + "userdata/REFCLASSIC.abs"); }
 };
 
 TEST_F(ShippedClassics, TitlesFromRecordSleevesFindTheirWorksAndNoOther)
@@ -316,21 +330,37 @@ TEST_F(ShippedClassics, TitlesFromRecordSleevesFindTheirWorksAndNoOther)
     int offered = 0;
     int alone = 0;
     for (const auto& [composer, title, marks] : SleeveTitles) {
-        const auto records = Candidates(QString(title) + '@' + composer);
-        const bool isRight = std::ranges::any_of(records, [&](const TReferenceCompositionRecord& fRecord) {
+        const QString value = QString(title) + '@' + composer;
+        const auto records = Candidates(value);
+        const auto isRightWork = [&](const QString& fCoded) {
             return std::ranges::all_of(
-                marks, [&](const QString& fMark) { return fRecord.Name.contains(fMark, Qt::CaseInsensitive); });
-        });
+                marks, [&](const QString& fMark) { return fCoded.contains(fMark, Qt::CaseInsensitive); });
+        };
+        const bool isRight = std::ranges::any_of(records, isRightWork, &TReferenceCompositionRecord::Name);
+        const QString written = Written(value);
         offered += isRight;
-        alone += isRight && records.size() == 1;
-        EXPECT_TRUE(isRight || records.size() != 1)
-            << title << " by " << composer << " is taken for " << records.value(0).Name.toStdString();
+        alone += !written.isEmpty() && isRightWork(written);
+        EXPECT_TRUE(written.isEmpty() || isRightWork(written))
+            << title << " by " << composer << " is taken for " << written.toStdString();
         if (!isRight)
             std::cout << "Not offered: " << title << " by " << composer << " (" << records.size() << " candidates)\n";
     }
     const auto count = static_cast<int>(std::size(SleeveTitles));
     std::cout << count << " titles: " << offered << " offer their work, " << alone << " of them alone\n";
     EXPECT_GE(offered * 100, count * 85);
+}
+
+TEST_F(ShippedClassics, AComposerWrittenInFullIsFoundAloneInEitherOrder)
+{
+    TReferenceDataComposers composers(Tables, "EN");
+    for (const char* name : {"Johann Sebastian Bach", "Bach, J. S.", "Frédéric Chopin", "Chopin, Frederic",
+                             "Antonin Dvorak", "Dvořák, Antonín", "Richard Strauss", "Johann Strauss II",
+                             // other spellings, and a given name or a word that the reference lacks
+                             "Tschaikowsky, Peter Iljitsch", "Bach, Jean-Sébastien", "Rachmaninow, Sergej",
+                             "Franz Joseph Haydn", "Mendelssohn Bartholdy, Felix", "Johann Strauss Jr."})
+        EXPECT_EQ(composers.FindString(name).size(), 1) << name;
+    for (const char* name : {"Bach", "Schumann", "Johann Strauss", "Wolfgang van Beethoven"})
+        EXPECT_GT(composers.FindString(name).size(), 1) << name;
 }
 
 TEST_F(ShippedClassics, AMovementNamesNoWorkAlone)
@@ -347,7 +377,110 @@ TEST_F(ShippedClassics, AMovementNamesNoWorkAlone)
                                      "Prélude@Debussy",
                                      "I. Introduction@Ravel"};
     for (const char* movement : movements)
-        EXPECT_NE(Candidates(movement).size(), 1) << movement;
+        EXPECT_EQ(Written(movement), QString()) << movement;
+}
+
+/// A reference of its own, which holds what shows each fault and no more, so that more data does not hide one.
+class SleeveFaults : public TitlesLookup
+{
+protected:
+    void SetUp() override
+    {
+        const std::pair<const char*, const char*> files[] = {
+            {"vocabulary.txt",
+             "[instruments]\ncello\npiano\n[terms]\nconcerto\netude\nimpromptu\nsonata\nsymphony\n"
+             "trio\nétude\n[small words]\nà\nand\nde\nfor\nin\nmajor\nminor\nflat\nsharp\nno\nop\n"
+             "prelude\nun\n[spellings]\nFantasie | Fantaisie\nSonnet | Sonetto\nPetrarch | Petrarca\n"},
+            {"set/composers.txt",
+             "[(03) Baroque | (03) Baroque]\nBach, Johann Sebastian (1685-1750) | BWV 4\n"
+             "Bach, Carl Philipp Emanuel (1714-1788)\n[(04) Classical | (04) Classique]\n"
+             "Mozart, Wolfgang Amadeus (1756-1791) | K 3\n[(05) Romantic | (05) Romantique]\n"
+             "Chopin, Frédéric (1810-1849)\nDebussy, Claude (1862-1918)\nGrieg, Edvard (1843-1907)\n"
+             "Liszt, Franz (1811-1886) | S 3\nMendelssohn, Fanny (1805-1847)\n"
+             "Mendelssohn, Felix (1809-1847)\nSchubert, Franz (1797-1828) | D 3\n"
+             "Schumann, Clara (1819-1896)\nSchumann, Robert (1810-1856)\n"
+             "Scriabin, Alexander (1872-1915)\nTchaikovsky, Pyotr Ilyich (1840-1893)\n"},
+            {"set/works/bach.txt", "composer: Bach, Johann Sebastian\ncatalog: BWV\n[Suite] {Cello}\n#1 G BWV 1007\n"},
+            {"set/works/chopin.txt",
+             "composer: Chopin, Frédéric\n[Nocturne]\n#2 Eb op9/2\n[Waltz]\nDb op64/1\nAb op69/1\n[Étude]\n"
+             "C op10/1\na op10/2\n[]\nPolonaise-Fantaisie | Ab op61\n"},
+            {"set/works/debussy.txt", "composer: Debussy, Claude\n[Préludes, Book II]\n#9 \"Hommage à S. Pickwick\"\n"},
+            {"set/works/grieg.txt", "composer: Grieg, Edvard\n[]\nLyric Pieces | op65\n"},
+            {"set/works/liszt.txt",
+             "composer: Liszt, Franz\ncatalog: S\n[Sonata] {Piano}\nb S 178\n[Concert Étude]\n"
+             "S 144/1 \"Il lamento\"\nS 144/2 \"La leggierezza\"\nS 144/3 \"Un sospiro\"\n"
+             "[Années de pèlerinage, Deuxième année: Italie]\n#4 S 161/4 \"Sonetto 47 del Petrarca\"\n"},
+            {"set/works/mendelssohn.txt", "composer: Mendelssohn, Felix\n[Symphony]\n#1 c op11\n"},
+            {"set/works/mozart.txt", "composer: Mozart, Wolfgang Amadeus\ncatalog: K\n[Sonata] {Piano}\n#10 C K 330\n"
+                                     "#11 A K 331\n"},
+            {"set/works/schubert.txt", "composer: Schubert, Franz\ncatalog: D\n[Impromptu] {Piano}\nc op90/1 D 899/1\n"
+                                       "Eb op90/2 D 899/2\nGb op90/3 D 899/3\nAb op90/4 D 899/4\nf op142/1 D 935/1\n"
+                                       "Ab op142/2 D 935/2\n[]\nFour Impromptus | D 899\nFour Impromptus | D 935\n"
+                                       "Winterreise | op89 D 911\nErlkönig | op1 D 328\n"},
+            {"set/works/schumann.txt", "composer: Schumann, Robert\n[]\nKinderszenen | op15\nFantasie | C op17\n"},
+            {"set/works/scriabin.txt", "composer: Scriabin, Alexander\n[]\n24 Preludes | op11\n"},
+            {"set/works/tchaikovsky.txt", "composer: Tchaikovsky, Pyotr Ilyich\n[]\nEighteen Pieces | op72\n"},
+        };
+        for (const auto& [name, text] : files)
+            PutFile(Scratch(QString("faults/") + name), text);
+        ASSERT_THAT(BuildReferenceDatabase(Scratch("faults/set"), Scratch("faults.abs")), testing::IsEmpty());
+        Connect(Scratch("faults.abs"));
+    }
+};
+
+// Titles that were once written as another work, or as none although theirs is there.
+TEST_F(SleeveFaults, TitlesThatOnceMetTheWrongWorkMeetTheirOwnOrAQuestion)
+{
+    enum TOutcome { NotWritten, Offered, WrittenAlone };
+    const struct
+    {
+        const char* Composer;
+        const char* Title;
+        TOutcome Outcome;
+        const char* Mark = ""; // in the work offered or written
+    } cases[] = {
+        // An opus that no work has: not a work that has another.
+        {"Scriabin", "5 Preludes, Op. 15", NotWritten},
+        {"Tchaikovsky", "Six Pieces, Op. 19", NotWritten},
+        // A genre word alone, while the title has words of its own.
+        {"Liszt", "Dante Sonata", NotWritten},
+        {"Debussy", "Hommage à Rameau", NotWritten},
+        // A catalogue number that the key contradicts.
+        {"Mozart, Wolfgang Amadeus", "Piano Sonata in A major, K. 330", NotWritten},
+        // A family name that fits several composers.
+        {"Schumann", "Trio, Op. 17", NotWritten},
+        {"Mendelssohn", "Op. 11", NotWritten},
+        // The most specific row; a range, a selection or a medley gets none.
+        {"Schubert", "Impromptu Op. 142 No. 1, D 935", WrittenAlone, "<CD~935/1>"},
+        {"Schubert", "Impromptu No. 4, D 899", WrittenAlone, "<CD~899/4>"},
+        {"Schubert", "Four Impromptus, D 935 (Nos. 1 & 3)", NotWritten},
+        {"Schumann, Robert", "Kinderszenen, Op. 15 (excerpts)", NotWritten},
+        {"Chopin", "Nocturne Op. 9 No. 2 / Waltz Op. 64 No. 1", NotWritten},
+        // A piece of a set whose pieces are no rows: the set is offered, not written.
+        {"Schumann, Robert", "Kinderszenen, Op. 15: Träumerei", Offered, "<O15>"},
+        {"Schubert", "Gute Nacht (Winterreise, D. 911)", Offered, "<CD~911>"},
+        // Present, but once not found.
+        {"Liszt", "Un sospiro, S. 144", WrittenAlone, "<CS~144/3>"},
+        {"Grieg", "Wedding Day at Troldhaugen, Op. 65 No. 6", Offered, "<O65>"},
+        {"Liszt", "Petrarch Sonnet No. 47", Offered, "<CS~161/4>"},
+        {"Schubert", "Erlkoenig", WrittenAlone, "<CD~328>"},
+        {"Chopin", "Polonaise-Fantasie in A flat major", WrittenAlone, "<O61>"},
+        {"Johann Sebastian Bach", "Cello Suite No. 1 in G major, BWV 1007", WrittenAlone, "<CBWV~1007>"},
+        {"Frederic Chopin", "Nocturne in E flat major, Op. 9 No. 2", WrittenAlone, "<O9/2>"},
+    };
+    for (const auto& [composer, title, outcome, mark] : cases) {
+        const QString value = QString(title) + '@' + composer;
+        const QString written = Written(value);
+        if (outcome == WrittenAlone)
+            EXPECT_TRUE(written.contains(mark)) << value.toStdString() << " gives " << written.toStdString();
+        else
+            EXPECT_EQ(written, QString()) << value.toStdString();
+        if (outcome == Offered) {
+            EXPECT_TRUE(std::ranges::any_of(Candidates(value), [&](const auto& fOne) {
+                return fOne.Name.contains(mark);
+            })) << value.toStdString();
+        }
+    }
 }
 
 } // namespace

@@ -12,9 +12,10 @@ class TReferenceFixture : public testing::Test
 protected:
     void SetUp() override
     {
-        PutFile(Scratch("source/vocabulary.txt"), "[instruments]\npiano\nviolin\n[terms]\nsonata\nsymphony\n"
-                                                  "[small words]\nin\n[dictionary | FR | N]\nSonata | Sonate\n"
-                                                  "[dictionary | FR | I]\nViolin | Violon\n");
+        PutFile(Scratch("source/vocabulary.txt"),
+                "[instruments]\npiano\nviolin\n[terms]\nsonata\nsymphony\n"
+                "[small words]\nin\nfor\nthe\nmajor\nminor\nsharp\nflat\n[dictionary | FR | N]\nSonata | Sonate\n"
+                "[dictionary | FR | I]\nViolin | Violon\n");
         PutFile(Scratch("source/set/composers.txt"), "[Old & <new> | Ancien]\n"
                                                      "Beethoven, Ludwig van (1770-1827) | | 45\n"
                                                      "Dvořák, Antonín (1841-1904)\n"

@@ -220,10 +220,11 @@ TEST_F(Ripper, WhatGoesWrongLeavesEarlierFilesWholeAndNoPartialOne)
     expectUntouched();
 }
 
-TEST_F(Ripper, ReportsTheFilesThatCannotBeTagged)
+TEST_F(Ripper, TagsEachTrackBeforeItTakesItsNameAndReportsWhatCannotBeTagged)
 {
+    Tracks[1][etComments] = QString(1 << 24, 'x'); // more than a FLAC block holds
     SaveDiscFile(TDiscImage::DiscId, Tracks);
-    Options.Excluded = {1, 2};
+    Options.Excluded = {2};
     TRipper ripper(Drive, Options);
     QStringList log;
     ripper.CB_Log = [&](int, const QString& fText) { log.append(fText); };
@@ -231,16 +232,17 @@ TEST_F(Ripper, ReportsTheFilesThatCannotBeTagged)
     ripper.Rip();
     ASSERT_EQ(ripper.Err, TRipper::NoError);
 
-    const QString file = Album("Pièce 1.flac");
+    // A crash from here on would leave a named track untagged only where its tags cannot be stored at all.
+    EXPECT_EQ(MutagenTags(Album("Pièce 1.flac"))["TITLE"], QStringList{"Pièce 1"});
+    const QString file = Album("Pièce 2.flac");
     const QByteArray ripped = FileBytes(file);
-    ASSERT_TRUE(QFile::setPermissions(file, QFile::ReadOwner) &&
-                QFile::setPermissions(Album(), QFile::ReadOwner | QFile::ExeOwner));
+    EXPECT_TRUE(TDiscImage::Decoded(file) == Image.Samples(1));
     ripper.TagFiles();
-    QFile::setPermissions(Album(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(ripper.Err, TRipper::FileError);
     EXPECT_THAT(ripper.ErrorText().toStdString(), HasSubstr(file.toStdString()));
-    EXPECT_THAT(log.filter("Tagged"), IsEmpty());
+    EXPECT_EQ(log.filter("Tagged").size(), 1);
     EXPECT_TRUE(FileBytes(file) == ripped);
+    EXPECT_EQ(FolderEntries(Album()), QStringList({"Pièce 1.flac", "Pièce 2.flac"}));
 }
 
 TEST_F(Ripper, RefusesWhatCannotBeNamedAndNeverRipsData)

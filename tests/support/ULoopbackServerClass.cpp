@@ -56,6 +56,8 @@ void TLoopbackServer::Serve(QTcpSocket& fSocket)
     if (const auto answer = oHandler(*request)) {
         fSocket.write(*answer);
         fSocket.disconnectFromHost();
+    } else if (CB_Stream) {
+        CB_Stream(fSocket, *request);
     }
 }
 

@@ -24,6 +24,8 @@ public:
     using THandler = std::function<std::optional<QByteArray>(const TServedRequest&)>;
 
     explicit TLoopbackServer(THandler fHandler);
+    /// Where the handler stays silent, answers in its own time: a trickle, a stall or a flood.
+    std::function<void(QTcpSocket& fSocket, const TServedRequest& fRequest)> CB_Stream;
 
     QString Url(const QString& fTarget = "/") const;
     /// A complete, well-formed answer.

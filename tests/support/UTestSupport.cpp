@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 
 #include <csignal>
 #include <sys/wait.h>
@@ -73,6 +74,36 @@ bool WaitUntil(const std::function<bool()>& fCondition, std::chrono::millisecond
         QCoreApplication::processEvents();
     }
     return true;
+}
+
+namespace {
+
+/// A line of /proc/self/status, in bytes.
+qint64 StatusBytes(const QByteArray& fName)
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(fName + ':'))
+            return line.mid(fName.size() + 1).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    return 0;
+}
+
+} // namespace
+
+TPeakMemory::TPeakMemory()
+{
+    // Writing 5 starts the peak again from the present size.
+    QFile refs("/proc/self/clear_refs");
+    EXPECT_TRUE(refs.open(QIODevice::WriteOnly) && refs.write("5") == 1);
+    oStart = StatusBytes("VmRSS");
+}
+
+qint64 TPeakMemory::GrowthBytes() const
+{
+    return StatusBytes("VmHWM") - oStart;
 }
 
 void KillDuring(const std::function<void()>& fWork, std::chrono::microseconds fDelay)

@@ -38,6 +38,17 @@ QByteArray RunPython(const QString& fScript, const QStringList& fArguments = {})
 /// Repeats the work in a child process and kills that after the delay.
 void KillDuring(const std::function<void()>& fWork, std::chrono::microseconds fDelay);
 
+/// How far the memory of this process rose above what it held when the object was made.
+class TPeakMemory
+{
+public:
+    TPeakMemory();
+    qint64 GrowthBytes() const;
+
+private:
+    qint64 oStart = 0;
+};
+
 /// While it lives, no file grows beyond the size, as on a full disk.
 class TFullDisk
 {

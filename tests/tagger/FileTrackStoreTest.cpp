@@ -134,6 +134,54 @@ TEST_F(FileTrackStore, ASavedGridComesBackWholeAndABadFileChangesNothing)
     }
 }
 
+TEST_F(FileTrackStore, UndoPutsBackOnlyWhatTheChangeWroteAndLeavesLaterChangesOfOtherFields)
+{
+    Store.ChangeRows({1}, [](int, TAudioDataWrite& fRecord) { fRecord.Modify(etTitle, "changed"); });
+    MutagenWrite(Files[1], {{"TPE1", {"outside"}}});
+    Store.Undo();
+    const TWitnessTags tags = MutagenTags(Files[1]);
+    EXPECT_EQ(tags.value("TIT2"), QStringList{"2.mp3"});
+    EXPECT_EQ(tags.value("TPE1"), QStringList{"outside"});
+}
+
+TEST_F(FileTrackStore, NumberingABoxSetIsAStepOfUndoOfItsOwn)
+{
+    const QStringList files{MakeAudioFile(Scratch("box/CD1/a.flac"), {{etAlbum, "Old"}}),
+                            MakeAudioFile(Scratch("box/CD2/b.mp3"), {{etAlbum, "Old"}})};
+    for (const QString& file : files) {
+        TAudioDataRead row = ReadRecord(file);
+        row.FilePath = file;
+        Store.Table.InsertARecord(row);
+    }
+    Store.ChangeRows({2, 3}, [](int, TAudioDataWrite& fRecord) { fRecord.Modify(etTitle, "Rheingold"); });
+
+    QStringList paths;
+    QHash<QString, TAudioDataWrite> discs;
+    for (const auto& [path, disc] : Store.Tagger.BoxSetFiles(Scratch("box"), {"flac", "mp3"}, TBoxSet::TAlbum("Ring"),
+                                                             TBoxSet::TDiscPrefix("CD"))) {
+        paths.append(path);
+        discs.insert(path, disc);
+    }
+    ASSERT_EQ(
+        Store.ChangePaths(paths, [&](const QString& fPath,
+                                     TAudioDataWrite& fRecord) { TTrackStore::TakeFlagged(fRecord, discs[fPath]); }),
+        2);
+    EXPECT_EQ(ReadRecord(files[1])[etAlbum], "Ring CD2");
+    EXPECT_EQ(MutagenTags(files[0]).value("CDNUMBER"), QStringList{"1"});
+
+    // Undo takes back the numbering alone; the titles of the change before stay.
+    Store.Undo();
+    for (const QString& file : files) {
+        const TWitnessTags tags = MutagenTags(file);
+        EXPECT_EQ(tags.value(file.endsWith("flac") ? "ALBUM" : "TALB"), QStringList{"Old"});
+        EXPECT_EQ(tags.value(file.endsWith("flac") ? "TITLE" : "TIT2"), QStringList{"Rheingold"});
+        EXPECT_FALSE(tags.contains("DISCNUMBER") || tags.contains("CDNUMBER") || tags.contains("TPOS"))
+            << file.toStdString();
+        EXPECT_FALSE(tags.contains("TRACKCOUNT") || tags.contains("TRCK")) << file.toStdString();
+    }
+    EXPECT_FALSE(Store.CanUndo());
+}
+
 TEST_F(FileTrackStore, ARefreshDropsTheRowsOfFilesThatAreGoneAndKeepsTheOthersApart)
 {
     MutagenWrite(Files[1], {{"TIT2", {"outside"}}});

@@ -1,7 +1,7 @@
 #include "foundation/UMyDates.h"
 #include "foundation/UMyText.h"
-#include "support/UAudioFixtures.h"
-#include "support/UTestSupport.h"
+#include "platform/desktop/UFileSystem.h"
+#include "support/UCodecTestSupport.h"
 #include "tagio/UCustomLabels.h"
 #include "tagio/UTagMaps.h"
 #include "tagio/UTaggerClass.h"
@@ -212,8 +212,32 @@ TEST_P(EachFormat, AFullDiskOrAMisnamedFileLosesNothing)
     EXPECT_FALSE(oTagger.SaveFile(path, record));
 
     EXPECT_EQ(messages.Texts.size(), 2);
+    // The system's reason under the limit of a file's size, which stands in for a full disk here.
+    EXPECT_THAT(messages.Texts.value(1).toStdString(), testing::HasSubstr(qt_error_string(EFBIG).toStdString()));
     EXPECT_TRUE(FileBytes(path) + FileBytes(misnamed) == before);
     EXPECT_EQ(FolderEntries(Scratch()), entries);
+}
+
+TEST_P(EachFormat, AKilledSaveLeavesTheOldTagsOrTheNew)
+{
+    const QString path = MakeAudioFile(Scratch("a." + GetParam()), {{etTitle, "Kept"}}, MakePicture(Qt::red, 48));
+    // Growing and shrinking within the room there is, and beyond it; a cover of its own size and of another.
+    const TFieldValues edits[] = {{{etComments, QString(700, 'a')}},  {{etComments, QString(3000, 'b')}},
+                                  {{etComments, QString(6000, 'c')}}, {{etComments, "d"}},
+                                  {{etComposer, QString(2500, 'e')}}, {{etComments, QString(900, 'f')}}};
+    for (const TFieldValues& edit : edits) {
+        SCOPED_TRACE(edit[0].second.size());
+        const QByteArray before = FileBytes(path);
+        const auto identity = FileIdentity(path);
+        ASSERT_TRUE(oTagger.SaveFile(path, MakeRecord(edit)));
+        if (FileIdentity(path) == identity)
+            ExpectNoTornPages(before, path);
+    }
+    const QByteArray before = FileBytes(path);
+    const auto identity = FileIdentity(path);
+    ASSERT_TRUE(oTagger.SaveCoverFile(path, PutFile(Scratch("blue.jpg"), MakePicture(Qt::blue, 48))));
+    if (FileIdentity(path) == identity)
+        ExpectNoTornPages(before, path);
 }
 
 TEST(AudioFiles, FollowTheUsersMaps)

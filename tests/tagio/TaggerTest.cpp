@@ -58,6 +58,27 @@ TEST_F(Tagger, TheUndoCopyRestoresTheFiles)
     EXPECT_EQ(MutagenTags(oGood[0]).keys(), QStringList({"ALBUM", "TITLE"}));
 }
 
+// The batch writes from the reading that it keeps for undoing, so that reading must hold the pictures whole.
+TEST_F(Tagger, ABatchEditKeepsEveryPictureAndTheOtherFields)
+{
+    oTagger.Files.clear();
+    for (const char* extension : {"flac", "mp3", "m4a", "wma"})
+        oTagger.Files << MakeAudioFile(Scratch(QString("p/a.%1").arg(extension)),
+                                       {{etTitle, "Lied"}, {etAlbum, "Same"}}, MakePicture(Qt::darkGreen, 300));
+    QList<TWitnessTags> before;
+    for (const QString& path : oTagger.Files)
+        before << MutagenTags(path);
+
+    ASSERT_TRUE(oTagger.BatchUpdateTag(etGrouping, "Box"));
+    EXPECT_THAT(FieldOfEach(oTagger.Files, etGrouping), ElementsAre("Box", "Box", "Box", "Box"));
+    for (qsizetype file = 0; file < oTagger.Files.size(); ++file) {
+        TWitnessTags after = MutagenTags(oTagger.Files[file]);
+        EXPECT_EQ(after["pictures"], before[file]["pictures"]) << qPrintable(oTagger.Files[file]);
+        EXPECT_FALSE(after["pictures"].isEmpty()) << qPrintable(oTagger.Files[file]);
+        EXPECT_EQ(ReadRecord(oTagger.Files[file])[etTitle], "Lied") << qPrintable(oTagger.Files[file]);
+    }
+}
+
 TEST_F(Tagger, UndoKeepsRatingsOfOtherScales)
 {
     oTagger.Files = {MakeAudioFile(Scratch("a.flac"), {{etRating, "255"}}),

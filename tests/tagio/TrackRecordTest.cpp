@@ -214,6 +214,44 @@ TEST(CustomLabels, TagMapsAreCreatedThenFollowTheFile)
     TagMaps() = {};
 }
 
+TEST(CustomLabels, AMapInWhichTwoFieldsShareOneTagIsRefusedAndTheDefaultIsUsed)
+{
+    TTagMap map = TTagMaps().Mp3TagMap;
+    EXPECT_EQ(CollidingFields(map), ""); // a number and its count share one frame
+    map.Keys[etEpoque] = "TXXX+composition";
+    map.Keys[etGrouping] = "TCOM";
+    EXPECT_EQ(CollidingFields(map),
+              "\"Composer\", \"Grouping\" (TCOM); \"Composition\", \"Period or style\" (TXXX+Composition)");
+    TTagMap flac = TTagMaps().FlacTagMap;
+    flac.Keys[etInstruments] = "MULTI+GENRE";
+    EXPECT_EQ(CollidingFields(flac), "\"Genre\", \"Instruments\" (GENRE)");
+    const TCustomNames custom{.Names = {"", "Period"}, .Prefix = "TXXX+"};
+    EXPECT_EQ(CollidingFields(TTagMaps().Mp3TagMap, custom), "\"Period or style\", \"Custom 2\" (TXXX+Period)");
+
+    const TMessageRecorder messages;
+    LoadTagMaps();
+    TIniFile file(CustomLabelsFileName());
+    file.WriteString("FLAC", "etTitle", "COMPOSER");
+    file.WriteString("MP3", "etAlbum", "TALB");
+    ASSERT_TRUE(file.UpdateFile());
+    LoadTagMaps();
+    EXPECT_TRUE(TagMaps() == TTagMaps());
+    EXPECT_THAT(messages.Texts.join('\n').toStdString(),
+                testing::HasSubstr("\"Name, title or movement\", \"Composer\" (COMPOSER)"));
+
+    // A custom field's tag name is a key of the map too.
+    file.WriteString("FLAC", "etTitle", "TITLE");
+    file.WriteString("Mine", "Custom1VORBIS", "composer");
+    file.WriteString("Mine", "Custom2VORBIS", "VENUE");
+    ASSERT_TRUE(file.UpdateFile());
+    EXPECT_TRUE(LoadCustomLabels("Mine"));
+    EXPECT_EQ(CustomTables().VorbisCustomNames[0], "QRLNCUST1");
+    EXPECT_EQ(CustomTables().VorbisCustomNames[1], "QRLNCUST2");
+    EXPECT_THAT(messages.Texts.last().toStdString(), testing::HasSubstr("\"Composer\", \"Custom 1\" (COMPOSER)"));
+    TagMaps() = {};
+    CustomTables() = {};
+}
+
 TEST(CustomLabels, EachLibraryAndProgramKeepsItsOwn)
 {
     EXPECT_EQ(LoadProgramCustomLabels(TLabelsProgram::Ripper), std::nullopt);

@@ -130,7 +130,7 @@ bool TDisplayCDWEBSearchFrame::Search()
         Service.LoadSearch();
     }
     const bool succeeded = Service.ErrorCode() == srSuccess;
-    if (!succeeded)
+    if (!succeeded && !Service.Err().isEmpty())
         ShowInformationBox(Service.Err());
     ListFoundCDsInFrame();
     return succeeded;
@@ -188,7 +188,7 @@ void TDisplayCDWEBSearchFrame::ShowFoundAlbum()
     const auto hourglass = ShowHourglass();
     if (Service.LoadLookup() == srSuccess)
         TracksFrame->ShowAlbum(Service.CDx, Service.ExportPicture());
-    else
+    else if (!Service.Err().isEmpty())
         ShowInformationBox(Service.Err());
 }
 

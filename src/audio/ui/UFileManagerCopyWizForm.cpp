@@ -6,6 +6,7 @@
 #include "foundation/ui/ULockWindowSaverClass.h"
 #include "platform/desktop/UProcesses.h"
 #include "platform/widgets/UBusyGuard.h"
+#include "platform/widgets/UPlainTips.h"
 #include "platform/widgets/USkins.h"
 
 #include <QButtonGroup>
@@ -52,6 +53,7 @@ TFileManagerCopyWizForm::TFileManagerCopyWizForm(QWidget* fOwner)
     oOptions = CreateOptions();
     page.addWidget(oOptions);
     oResults = AddPathList(page, "PL", tr("Results (double-click one to open its folder)"));
+    ShowPlainTips(*oResults);
     auto* progressRow = new QHBoxLayout;
     page.addLayout(progressRow);
     progressRow->addWidget(oProgress);

@@ -10,6 +10,7 @@
 #include "library/tables/ULookupDBClass.h"
 #include "library/tables/UTitleColumns.h"
 #include "platform/dataset/USqlText.h"
+#include "platform/desktop/UPlainText.h"
 #include "platform/widgets/USkins.h"
 
 #include <QApplication>
@@ -218,6 +219,12 @@ public:
     /// NULL for the titles that have no key yet.
     QVariant Key(int fRow) const { return Value(fRow, u"NDX"); }
     QString MD5(int fRow) const { return Value(fRow, u"MD5").toString(); }
+    /// The titles without an album or a composition make a card too, named as the panels name them.
+    QString Caption(int fRow) const
+    {
+        const QString caption = Value(fRow, u"CAPTION").toString();
+        return caption.trimmed().isEmpty() ? TDBLookup::LabelText(TDMTrans::strgsUnAssigned()) : caption;
+    }
 
     int rowCount(const QModelIndex& fParent = {}) const override { return fParent.isValid() ? 0 : oCount; }
     QVariant data(const QModelIndex& fIndex, int fRole) const override
@@ -226,12 +233,10 @@ public:
             return {};
         switch (fRole) {
         case Qt::DisplayRole:
+        case Qt::AccessibleTextRole:
+            return Caption(fIndex.row());
         case Qt::ToolTipRole:
-        case Qt::AccessibleTextRole: {
-            // The titles without an album or a composition make a card too, named as the panels name them.
-            const QString caption = Value(fIndex.row(), u"CAPTION").toString();
-            return caption.trimmed().isEmpty() ? TDBLookup::LabelText(TDMTrans::strgsUnAssigned()) : caption;
-        }
+            return PlainToolTip(Caption(fIndex.row()));
         case Qt::DecorationRole:
             return Picture(MD5(fIndex.row()));
         default:

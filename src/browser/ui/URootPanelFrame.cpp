@@ -182,6 +182,7 @@ TRootPanelFrame::TRootPanelFrame(QWidget* fParent, TPanelLook fLook)
     oHeaderRow = new QHBoxLayout(UberPanel);
     oHeaderRow->setContentsMargins(6, 3, 3, 3);
     LBHeader->setObjectName("LBHeader");
+    LBHeader->setTextFormat(Qt::PlainText); // a custom label's caption is the user's text
     LBHeader->setToolTip(tr("You can rearrange the columns by dragging them"));
     LBHeader->installEventFilter(this);
     QFont headerFont = LBHeader->font();

@@ -3,9 +3,12 @@
 #include "foundation/UFirstStart.h"
 #include "foundation/UMyNumbers.h"
 #include "foundation/ui/UMessageBoxes.h"
+#include "platform/desktop/UFolders.h"
 #include "platform/desktop/ULanguage.h"
 #include "platform/desktop/ULongOperationClass.h"
+#include "platform/desktop/UReplacingFileClass.h"
 #include "platform/desktop/UTerminationSignals.h"
+#include "platform/widgets/UHttpWaitDialog.h"
 #include "platform/widgets/USkins.h"
 #include "platform/widgets/UTranslationLinkClass.h"
 
@@ -30,8 +33,11 @@ void PrepareProgram(const TProgramInfo& fInfo)
     QApplication::setDesktopFileName(fInfo.Executable);
     QApplication::setWindowIcon(ThemeIcon(fInfo.Executable));
     SetMessagePresenter(PresentMessageBox);
+    ShowHttpWaits();
 
     const QStringList missing = PrepareDataFolder();
+    for (const QString& folder : {ProgramDataFolder(), InternetCacheFolder()})
+        RemoveStaleTemporaries(folder);
     ApplyStoredLanguage();
     if (!missing.isEmpty())
         ShowErrorBox(TStartUp::tr("The data folder could not be filled. These are missing:\n%1")

@@ -5,6 +5,7 @@
 #include "foundation/UMySysutils.h"
 #include "libmanager/ui/ULibManDialogs.h"
 #include "platform/desktop/UProcesses.h"
+#include "platform/widgets/UPlainTips.h"
 #include "platform/widgets/USkins.h"
 
 #include <QEvent>
@@ -31,6 +32,7 @@ TFavoritesFrame::TFavoritesFrame(QWidget* fParent) : QWidget(fParent), oGrid(new
     oGrid->setRootIsDecorated(false);
     oGrid->setUniformRowHeights(true);
     oGrid->setColumnCount(2);
+    ShowPlainTips(*oGrid);
     oGrid->setContextMenuPolicy(Qt::ActionsContextMenu);
     oGrid->header()->setStretchLastSection(true);
     oGrid->setColumnWidth(colName, 150);

@@ -153,6 +153,8 @@ TMainLibMgrForm::TMainLibMgrForm(TEnumAppMode fMode)
     StatusLast = new QLabel;
     StatusLibrary->setObjectName("StatusLibrary");
     StatusLast->setObjectName("StatusLast");
+    StatusLibrary->setTextFormat(Qt::PlainText); // a file name
+    StatusLast->setTextFormat(Qt::PlainText);
     statusBar()->addWidget(StatusLibrary, 1);
     statusBar()->addPermanentWidget(StatusLast);
 

@@ -3,6 +3,7 @@
 #include "foundation/UDMTrans.h"
 #include "platform/desktop/ULanguage.h"
 #include "platform/desktop/ULongOperationClass.h"
+#include "platform/widgets/UPlainTips.h"
 #include "platform/widgets/USkins.h"
 
 #include <QEvent>
@@ -32,6 +33,7 @@ TOperationGrid::TOperationGrid(const QString& fName, QWidget* fParent) : QTreeWi
     // The columns grow to their texts, the last one too, and the grid scrolls sideways rather than cutting a reason.
     header()->setStretchLastSection(false);
     setColumnWidth(2, 300);
+    ShowPlainTips(*this);
 }
 
 void TOperationGrid::changeEvent(QEvent* fEvent)

@@ -3,6 +3,9 @@
 #include "foundation/UEncryptedIniClass.h"
 #include "foundation/UMessageService.h"
 #include "foundation/UMyXMLClass.h"
+#include "platform/desktop/UReplacingFileClass.h"
+
+#include <QFileInfo>
 
 namespace quorlin {
 
@@ -10,6 +13,8 @@ bool TDBObjectRoot::Connect()
 {
     DisConnect();
     oConnectedFile = DBFileName;
+    // Such as the copies of killed compactions, each of the library's size.
+    RemoveStaleTemporaries(QFileInfo(DBFileName).absolutePath());
     if (OpenConnection())
         return true;
     ShowErrorBox(tr("Cannot Connect to ") + DBFileName + "\n\n" + Connection().LastError());

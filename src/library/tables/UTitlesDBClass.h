@@ -99,6 +99,8 @@ public:
     void CB_InsertaRecord(const QString& fFilename, const TAudioDataRead& fData);
     /// False when a row could not be written.
     bool ImportDataFinish();
+    /// One problem for each value that is too long for its column, and is stored cut.
+    void ReportTruncations(const TAudioDataRead& fData);
     static QString TruncationMessage(const QString& fColumn, const QString& fValue, int fSize);
 
     /// Sets these keys, NULL for a missing value, in all the titles.
@@ -197,7 +199,6 @@ private:
     static QString SelectStoredSQL();
     static TStoredTitle TitleOfRow(const QVariantList& fRow);
     void Import(const TAudioDataRead& fData, const QString& fMD5);
-    void ReportTruncations(const TAudioDataRead& fData);
     std::unique_ptr<TDataset> OpenTitles(const QString& fCondition, const QString& fOrder) const;
     QList<TStoredTitle> TitlesWithBareName(const QString& fFullname, const QString& fFullnameAndRole) const;
     bool RewritePaths(const QString& fColumn, const std::function<std::optional<QString>(const QString&)>& fNewPath);

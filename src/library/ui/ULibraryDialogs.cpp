@@ -65,7 +65,8 @@ QString CreateLibraryFile(QWidget* fOwner, TDBFirebirdIBDAC& fDBobj)
     return {};
 }
 
-bool AddFilesToLibrary(QWidget* fOwner, TDBFirebirdIBDAC& fDBobj, const QString& fLibrary, const QStringList& fFiles)
+bool AddFilesToLibrary(QWidget* fOwner, TDBFirebirdIBDAC& fDBobj, const QString& fLibrary, const QStringList& fFiles,
+                       const QStringList& fVanished)
 {
     const bool useNoDataLabel = TQuorlinSettingsRoot::UseUnassignedLabel();
     TLibCoreManager manager(fDBobj);
@@ -82,6 +83,8 @@ bool AddFilesToLibrary(QWidget* fOwner, TDBFirebirdIBDAC& fDBobj, const QString&
     refresh.ProcessInitiate();
     for (const QString& file : fFiles)
         refresh.ProcessFile(file);
+    for (const QString& file : fVanished)
+        refresh.ProcessVanished(file);
     return refresh.ProcessStop() && !TLoopInteruptionForm::GetStop();
 }
 

@@ -40,12 +40,14 @@ void AddEntry(TFolderListing& fListing, DIR* fFolder, const dirent& fEntry)
         type = EntryType(fFolder, fEntry.d_name, 0);
 
     const QString name = QString::fromUtf8(bytes);
-    if (QByteArrayView(name.toUtf8()) != bytes)
+    if (QByteArrayView(name.toUtf8()) != bytes) {
         (type == DT_DIR ? fListing.UnusableFolders : fListing.Unusable).append(name);
-    else if (type == DT_DIR)
+        fListing.BadNames.append(name);
+    } else if (type == DT_DIR) {
         (isLink ? fListing.LinkedFolders : fListing.Folders).append(name);
-    else
+    } else {
         (type == DT_REG ? fListing.Files : fListing.Unusable).append(name);
+    }
 }
 
 } // namespace

@@ -38,6 +38,7 @@ struct TFolderListing
     QStringList LinkedFolders;
     QStringList Unusable;        // devices, pipes, broken links, and files whose names are not UTF-8
     QStringList UnusableFolders; // names that are not UTF-8
+    QStringList BadNames;        // those of both that are not UTF-8, shown with replacement characters
 };
 
 /// Nothing when the folder cannot be read to its end.

@@ -14,7 +14,14 @@ namespace quorlin {
 
 namespace {
 
-constexpr qsizetype MaxBodyInMemory = 128 * 1024 * 1024;
+/// What Qt may hold for us between two reads, so that a fast server cannot fill the memory behind our back.
+constexpr qint64 ReadBufferSize = 1024 * 1024;
+
+THttpWaitView& WaitView()
+{
+    static THttpWaitView view;
+    return view;
+}
 
 /// The system's proxies. Told that there is none, Qt reads plain HTTP through an unbuffered socket, where it can miss
 /// that the connection closed and take a cut body for a whole one. A socket that is left to find out for itself that
@@ -64,6 +71,11 @@ bool IsWebAddress(const QString& fText)
     return url.isValid() && !url.host().isEmpty() && (url.scheme() == "http" || url.scheme() == "https");
 }
 
+void SetHttpWaitView(THttpWaitView fView)
+{
+    WaitView() = std::move(fView);
+}
+
 THttpResponse HttpFetch(const THttpRequest& fRequest)
 {
     using enum THttpResponse::TOutcome;
@@ -75,28 +87,50 @@ THttpResponse HttpFetch(const THttpRequest& fRequest)
     manager.setProxyFactory(new TBufferingProxies);
     const QNetworkRequest request = NetworkRequest(fRequest);
     QNetworkReply* reply = fRequest.PostBody ? manager.post(request, *fRequest.PostBody) : manager.get(request);
+    reply->setReadBufferSize(ReadBufferSize);
 
     THttpResponse response;
     std::optional<THttpResponse::TOutcome> givenUp;
     qint64 received = 0;
     QEventLoop loop;
     QTimer silence;
+    QTimer deadline;
     const auto giveUp = [&](THttpResponse::TOutcome fOutcome) {
         givenUp = givenUp.value_or(fOutcome);
         loop.quit();
     };
     QObject::connect(&silence, &QTimer::timeout, &loop, [&] { giveUp(TimedOut); });
+    QObject::connect(&deadline, &QTimer::timeout, &loop, [&] { giveUp(TimedOut); });
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] {
+        if (givenUp)
+            return;
         silence.start();
         const QByteArray piece = reply->readAll();
         received += piece.size();
         const bool streamed = fRequest.CB_Body && IsSuccess(StatusOf(*reply));
-        if (streamed ? !fRequest.CB_Body(piece) : response.Body.append(piece).size() > MaxBodyInMemory)
-            giveUp(Failed);
+        if (streamed) {
+            if (!fRequest.CB_Body(piece))
+                giveUp(Failed);
+            return;
+        }
+        // Judged before the body grows: growing it past the bound could cost twice the bound.
+        if (response.Body.size() + piece.size() > fRequest.MaxBodyInMemory ||
+            reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > fRequest.MaxBodyInMemory)
+            giveUp(TooLarge);
+        else
+            response.Body.append(piece);
     });
     silence.start(fRequest.Timeout);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    deadline.setSingleShot(true);
+    deadline.start(fRequest.Deadline);
+    {
+        const std::unique_ptr<QObject> view =
+            WaitView() ? WaitView()(request.url(), [&] { giveUp(Cancelled); }) : nullptr;
+        loop.exec();
+    }
+    if (!reply->isFinished())
+        reply->abort();
 
     response.Status = StatusOf(*reply);
     response.ContentType = reply->header(QNetworkRequest::ContentTypeHeader).toString();

@@ -67,10 +67,19 @@ bool Send(TRole fRole, char fKind, const QByteArray& fText, std::chrono::millise
     return socket.bytesAvailable() > 0;
 }
 
+/// Ends the connection at once. An aborted socket need not say that it was disconnected.
+void Drop(QLocalSocket* fSocket)
+{
+    fSocket->abort();
+    fSocket->deleteLater();
+}
+
 void Answer(QLocalSocket& fSocket)
 {
     fSocket.write("+");
     fSocket.flush();
+    if (auto* patience = fSocket.findChild<QTimer*>("Patience"))
+        patience->start();
 }
 
 } // namespace
@@ -110,9 +119,17 @@ void TMessageReceiver::TakeRole()
 void TMessageReceiver::Accept(QLocalSocket* fSocket)
 {
     connect(fSocket, &QLocalSocket::disconnected, fSocket, &QObject::deleteLater);
-    if (!IsSameUser(*fSocket))
-        return fSocket->abort();
+    if (!IsSameUser(*fSocket) || oConnections >= MaxMessageConnections)
+        return Drop(fSocket);
+    ++oConnections;
+    connect(fSocket, &QObject::destroyed, this, [this] { --oConnections; });
     fSocket->setReadBufferSize(HeaderSize + MaxTextBytes);
+    // Runs while a message is coming in and once it has been answered, never while it waits to be handled.
+    auto* patience = new QTimer(fSocket);
+    patience->setObjectName("Patience");
+    patience->setSingleShot(true);
+    connect(patience, &QTimer::timeout, fSocket, [fSocket] { Drop(fSocket); });
+    patience->start(Patience);
     connect(fSocket, &QLocalSocket::readyRead, this, [this, fSocket] { Read(fSocket); });
 }
 
@@ -123,9 +140,11 @@ void TMessageReceiver::Read(QLocalSocket* fSocket)
     const QByteArray header = fSocket->peek(HeaderSize);
     const qsizetype length = qFromBigEndian<quint32>(header.data() + 1);
     if (length > MaxTextBytes || (header[0] != TextKind && header[0] != RaiseKind))
-        return fSocket->abort();
+        return Drop(fSocket);
     if (fSocket->bytesAvailable() < HeaderSize + length)
         return;
+    if (auto* patience = fSocket->findChild<QTimer*>("Patience"))
+        patience->stop();
     const QString text = QString::fromUtf8(fSocket->read(HeaderSize + length).mid(HeaderSize));
 
     if (header[0] == RaiseKind) {

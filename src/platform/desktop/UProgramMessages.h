@@ -17,6 +17,10 @@ enum class TRole { Player, LibManager, ManyTracksEditor };
 /// In characters; far more than any path.
 inline constexpr qsizetype MaxMessageLength = 32'768;
 inline constexpr std::chrono::milliseconds DefaultAnswerTimeout{60'000};
+/// How long a sender may take to send its whole message, and may stay connected once it has its answer.
+inline constexpr std::chrono::milliseconds DefaultMessagePatience{5'000};
+/// Senders held at once; more are turned away until one has gone.
+inline constexpr int MaxMessageConnections = 32;
 
 /// Answers for a role while it lives. Only one receiver holds a role; any other takes over when that one has gone.
 class TMessageReceiver : public QObject
@@ -32,6 +36,10 @@ public:
     /// window, which merely fills in a field, gets them at once.
     std::function<void(const QString&)> CB_Text;
     std::function<void()> CB_Raise;
+    std::chrono::milliseconds Patience = DefaultMessagePatience;
+
+    /// The senders connected now.
+    int ConnectionCount() const { return oConnections; }
 
 private:
     void TakeRole();
@@ -42,6 +50,7 @@ private:
     QFile oLock;
     QLocalServer* oServer;
     bool oTakenByAnother = false;
+    int oConnections = 0;
 };
 
 bool IsProcessRunning(TRole fRole);

@@ -1,13 +1,21 @@
 #include "platform/desktop/UReplacingFileClass.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QMutex>
 #include <QRandomGenerator>
 #include <QScopeGuard>
+#include <QSet>
 
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
+#include <optional>
+#include <signal.h>
+#include <string>
+#include <string_view>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -19,6 +27,28 @@ namespace {
 constexpr qint64 CopyBlockSize = 256 * 1024;
 constexpr int MaxLinkDepth = 40;
 constexpr mode_t OwnerOnlyMode = 0600;
+constexpr char TemporaryPrefix[] = ".quorlin-";
+constexpr char TemporarySuffix[] = ".tmp";
+
+/// The writer's process of a name that this class gives, or nothing for any other name.
+std::optional<pid_t> WriterOf(const char* fName)
+{
+    const std::string_view name(fName);
+    const std::string_view prefix(TemporaryPrefix), suffix(TemporarySuffix);
+    if (!name.starts_with(prefix) || !name.ends_with(suffix))
+        return std::nullopt;
+    const std::string_view middle = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+    const size_t dash = middle.find('-');
+    if (dash == 0 || dash == std::string_view::npos || dash + 1 == middle.size())
+        return std::nullopt;
+    const auto isIn = [](std::string_view fText, std::string_view fAllowed) {
+        return fText.find_first_not_of(fAllowed) == std::string_view::npos;
+    };
+    if (!isIn(middle.substr(0, dash), "0123456789") ||
+        !isIn(middle.substr(dash + 1), "0123456789abcdefghijklmnopqrstuvwxyz") || dash > 9)
+        return std::nullopt;
+    return static_cast<pid_t>(std::stol(std::string(middle.substr(0, dash))));
+}
 
 /// The path up to and including its last slash.
 QByteArray FolderOf(const QByteArray& fPath)
@@ -111,9 +141,11 @@ TReplacingFile::TReplacingFile(const QString& fTarget, TAccess fAccess)
         return;
     }
 
-    // The name is not derived from the target's, which may already be as long as a name can be.
-    const QByteArray path =
-        FolderOf(oTarget) + ".quorlin-" + QByteArray::number(QRandomGenerator::system()->generate64(), 36) + ".tmp";
+    // The name is not derived from the target's, which may already be as long as a name can be. It carries the
+    // writer's process, so that a later writer can tell a file left by a killed one from one that is being written.
+    RemoveStaleTemporaries(QFile::decodeName(FolderOf(oTarget)));
+    const QByteArray path = FolderOf(oTarget) + TemporaryPrefix + QByteArray::number(::getpid()) + '-' +
+                            QByteArray::number(QRandomGenerator::system()->generate64(), 36) + TemporarySuffix;
     const mode_t mode = exists || fAccess == TAccess::OwnerOnly ? OwnerOnlyMode : DEFFILEMODE;
     const int descriptor = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (descriptor < 0) {
@@ -121,7 +153,7 @@ TReplacingFile::TReplacingFile(const QString& fTarget, TAccess fAccess)
         return;
     }
     oTemporary = path;
-    if (!oFile.open(descriptor, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle))
+    if (!oFile.open(descriptor, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle))
         Fail(oFile.errorString());
 }
 
@@ -136,7 +168,21 @@ bool TReplacingFile::Write(QByteArrayView fBytes)
 {
     if (!Ok() || fBytes.isEmpty())
         return Ok();
-    return oFile.write(fBytes.data(), fBytes.size()) == fBytes.size() || Fail(oFile.errorString());
+    // Straight to the system, whose reason for a failure ("No space left on device") is the one to show.
+    const char* data = fBytes.data();
+    qint64 left = fBytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(oFile.handle(), data, left);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written == 0)
+            errno = ENOSPC;
+        if (written <= 0)
+            return FailWithErrno();
+        data += written;
+        left -= written;
+    }
+    return true;
 }
 
 bool TReplacingFile::CopyFrom(QIODevice& fSource, qint64 fCount)
@@ -165,7 +211,12 @@ bool TReplacingFile::CopyFrom(const QString& fSourcePath)
 
 bool TReplacingFile::Seek(qint64 fPosition)
 {
-    return Ok() && (oFile.seek(fPosition) || Fail(oFile.errorString()));
+    return Ok() && (::lseek(oFile.handle(), fPosition, SEEK_SET) >= 0 || FailWithErrno());
+}
+
+qint64 TReplacingFile::Position() const
+{
+    return oFile.isOpen() ? ::lseek(oFile.handle(), 0, SEEK_CUR) : -1;
 }
 
 QString TReplacingFile::TemporaryPath()
@@ -222,6 +273,38 @@ bool WriteWholeFile(const QString& fPath, QByteArrayView fBytes, TReplacingFile:
 {
     TReplacingFile target(fPath, fAccess);
     return target.Write(fBytes) && target.Commit();
+}
+
+void RemoveStaleTemporaries(const QString& fFolder)
+{
+    static QMutex mutex;
+    static QSet<QString> swept;
+    const QString cleaned = QDir::cleanPath(fFolder.isEmpty() ? "." : fFolder);
+    {
+        const QMutexLocker lock(&mutex);
+        if (swept.contains(cleaned))
+            return;
+        swept.insert(cleaned);
+    }
+    const QByteArray folder = QFile::encodeName(cleaned);
+    const int descriptor = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* entries = descriptor >= 0 ? ::fdopendir(descriptor) : nullptr;
+    if (!entries) {
+        if (descriptor >= 0)
+            ::close(descriptor);
+        return;
+    }
+    const auto closer = qScopeGuard([entries] { ::closedir(entries); });
+    while (const dirent* entry = ::readdir(entries)) {
+        const std::optional<pid_t> writer = WriterOf(entry->d_name);
+        // A process of another user cannot be signalled, and so is taken for alive.
+        if (!writer || *writer == ::getpid() || ::kill(*writer, 0) == 0 || errno != ESRCH)
+            continue;
+        struct stat status = {};
+        if (::fstatat(descriptor, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode) &&
+            status.st_uid == ::geteuid())
+            ::unlinkat(descriptor, entry->d_name, 0);
+    }
 }
 
 bool RenameWithoutReplacing(const QString& fSource, const QString& fTarget)

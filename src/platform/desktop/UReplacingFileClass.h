@@ -31,7 +31,7 @@ public:
     bool CopyFrom(const QString& fSourcePath);
     /// Moves the write position, to fill in a header once the sizes are known.
     bool Seek(qint64 fPosition);
-    qint64 Position() const { return oFile.pos(); }
+    qint64 Position() const;
 
     /// The new file's path, for a library or a program that writes it by name. All earlier writes have reached it.
     QString TemporaryPath();
@@ -57,6 +57,11 @@ private:
 /// Replaces or creates a file with these bytes.
 [[nodiscard]] bool WriteWholeFile(const QString& fPath, QByteArrayView fBytes,
                                   TReplacingFile::TAccess fAccess = TReplacingFile::TAccess::LikeTarget);
+
+/// Removes from the folder the new files that killed writers left: only files named as this class names them, owned by
+/// this user, whose writer's process (its id is in the name) is no longer alive. Each folder is looked at once per
+/// process; every write looks at its target's folder.
+void RemoveStaleTemporaries(const QString& fFolder);
 
 /// Renames within one file system, and fails (with errno set) rather than replace an existing target.
 [[nodiscard]] bool RenameWithoutReplacing(const QString& fSource, const QString& fTarget);

@@ -156,6 +156,11 @@ class TMp4Format : public TContainerFormat
     /// long as all the others together, which is then overwritten with their original bytes.
     bool Write(TCheckedStream& fStream, const TContainerChanges& fChanges) const override
     {
+        // An "ilst" that runs past the end of its "meta" is out of the walker's reach, though TagLib reads it. Its
+        // items must not be lost for that: TagLib writes them itself, and the container checks that none has changed.
+        if (const qsizetype reached = ItemAtoms(fStream).size(); reached < ItemCount(fStream))
+            return SaveItems(fStream, fChanges, 0, TItemsKept::ByTagLib);
+
         QByteArray unchanged = UnchangedItems(fStream, fChanges);
         if (unchanged.size() <= TextItemOverhead)
             unchanged.clear(); // too short to hold a value
@@ -172,13 +177,22 @@ class TMp4Format : public TContainerFormat
         return true;
     }
 
-    static bool SaveItems(TCheckedStream& fStream, const TContainerChanges& fChanges, qint64 fRoom)
+    enum class TItemsKept { InPlaceholder, ByTagLib };
+
+    static qsizetype ItemCount(TCheckedStream& fStream)
+    {
+        const MP4::File file(&fStream, false);
+        return file.isValid() && file.tag() ? static_cast<qsizetype>(file.tag()->itemMap().size()) : 0;
+    }
+
+    static bool SaveItems(TCheckedStream& fStream, const TContainerChanges& fChanges, qint64 fRoom,
+                          TItemsKept fKept = TItemsKept::InPlaceholder)
     {
         MP4::File file(&fStream, false);
         if (!file.isValid() || !file.tag())
             return false;
         MP4::Tag& tag = *file.tag();
-        while (!tag.itemMap().isEmpty())
+        while (fKept == TItemsKept::InPlaceholder && !tag.itemMap().isEmpty())
             tag.removeItem(TagLib::String(tag.itemMap().begin()->first));
 
         for (const TTagItem& item : fChanges.Items) {
@@ -192,6 +206,8 @@ class TMp4Format : public TContainerFormat
             covers.append(CoverOf(picture));
         if (!covers.isEmpty())
             tag.setItem(CoverKey, covers);
+        else if (fChanges.Pictures)
+            tag.removeItem(CoverKey);
         if (fRoom > 0)
             tag.setItem(Placeholder, TagLib::StringList(std::string(fRoom - TextItemOverhead, ' ')));
         return file.save();

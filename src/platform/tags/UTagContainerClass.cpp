@@ -105,6 +105,22 @@ bool TTagContainer::WriteChanges(const QString& fCopy)
         if (ValuesIn(*written, item.Key) != item.Values)
             return Fail(tr("The tag \"%1\" cannot be stored in this file.").arg(item.Key));
     }
+    // Nor may a write lose or change what it was not asked to touch.
+    const auto isChanged = [&](const QString& fKey) {
+        return std::ranges::any_of(oChangedKeys, [&](const QString& fChanged) { return IsSameKey(fChanged, fKey); });
+    };
+    for (const TTagItem& item : written->Items) {
+        if (!isChanged(item.Key) && ValuesIn(oContent, item.Key) != item.Values)
+            return Fail(tr("Writing would have changed the tag \"%1\", which was not edited, so nothing was written.")
+                            .arg(item.Key));
+    }
+    for (const TTagItem& item : oContent.Items) {
+        if (!isChanged(item.Key) && ValuesIn(*written, item.Key) != item.Values)
+            return Fail(tr("Writing would have lost the tag \"%1\", which was not edited, so nothing was written.")
+                            .arg(item.Key));
+    }
+    if (!oPicturesChanged && written->Pictures != oContent.Pictures)
+        return Fail(tr("Writing would have changed the pictures, which were not edited, so nothing was written."));
     return true;
 }
 

@@ -11,6 +11,13 @@ namespace {
 
 namespace ASF = TagLib::ASF;
 
+QByteArray ToLittleEndianBytes(qint64 fValue, int fWidth)
+{
+    QByteArray bytes(8, Qt::Uninitialized);
+    qToLittleEndian<qint64>(fValue, bytes.data());
+    return bytes.left(fWidth);
+}
+
 constexpr char PictureKey[] = "WM/Picture";
 
 /// Players show these from the Content Description object, which is apart from the attributes.
@@ -113,6 +120,73 @@ void SetPictures(ASF::Tag& fTag, const QList<TTagPicture>& fPictures)
     }
 }
 
+/// Where the Content Description object lies in the header, and the lengths of its five texts in bytes.
+struct TContentDescription
+{
+    qint64 Start = 0;
+    qint64 Size = 0;
+    std::array<qint64, 5> Lengths{};
+};
+
+qint64 LittleEndianAt(TCheckedStream& fStream, qint64 fPosition, int fWidth)
+{
+    return qFromLittleEndian<qint64>(fStream.ReadAt(fPosition, fWidth).leftJustified(8, 0).constData());
+}
+
+std::optional<TContentDescription> FindContentDescription(TCheckedStream& fStream)
+{
+    constexpr char guid[] = "\x33\x26\xB2\x75\x8E\x66\xCF\x11\xA6\xD9\x00\xAA\x00\x62\xCE\x6C";
+    constexpr qint64 firstObject = 30;
+    constexpr qint64 objectHeader = 24;
+    const qint64 end = std::min<qint64>(LittleEndianAt(fStream, 16, 8), fStream.length());
+    for (qint64 position = firstObject; position + objectHeader <= end;) {
+        const qint64 size = LittleEndianAt(fStream, position + 16, 8);
+        if (size < objectHeader || size > end - position)
+            return std::nullopt;
+        if (fStream.ReadAt(position, 16) == QByteArray(guid, 16)) {
+            TContentDescription found{position, size};
+            for (int index = 0; index < 5; ++index)
+                found.Lengths[index] = LittleEndianAt(fStream, position + objectHeader + 2 * index, 2);
+            return found;
+        }
+        position += size;
+    }
+    return std::nullopt;
+}
+
+/// TagLib writes each of the five texts of the Content Description with a terminator, even an empty one, which other
+/// programs show as a field that is there and blank. An empty text is stored without one again, unless the file had
+/// it so.
+void TidyContentDescription(TCheckedStream& fStream, const std::optional<TContentDescription>& fBefore)
+{
+    const auto written = FindContentDescription(fStream);
+    if (!written)
+        return;
+    constexpr qint64 lengthsStart = 24;
+    constexpr qint64 emptyWithTerminator = 2;
+    const qint64 textsStart = written->Start + lengthsStart + 10;
+    QByteArray lengths;
+    QByteArray texts;
+    qint64 position = textsStart;
+    for (int index = 0; index < 5; ++index) {
+        const qint64 length = written->Lengths[index];
+        const bool keepsTerminator = fBefore && fBefore->Lengths[index] == emptyWithTerminator;
+        const bool drops = length == emptyWithTerminator && !keepsTerminator &&
+                           fStream.ReadAt(position, length) == QByteArray(emptyWithTerminator, 0);
+        lengths += ToLittleEndianBytes(drops ? 0 : length, 2);
+        if (!drops)
+            texts += fStream.ReadAt(position, length);
+        position += length;
+    }
+    const qint64 saved = written->Size - (lengthsStart + 10 + texts.size());
+    if (saved <= 0 || position != written->Start + written->Size)
+        return;
+    fStream.insert(ToTagLib(lengths + texts), static_cast<unsigned long>(written->Start + lengthsStart),
+                   static_cast<unsigned long>(written->Size - lengthsStart));
+    fStream.WriteAt(written->Start + 16, ToLittleEndianBytes(written->Size - saved, 8));
+    fStream.WriteAt(16, ToLittleEndianBytes(LittleEndianAt(fStream, 16, 8) - saved, 8));
+}
+
 class TWmaFormat : public TContainerFormat
 {
     std::optional<TContainerContent> Read(TCheckedStream& fStream) const override
@@ -150,15 +224,21 @@ class TWmaFormat : public TContainerFormat
 
     bool Write(TCheckedStream& fStream, const TContainerChanges& fChanges) const override
     {
-        ASF::File file(&fStream);
-        if (!file.isValid() || !file.tag())
-            return false;
-        RestoreValueOrder(fStream, *file.tag());
-        for (const TTagItem& item : fChanges.Items)
-            SetItem(*file.tag(), item);
-        if (fChanges.Pictures)
-            SetPictures(*file.tag(), *fChanges.Pictures);
-        return file.save();
+        const auto description = FindContentDescription(fStream);
+        {
+            ASF::File file(&fStream);
+            if (!file.isValid() || !file.tag())
+                return false;
+            RestoreValueOrder(fStream, *file.tag());
+            for (const TTagItem& item : fChanges.Items)
+                SetItem(*file.tag(), item);
+            if (fChanges.Pictures)
+                SetPictures(*file.tag(), *fChanges.Pictures);
+            if (!file.save())
+                return false;
+        }
+        TidyContentDescription(fStream, description);
+        return fStream.Error().isEmpty();
     }
 };
 

@@ -41,6 +41,21 @@ QString WithLineReplaced(const QString& fField, const QString& fOld, const QStri
     return lines.join(CRLF);
 }
 
+/// "Classical" and "(04) Classical" are one period: the code only orders the list. Rewriting the one as the other
+/// would give the library, which shows periods without their codes, two rows that read alike.
+bool IsSamePeriod(const QString& fTrack, const QString& fReference)
+{
+    static const QRegularExpression code(R"(\A\s*\((\d\d?)\)\s*)");
+    const QRegularExpressionMatch trackCode = code.match(fTrack);
+    const QRegularExpressionMatch referenceCode = code.match(fReference);
+    if (trackCode.hasMatch() && referenceCode.hasMatch() &&
+        trackCode.captured(1).toInt() != referenceCode.captured(1).toInt())
+        return false;
+    const QString name = fTrack.mid(trackCode.capturedLength()).trimmed();
+    return !name.isEmpty() &&
+           name.compare(fReference.mid(referenceCode.capturedLength()).trimmed(), Qt::CaseInsensitive) == 0;
+}
+
 bool IsMarker(const QString& fName)
 {
     return fName == NotFoundMarker || fName == ComposerNotFoundMarker || fName == ComposerNoCatalogMarker;
@@ -223,7 +238,8 @@ void TTagCleaner2::CompositionAnswer(const TValue& fValue, const TElements& fEle
         oAcf.SetRawInput(coded);
         candidates.append({{oAcf.Format().trimmed(), coded}, {}, oAcf.Catalog(), oAcf.Opus()});
     }
-    if (candidates.size() > 1)
+    const bool isOpen = fElements.first().value(DetailAttribute) == u"Y";
+    if (candidates.size() > 1 || isOpen)
         Ask(fValue, candidates);
     else if (candidates[0].Text.isEmpty()) // the user's format hides all that this work has
         SetStatuses(fValue, ecstNoInfo);
@@ -266,7 +282,7 @@ void TTagCleaner2::Apply(const TValue& fValue, qsizetype fTrack, const TCleanCho
     QMap<TEnumTags, QString> values;
     if (fValue.Search == ecsComposer) {
         values[etComposer] = fChoice.Text;
-        if (!fChoice.Detail.trimmed().isEmpty())
+        if (!fChoice.Detail.trimmed().isEmpty() && !IsSamePeriod(track[etEpoque], fChoice.Detail))
             values[etEpoque] = fChoice.Detail;
     } else if (fValue.Search == ecsAlbumArtist) {
         values[etAlbumArtists] = WithLineReplaced(track[etAlbumArtists], fValue.Text, fChoice.Text);

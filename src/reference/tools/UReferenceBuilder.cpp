@@ -25,6 +25,8 @@ constexpr const char* Schema[] = {
     "CREATE UNIQUE INDEX OPUSNUMBERS ON REFCOMPOSITIONS (COMPOSERNDX, WOO, OPUS) WHERE OPUS <> ''",
     "CREATE TABLE INSTRUMENTS (INSTRUMENT TEXT PRIMARY KEY)",
     "CREATE TABLE MTERMS (MTERM TEXT PRIMARY KEY)",
+    "CREATE TABLE SMALLWORDS (AWORD TEXT PRIMARY KEY)",
+    "CREATE TABLE WORDFORMS (AWORD TEXT PRIMARY KEY, FORM TEXT NOT NULL)",
     "CREATE TABLE DICO (LANG TEXT, AWORD TEXT, KIND TEXT, FINAL TEXT, PRIMARY KEY (LANG, KIND, AWORD))",
     "CREATE TABLE VERSIONS (TS TEXT)"};
 
@@ -105,8 +107,13 @@ private:
                 oTerms.insert(word);
                 Insert(line.Place, "MTERMS", {line.Text});
             } else if (kind == "small words") {
+                if (!oSmallWords.contains(word))
+                    Insert(line.Place, "SMALLWORDS", {word});
                 oSmallWords.insert(word);
                 oSmallWords.insert(PlainUpperCase(word)); // a title may be written without its accents
+            } else if (kind == "spellings" && fields.size() > 1) {
+                for (const QString& spelling : fields.mid(1))
+                    Insert(line.Place, "WORDFORMS", {PlainUpperCase(spelling), PlainUpperCase(fields[0])});
             } else if (kind == "dictionary" && fields.size() == 2 && line.HeadingFields().size() == 3) {
                 Insert(line.Place, "DICO", {line.HeadingFields()[1], fields[0], line.HeadingFields()[2], fields[1]});
             } else {

@@ -305,6 +305,7 @@ void TGridFileCommands::RenameFiles()
         qsizetype number = 0;
         report = MoveFiles(form.Moves(), [&](const QString& fPath) { return progress.Step(fPath, ++number); });
     }
+    NoteMoves(report.Moved);
     for (const auto& [source, target] : report.Moved) {
         Store.FileMoved(source, target);
         if (const int row = Store.RowOfPath(source); row >= 0) {
@@ -347,6 +348,7 @@ void TGridFileCommands::GroupBoxSetFiles()
     }
     if (!report)
         return ShowErrorBox(error);
+    NoteMoves(report->Moved);
     for (const auto& [source, target] : report->Moved)
         Store.FileMoved(source, target);
     ShowSkipped(&oFrame, report->Skipped);
@@ -361,11 +363,22 @@ void TGridFileCommands::NumberBoxSet()
         return;
     const QStringList formats = TXMLClassic::ExpandAudioFormats(form.GetAudioformats());
     {
-        const TProgressScope progress(&oFrame, tr("Box set"), [this] { Store.Tagger.InteruptScan(); });
+        // Through the store, so that the numbering is one step of undo of its own.
+        const TProgressScope progress(&oFrame, tr("Box set"));
         Store.Tagger.ShowProgressCallBack = [](const QString& fText) { TLoopInteruptionForm::Display(fText); };
-        Store.Tagger.DoBoxSet(form.RootPath(), formats, TBoxSet::TAlbum(form.AlbumName()),
-                              TBoxSet::TDiscPrefix(form.Numbering()));
+        const auto files = Store.Tagger.BoxSetFiles(form.RootPath(), formats, TBoxSet::TAlbum(form.AlbumName()),
+                                                    TBoxSet::TDiscPrefix(form.Numbering()));
         Store.Tagger.ShowProgressCallBack = {};
+        QStringList paths;
+        QHash<QString, TAudioDataWrite> discs;
+        for (const auto& [path, disc] : files) {
+            paths.append(path);
+            discs.insert(path, disc);
+        }
+        Store.ChangePaths(
+            paths,
+            [&](const QString& fPath, TAudioDataWrite& fRecord) { TTrackStore::TakeFlagged(fRecord, discs[fPath]); },
+            [&](const QString& fPath, qsizetype fNumber) { return progress.Step(fPath, fNumber); });
     }
     ShowBoxSet(form.RootPath(), formats);
 }
@@ -417,9 +430,19 @@ bool TGridFileCommands::UpdateLibrary(bool fAskForFile, bool fConfirmed)
         if (!row.Failed)
             files.append(row.FilePath);
     }
-    const bool updated = AddFilesToLibrary(&oFrame, oDM.LibDBobj, library, files);
+    const bool updated = AddFilesToLibrary(&oFrame, oDM.LibDBobj, library, files, oMovedAway);
+    if (updated)
+        oMovedAway.clear();
     WasActualized = WasActualized || updated;
     return updated;
+}
+
+void TGridFileCommands::NoteMoves(const QList<std::pair<QString, QString>>& fMoves)
+{
+    for (const auto& [source, target] : fMoves)
+        oMovedAway << source;
+    // The library no longer matches the files.
+    WasActualized = WasActualized && fMoves.isEmpty();
 }
 
 bool TGridFileCommands::AskEmbedCover() const

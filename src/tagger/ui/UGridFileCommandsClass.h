@@ -93,8 +93,11 @@ private:
     /// The box set's folder becomes the only scan folder, and the grid shows it.
     /// The box set alone in the grid, with the formats that the command worked on.
     void ShowBoxSet(const QString& fRoot, const QStringList& fFormats);
+    /// The library's titles of the old paths go at its next update.
+    void NoteMoves(const QList<std::pair<QString, QString>>& fMoves);
 
     TTrackGridFrame& oFrame;
+    QStringList oMovedAway;
     TQuorlinSettingsTagger& oSettings;
     TDM& oDM;
 };

@@ -313,6 +313,7 @@ void TMainForm::BuildStatusBar()
     oRecordCount->setObjectName("StatusCount");
     oRecordCount->setMinimumWidth(110);
     oPlaying->setObjectName("StatusPlaying");
+    oPlaying->setTextFormat(Qt::PlainText); // tags
     oPlaying->hide();
     statusBar()->addPermanentWidget(oPlaying);
     statusBar()->addPermanentWidget(oRecordCount);

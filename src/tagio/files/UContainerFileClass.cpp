@@ -76,4 +76,11 @@ QString TAPEFile::KeyName(TEnumTags fTag) const
     return IsCustomTag(fTag) ? CustomTables().VorbisCustomNames[CustomIndex(fTag)] : items[fTag];
 }
 
+std::optional<QString> TAPEFile::TextElsewhere(TEnumTags fTag) const
+{
+    return TextUnderCommonName(fTag, fTag == etAlbumArtists ? QStringList{"Album Artist"}
+                                     : fTag == etCDNumber   ? QStringList{"Disc"}
+                                                            : QStringList());
+}
+
 } // namespace quorlin

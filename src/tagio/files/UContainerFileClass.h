@@ -56,6 +56,7 @@ public:
 
 private:
     QString KeyName(TEnumTags fTag) const override;
+    std::optional<QString> TextElsewhere(TEnumTags fTag) const override;
     bool TakesPictures() const override { return false; }
 };
 

@@ -1,8 +1,11 @@
 #include "tagio/files/UCorvaneFileClass.h"
 
 #include "foundation/UMyNumbers.h"
+#include "foundation/UMyText.h"
 #include "platform/desktop/UFolders.h"
 #include "tagio/UCustomLabels.h"
+
+#include <QFile>
 
 #include <ranges>
 
@@ -34,6 +37,162 @@ bool IsMachineComment(const TID3v2Comment& fComment)
     return fComment.Description.startsWith(u"iTun");
 }
 
+/// ID3v1's genres by number, and the extension that every player knows.
+const std::array<const char*, 126> ID3v1Genres{"Blues",
+                                               "Classic Rock",
+                                               "Country",
+                                               "Dance",
+                                               "Disco",
+                                               "Funk",
+                                               "Grunge",
+                                               "Hip-Hop",
+                                               "Jazz",
+                                               "Metal",
+                                               "New Age",
+                                               "Oldies",
+                                               "Other",
+                                               "Pop",
+                                               "R&B",
+                                               "Rap",
+                                               "Reggae",
+                                               "Rock",
+                                               "Techno",
+                                               "Industrial",
+                                               "Alternative",
+                                               "Ska",
+                                               "Death Metal",
+                                               "Pranks",
+                                               "Soundtrack",
+                                               "Euro-Techno",
+                                               "Ambient",
+                                               "Trip-Hop",
+                                               "Vocal",
+                                               "Jazz+Funk",
+                                               "Fusion",
+                                               "Trance",
+                                               "Classical",
+                                               "Instrumental",
+                                               "Acid",
+                                               "House",
+                                               "Game",
+                                               "Sound Clip",
+                                               "Gospel",
+                                               "Noise",
+                                               "AlternRock",
+                                               "Bass",
+                                               "Soul",
+                                               "Punk",
+                                               "Space",
+                                               "Meditative",
+                                               "Instrumental Pop",
+                                               "Instrumental Rock",
+                                               "Ethnic",
+                                               "Gothic",
+                                               "Darkwave",
+                                               "Techno-Industrial",
+                                               "Electronic",
+                                               "Pop-Folk",
+                                               "Eurodance",
+                                               "Dream",
+                                               "Southern Rock",
+                                               "Comedy",
+                                               "Cult",
+                                               "Gangsta",
+                                               "Top 40",
+                                               "Christian Rap",
+                                               "Pop/Funk",
+                                               "Jungle",
+                                               "Native American",
+                                               "Cabaret",
+                                               "New Wave",
+                                               "Psychadelic",
+                                               "Rave",
+                                               "Showtunes",
+                                               "Trailer",
+                                               "Lo-Fi",
+                                               "Tribal",
+                                               "Acid Punk",
+                                               "Acid Jazz",
+                                               "Polka",
+                                               "Retro",
+                                               "Musical",
+                                               "Rock & Roll",
+                                               "Hard Rock",
+                                               "Folk",
+                                               "Folk-Rock",
+                                               "National Folk",
+                                               "Swing",
+                                               "Fast Fusion",
+                                               "Bebob",
+                                               "Latin",
+                                               "Revival",
+                                               "Celtic",
+                                               "Bluegrass",
+                                               "Avantgarde",
+                                               "Gothic Rock",
+                                               "Progressive Rock",
+                                               "Psychedelic Rock",
+                                               "Symphonic Rock",
+                                               "Slow Rock",
+                                               "Big Band",
+                                               "Chorus",
+                                               "Easy Listening",
+                                               "Acoustic",
+                                               "Humour",
+                                               "Speech",
+                                               "Chanson",
+                                               "Opera",
+                                               "Chamber Music",
+                                               "Sonata",
+                                               "Symphony",
+                                               "Booty Bass",
+                                               "Primus",
+                                               "Porn Groove",
+                                               "Satire",
+                                               "Slow Jam",
+                                               "Club",
+                                               "Tango",
+                                               "Samba",
+                                               "Folklore",
+                                               "Ballad",
+                                               "Power Ballad",
+                                               "Rhythmic Soul",
+                                               "Freestyle",
+                                               "Duet",
+                                               "Punk Rock",
+                                               "Drum Solo",
+                                               "A capella",
+                                               "Euro-House",
+                                               "Dance Hall"};
+
+/// The last 128 bytes of the file: "TAG", title, artist, album (30 bytes each), year (4), comment (30, or 28, a zero
+/// byte and the track number), genre.
+QHash<TEnumTags, QString> ReadID3v1(const QString& fPath)
+{
+    constexpr qint64 size = 128;
+    QFile file(fPath);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < size || !file.seek(file.size() - size))
+        return {};
+    const QByteArray tag = file.read(size);
+    if (tag.size() != size || !tag.startsWith("TAG"))
+        return {};
+    const auto text = [&](int fStart, int fLength) {
+        const QByteArray bytes = tag.mid(fStart, fLength);
+        return DecodeWindows1252(bytes.left(bytes.indexOf('\0') < 0 ? fLength : bytes.indexOf('\0'))).trimmed();
+    };
+    QHash<TEnumTags, QString> fields{{etTitle, text(3, 30)},
+                                     {etArtist, text(33, 30)},
+                                     {etAlbum, text(63, 30)},
+                                     {etYear, text(93, 4)},
+                                     {etComments, text(97, 30)}};
+    if (tag[125] == '\0' && tag[126] != '\0')
+        fields[etTrackNumber] = QString::number(static_cast<quint8>(tag[126]));
+    if (const auto genre = static_cast<quint8>(tag[127]); genre < ID3v1Genres.size())
+        fields[etGenre] = ID3v1Genres[genre];
+    fields.removeIf([](const auto& fField) { return fField.value().isEmpty(); });
+    return fields;
+}
+
 } // namespace
 
 bool TCorvane::LoadTag(TPictureLoading fPictures)
@@ -50,6 +209,8 @@ bool TCorvane::LoadTag(TPictureLoading fPictures)
                            : content != Mp3 && content != Aac && content != Wav && content != Aiff)
         return Fail(tr("The file is damaged, or not of the format that its name says."));
 
+    oHadTag = code == TID3v2Result::Success;
+    oID3v1 = content == Mp3 ? ReadID3v1(FileName()) : QHash<TEnumTags, QString>();
     oWasUnsynchronised = oID3v2Tag.Unsynchronised;
     oID3v2Tag.RemoveUnsynchronisationOnAllFrames();
     return true;
@@ -57,11 +218,27 @@ bool TCorvane::LoadTag(TPictureLoading fPictures)
 
 bool TCorvane::StoreTag()
 {
+    // A version 2.2 tag is saved as version 2.3, which has no place for a frame that it does not know.
+    QStringList unknown;
+    for (const TID3v2Frame& frame : oID3v2Tag.Frames) {
+        if (oID3v2Tag.MajorVersion == 2 && !frame.ID.IsValid() && !frame.Stream.isEmpty())
+            unknown.append(frame.ID.ToString().trimmed());
+    }
+    if (!unknown.isEmpty())
+        return Fail(tr("This file's tag is of version 2.2, and its frames %1 have no counterpart in the version that "
+                       "it would be saved in. Nothing was written, so that they are not lost.")
+                        .arg(unknown.join(", ")));
+    // What the file holds when every field is cleared, or a field that it lacked is taken back.
+    const bool isEmpty = oID3v2Tag.CalculateTotalFramesSize() == 0;
+    if (isEmpty && !oHadTag)
+        return true;
     if (oWasUnsynchronised)
         oID3v2Tag.ApplyUnsynchronisationOnAllFrames();
-    const TID3v2Result code = oID3v2Tag.SaveToFile(FileName());
+    const TID3v2Result code =
+        oID3v2Tag.SaveToFile(FileName(), isEmpty ? TID3v2Tag::TEmptyTag::Allowed : TID3v2Tag::TEmptyTag::Refused);
     return code == TID3v2Result::Success ||
-           Fail("Error saving ID3v2 tag, error code: " + QString::number(static_cast<int>(code)));
+           Fail("Error saving ID3v2 tag, error code: " + QString::number(static_cast<int>(code)) +
+                WithReason(LastWriteFailure()));
 }
 
 bool TCorvane::UsesRecordingTime() const
@@ -106,10 +283,8 @@ void TCorvane::SetText(const QString& fKey, const QString& fText)
         SetComment(fText);
     else if (TFrameID(fKey) == RatingID)
         WriteRating(fText);
-    else if (fText.isEmpty())
-        oID3v2Tag.DeleteFrame(fKey);
     else
-        oID3v2Tag.SetUnicodeText(fKey, fText);
+        SetValues(fKey, fText.isEmpty() ? QStringList() : QStringList(fText));
 }
 
 void TCorvane::SetValues(const QString& fKey, const QStringList& fValues)
@@ -117,7 +292,7 @@ void TCorvane::SetValues(const QString& fKey, const QStringList& fValues)
     if (fValues.isEmpty())
         oID3v2Tag.DeleteFrame(fKey);
     else
-        oID3v2Tag.SetUnicodeTextMultiple(fKey, fValues);
+        oID3v2Tag.SetTextMultiple(fKey, fValues, oID3v2Tag.EncodingFor(fKey, fValues));
 }
 
 void TCorvane::RemoveTag(const QString& fName)
@@ -156,7 +331,7 @@ void TCorvane::SetUserText(const QString& fDescription, const QString& fText)
         oID3v2Tag.SetUnicodeUserDefinedTextInformation(oID3v2Tag.AddFrame(UserTextID), fDescription, fText);
     for (const int frame : frames) { // all of them, or a later one would hide the new text
         const QString spelling = oID3v2Tag.GetUnicodeUserDefinedTextInformation(frame).Description;
-        oID3v2Tag.SetUnicodeUserDefinedTextInformation(frame, spelling, fText);
+        oID3v2Tag.SetUserDefinedTextMultiple(frame, spelling, {fText}, oID3v2Tag.EncodingFor(frame, {spelling, fText}));
     }
 }
 
@@ -169,16 +344,24 @@ int TCorvane::CommentFrame() const
     return -1;
 }
 
+/// A comment that is emptied goes. One that is changed keeps its language, whatever it is, and its encoding.
 void TCorvane::SetComment(const QString& fText)
 {
     const int frame = CommentFrame();
     TID3v2Comment comment = oID3v2Tag.GetUnicodeComment(frame);
     if (comment.Text == fText)
         return;
+    if (fText.isEmpty()) {
+        oID3v2Tag.DeleteFrame(frame);
+        return;
+    }
     comment.Text = fText;
-    if (comment.Language == TLanguageID{})
+    if (frame < 0) {
         comment.Language = EnglishLanguageID;
-    oID3v2Tag.SetUnicodeComment(frame >= 0 ? frame : oID3v2Tag.AddFrame(CommentID), comment);
+        oID3v2Tag.SetUnicodeComment(oID3v2Tag.AddFrame(CommentID), comment);
+        return;
+    }
+    oID3v2Tag.SetComment(frame, comment, oID3v2Tag.EncodingFor(frame, {comment.Description, comment.Text}));
 }
 
 QString TCorvane::ReadRating() const
@@ -198,6 +381,11 @@ void TCorvane::WriteRating(const QString& fRating)
     // The first rating frame is taken over whoever wrote it; the play count that its program kept stays.
     const auto previous = oID3v2Tag.GetPopularimeter(RatingID);
     oID3v2Tag.SetPopularimeter(RatingID, {ProductName, byte, previous ? previous->PlayCounter : 0});
+}
+
+std::optional<QString> TCorvane::TextElsewhere(TEnumTags fTag) const
+{
+    return oID3v1.contains(fTag) ? std::optional(oID3v1.value(fTag)) : std::nullopt;
 }
 
 QList<TRawTag> TCorvane::RawTags() const

@@ -30,6 +30,8 @@ private:
     void SetText(const QString& fKey, const QString& fText) override;
     void RemoveTag(const QString& fName) override;
     QList<TRawTag> RawTags() const override;
+    /// From the ID3v1 tag at the end of an MP3 file, for a field that the ID3v2 tag lacks.
+    std::optional<QString> TextElsewhere(TEnumTags fTag) const override;
 
     bool HasFrontCover() const override { return !FrontCovers().isEmpty(); }
     QByteArray FrontCover() const override;
@@ -52,6 +54,9 @@ private:
     TID3v2Tag oID3v2Tag;
     TAudioProperties oProperties;
     bool oWasUnsynchronised = false;
+    bool oHadTag = false;
+    /// Left in the file as it is.
+    QHash<TEnumTags, QString> oID3v1;
 };
 
 } // namespace quorlin

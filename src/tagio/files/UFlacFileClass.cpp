@@ -2,6 +2,7 @@
 
 #include "tagio/UCustomLabels.h"
 #include "tagio/UTagMaps.h"
+#include "tagio/flac/UFlacLayout.h"
 
 namespace quorlin {
 
@@ -17,14 +18,21 @@ QString CodeAndText(TFlacResult fCode)
 bool TFlacFileCorvane::LoadTag(TPictureLoading fPictures)
 {
     const TFlacResult code = oFlacTag.LoadFromFile(FileName(), fPictures);
-    return code == TFlacResult::Success || code == TFlacResult::NoTag ||
-           Fail("Error reading Flac tag, error code: " + CodeAndText(code));
+    if (code == TFlacResult::Success || code == TFlacResult::NoTag)
+        return true;
+    // A number would tell the user nothing, and the audio may well be whole.
+    if (QFile file(FileName()); code != TFlacResult::CannotOpen && OpenExisting(file, QIODevice::ReadOnly)) {
+        if (const std::optional<qint64> audio = FindAudioOfDamagedFlac(file))
+            return Fail(tr("The tags of this file are damaged; its audio begins at byte %1.").arg(*audio));
+    }
+    return Fail("Error reading Flac tag, error code: " + CodeAndText(code));
 }
 
 bool TFlacFileCorvane::StoreTag()
 {
     const TFlacResult code = oFlacTag.SaveToFile(FileName());
-    return code == TFlacResult::Success || Fail("Error saving VORBIS tag, error code: " + CodeAndText(code));
+    return code == TFlacResult::Success ||
+           Fail("Error saving VORBIS tag, error code: " + CodeAndText(code) + WithReason(LastWriteFailure()));
 }
 
 void TFlacFileCorvane::ReadAudioProperties(TAudioDataRead& fRecord) const

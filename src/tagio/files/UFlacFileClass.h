@@ -8,6 +8,8 @@ namespace quorlin {
 /// FLAC: Vorbis comments under the names of FlacTagMap and VorbisCustomNames, and PICTURE blocks.
 class TFlacFileCorvane : public TAudioFile
 {
+    Q_DECLARE_TR_FUNCTIONS(quorlin::TFlacFileCorvane)
+
     bool LoadTag(TPictureLoading fPictures) override;
     bool StoreTag() override;
     void ReadAudioProperties(TAudioDataRead& fRecord) const override;
@@ -23,6 +25,7 @@ class TFlacFileCorvane : public TAudioFile
     QString Text(const QString& fKey) const override { return oFlacTag.ReadFrameByNameAsText(fKey); }
     void SetText(const QString& fKey, const QString& fText) override { oFlacTag.SetTextFrameText(fKey, fText); }
     QList<TRawTag> RawTags() const override;
+    std::optional<QString> TextElsewhere(TEnumTags fTag) const override { return TextUnderCommonName(fTag); }
 
     bool HasFrontCover() const override { return LastFrontCover() >= 0; }
     QByteArray FrontCover() const override;

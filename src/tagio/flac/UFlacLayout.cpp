@@ -132,6 +132,71 @@ QList<TMetaData> TFlacLayout::OtherBlocks() const
     return found;
 }
 
+namespace {
+
+quint8 FrameHeaderChecksum(QByteArrayView fBytes)
+{
+    quint8 crc = 0;
+    for (const char byte : fBytes) {
+        crc ^= static_cast<quint8>(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = static_cast<quint8>(crc & 0x80 ? (crc << 1) ^ 0x07 : crc << 1);
+    }
+    return crc;
+}
+
+/// A frame header: sync code, fields without reserved values, a coded frame number, the sizes that the codes defer
+/// to the end of the header, and its checksum.
+bool IsFrameHeaderAt(QByteArrayView fBytes, qsizetype fAt)
+{
+    const auto byte = [&](qsizetype fIndex) { return static_cast<quint8>(fBytes[fAt + fIndex]); };
+    constexpr qsizetype longestHeader = 16;
+    if (fAt + longestHeader > fBytes.size() || byte(0) != 0xFF || (byte(1) & 0xFE) != 0xF8)
+        return false;
+    const int blockSizeCode = byte(2) >> 4, rateCode = byte(2) & 0x0F;
+    const int channels = byte(3) >> 4, sampleSizeCode = (byte(3) >> 1) & 0x07;
+    if (blockSizeCode == 0 || rateCode == 0x0F || channels > 10 || sampleSizeCode == 3 || (byte(3) & 1) != 0)
+        return false;
+    qsizetype length = 4;
+    const quint8 lead = byte(length);
+    const int extraBytes = lead < 0x80 ? 0 : lead >= 0xC0 && lead < 0xFE ? std::countl_one(lead) - 1 : -1;
+    if (extraBytes < 0)
+        return false;
+    for (int extra = 1; extra <= extraBytes; ++extra) {
+        if ((byte(length + extra) & 0xC0) != 0x80)
+            return false;
+    }
+    length += 1 + extraBytes +
+              (blockSizeCode == 6   ? 1
+               : blockSizeCode == 7 ? 2
+                                    : 0) +
+              (rateCode == 12                     ? 1
+               : rateCode == 13 || rateCode == 14 ? 2
+                                                  : 0);
+    return FrameHeaderChecksum(fBytes.sliced(fAt, length)) == byte(length);
+}
+
+} // namespace
+
+std::optional<qint64> FindAudioOfDamagedFlac(QIODevice& fStream)
+{
+    const qint64 streamOffset = LeadingTagLength(fStream, fStream.size());
+    if (!IsFlacHeader(ReadAt(fStream, streamOffset, FlacHeaderSize)))
+        return std::nullopt;
+    // Far enough for a few blocks of the largest size; each piece overlaps the next by a header's length.
+    constexpr qint64 searched = 64 << 20, piece = 1 << 20, overlap = 16;
+    for (qint64 offset = streamOffset + FlacHeaderSize; offset < streamOffset + searched; offset += piece) {
+        const QByteArray bytes = ReadAt(fStream, offset, piece + overlap);
+        for (qsizetype at = bytes.indexOf('\xFF'); at >= 0 && at < piece; at = bytes.indexOf('\xFF', at + 1)) {
+            if (IsFrameHeaderAt(bytes, at))
+                return offset + at;
+        }
+        if (bytes.size() < piece + overlap)
+            break;
+    }
+    return std::nullopt;
+}
+
 TFlacLayout ReadMetaBlocks(QIODevice& fStream, TPictureLoading fPictures)
 {
     TFlacLayout layout{.Result = TFlacResult::CannotOpen, .FileLength = fStream.size()};

@@ -49,4 +49,8 @@ struct TFlacLayout
 
 TFlacLayout ReadMetaBlocks(QIODevice& fStream, TPictureLoading fPictures);
 
+/// For a native file whose chain of blocks is broken: where its first audio frame begins, found by its sync code and
+/// a header whose checksum holds. Nothing for another file, or where no frame is found.
+std::optional<qint64> FindAudioOfDamagedFlac(QIODevice& fStream);
+
 } // namespace quorlin

@@ -47,6 +47,7 @@ TFlacResult RewriteFile(QFile& fFile, const TFlacEdit& fEdit)
     const auto sink = [&target](QByteArrayView fBytes) { return target.Write(fBytes); };
     if (WriteEditedFlac(fFile, fEdit, sink) && target.Commit())
         return Success;
+    NoteWriteFailure(target.Ok() ? fFile.errorString() : target.Error());
     return target.Ok() ? Failed : WriteFailed;
 }
 
@@ -99,8 +100,11 @@ TFlacResult TFlacTag::SaveToFile(const QString& fFileName)
 {
     QFile file(fFileName);
     oExists = false;
-    if (!OpenExisting(file, QIODevice::ReadWrite))
+    NoteWriteFailure({});
+    if (!OpenExisting(file, QIODevice::ReadWrite)) {
+        NoteWriteFailure(file.errorString());
         return CannotOpen;
+    }
     const QDateTime date = bTAG_PreserveDate ? file.fileTime(QFileDevice::FileModificationTime) : QDateTime();
     const TFlacResult result = Save(file, [&file](const TFlacEdit& fEdit) { return RewriteFile(file, fEdit); });
     if (QFile saved(fFileName); date.isValid() && result == Success && saved.open(QIODevice::ReadOnly))
@@ -136,9 +140,12 @@ TFlacResult TFlacTag::Save(QIODevice& fStream, const std::function<TFlacResult(c
     const auto edit = PlanFlacEdit(fStream, {comments, MetaBlocksCoverArts, PaddingSizeToWrite, ForceReWrite});
     if (!edit)
         return Failed;
-    const TFlacResult result = !edit->InPlace                                    ? fRewrite(*edit)
-                               : OverwriteAt(fStream, edit->Offset, edit->Bytes) ? Success
-                                                                                 : WriteFailed;
+    // An edit that would touch more than one page of the file in place gets the same bytes in a new file instead.
+    const TOverwrite overwrite =
+        edit->InPlace ? OverwriteWithinOnePage(fStream, edit->Offset, edit->Bytes) : TOverwrite::TooWide;
+    const TFlacResult result = overwrite == TOverwrite::Written   ? Success
+                               : overwrite == TOverwrite::TooWide ? fRewrite(*edit)
+                                                                  : WriteFailed;
     oExists = result == Success;
     return result;
 }

@@ -47,7 +47,8 @@ std::optional<TFlacEdit> PlanCommentUpdate(const TFlacLayout& fLayout, const TNe
     const auto padding = PaddingToFill(comments[1].End() - comments->Offset - bytes.size());
     if (!padding)
         return std::nullopt;
-    return TFlacEdit{true, comments->Offset, bytes + PaddingBlock(*padding).Stored(comments + 2 == blocks.end())};
+    return TFlacEdit{true, comments->Offset, bytes + PaddingBlock(*padding).Stored(comments + 2 == blocks.end()),
+                     comments[1].End()};
 }
 
 TFlacEdit WriteNativeFlac(const TFlacLayout& fLayout, const TNewFlacMetadata& fNew)

@@ -14,7 +14,8 @@ struct TNewFlacMetadata
     bool ForceReWrite = false;
 };
 
-/// Bytes for the file from Offset on. In place they cover as many old ones; otherwise all up to the audio.
+/// Bytes for the file from Offset up to AudioOffset, which the rest of the file follows unchanged. In place they cover
+/// as many old ones.
 struct TFlacEdit
 {
     bool InPlace = false;

@@ -49,7 +49,20 @@ bool TID3v2Tag::SetUnicodeText(TFrameRef fFrame, const QString& fText)
 
 bool TID3v2Tag::SetUnicodeTextMultiple(TFrameRef fFrame, const QStringList& fValues)
 {
-    return SetRawText(fFrame, Utf16EncodingByte + Utf16Strings(fValues));
+    return SetTextMultiple(fFrame, fValues, Utf16EncodingByte);
+}
+
+char TID3v2Tag::EncodingFor(TFrameRef fFrame, const QStringList& fTexts) const
+{
+    const QByteArray body = GetContent(fFrame);
+    const char encoding = body.isEmpty() ? Utf16EncodingByte : body.front();
+    return EncodedStrings(encoding, fTexts) ? encoding : Utf16EncodingByte;
+}
+
+bool TID3v2Tag::SetTextMultiple(TFrameRef fFrame, const QStringList& fValues, char fEncoding)
+{
+    const auto strings = EncodedStrings(fEncoding, fValues);
+    return strings && SetRawText(fFrame, fEncoding + *strings);
 }
 
 TID3v2Comment TID3v2Tag::GetUnicodeComment(TFrameRef fFrame) const
@@ -66,8 +79,16 @@ TID3v2Comment TID3v2Tag::GetUnicodeComment(TFrameRef fFrame) const
 
 bool TID3v2Tag::SetUnicodeComment(TFrameRef fFrame, const TID3v2Comment& fComment)
 {
-    return SetRawText(fFrame, Utf16EncodingByte + QByteArray(fComment.Language.data(), fComment.Language.size()) +
-                                  Utf16Strings({fComment.Description}) + Utf16Strings({fComment.Text}));
+    return SetComment(fFrame, fComment, Utf16EncodingByte);
+}
+
+bool TID3v2Tag::SetComment(TFrameRef fFrame, const TID3v2Comment& fComment, char fEncoding)
+{
+    const auto description = EncodedStrings(fEncoding, {fComment.Description});
+    const auto text = EncodedStrings(fEncoding, {fComment.Text});
+    return description && text &&
+           SetRawText(fFrame, fEncoding + QByteArray(fComment.Language.data(), fComment.Language.size()) +
+                                  *description + *text);
 }
 
 int TID3v2Tag::FindUnicodeCommentByDescription(const QString& fDescription) const
@@ -101,7 +122,15 @@ bool TID3v2Tag::SetUnicodeUserDefinedTextInformation(TFrameRef fFrame, const QSt
 bool TID3v2Tag::SetUnicodeUserDefinedTextInformationMultiple(TFrameRef fFrame, const QString& fDescription,
                                                              const QStringList& fValues)
 {
-    return SetRawText(fFrame, Utf16EncodingByte + Utf16Strings({fDescription}) + Utf16Strings(fValues));
+    return SetUserDefinedTextMultiple(fFrame, fDescription, fValues, Utf16EncodingByte);
+}
+
+bool TID3v2Tag::SetUserDefinedTextMultiple(TFrameRef fFrame, const QString& fDescription, const QStringList& fValues,
+                                           char fEncoding)
+{
+    const auto description = EncodedStrings(fEncoding, {fDescription});
+    const auto values = EncodedStrings(fEncoding, fValues);
+    return description && values && SetRawText(fFrame, fEncoding + *description + *values);
 }
 
 int TID3v2Tag::FindTXXXByDescription(const QString& fDescription) const

@@ -85,6 +85,37 @@ QByteArray Utf16Strings(const QStringList& fValues)
     return bytes;
 }
 
+std::optional<QByteArray> EncodedStrings(char fEncoding, const QStringList& fValues)
+{
+    if (fEncoding == Utf16EncodingByte)
+        return Utf16Strings(fValues);
+    QByteArray bytes;
+    for (const QString& value : fValues) {
+        switch (static_cast<TEncoding>(fEncoding)) {
+        case TEncoding::Windows1252:
+            // Where Windows-1252 and ISO-8859-1 differ, readers take the byte either way.
+            if (std::ranges::any_of(value, [](QChar fChar) {
+                    return fChar.unicode() > 0xFF || (fChar.unicode() >= 0x80 && fChar.unicode() < 0xA0);
+                }))
+                return std::nullopt;
+            bytes += value.toLatin1() + '\0';
+            break;
+        case TEncoding::Utf16BigEndian: {
+            QByteArray units(2 * (value.size() + 1), Qt::Uninitialized);
+            qToBigEndian<char16_t>(value.utf16(), value.size() + 1, units.data());
+            bytes += units;
+            break;
+        }
+        case TEncoding::Utf8:
+            bytes += value.toUtf8() + '\0';
+            break;
+        default:
+            return std::nullopt;
+        }
+    }
+    return bytes;
+}
+
 QByteArray SingleByteString(const QString& fText)
 {
     return EncodeWindows1252(fText).value_or(fText.toLatin1()) + '\0';

@@ -35,6 +35,9 @@ inline constexpr char Utf16EncodingByte = 1;
 
 /// One byte-order mark, then each value with its terminator.
 QByteArray Utf16Strings(const QStringList& fValues);
+/// Each value with its terminator, in the encoding of that byte (and UTF-16 with a mark); nothing when a value has a
+/// character that the encoding lacks.
+std::optional<QByteArray> EncodedStrings(char fEncoding, const QStringList& fValues);
 /// With its terminator.
 QByteArray SingleByteString(const QString& fText);
 

@@ -129,7 +129,9 @@ public:
     // Writing. Version 2.2 becomes 2.3; neither an extended header nor a footer is written.
 
     /// Overwrites the old tag when the new one fits, and otherwise replaces the whole file in one step.
-    [[nodiscard]] TID3v2Result SaveToFile(const QString& fFileName);
+    /// Allowed, a tag without frames leaves only its padding in the file: what is left when all its fields are cleared.
+    enum class TEmptyTag { Refused, Allowed };
+    [[nodiscard]] TID3v2Result SaveToFile(const QString& fFileName, TEmptyTag fEmpty = TEmptyTag::Refused);
     [[nodiscard]] TID3v2Result SaveToStream(QIODevice& fStream, qint64 fPaddingSize);
     qint64 CalculateTagSize(qint64 fPaddingSize) const;
     /// The bodies of the frames with a valid identifier.
@@ -159,11 +161,17 @@ public:
     QStringList GetUnicodeTextMultiple(TFrameRef fFrame) const;
     bool SetUnicodeText(TFrameRef fFrame, const QString& fText);
     bool SetUnicodeTextMultiple(TFrameRef fFrame, const QStringList& fValues);
+    /// The encoding byte of the frame as it stands, when the texts can be stored in it; else that of UTF-16. A frame
+    /// that is rewritten in its own encoding reads the same to every program.
+    char EncodingFor(TFrameRef fFrame, const QStringList& fTexts) const;
+    /// In the encoding of that byte; false when the values cannot be stored in it.
+    bool SetTextMultiple(TFrameRef fFrame, const QStringList& fValues, char fEncoding);
 
     // Comments and lyrics
 
     TID3v2Comment GetUnicodeComment(TFrameRef fFrame) const;
     bool SetUnicodeComment(TFrameRef fFrame, const TID3v2Comment& fComment);
+    bool SetComment(TFrameRef fFrame, const TID3v2Comment& fComment, char fEncoding);
     /// Ignores case.
     int FindUnicodeCommentByDescription(const QString& fDescription) const;
     void SetUnicodeCommentByDescription(const TID3v2Comment& fComment);
@@ -174,6 +182,8 @@ public:
     bool SetUnicodeUserDefinedTextInformation(TFrameRef fFrame, const QString& fDescription, const QString& fValue);
     bool SetUnicodeUserDefinedTextInformationMultiple(TFrameRef fFrame, const QString& fDescription,
                                                       const QStringList& fValues);
+    bool SetUserDefinedTextMultiple(TFrameRef fFrame, const QString& fDescription, const QStringList& fValues,
+                                    char fEncoding);
     /// Ignores case.
     int FindTXXXByDescription(const QString& fDescription) const;
     /// Compares exactly.

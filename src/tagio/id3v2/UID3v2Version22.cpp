@@ -15,10 +15,18 @@ QByteArray UpgradePicture(const QByteArray& fBody)
 
     TStringReader reader(fBody);
     const QString format = QString::fromLatin1(reader.Take(3)).remove(QChar::Null).toUpper();
-    return PictureBody({.MIMEType = mimeTypes.value(format, format),
-                        .PictureType = reader.Byte(),
-                        .Description = reader.TakeString(),
-                        .Data = reader.Rest().toByteArray()});
+    const TID3v2Picture picture{.MIMEType = mimeTypes.value(format, format),
+                                .PictureType = reader.Byte(),
+                                .Description = reader.TakeString(),
+                                .Data = reader.Rest().toByteArray()};
+    // The description stays in the encoding that it had, so that it reads the same to every program.
+    const char encoding = fBody.front();
+    const auto description =
+        encoding == Utf16EncodingByte ? std::nullopt : EncodedStrings(encoding, {picture.Description});
+    if (!description)
+        return PictureBody(picture);
+    return encoding + SingleByteString(picture.MIMEType) + static_cast<char>(picture.PictureType) + *description +
+           picture.Data;
 }
 
 } // namespace
@@ -26,17 +34,86 @@ QByteArray UpgradePicture(const QByteArray& fBody)
 void UpgradeFrame(TID3v2Frame& fFrame)
 {
     static const QHash<QString, TFrameID> laterNames = {
-        {"BUF", "RBUF"}, {"CNT", "PCNT"}, {"COM", "COMM"}, {"CRA", "AENC"}, {"EQU", "EQUA"}, {"ETC", "ETCO"},
-        {"GEO", "GEOB"}, {"IPL", "TIPL"}, {"LNK", "LINK"}, {"MCI", "MCDI"}, {"MLL", "MLLT"}, {"PIC", "APIC"},
-        {"POP", "POPM"}, {"REV", "RVRB"}, {"RVA", "RVAD"}, {"SLT", "SYLT"}, {"STC", "SYTC"}, {"TAL", "TALB"},
-        {"TBP", "TBPM"}, {"TCM", "TCOM"}, {"TCO", "TCON"}, {"TCR", "TCOP"}, {"TDA", "TDAT"}, {"TDR", "TRDA"},
-        {"TDY", "TDLY"}, {"TEN", "TENC"}, {"TFT", "TFLT"}, {"TIM", "TIME"}, {"TKE", "TKEY"}, {"TLA", "TLAN"},
-        {"TLE", "TLEN"}, {"TMT", "TMED"}, {"TOA", "TOPE"}, {"TOF", "TOFN"}, {"TOL", "TOLY"}, {"TOR", "TORY"},
-        {"TOT", "TOAL"}, {"TP1", "TPE1"}, {"TP2", "TPE2"}, {"TP3", "TPE3"}, {"TP4", "TPE4"}, {"TPA", "TPOS"},
-        {"TPB", "TPUB"}, {"TRC", "TSRC"}, {"TRD", "TRDA"}, {"TRK", "TRCK"}, {"TSI", "TSIZ"}, {"TSS", "TSSE"},
-        {"TT1", "TIT1"}, {"TT2", "TIT2"}, {"TT3", "TIT3"}, {"TXT", "TEXT"}, {"TXX", "TXXX"}, {"TYE", "TYER"},
-        {"UFI", "UFID"}, {"ULT", "USLT"}, {"WAF", "WOAF"}, {"WAR", "WOAR"}, {"WAS", "WOAS"}, {"WCM", "WCOM"},
-        {"WCP", "WCOP"}, {"WPB", "WPUB"}, {"WXX", "WXXX"}};
+        {"BUF", "RBUF"},
+        {"CNT", "PCNT"},
+        {"COM", "COMM"},
+        {"CRA", "AENC"},
+        {"EQU", "EQUA"},
+        {"ETC", "ETCO"},
+        {"GEO", "GEOB"},
+        {"IPL", "TIPL"},
+        {"LNK", "LINK"},
+        {"MCI", "MCDI"},
+        {"MLL", "MLLT"},
+        {"PIC", "APIC"},
+        {"POP", "POPM"},
+        {"REV", "RVRB"},
+        {"RVA", "RVAD"},
+        {"SLT", "SYLT"},
+        {"STC", "SYTC"},
+        {"TAL", "TALB"},
+        {"TBP", "TBPM"},
+        {"TCM", "TCOM"},
+        {"TCO", "TCON"},
+        {"TCR", "TCOP"},
+        {"TDA", "TDAT"},
+        {"TDR", "TRDA"},
+        {"TDY", "TDLY"},
+        {"TEN", "TENC"},
+        {"TFT", "TFLT"},
+        {"TIM", "TIME"},
+        {"TKE", "TKEY"},
+        {"TLA", "TLAN"},
+        {"TLE", "TLEN"},
+        {"TMT", "TMED"},
+        {"TOA", "TOPE"},
+        {"TOF", "TOFN"},
+        {"TOL", "TOLY"},
+        {"TOR", "TORY"},
+        {"TOT", "TOAL"},
+        {"TP1", "TPE1"},
+        {"TP2", "TPE2"},
+        {"TP3", "TPE3"},
+        {"TP4", "TPE4"},
+        {"TPA", "TPOS"},
+        {"TPB", "TPUB"},
+        {"TRC", "TSRC"},
+        {"TRD", "TRDA"},
+        {"TRK", "TRCK"},
+        {"TSI", "TSIZ"},
+        {"TSS", "TSSE"},
+        {"TT1", "TIT1"},
+        {"TT2", "TIT2"},
+        {"TT3", "TIT3"},
+        {"TXT", "TEXT"},
+        {"TXX", "TXXX"},
+        {"TYE", "TYER"},
+        {"UFI", "UFID"},
+        {"ULT", "USLT"},
+        {"WAF", "WOAF"},
+        {"WAR", "WOAR"},
+        {"WAS", "WOAS"},
+        {"WCM", "WCOM"},
+        {"WCP", "WCOP"},
+        {"WPB", "WPUB"},
+        {"WXX", "WXXX"},
+        // What iTunes writes into version 2.2 tags beside the standard: the compilation flag, sort names, grouping,
+        // podcast and movement frames.
+        {"TCP", "TCMP"},
+        {"TS2", "TSO2"},
+        {"TSA", "TSOA"},
+        {"TSC", "TSOC"},
+        {"TSP", "TSOP"},
+        {"TST", "TSOT"},
+        {"GP1", "GRP1"},
+        {"MVN", "MVNM"},
+        {"MVI", "MVIN"},
+        {"PCS", "PCST"},
+        {"TCT", "TCAT"},
+        {"TDS", "TDES"},
+        {"TID", "TGID"},
+        {"TKW", "TKWD"},
+        {"WFD", "WFED"}};
 
     fFrame.ID = laterNames.value(fFrame.ID.ToString().trimmed(), fFrame.ID);
     if (const QByteArray body = fFrame.ID == "APIC" ? fFrame.Content() : QByteArray(); !body.isEmpty())

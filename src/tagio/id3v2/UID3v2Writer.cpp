@@ -96,17 +96,21 @@ TID3v2Result Rewrite(QFile& fFile, const TRewritePlan& fPlan)
     if (IsFileLocked(fFile.fileName()))
         return Locked;
     TReplacingFile target(fFile.fileName());
-    if (!target.Ok())
+    const auto failed = [&] {
+        NoteWriteFailure(target.Ok() ? fFile.errorString() : target.Error());
         return WriteFailed;
+    };
+    if (!target.Ok())
+        return failed();
 
     qint64 position = 0;
     const auto copyUpTo = [&](qint64 fEnd) { return fFile.seek(position) && target.CopyFrom(fFile, fEnd - position); };
     for (const TSplice& splice : std::get<QList<TSplice>>(fPlan)) {
         if (!copyUpTo(splice.Offset) || !target.Write(splice.Bytes))
-            return WriteFailed;
+            return failed();
         position = splice.End;
     }
-    return copyUpTo(fFile.size()) && target.Commit() ? Success : WriteFailed;
+    return copyUpTo(fFile.size()) && target.Commit() ? Success : failed();
 }
 
 TID3v2Result PutTag(QFile& fFile, const TNewTag& fTag, qint64 fPadding)
@@ -128,8 +132,18 @@ TID3v2Result PutTag(QFile& fFile, const TNewTag& fTag, qint64 fPadding)
     if (room > limit || (!old && !chunk && ForbidsLeadingTag(fFile)))
         return BadContainer;
 
-    if (const qint64 spare = room - fTag.Length(); fTag.Allows(spare))
-        return OverwriteAt(fFile, offset, fTag.WithPadding(spare)) ? Success : WriteFailed;
+    if (const qint64 spare = room - fTag.Length(); fTag.Allows(spare)) {
+        // Where the change is too wide to land in one step, the same bytes go into a new file.
+        const QByteArray bytes = fTag.WithPadding(spare);
+        switch (OverwriteWithinOnePage(fFile, offset, bytes)) {
+        case TOverwrite::Written:
+            return Success;
+        case TOverwrite::TooWide:
+            return Rewrite(fFile, QList{TSplice{offset, offset + room, bytes}});
+        case TOverwrite::Failed:
+            return WriteFailed;
+        }
+    }
     QByteArray bytes = fTag.WithPadding(fPadding);
     if (!chunk)
         return Rewrite(fFile, QList{TSplice{0, room, bytes}});
@@ -148,25 +162,31 @@ TID3v2Result TID3v2Tag::PrepareToSave()
     return MajorVersion == 3 || MajorVersion == 4 ? Success : UnsupportedVersion;
 }
 
-TID3v2Result TID3v2Tag::SaveToFile(const QString& fFileName)
+TID3v2Result TID3v2Tag::SaveToFile(const QString& fFileName, TEmptyTag fEmpty)
 {
-    if (Frames.isEmpty())
+    if (Frames.isEmpty() && fEmpty == TEmptyTag::Refused)
         return NoFrames;
     if (const TID3v2Result result = PrepareToSave(); result != Success)
         return result;
-    if (CalculateTotalFramesSize() == 0)
+    if (CalculateTotalFramesSize() == 0 && fEmpty == TEmptyTag::Refused)
         return OnlyEmptyFrames;
     const TNewTag tag(*this);
     if (!tag.Allows(PaddingToWrite))
         return WriteFailed;
 
+    NoteWriteFailure({});
     QFile file(fFileName);
     if (OpenExisting(file, QIODevice::ReadWrite))
         return PutTag(file, tag, PaddingToWrite);
-    if (QFileInfo::exists(fFileName))
+    if (QFileInfo::exists(fFileName)) {
+        NoteWriteFailure(file.errorString());
         return Failed;
+    }
     TReplacingFile created(fFileName);
-    return created.Write(tag.WithPadding(PaddingToWrite)) && created.CommitAsNew() ? Success : Failed;
+    if (created.Write(tag.WithPadding(PaddingToWrite)) && created.CommitAsNew())
+        return Success;
+    NoteWriteFailure(created.Error());
+    return Failed;
 }
 
 TID3v2Result TID3v2Tag::SaveToStream(QIODevice& fStream, qint64 fPaddingSize)

@@ -32,6 +32,16 @@ void TTagMappingForm::HideWMA()
 
 bool TTagMappingForm::Proceed()
 {
+    for (size_t page = 0; page < oFrames.size(); ++page) {
+        const TCustomNames customNames = CustomNamesOf(TagMapSections[page].Map, CustomTables());
+        if (const QString collisions = CollidingFields(oFrames[page]->FromGUIToCommonTags(), customNames);
+            !collisions.isEmpty()) {
+            oPages->setCurrentIndex(static_cast<int>(page));
+            ShowErrorBox(tr("In the %1 tag mapping, these fields share one tag: %2. Give each a tag of its own.")
+                             .arg(TagMapSections[page].Name, collisions));
+            return false;
+        }
+    }
     const TTagMaps before = TagMaps();
     for (size_t page = 0; page < oFrames.size(); ++page)
         TagMaps().*TagMapSections[page].Map = oFrames[page]->FromGUIToCommonTags();

@@ -1,6 +1,7 @@
 #include "textrules/ui/UPreviewModelClass.h"
 
 #include "foundation/UMyText.h"
+#include "platform/desktop/UPlainText.h"
 
 #include <QFont>
 #include <QScopedValueRollback>
@@ -56,7 +57,7 @@ QVariant TPreviewModel::data(const QModelIndex& fIndex, int fRole) const
         return font;
     }
     if (fRole == Qt::ToolTipRole)
-        return "<p style='white-space:pre-wrap'>" + ToEditorLineBreaks(text).toHtmlEscaped() + "</p>";
+        return PlainToolTip(text);
     return fRole == Qt::DisplayRole ? text.replace(CRLF, " ¶ ") : text;
 }
 

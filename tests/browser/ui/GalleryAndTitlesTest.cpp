@@ -10,7 +10,9 @@
 #include "library/tables/UTitleColumns.h"
 #include "platform/widgets/grid/UGroupingGridClass.h"
 #include "support/UDialogDriver.h"
+#include "support/UHostileTips.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -112,6 +114,38 @@ TEST_F(GalleryAndTitles, CardsAreTheCoveredAlbumsOfThePicksInTheSavedSort)
     gallery.CardClicked(0);
     EXPECT_EQ(browser.Panel(etAlbum)->Value(), "Alpha");
     EXPECT_EQ(player.Titles().MasterDataset().RecordCount(), 2);
+}
+
+TEST_F(GalleryAndTitles, TipsOfCardsAndTitlesShowMarkupAsTextAndOpenNoPicture)
+{
+    const TPipeWitness pipe(Scratch("pipe"));
+    const QStringList values = HostileValues(pipe);
+    Track("H/1.flac", {{etAlbum, values[0]}, {etTitle, values[1]}, {etGenre, "Jazz"}}, MakePicture(Qt::green));
+    Track("I/1.flac", {{etAlbum, values[1]}, {etTitle, values[0]}, {etGenre, "Jazz"}}, MakePicture(Qt::blue));
+    ASSERT_TRUE(Scan());
+    browser.LoadAllDBData();
+    grid.LoadData();
+    const auto hoverAll = [&](QAbstractItemView& fView, int fColumn) {
+        int hostile = 0;
+        for (int row = 0; row < fView.model()->rowCount(); ++row) {
+            const QModelIndex cell = fView.model()->index(row, fColumn);
+            if (!cell.data().toString().startsWith('<'))
+                continue;
+            ++hostile;
+            EXPECT_EQ(ShownText(HoverTip(fView, cell)), cell.data().toString());
+        }
+        EXPECT_EQ(hostile, 2);
+    };
+    gallery.resize(600, 400);
+    gallery.show();
+    gallery.OnShow();
+    hoverAll(*gallery.Grid, 0);
+    grid.resize(600, 400);
+    grid.show();
+    ASSERT_TRUE(WaitUntil([&] { return grid.Grid->model()->rowCount() == 6; })); // fetched once shown
+    grid.Grid->horizontalHeader()->resizeSection(TTitlesGridPanelFrame::TagColumn(etTitle), 100);
+    hoverAll(*grid.Grid, TTitlesGridPanelFrame::TagColumn(etTitle));
+    EXPECT_FALSE(pipe.WasOpened());
 }
 
 TEST_F(GalleryAndTitles, TitlesWithoutAnAlbumMakeACardNamedAsThePanelsNameThem)

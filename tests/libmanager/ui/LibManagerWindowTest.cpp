@@ -1,5 +1,6 @@
 #include "support/UAudioFixtures.h"
 #include "support/UDialogDriver.h"
+#include "support/UHostileTips.h"
 #include "support/UProgramWindows.h"
 #include "support/UTestLibrary.h"
 #include "support/UTestSupport.h"
@@ -74,6 +75,26 @@ protected:
     const QString library = Scratch("Libraries/QUORLINTEST.FDB");
     TMessageRecorder messages;
 };
+
+TEST(OperationLists, TipsShowMarkupAsTextAndOpenNoPicture)
+{
+    const TPipeWitness pipe(Scratch("pipe"));
+    TOperationLogGrid log;
+    TErrorGrid problems;
+    for (const QString& value : HostileValues(pipe)) {
+        log.AddEntry({QDateTime::currentDateTime(), value, "Started", 3});
+        problems.AddEntry({value, "Field TITLE truncation", value});
+    }
+    for (QTreeWidget* list : std::initializer_list<QTreeWidget*>{&log, &problems}) {
+        list->resize(500, 300);
+        list->show();
+        for (int row = 0; row < list->topLevelItemCount(); ++row) {
+            const QModelIndex cell = list->model()->index(row, 1);
+            EXPECT_EQ(ShownText(HoverTip(*list, cell)), cell.data().toString());
+        }
+    }
+    EXPECT_FALSE(pipe.WasOpened());
+}
 
 TEST_F(LibManagerWindow, SwitchesDoTheirWorkWithoutAQuestion)
 {

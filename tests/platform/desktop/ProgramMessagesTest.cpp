@@ -3,6 +3,7 @@
 #include "platform/desktop/ULongOperationClass.h"
 #include "platform/desktop/UProgramMessages.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QTimer>
@@ -81,6 +82,40 @@ TEST(ProgramMessages, AnOverlongMessageIsRefused)
     SendRaw("T\xff\xff\xff\xffx", socket);
     EXPECT_TRUE(WaitUntil([&] { return HasAnswer(socket); })); // the end of the connection
     ::close(socket);
+}
+
+TEST(ProgramMessages, HalfMessagesAndCrowdsOfSendersAreLetGoAndTheReceiverStillAnswers)
+{
+    const auto descriptors = [] { return FolderEntries("/proc/self/fd").size(); };
+    TMessageReceiver receiver(TRole::Player);
+    receiver.Patience = 300ms;
+    QStringList received;
+    receiver.CB_Text = [&](const QString& fText) { received << fText; };
+    const qsizetype before = descriptors();
+
+    // Each sends half a header and waits; the first ones are held for a while, the others turned away at once.
+    std::vector<int> senders(200);
+    for (int& sender : senders) {
+        sender = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        SendRaw(QByteArray("T\0\0", 3), sender);
+        QCoreApplication::processEvents(); // or the backlog of the receiver would fill and block the next one
+    }
+    EXPECT_TRUE(WaitUntil([&] { return std::ranges::count_if(senders, HasAnswer) >= 200 - MaxMessageConnections; }));
+    EXPECT_LE(receiver.ConnectionCount(), MaxMessageConnections);
+    EXPECT_LE(descriptors(), before + 200 + MaxMessageConnections);
+    EXPECT_TRUE(WaitUntil([&] { return std::ranges::all_of(senders, HasAnswer); })); // the end of each connection
+    EXPECT_TRUE(WaitUntil([&] { return receiver.ConnectionCount() == 0; }));
+    for (const int sender : senders)
+        ::close(sender);
+    EXPECT_TRUE(WaitUntil([&] { return descriptors() <= before; }));
+
+    // The receiver still answers, and a sender that stays once answered is let go too.
+    const int lingering = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    SendRaw(QByteArray("T\0\0\0\2-U", 7), lingering);
+    EXPECT_TRUE(WaitUntil([&] { return HasAnswer(lingering); }));
+    EXPECT_EQ(received, QStringList{"-U"});
+    EXPECT_TRUE(WaitUntil([&] { return receiver.ConnectionCount() == 0; }));
+    ::close(lingering);
 }
 
 TEST(ProgramMessages, TheSecondHolderOfARoleTakesOver)

@@ -1,7 +1,12 @@
 #include "platform/desktop/UReplacingFileClass.h"
 #include "support/UTestSupport.h"
 
+#include <QDir>
+
+#include <csignal>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace quorlin::test {
 namespace {
@@ -72,6 +77,62 @@ TEST(ReplacingFile, TakesWhatAnotherProgramWroteUnderTheTemporaryName)
     ASSERT_TRUE(file.CommitAsNew());
     EXPECT_EQ(FileBytes(Scratch("out")), "audio");
     EXPECT_EQ(ModeOf(Scratch("out")), 0600U);
+}
+
+/// A process that waits until it is killed, having first done this.
+pid_t StartWaiting(const std::function<void()>& fFirst)
+{
+    int ready[2];
+    if (::pipe(ready) != 0)
+        return -1;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        fFirst();
+        ::write(ready[1], "x", 1);
+        for (;;)
+            ::pause();
+    }
+    char signal = 0;
+    ::read(ready[0], &signal, 1);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    return child;
+}
+
+void Kill(pid_t fProcess)
+{
+    ::kill(fProcess, SIGKILL);
+    ::waitpid(fProcess, nullptr, 0);
+}
+
+TEST(ReplacingFile, AWriteRemovesOnlyWhatKilledWritersOfOursLeftInItsFolder)
+{
+    const QString folder = Scratch("music");
+    QDir().mkpath(folder);
+    const pid_t killed = StartWaiting([&] {
+        static TReplacingFile file(folder + "/a.flac");
+        std::ignore = file.Write("half") && !file.TemporaryPath().isEmpty();
+    });
+    ASSERT_GT(killed, 0);
+    Kill(killed);
+    const QStringList left = FolderEntries(folder);
+    ASSERT_EQ(left.size(), 1);
+    ASSERT_THAT(left[0].toStdString(), testing::MatchesRegex("\\.quorlin-[0-9]+-[0-9a-z]+\\.tmp"));
+
+    const pid_t living = StartWaiting([] {});
+    const QString dead = QString::number(killed);
+    const QStringList kept = {".quorlin-" + QString::number(living) + "-1.tmp", ".quorlin-2x.tmp",
+                              ".quorlin-" + dead + "-3.tmp.flac", ".quorlin-" + dead + "-.tmp", "other.tmp"};
+    for (const QString& name : kept)
+        PutFile(folder + '/' + name);
+    QDir().mkpath(folder + "/.quorlin-" + dead + "-4.tmp");
+    QFile::link(left[0], folder + "/.quorlin-" + dead + "-5.tmp");
+
+    ASSERT_TRUE(WriteWholeFile(folder + "/b.flac", "new"));
+    Kill(living);
+    QStringList expected = kept + QStringList{".quorlin-" + dead + "-4.tmp", ".quorlin-" + dead + "-5.tmp", "b.flac"};
+    expected.sort();
+    EXPECT_EQ(FolderEntries(folder), expected);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "support/UHostileTips.h"
 #include "support/UTestSupport.h"
 
 #include "platform/dataset/USQLiteConnectionClass.h"
@@ -110,7 +111,23 @@ TEST_F(Grid, AValueThatItsCellCutsOffShowsWholeInItsTip)
     }
     ASSERT_GE(cut, 0);
     EXPECT_EQ(tip(whole), "");
-    EXPECT_EQ(tip(cut), "Mass in B minor, BWV 232, for soloists, choir and orchestra");
+    EXPECT_EQ(ShownText(tip(cut)), "Mass in B minor, BWV 232, for soloists, choir and orchestra");
+}
+
+TEST_F(Grid, ATipShowsMarkupAsTextAndOpensNoPicture)
+{
+    const TPipeWitness pipe(Scratch("pipe"));
+    const QStringList values = HostileValues(pipe);
+    Model.item(0, Work)->setText(values[0]);
+    Model.item(1, Work)->setText(values[1] + "\nsecond line");
+    View.horizontalHeader()->resizeSection(Work, 100);
+    for (int line = 0; line < View.model()->rowCount(); ++line) {
+        const QModelIndex cell = View.model()->index(line, Work);
+        if (cell.data().toString().startsWith('<')) {
+            EXPECT_EQ(ShownText(HoverTip(View, cell)), cell.data().toString());
+        }
+    }
+    EXPECT_FALSE(pipe.WasOpened());
 }
 
 TEST_F(Grid, GroupsOnSeveralLevelsWithCounts)

@@ -130,6 +130,8 @@ TEST_P(PlayerCommands, EachDoesItsWorkOrSaysWhyNot)
         Explain(rules.MayBeQuiet,
                 "the status bar shows the playing time already, summed anew whenever the titles change",
                 {"Playingtime1"});
+        // A file is written only where its bytes change.
+        Explain(rules.MayBeQuiet, "the playing track has no rating to delete", {"acDeleteRating"});
     }
     if (State() == TState::Selection) {
         Explain(rules.MayBeQuiet, "the selected titles are in the queue already", {"Playlast1", "Playfirst1"});

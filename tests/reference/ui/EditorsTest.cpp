@@ -58,6 +58,38 @@ TEST(PickWindow, GivesEachTrackItsOwnChoice)
     }
 }
 
+TEST(PickWindow, ProceedNeverDropsACheckedCandidateInSilence)
+{
+    const TCleanQuestion question{ecsComposition, "x", {{{"A", "<NA>"}}, {{"B", "<NB>"}}}, {{1}, {2}, {3}}};
+    const TCB_CleanPick pick = TQCleanRootForm::Picker(nullptr);
+    const auto texts = [](const TCleanAnswer& fAnswer) {
+        QStringList texts;
+        for (const TCleanChoice& choice : fAnswer.Choices)
+            texts.append(choice.Text + choice.Detail);
+        return texts.join('|');
+    };
+
+    // Checked and never given: it is meant for every track.
+    InNextDialog([](QDialog& fForm) { Click(fForm, {"Candidate1", "ButtYes"}); });
+    EXPECT_EQ(texts(pick(question)), "B<NB>|B<NB>|B<NB>");
+
+    // Given to one track: the others get it only if the user says so.
+    for (const TModalResult reply : {mrYes, mrNo}) {
+        TMessageRecorder messages;
+        messages.Answer = reply;
+        InNextDialog([](QDialog& fForm) {
+            Child<TGroupingGrid>(fForm, "Grid").SelectRows({0});
+            Click(fForm, {"Candidate0", "ButtSelected", "Candidate1", "ButtYes"});
+        });
+        EXPECT_EQ(texts(pick(question)), reply == mrYes ? "A<NA>|B<NB>|B<NB>" : "A<NA>||");
+        EXPECT_EQ(messages.Kinds, QList<TMessageKind>{TMessageKind::Question});
+    }
+
+    // Nothing checked: nothing to give.
+    InNextDialog([](QDialog& fForm) { Click(fForm, {"ButtYes"}); });
+    EXPECT_EQ(texts(pick(question)), "||");
+}
+
 TEST(CleaningReport, GoesToTheClipboardUnlessItIsEmpty)
 {
     TQCleanStatusCollector collector;
@@ -186,6 +218,22 @@ TEST(TagMapEditor, StoresOnlyWhatWasChanged)
     expected.Mp3TagMap.Keys[etTrackNumber] = expected.Mp3TagMap.Keys[etTrackCount] = "TBPM";
     LoadTagMaps();
     EXPECT_TRUE(std::exchange(TagMaps(), {}) == expected);
+}
+
+TEST(TagMapEditor, RefusesAMapInWhichTwoFieldsShareOneTag)
+{
+    const TMessageRecorder messages;
+    InNextDialog([](QDialog& fForm) {
+        auto& title = Child<QComboBox>(Child<QWidget>(fForm, "TagMappingMP3Frame"), "EDTitle");
+        title.setCurrentIndex(title.findText("TCOM"));
+        fForm.accept();
+        EXPECT_TRUE(fForm.isVisible());
+        fForm.reject();
+    });
+    EXPECT_FALSE(TTagMappingForm(nullptr).EditTagMaps());
+    EXPECT_THAT(messages.Texts.join('\n').toStdString(),
+                testing::HasSubstr("\"Name, title or movement\", \"Composer\" (TCOM)"));
+    EXPECT_EQ(TagMaps().Mp3TagMap.Keys[etTitle], "TIT2");
 }
 
 TEST(LabelEditor, AnotherLibrarysKeysCountOnlyOnceSaved)

@@ -586,6 +586,36 @@ TEST_F(TaggerWindow, StartedByAnotherProgramItReadsTheFoldersAndUpdatesTheLibrar
     EXPECT_THAT(Isql(library, "SELECT TITLE FROM TITLES ORDER BY 1"), ElementsAre("Adagio", "Allegro", "Presto"));
 }
 
+TEST_F(TaggerWindow, TheLibraryUpdatedOnClosingAfterARenamingHasEachTitleOnceUnderItsNewName)
+{
+    const QString library = PutEmptyLibrary();
+    ASSERT_TRUE(WriteXMLSettingValue("lib", library));
+    Start(true);
+    ASSERT_EQ(Table().ItemsLoaded(), 3);
+    Messages.Answer = mrYes;
+    Click("acLibRefresh");
+    ASSERT_EQ(Isql(library, "SELECT COUNT(*) FROM TITLES"), QStringList{"3"});
+
+    Select({0, 1, 2});
+    InNextDialog([](QDialog& fProposals) { fProposals.accept(); });
+    Click("acFileRename");
+    for (int index = 0; const char* title : {"Allegro", "Adagio", "Presto"}) {
+        Files[index] = Scratch("music/Gilels/Sonatas/(0%1)%2.flac").arg(index + 1).arg(title);
+        ++index;
+    }
+    ASSERT_TRUE(std::ranges::all_of(Files, [](const QString& fFile) { return QFileInfo::exists(fFile); }));
+    InNextDialog([&](QDialog& fQuestion) {
+        InNextDialog([](QDialog& fExit) { Child(fExit, "ButtNo").click(); });
+        Child(fQuestion, "ButtYes").click();
+    });
+    EXPECT_TRUE(Window->close());
+    Window.reset();
+    QStringList expected = Files;
+    expected.sort();
+    EXPECT_EQ(Isql(library, "SELECT FILEDIR || '/' || FILENAME FROM TITLES ORDER BY 1"), expected);
+    EXPECT_THAT(Isql(library, "SELECT TITLE FROM TITLES ORDER BY 1"), ElementsAre("Adagio", "Allegro", "Presto"));
+}
+
 TEST_F(TaggerWindow, DroppedFoldersAreAddedAndADroppedTrackListIsOffered)
 {
     const auto drop = [this](const QStringList& fPaths) {

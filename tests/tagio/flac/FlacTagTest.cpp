@@ -1,6 +1,7 @@
 #include "platform/desktop/UFileSystem.h"
 #include "support/UCodecTestSupport.h"
 #include "tagio/bytes/UBytes.h"
+#include "tagio/files/UFlacFileClass.h"
 #include "tagio/flac/UFlacTagClass.h"
 
 #include <QFileInfo>
@@ -214,6 +215,30 @@ TEST_F(FlacLayouts, AFullDiskOrAKillLeavesAWholeFile)
     }
 }
 
+TEST_F(FlacLayouts, ABrokenChainOfBlocksIsRefusedInWordsThatSayWhereTheAudioIs)
+{
+    const QByteArray whole = FileBytes(PutBlocks({Comments, CoverBlock, PaddingBlock(100)}));
+    const qint64 audio = Load(oPath).AudioOffset();
+    // The comment block's length as a torn write leaves it, pointing into the picture or past the end of the file.
+    for (const qint64 length : {Comments.Data.size() + 10, qint64{MaxFlacBlockSize}}) {
+        SCOPED_TRACE(length);
+        PutFile(oPath, QByteArray(whole).replace(42 + 1, 3, ToBigEndian(length, 3)));
+        TFlacFileCorvane file;
+        file.SetFileName(oPath);
+        file.GetAll(false);
+        EXPECT_EQ(file.LastError(),
+                  QString("The tags of this file are damaged; its audio begins at byte %1.").arg(audio));
+    }
+    // A file without audio frames gets the codec's words, and so does one that is no FLAC at all.
+    for (const QByteArray& bytes :
+         {whole.left(audio).replace(42 + 1, 3, ToBigEndian(MaxFlacBlockSize, 3)), QByteArray("not FLAC")}) {
+        TFlacFileCorvane file;
+        file.SetFileName(PutFile(oPath, bytes));
+        file.GetAll(false);
+        EXPECT_THAT(file.LastError().toStdString(), testing::HasSubstr("error code"));
+    }
+}
+
 TEST(FlacTag, OggPagesStaySound)
 {
     const QString path = EncodeFlac("a.oga", {"--ogg"});
@@ -226,7 +251,8 @@ TEST(FlacTag, OggPagesStaySound)
                            "print(mutagen.File(sys.argv[1])['title'][0], end='')";
     // With this title the comment packet fills one page exactly.
     const int fullPage = 4335 - 4 - Load(path).BuildVorbisComments().size() - 10;
-    for (const auto& [length, inPlace] : {std::pair{10'000, false}, {10'020, true}, {fullPage, false}, {3, false}}) {
+    for (const auto& [length, inPlace] :
+         {std::pair{10'000, false}, {10'020, false}, {fullPage, false}, {3, false}, {23, true}}) {
         SCOPED_TRACE(length);
         const auto identity = FileIdentity(path);
         ASSERT_EQ(SaveTitle(path, QString(length, 'x')), Success);

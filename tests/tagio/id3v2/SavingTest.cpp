@@ -38,7 +38,7 @@ TEST(ID3v2Saving, TheAudioSurvivesAddingGrowingAndShrinking)
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
         const auto permissions = QFile::permissions(path);
         for (const auto& [title, inPlace] :
-             {std::pair<QString, bool>{"A", false}, {"Longer", true}, {LongTitle, false}, {"B", true}}) {
+             {std::pair<QString, bool>{"A", false}, {"Longer", true}, {LongTitle, false}, {"B", false}, {"C", true}}) {
             const auto identity = FileIdentity(path);
             ASSERT_EQ(SaveTitle(path, title), Success);
             EXPECT_EQ(FileIdentity(path) == identity, inPlace);
@@ -47,13 +47,13 @@ TEST(ID3v2Saving, TheAudioSurvivesAddingGrowingAndShrinking)
         }
         EXPECT_EQ(QFile::permissions(path), permissions);
         EXPECT_EQ(RunWitness("ffprobe", {"-v", "error", "-show_entries", "format_tags=title", "-of", "csv=p=0", path}),
-                  "B\n");
+                  "C\n");
     }
     const QByteArray rf64 = FileBytes(paths[3]);
     EXPECT_EQ(FromLittleEndian(rf64.mid(20, 8)), rf64.size() - 8u);
     const QByteArray aiff = FileBytes(paths[2]);
     EXPECT_EQ(FromBigEndian(aiff.mid(4, 4)), aiff.size() - 8u);
-    EXPECT_EQ(AskMutagen(paths[2], "t['TIT2']"), "B");
+    EXPECT_EQ(AskMutagen(paths[2], "t['TIT2']"), "C");
     EXPECT_EQ(FolderEntries(Scratch()).size(), 4);
 }
 

@@ -2,6 +2,7 @@
 #include "platform/widgets/grid/UGroupingGridClass.h"
 
 #include "platform/desktop/ULanguage.h"
+#include "platform/desktop/UPlainText.h"
 #include "platform/widgets/grid/UGridLinesModelClass.h"
 #include "platform/widgets/grid/UOrderedSelectionClass.h"
 
@@ -54,7 +55,7 @@ bool TGroupingGrid::viewportEvent(QEvent* fEvent)
                            return metrics.horizontalAdvance(fLine) > room;
                        });
     if (isCut)
-        QToolTip::showText(help->globalPos(), text, viewport(), visualRect(cell));
+        QToolTip::showText(help->globalPos(), PlainToolTip(text), viewport(), visualRect(cell));
     else
         QToolTip::hideText();
     return true;

@@ -32,6 +32,7 @@ TPlayerFrame::TPlayerFrame(TPlayer& fPlayer, TTagger& fTagger, QWidget* fParent)
 {
     setObjectName("PlayerFrame1");
     oStatus->setObjectName("LbStatus");
+    oStatus->setTextFormat(Qt::PlainText);
     oDuration->setObjectName("LbDuration");
     oDuration->setAlignment(Qt::AlignRight);
     oDuration->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);

@@ -2,6 +2,7 @@
 
 #include "foundation/UDMTrans.h"
 #include "foundation/UDMTransQuorlin.h"
+#include "foundation/UMessageService.h"
 #include "foundation/ui/UCommands.h"
 #include "reference/cleaning/UCleanValues.h"
 #include "reference/ui/UTextTableClass.h"
@@ -187,6 +188,23 @@ void TQCleanRootForm::Assign(const QList<int>& fRows)
         oGrid->SetCell(row, ColChoice, choice.Text);
         oGrid->SetCell(row, ColChoice2, choice.Detail); // only composers have that column
     }
+}
+
+void TQCleanRootForm::accept()
+{
+    QList<int> open;
+    for (int row = 0; row < oChoices.size(); ++row) {
+        if (oChoices[row].Text.isEmpty())
+            open.append(row);
+    }
+    // Nothing given yet: the checked candidate is meant for all. Some given: the others may be left on purpose.
+    const QString checked = Choice().Text;
+    if (!checked.isEmpty() && !open.isEmpty() &&
+        (open.size() == oChoices.size() ||
+         AskQuestion(tr("\"%1\" is checked but not given to every track.\nGive it to the tracks that have no choice?")
+                         .arg(checked)) == mrYes))
+        Assign(open);
+    TDialogForm::accept();
 }
 
 TCleanAnswer TQCleanRootForm::Ask()

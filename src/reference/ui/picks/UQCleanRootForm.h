@@ -26,6 +26,9 @@ public:
     /// For TTagCleaner2::CB_Pick.
     static TCB_CleanPick Picker(QWidget* fOwner, bool fShowKeys = true);
 
+    /// "Proceed" never drops a checked candidate in silence.
+    void accept() override;
+
 private:
     QWidget* MakeCandidates();
     QWidget* MakeTracks(bool fShowKeys);

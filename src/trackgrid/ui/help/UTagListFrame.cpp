@@ -43,6 +43,7 @@ TTagListFrame::TTagListFrame(TProgram fProgram, const TTagListHelpArray& fTopics
 void TTagListFrame::AddField(const QString& fPanel, TEnumTags fTag, const QString& fText, int fContext)
 {
     auto* name = new QLabel(TagCaption(fTag));
+    name->setTextFormat(Qt::PlainText); // the caption of a custom field is the user's text
     QFont bold = font();
     bold.setBold(true);
     name->setFont(bold);

@@ -1,0 +1,176 @@
+// Files that other programs tagged go through the editor's own write path: one field is edited, then undone. Every
+// other tag must stay as mutagen read it, Undo must give the original back, and the audio must not change.
+#include "support/UAudioFixtures.h"
+#include "support/UTestSupport.h"
+
+#include "foundation/UFirstStart.h"
+#include "tagger/UFileTrackStoreClass.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace quorlin::test {
+namespace {
+
+using testing::IsEmpty;
+
+/// "key: value", one a value, sorted by key.
+using TView = QStringList;
+
+QString CorpusFolder()
+{
+    static const QString folder = [] {
+        const QString made =
+            QDir::temp().filePath("quorlin-corpus-" + QString::number(QCoreApplication::applicationPid()));
+        QDir(made).removeRecursively();
+        RunWitness("/usr/bin/python3", {QUORLIN_CORPUS_SCRIPT, "make", made});
+        return made;
+    }();
+    return folder;
+}
+
+TView MutagenView(const QString& fPath)
+{
+    TView view;
+    const QVariantMap read =
+        QJsonDocument::fromJson(RunWitness("/usr/bin/python3", {QUORLIN_CORPUS_SCRIPT, "view", fPath}))
+            .object()
+            .toVariantMap();
+    for (const auto& [key, values] : read.asKeyValueRange()) {
+        for (const QString& value : values.toStringList())
+            view.append(key + ": " + value);
+    }
+    return view;
+}
+
+/// The view without the keys that the edit may change, named ignoring case.
+TView Without(TView fView, const QStringList& fKeys)
+{
+    fView.removeIf(
+        [&](const QString& fItem) { return fKeys.contains(fItem.section(": ", 0, 0), Qt::CaseInsensitive); });
+    return fView;
+}
+
+struct TCorpusCase
+{
+    const char* File;
+    TEnumTags Field;
+    const char* Value;
+    /// Mutagen's keys of the edited field.
+    QStringList EditedKeys;
+};
+
+void PrintTo(const TCorpusCase& fCase, std::ostream* fOut)
+{
+    *fOut << fCase.File << " " << EnumTagName(fCase.Field).toStdString();
+}
+
+class TagsKeptWhole : public testing::TestWithParam<TCorpusCase>
+{
+protected:
+    void SetUp() override { ASSERT_THAT(PrepareDataFolder(), IsEmpty()); }
+
+    TMessageRecorder Messages;
+};
+
+TEST_P(TagsKeptWhole, AnEditChangesOnlyItsFieldAndUndoGivesBackTheOriginal)
+{
+    const TCorpusCase& corpusCase = GetParam();
+    const QString file = Scratch(corpusCase.File);
+    ASSERT_TRUE(QFile::copy(QDir(CorpusFolder()).filePath(corpusCase.File), file));
+    const TView original = MutagenView(file);
+    const QByteArray audio = AudioDigest(file);
+
+    TFileTrackStore store;
+    TAudioDataRead row = ReadRecord(file);
+    row.FilePath = file;
+    store.Table.InsertARecord(row);
+    store.ChangeRows({0}, [&](int, TAudioDataWrite& fRecord) { fRecord.Modify(corpusCase.Field, corpusCase.Value); });
+    EXPECT_THAT(Messages.Texts, IsEmpty());
+    EXPECT_EQ(ReadRecord(file)[corpusCase.Field], corpusCase.Value);
+    const TView edited = MutagenView(file);
+    EXPECT_EQ(Without(edited, corpusCase.EditedKeys), Without(original, corpusCase.EditedKeys));
+    EXPECT_NE(edited, original);
+    EXPECT_EQ(AudioDigest(file), audio);
+
+    ASSERT_TRUE(store.CanUndo());
+    store.Undo();
+    EXPECT_THAT(Messages.Texts, IsEmpty());
+    EXPECT_EQ(MutagenView(file), original);
+    EXPECT_EQ(AudioDigest(file), audio);
+}
+
+TEST_F(TagsKeptWhole, TheNamesOfOtherProgramsAndAnID3v1TagAreReadWhereTheMappedTagIsMissing)
+{
+    const TAudioDataRead flac = ReadRecord(QDir(CorpusFolder()).filePath("metaflac.flac"));
+    EXPECT_EQ(flac[etAlbumArtists], "King's Singers");
+    EXPECT_EQ(flac[etCDNumber], "2");
+    EXPECT_EQ(flac[etCDCount], "3");
+    EXPECT_EQ(flac[etTrackNumber], "4");
+    EXPECT_EQ(flac[etTrackCount], "12");
+
+    const TAudioDataRead ape = ReadRecord(QDir(CorpusFolder()).filePath("mac.ape"));
+    EXPECT_EQ(ape[etAlbumArtists], "Choirs");
+
+    const TAudioDataRead mp3 = ReadRecord(QDir(CorpusFolder()).filePath("v1only.mp3"));
+    for (const auto& [tag, value] : TFieldValues{{etTitle, "Sanctus"},
+                                                 {etArtist, "Choir"},
+                                                 {etAlbum, "Mass"},
+                                                 {etYear, "1987"},
+                                                 {etComments, "Old tag"},
+                                                 {etTrackNumber, "5"},
+                                                 {etGenre, "Classical"}})
+        EXPECT_EQ(mp3[tag], value) << EnumTagName(tag).toStdString();
+}
+
+TEST_F(TagsKeptWhole, AVersion22TagWithFramesThatLaterVersionsLackIsNotSavedAndSaysWhy)
+{
+    const QString file = Scratch("v22unknown.mp3");
+    ASSERT_TRUE(QFile::copy(QDir(CorpusFolder()).filePath("v22unknown.mp3"), file));
+    const QByteArray before = FileBytes(file);
+    TFileTrackStore store;
+    TAudioDataRead row = ReadRecord(file);
+    row.FilePath = file;
+    store.Table.InsertARecord(row);
+    store.ChangeRows({0}, [](int, TAudioDataWrite& fRecord) { fRecord.Modify(etTitle, "changed"); });
+    EXPECT_THAT(Messages.Texts.join('\n').toStdString(), testing::HasSubstr("XYZ, CRM"));
+    EXPECT_EQ(FileBytes(file), before);
+    EXPECT_FALSE(store.CanUndo());
+}
+
+INSTANTIATE_TEST_SUITE_P(Corpus, TagsKeptWhole,
+                         testing::Values(TCorpusCase{"metaflac.flac", etTitle, "Lamb of God", {"TITLE"}},
+                                         TCorpusCase{"metaflac.flac", etComments, "Studio", {"COMMENT"}},
+                                         TCorpusCase{
+                                             "metaflac.flac", etAlbumArtists, "Tallis Scholars", {"ALBUMARTISTS"}},
+                                         TCorpusCase{"metaflac.flac", etCDNumber, "1", {"CDNUMBER"}},
+                                         TCorpusCase{"metaflac.flac", etTrackCount, "13", {"TRACKCOUNT"}},
+                                         TCorpusCase{"lame.mp3", etTitle, "Credo in unum", {"TIT2"}},
+                                         TCorpusCase{"lame.mp3", etComments, "Neue Aufnahme", {"COMM::deu"}},
+                                         TCorpusCase{"v24.mp3", etAlbum, "Missa", {"TALB"}},
+                                         TCorpusCase{"v24.mp3", etComments, "even", {"COMM:note:XXX"}},
+                                         TCorpusCase{"v24.mp3", etTrackNumber, "7", {"TRCK"}},
+                                         TCorpusCase{"v24.mp3", etCDCount, "2", {"TPOS"}},
+                                         TCorpusCase{"v22.mp3", etTitle, "Kyrie eleison", {"TIT2"}},
+                                         TCorpusCase{"v1only.mp3", etTitle, "Sanctus Dominus", {"TIT2"}},
+                                         TCorpusCase{"v1only.mp3", etGenre, "Requiem", {"TCON"}},
+                                         TCorpusCase{"wave.wav", etComments, "added", {"COMM::eng"}},
+                                         TCorpusCase{"aiff.aiff", etComments, "added", {"COMM::eng"}},
+                                         TCorpusCase{"aiff.aiff", etTitle, "Benedictus qui venit", {"TIT2"}},
+                                         TCorpusCase{"ffmpeg.m4a", etTitle, "Magnificat anima", {"©nam"}},
+                                         TCorpusCase{"ffmpeg.m4a", etComments, "note", {"©cmt"}},
+                                         TCorpusCase{"ffmpeg.m4a", etCDNumber, "2", {"disk"}},
+                                         TCorpusCase{"overlong.m4a", etTitle, "Magnificat anima", {"©nam"}},
+                                         TCorpusCase{"ffmpeg.wma", etTitle, "Nunc", {"Title"}},
+                                         TCorpusCase{"ffmpeg.wma", etTrackNumber, "8", {"WM/TrackNumber"}},
+                                         TCorpusCase{"ffmpeg.wma", etAlbum, "Evening", {"WM/AlbumTitle"}},
+                                         TCorpusCase{"ffmpeg.wma", etComments, "sung", {"Description"}},
+                                         TCorpusCase{"mac.ape", etTitle, "Te Deum laudamus", {"Title"}},
+                                         TCorpusCase{"mac.ape", etCDNumber, "1", {"CDNUMBER"}},
+                                         TCorpusCase{"mac.ape", etGenre, "Sacred", {"Genre"}},
+                                         TCorpusCase{"mac.ape", etAlbumArtists, "Tallis Scholars", {"ALBUMARTISTS"}}));
+
+} // namespace
+} // namespace quorlin::test

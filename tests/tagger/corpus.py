@@ -1,0 +1,242 @@
+#!/usr/bin/python3
+"""corpus.py make FOLDER: files tagged by other programs, and by hand where they write odd layouts.
+corpus.py view FILE: every tag of the file as mutagen reads it, one JSON object of key -> texts."""
+import hashlib
+import json
+import struct
+import subprocess
+import sys
+from pathlib import Path
+
+import mutagen
+from mutagen import aiff, apev2, asf, flac, id3, mp4, wave
+
+
+def run(*command):
+    subprocess.run(command, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+
+
+def tone(path, *options):
+    run("ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i", "sine=r=44100:d=0.3", "-ac", "2", "-bitexact",
+        "-map_metadata", "-1", *options, str(path))
+    return path
+
+
+def picture(folder, colour, kind):
+    path = folder / f"{colour}.{kind}"
+    run("ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i", f"color=c={colour}:s=16x16", "-frames:v", "1", str(path))
+    return path
+
+
+def id3_frames(tags, front, back):
+    tags.add(id3.COMM(encoding=0, lang="deu", desc="", text=["Alte Aufnahme"]))
+    tags.add(id3.COMM(encoding=0, lang="eng", desc="iTunNORM", text=[" 00000A1C 00000A1C"]))
+    tags.add(id3.TXXX(encoding=0, desc="REPLAYGAIN_TRACK_GAIN", text=["-6.20 dB"]))
+    tags.add(id3.TXXX(encoding=3, desc="MusicBrainz Album Id", text=["9e8f0b4c-0000-4000-8000-000000000001"]))
+    tags.add(id3.TCMP(encoding=0, text=["1"]))
+    tags.add(id3.TSOP(encoding=1, text=["Gould, Glenn"]))
+    tags.add(id3.USLT(encoding=1, lang="ger", desc="", text="Aus der Tiefe"))
+    tags.add(id3.UFID(owner="http://musicbrainz.org", data=b"0123-4567"))
+    tags.add(id3.PRIV(owner="WM/MediaClassPrimaryID", data=b"\x01\x02\x03"))
+    tags.add(id3.POPM(email="rater@example.org", rating=196, count=12))
+    tags.add(id3.APIC(encoding=0, mime="image/png", type=3, desc="front", data=front.read_bytes()))
+    tags.add(id3.APIC(encoding=0, mime="image/jpeg", type=4, desc="back", data=back.read_bytes()))
+
+
+def v22_frame(name, body):
+    return name + struct.pack(">I", len(body))[1:] + body
+
+
+def v22_tag(front, *more):
+    text = lambda value: b"\x00" + value.encode("latin-1")
+    frames = b"".join([*more,
+        v22_frame(b"TT2", text("Kyrie")), v22_frame(b"TP1", text("Choir")), v22_frame(b"TAL", text("Mass")),
+        v22_frame(b"TYE", text("1989")), v22_frame(b"TRK", text("2/9")), v22_frame(b"TCP", text("1")),
+        v22_frame(b"TS2", text("Chorus, The")), v22_frame(b"TSA", text("Mass, The")),
+        v22_frame(b"TSP", text("Choir, The")), v22_frame(b"TST", text("Kyrie, The")),
+        v22_frame(b"TCM", text("Byrd")), v22_frame(b"COM", b"\x00eng\x00Sung in Latin"),
+        v22_frame(b"PIC", b"\x00PNG\x03cover\x00" + front.read_bytes())])
+    frames += bytes(64)
+    size = len(frames)
+    synchsafe = bytes([(size >> 21) & 0x7F, (size >> 14) & 0x7F, (size >> 7) & 0x7F, size & 0x7F])
+    return b"ID3\x02\x00\x00" + synchsafe + frames
+
+
+def silent_ape(seconds=0.3):
+    """No free program encodes Monkey's Audio, but a frame of silence is only a flag."""
+    per_frame, blocks = 73728, int(seconds * 44100)
+    frames = (blocks + per_frame - 1) // per_frame
+    frame = struct.pack("<4I", 0x80000000, 3, 0, 0)
+    words = lambda form, *values: struct.pack("<" + form, *values)
+    head = b"MAC " + words("2H", 3990, 0) + words("7I", 52, 24, frames * 4, 0, frames * len(frame), 0, 0) + bytes(16)
+    head += words("2H", 2000, 0) + words("3I", per_frame, blocks - (frames - 1) * per_frame, frames)
+    head += words("2H", 16, 2) + words("I", 44100)
+    start = len(head) + frames * 4
+    return head + b"".join(words("I", start + i * len(frame)) for i in range(frames)) + frame * frames
+
+
+def overlong_meta(path):
+    """Ends "meta" where the last item begins, so that "ilst" runs past its declared end, as some writers leave it."""
+    data = bytearray(path.read_bytes())
+
+    def children(start, end):
+        while start + 8 <= end:
+            size, name = struct.unpack(">I4s", data[start:start + 8])
+            yield name, start, size
+            start += size
+
+    moov = next(c for c in children(0, len(data)) if c[0] == b"moov")
+    udta = next(c for c in children(moov[1] + 8, moov[1] + moov[2]) if c[0] == b"udta")
+    meta = next(c for c in children(udta[1] + 8, udta[1] + udta[2]) if c[0] == b"meta")
+    ilst = next(c for c in children(meta[1] + 12, meta[1] + meta[2]) if c[0] == b"ilst")
+    last = list(children(ilst[1] + 8, ilst[1] + ilst[2]))[-1]
+    struct.pack_into(">I", data, meta[1], last[1] - meta[1])
+    path.write_bytes(bytes(data))
+
+
+def make(folder):
+    folder.mkdir(parents=True, exist_ok=True)
+    front, back = picture(folder, "red", "png"), picture(folder, "blue", "jpg")
+
+    # FLAC: names in odd case and order, a value twice, the names other programs use, and two pictures.
+    path = tone(folder / "metaflac.flac")
+    run("metaflac", "--remove-all-tags", "--set-tag=Title=Agnus Dei", "--set-tag=artist=Choir",
+        "--set-tag=ALBUMARTIST=King's Singers", "--set-tag=DiscNumber=2", "--set-tag=TOTALDISCS=3",
+        "--set-tag=tracknumber=4", "--set-tag=TRACKTOTAL=12", "--set-tag=Artist=Organ",
+        "--set-tag=REPLAYGAIN_TRACK_GAIN=-3.10 dB", "--set-tag=MUSICBRAINZ_TRACKID=5f1e-0000",
+        "--set-tag=comment=Live", "--set-tag=DATE=1994-05-02",
+        f"--import-picture-from=3|image/png|front||{front}", f"--import-picture-from=4|image/jpeg|back||{back}",
+        str(path))
+
+    # MP3 from lame, with what other programs add beside.
+    path = folder / "lame.mp3"
+    run("lame", "--quiet", "--add-id3v2", "--id3v2-only", "--tt", "Credo", "--ta", "Choir", "--tl", "Mass",
+        "--ty", "1991", "--tn", "3/12", "--tg", "Classical", str(tone(folder / "lame.wav")), str(path))
+    tags = id3.ID3(path)
+    id3_frames(tags, front, back)
+    tags.save(path, v2_version=3)
+
+    # Version 2.4, several artists, a comment in a language of three odd letters, and no track number.
+    path = folder / "v24.mp3"
+    run("lame", "--quiet", str(folder / "lame.wav"), str(path))
+    tags = id3.ID3()
+    tags.add(id3.TIT2(encoding=3, text=["Gloria"]))
+    tags.add(id3.TPE1(encoding=3, text=["Soprano", "Alto"]))
+    tags.add(id3.TDRC(encoding=3, text=["2001-04-05"]))
+    tags.add(id3.COMM(encoding=3, lang="XXX", desc="note", text=["odd"]))
+    tags.add(id3.TSOA(encoding=3, text=["Mass"]))
+    tags.save(path, v2_version=4)
+
+    # Version 2.2 as iTunes wrote it, made by hand; and a file that has only a version 1 tag.
+    run("lame", "--quiet", str(folder / "lame.wav"), str(folder / "bare.mp3"))
+    (folder / "v22.mp3").write_bytes(v22_tag(front) + (folder / "bare.mp3").read_bytes())
+    unknown = v22_frame(b"XYZ", b"\x00private") + v22_frame(b"CRM", b"owner\x00\x00\x01")
+    (folder / "v22unknown.mp3").write_bytes(v22_tag(front, unknown) + (folder / "bare.mp3").read_bytes())
+    run("lame", "--quiet", "--id3v1-only", "--tt", "Sanctus", "--ta", "Choir", "--tl", "Mass", "--ty", "1987",
+        "--tn", "5", "--tg", "Classical", "--tc", "Old tag", str(folder / "lame.wav"), str(folder / "v1only.mp3"))
+
+    # WAV and AIFF with their tag in a chunk, and no comment.
+    for name, kind in ("wave.wav", wave.WAVE), ("aiff.aiff", aiff.AIFF):
+        path = tone(folder / name)
+        audio = kind(path)
+        audio.add_tags()
+        audio.tags.add(id3.TIT2(encoding=0, text=["Benedictus"]))
+        audio.tags.add(id3.TPE1(encoding=0, text=["Choir"]))
+        audio.tags.add(id3.TCMP(encoding=0, text=["1"]))
+        audio.save()
+
+    # M4A: iTunes' atoms and free-form items; then the same with "ilst" beyond the end of "meta".
+    path = tone(folder / "ffmpeg.m4a", "-c:a", "aac", "-b:a", "64k")
+    audio = mp4.MP4(path)
+    if audio.tags is None:
+        audio.add_tags()
+    audio.tags.update({"\xa9nam": ["Magnificat"], "\xa9ART": ["Choir"], "aART": ["Choirs"], "trkn": [(2, 10)],
+                       "disk": [(1, 2)], "soar": ["Choir, The"], "\xa9too": ["Lavf"],
+                       "----:com.apple.iTunes:replaygain_track_gain": [b"-4.00 dB"],
+                       "----:com.apple.iTunes:MusicBrainz Track Id": [b"aa11-bb22"],
+                       "covr": [mp4.MP4Cover(front.read_bytes(), mp4.MP4Cover.FORMAT_PNG),
+                                mp4.MP4Cover(back.read_bytes(), mp4.MP4Cover.FORMAT_JPEG)]})
+    audio.tags["cpil"] = True
+    audio.save()
+    overlong = folder / "overlong.m4a"
+    overlong.write_bytes(path.read_bytes())
+    overlong_meta(overlong)
+
+    # WMA: a title but no other field of the content description, extended content, and two pictures.
+    path = tone(folder / "ffmpeg.wma", "-c:a", "wmav2", "-b:a", "64k")
+    audio = asf.ASF(path)
+    audio.tags["Title"] = ["Nunc dimittis"]
+    audio.tags["WM/AlbumTitle"] = ["Evensong"]
+    audio.tags["WM/Composer"] = ["Stanford"]
+    audio.tags["WM/TrackNumber"] = [asf.ASFDWordAttribute(7)]
+    audio.tags["MusicBrainz/Track Id"] = ["cc33-dd44"]
+    audio.tags["WM/Picture"] = [
+        asf.ASFByteArrayAttribute(bytes([kind]) + len(data).to_bytes(4, "little") +
+                                  (mime + "\0\0").encode("utf-16-le") + data)
+        for kind, mime, data in ((3, "image/png", front.read_bytes()), (4, "image/jpeg", back.read_bytes()))]
+    audio.save()
+
+    # APE: items of any case, a value list and a binary item.
+    path = folder / "mac.ape"
+    path.write_bytes(silent_ape())
+    tags = apev2.APEv2()
+    tags["Title"] = "Te Deum"
+    tags["Artist"] = "Choir\0Organ"
+    tags["Album Artist"] = "Choirs"
+    tags["Track"] = "6/11"
+    tags["REPLAYGAIN_TRACK_GAIN"] = "-2.00 dB"
+    tags["Cover Art (Front)"] = apev2.APEValue(b"front.png\0" + front.read_bytes(), apev2.BINARY)
+    tags.save(path)
+
+
+def described(data):
+    return hashlib.md5(data).hexdigest()
+
+
+def id3_text(frame):
+    parts = [type(frame).__name__]
+    for spec in frame._framespec + getattr(frame, "_optionalspec", []):
+        value = getattr(frame, spec.name, None)
+        parts.append(f"{spec.name}={described(value) if isinstance(value, bytes) else repr(value)}")
+    return " ".join(parts)
+
+
+def view(path):
+    audio = mutagen.File(path)
+    result = {}
+    add = lambda key, text: result.setdefault(key, []).append(text)
+    if isinstance(getattr(audio, "tags", None), id3.ID3):
+        for frame in audio.tags.values():
+            add(frame.HashKey, id3_text(frame))
+    elif isinstance(audio, flac.FLAC):
+        for key, value in audio.tags or []:
+            add(key.upper(), value)  # names ignore case, as mutagen's own mapping has them
+        for p in audio.pictures:
+            add("picture", f"{p.type}:{p.mime}:{p.desc}:{described(p.data)}")
+    elif isinstance(audio, mp4.MP4):
+        for key, values in (audio.tags or {}).items():
+            for value in values if isinstance(values, list) else [values]:
+                if isinstance(value, mp4.MP4Cover):
+                    add(key, f"{value.imageformat}:{described(value)}")
+                elif isinstance(value, mp4.MP4FreeForm):
+                    add(key, f"{value.dataformat}:{bytes(value)!r}")
+                else:
+                    add(key, repr(value))
+    elif isinstance(audio, asf.ASF):
+        for key, value in list.__iter__(audio.tags):
+            text = described(value.value) if isinstance(value.value, bytes) else repr(value.value)
+            add(key, f"{type(value).__name__}:{text}")
+    elif audio is not None and audio.tags is not None:
+        for key, value in audio.tags.items():
+            add(key, f"{value.kind}:{described(value.value) if value.kind == apev2.BINARY else str(value)}")
+    if path.endswith(".mp3"):
+        with open(path, "rb") as file:
+            file.seek(-128, 2)
+            tail = file.read(128)
+        if tail.startswith(b"TAG"):
+            add("ID3v1", tail.hex())
+    print(json.dumps(result, ensure_ascii=False, sort_keys=True))
+
+
+if __name__ == "__main__":
+    make(Path(sys.argv[2])) if sys.argv[1] == "make" else view(sys.argv[2])
