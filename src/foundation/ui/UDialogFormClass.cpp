@@ -6,6 +6,8 @@
 #include "platform/widgets/UBusyGuard.h"
 
 #include <QDialogButtonBox>
+#include <QScreen>
+#include <QStyle>
 
 namespace quorlin {
 
@@ -28,6 +30,20 @@ TDialogForm::TDialogForm(QWidget* fOwner, const QString& fCaption)
     layout->addSpacing(4);
     layout->addLayout(oButtonRow);
     oButtonRow->addWidget(oButtons, 1);
+}
+
+void TDialogForm::showEvent(QShowEvent* fEvent)
+{
+    QDialog::showEvent(fEvent);
+    QFont title = font();
+    title.setBold(true);
+    const int decorations = 6 * style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const int wanted = QFontMetrics(title).horizontalAdvance(windowTitle()) + decorations;
+    const int room = screen() ? screen()->availableGeometry().width() : wanted;
+    if (const int growth = std::min(wanted, room) - width(); growth > 0) {
+        move(x() - growth / 2, y()); // where it was centred, it stays so
+        resize(width() + growth, height());
+    }
 }
 
 int TDialogForm::exec()

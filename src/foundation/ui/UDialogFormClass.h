@@ -31,6 +31,8 @@ public:
 protected:
     /// Checks the input and takes it over. False keeps the dialog open.
     virtual bool Proceed() { return true; }
+    /// Wide enough for the whole title beside the window manager's buttons.
+    void showEvent(QShowEvent* fEvent) override;
 
     QBoxLayout& Body() const { return *oBody; }
     /// The row of the buttons; what is inserted at 0 stands to their left.

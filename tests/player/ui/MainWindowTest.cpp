@@ -482,6 +482,25 @@ TEST_F(MainWindow, ALibraryOperationThatTheLibraryRefusesSaysWhy)
     EXPECT_EQ(titles.PanelRecordCount(), 1);
 }
 
+TEST_F(MainWindow, AReloadShowsTheWholeLibraryWithAnEmptySearchAndTheBufferIsNamed)
+{
+    const auto window = Open();
+    MakeAudioFile(Scratch("Music/a.flac"), {{etComposer, "Bach"}, {etTitle, "Kyrie"}});
+    MakeAudioFile(Scratch("Music/b.flac"), {{etComposer, "Haydn"}, {etTitle, "Chaos"}});
+    LibraryOf(*window, Scratch("Music"));
+    window->RefreshAll();
+    auto& titles = Child<TTitlesGridPanelFrame>(*window, "TitlesGridPanelPlayerFrame1");
+    auto& search = Child<QLineEdit>(*window, "EdSearchTxt");
+    search.setText("haydn");
+    Child<QAction>(*window, "Buttsearch").trigger();
+    ASSERT_EQ(titles.PanelRecordCount(), 1);
+    Child<QAction>(*window, "ButtReload").trigger();
+    EXPECT_EQ(titles.PanelRecordCount(), 2);
+    EXPECT_EQ(search.text(), "");
+    EXPECT_THAT(Child<QLabel>(*window, "SBBuffer").text().toStdString(),
+                testing::MatchesRegex("Audio buffer: [0-9]+ ms"));
+}
+
 TEST_F(MainWindow, ASearchThatCannotReadTheIndexShowsNoTitleAndSaysSo)
 {
     const auto window = Open();

@@ -27,6 +27,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
 
@@ -561,14 +562,27 @@ TEST_F(TaggerWindow, StartedByAnotherProgramItReadsTheFoldersAndUpdatesTheLibrar
     Click("acLibRefresh");
     Messages.Texts.clear();
     Messages.Answer = mrYes;
+    // One question names the library and asks for the update, whose progress shows; the other is about the grid.
+    QString question;
     InNextDialog([&](QDialog& fQuestion) {
+        for (const QLabel* label : fQuestion.findChildren<QLabel*>())
+            question += label->text();
         InNextDialog([](QDialog& fExit) { Child(fExit, "ButtNo").click(); });
         Child(fQuestion, "ButtYes").click();
     });
+    bool progressShown = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        for (const QWidget* window : QApplication::topLevelWidgets())
+            progressShown = progressShown || (window->inherits("quorlin::TLoopInteruptionForm") && window->isVisible());
+    });
+    watch.start(0);
     EXPECT_TRUE(Window->close());
+    watch.stop();
     Window.reset();
-    ASSERT_EQ(Messages.Texts.size(), 1);
-    EXPECT_THAT(Messages.Texts.first().toStdString(), HasSubstr(library.toStdString()));
+    EXPECT_THAT(Messages.Texts, IsEmpty());
+    EXPECT_THAT(question.toStdString(), HasSubstr(library.toStdString()));
+    EXPECT_TRUE(progressShown);
     EXPECT_THAT(Isql(library, "SELECT TITLE FROM TITLES ORDER BY 1"), ElementsAre("Adagio", "Allegro", "Presto"));
 }
 
