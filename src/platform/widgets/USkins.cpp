@@ -124,11 +124,15 @@ public:
 /// A text field takes its clear button's icon once, from the style that it had then.
 void RenewClearButtons()
 {
+    // Renewing a button destroys the old one, which the list of all widgets still holds: the fields come first.
+    QList<QLineEdit*> fields;
     for (QWidget* widget : QApplication::allWidgets()) {
-        if (auto* field = qobject_cast<QLineEdit*>(widget); field && field->isClearButtonEnabled()) {
-            field->setClearButtonEnabled(false);
-            field->setClearButtonEnabled(true);
-        }
+        if (auto* field = qobject_cast<QLineEdit*>(widget); field && field->isClearButtonEnabled())
+            fields.append(field);
+    }
+    for (QLineEdit* field : fields) {
+        field->setClearButtonEnabled(false);
+        field->setClearButtonEnabled(true);
     }
 }
 

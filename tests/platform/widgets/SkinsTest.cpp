@@ -73,8 +73,12 @@ TEST(Skins, EverySkinKeepsSelectionsReadableAndTextFieldsOutlined)
 
 TEST(Skins, TheClearButtonOfATextFieldStandsOutOnEverySkin)
 {
-    // Made under the desktop's look, as the fields of a window are before its stored skin is applied.
-    QLineEdit field;
+    // Made under the desktop's look, as the fields of a window are before its stored skin is applied; a window has
+    // several, whose buttons are all renewed at once.
+    QWidget window;
+    auto& field = *new QLineEdit(&window);
+    for (int other = 0; other < 3; ++other)
+        (new QLineEdit(&window))->setClearButtonEnabled(true);
     field.setClearButtonEnabled(true);
     for (const QString& name : SkinNames()) {
         ApplySkin(name);
