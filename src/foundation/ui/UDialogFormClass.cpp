@@ -64,6 +64,17 @@ int TDialogForm::exec()
     return QDialog::exec();
 }
 
+QSize TDialogForm::sizeHint() const
+{
+    // Title bars set the caption in bold, between the window's icon and three buttons, each about as wide as two
+    // lines of text are high.
+    QFont caption = font();
+    caption.setBold(true);
+    const QFontMetrics metrics(caption);
+    const int titleRoom = metrics.horizontalAdvance(windowTitle()) + 8 * metrics.height();
+    return QDialog::sizeHint().expandedTo({titleRoom, 0});
+}
+
 void TDialogForm::accept()
 {
     if (Proceed())

@@ -26,6 +26,8 @@ public:
 
     int exec() override;
     void accept() override;
+    /// Wide enough for the whole caption in the title bar, beside the window manager's buttons.
+    QSize sizeHint() const override;
     void reject() override { done(mrCancel); }
 
 protected:

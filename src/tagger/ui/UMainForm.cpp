@@ -33,7 +33,6 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenuBar>
-#include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -63,8 +62,6 @@ TMainForm::TMainForm(bool fStartedByAnotherProgram)
 {
     AddHelpPage();
     setCentralWidget(Workspace);
-    // Room for the grid's columns and the pages beside it, until the user's own size is stored.
-    resize(QSize(1280, 800).boundedTo(screen()->availableGeometry().size()));
     Grid->GridView->SetEmptyHint(tr("No tracks yet: scan some music folders, or drop folders here"));
     Grid->Clean.LastChecks = TaggerSettings().LastChecks;
 

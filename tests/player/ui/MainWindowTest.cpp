@@ -630,6 +630,20 @@ TEST_F(MainWindow, TheOnScreenKeyboardStartsOrTheWindowSaysThatThereIsNone)
     EXPECT_TRUE(messages.Texts.isEmpty());
 }
 
+TEST_F(MainWindow, AtFirstStartTheComposerPanelHasRoomForAComposersWholeName)
+{
+    const QString name = "Beethoven, Ludwig van";
+    MakeAudioFile(Scratch("Music/a.flac"), {{etTitle, "a"}, {etComposer, name}});
+    const auto window = Open();
+    LibraryOf(*window, Scratch("Music"));
+    window->RefreshAll();
+    const auto& browser = Child<TSelectionBrowserFrame>(*window, "SelectionBrowserFrame1");
+    auto& grid = Child<TGroupingGrid>(*browser.Panel(etComposer), "Grid");
+    ASSERT_TRUE(grid.isVisible());
+    // A composer's names are the longest of the panels before the compositions, and the first thing looked for.
+    EXPECT_GE(grid.viewport()->width(), grid.fontMetrics().horizontalAdvance(name) + 10);
+}
+
 TEST_F(MainWindow, TheTitlesOfTheLibraryShowAndPlay)
 {
     const auto window = Open();

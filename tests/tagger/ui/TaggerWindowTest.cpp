@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
@@ -117,6 +118,25 @@ protected:
     QList<QByteArray> Digests;
     std::unique_ptr<TMainForm> Window;
 };
+
+TEST_F(TaggerWindow, FitsTheScreenWithItsFrameAtFirstAndKeepsTheSizeTheUserLeftItAt)
+{
+    // A title bar and borders go around the window: one as large as the screen has its bottom out of sight.
+    Start();
+    const QSize room = Window->screen()->availableGeometry().size();
+    EXPECT_LE(Window->width(), room.width() - 40);
+    EXPECT_LE(Window->height(), room.height() - 40);
+    ASSERT_TRUE(Window->close());
+    Window.reset();
+
+    TQuorlinSettingsTagger settings;
+    ASSERT_TRUE(settings.ReadXml());
+    settings.UsrW = 700;
+    settings.UsrH = 600;
+    ASSERT_TRUE(settings.WriteXML());
+    Start();
+    EXPECT_EQ(Window->size(), QSize(700, 600));
+}
 
 TEST_F(TaggerWindow, EditsOneAndManyNumbersAndEmbedsAndEachUndoes)
 {
