@@ -8,9 +8,14 @@
 #include <QRegularExpression>
 #include <QStringTokenizer>
 
+#include <ranges>
+
 namespace quorlin {
 
 namespace {
+
+/// What a key that the title and the work share adds to the work's score.
+constexpr int KeyPoints = 2;
 
 /// How a number of the title and the work's number of that kind go together.
 enum class TFit {
@@ -95,6 +100,8 @@ struct TCompositionFinder::TFacts
     QList<std::pair<QString, QStringList>> Words;
     /// All its words but the numbers, as TReferenceTables::PlainWords gives them: "LES PRELUDES".
     QString Plain;
+    /// Numbers that stand alone, neither opus, catalogue number nor number in a set: "104" of "Petrarch Sonnet 104".
+    QStringList Numbers;
     bool NamesSeveral = false;
 };
 
@@ -142,17 +149,36 @@ TCompositionFinder::TFacts TCompositionFinder::ReadFacts(const QString& fTitle, 
     }
     facts.Rank = RankInTitle(rest);
     facts.Plain = TReferenceTables::PlainWords(rest);
+    static const QRegularExpression rank(R"((?i)(\bno|\bnr|n°|nº|\bn(?=\.)|#)\.?\s?\d{1,3}\b)");
+    static const QRegularExpression number(R"((?<![\w/:.-])\d{1,4}(?![\w/:.-]))");
+    for (QRegularExpressionMatchIterator found = number.globalMatch(QString(rest).remove(rank)); found.hasNext();)
+        facts.Numbers.append(QString::number(found.next().captured().toInt()));
 
     const QSet<QString>& instruments = oTables.InstrumentKeys();
     const QSet<QString>& terms = oTables.TermKeys();
     const QSet<QString> smallWords = oTables.SmallWordKeys() + oTables.KeysOfWords(fComposer.CatalogInit);
+    // A word that may name a movement, "Prelude", names the work where "and" joins it to a word of a name: "Prelude
+    // and Nocturne". Two such words, "Allegro non troppo e molto maestoso", still name a movement.
+    static const QRegularExpression joined(R"((*UCP)(?<!\w)(\p{L}{3,})\s+(?:and|et|und|e|y|&)\s+(\p{L}{3,})(?!\w))",
+                                           QRegularExpression::CaseInsensitiveOption);
+    QSet<QString> namingWords;
+    for (QRegularExpressionMatchIterator found = joined.globalMatch(rest); found.hasNext();) {
+        const QRegularExpressionMatch match = found.next();
+        const auto isSmall = [&](const QString& fWord) {
+            return std::ranges::any_of(oTables.WordKeys(fWord),
+                                       [&](const QString& fKey) { return smallWords.contains(fKey); });
+        };
+        if (isSmall(match.captured(1)) != isSmall(match.captured(2)))
+            namingWords << match.captured(1).toUpper() << match.captured(2).toUpper();
+    }
     static const QRegularExpression separators(R"([^\p{L}\p{N}]+)");
     for (const QString& word : rest.split(separators, Qt::SkipEmptyParts)) {
         const QStringList keys = oTables.WordKeys(word);
         const auto isIn = [&](const QSet<QString>& fSet) {
             return std::ranges::any_of(keys, [&](const QString& fKey) { return fSet.contains(fKey); });
         };
-        if (word.size() < 2 || IsNumberWord(word.toUpper()) || isIn(smallWords))
+        if (word.size() < 2 || IsNumberWord(word.toUpper()) ||
+            (isIn(smallWords) && !namingWords.contains(word.toUpper())))
             continue;
         if (isIn(instruments))
             facts.Instruments.insert(keys.last());
@@ -203,7 +229,7 @@ TCompositionFinder::TScore TCompositionFinder::Score(const TFacts& fFacts, const
             score.Unconfirmed |= !score.RankConfirmed;
         }
     }
-    score.Points += 2 * (int(score.KeyConfirmed) + int(score.RankConfirmed));
+    score.Points += KeyPoints * int(score.KeyConfirmed) + 2 * int(score.RankConfirmed);
 
     const TReferenceTables::TWorkKeys& workKeys = oTables.KeysOfWork(fWork);
     // A title that names a kind or an instrument excludes the works that are of other kinds, or for others alone.
@@ -221,6 +247,14 @@ TCompositionFinder::TScore TCompositionFinder::Score(const TFacts& fFacts, const
             score.Covered.insert(word);
         else
             score.Uncovered.append(word);
+    }
+    // A number that stands alone picks one out of the works that the title's words name, "Sonetto 104 del
+    // Petrarca" of the three sonnets, but names no work by itself.
+    if (!score.Covered.isEmpty()) {
+        for (const QString& number : fFacts.Numbers) {
+            if (workWords.contains(number))
+                score.Covered.insert(number);
+        }
     }
     // A name made of small words alone, "Les préludes", is named by the whole title. A single one, "Prelude", names
     // a movement as often.
@@ -277,8 +311,27 @@ TCompositionFinder::TFound TCompositionFinder::FindAmong(const TFacts& fFacts, c
             const int most =
                 std::ranges::max(pieces, {}, [](const auto& fOne) { return fOne.second.Points; }).second.Points;
             pieces.removeIf([&](const auto& fOne) { return fOne.second.Points != most; });
+            // A title that fits several pieces alike, "Deux poèmes, Op. 63", may as well mean the whole set.
+            if (pieces.size() > 1)
+                pieces.prepend(chosen.first());
             chosen = pieces;
             isPieceOfChosenSet = true;
+        }
+    }
+
+    // Words that the one work chosen lacks may name another, "Spring" after "The Four Seasons" the concerto that the
+    // set's row does not hold: those that have the most of them are offered with it.
+    if (chosen.size() == 1 && !isPieceOfChosenSet && !chosen.first().second.Uncovered.isEmpty()) {
+        const QStringList& lacking = chosen.first().second.Uncovered;
+        const auto named = [&](const TScore& fScore) {
+            return std::ranges::count_if(lacking, [&](const QString& fWord) { return fScore.Covered.contains(fWord); });
+        };
+        const qsizetype most = std::ranges::max(pool | std::views::transform([&](const auto& fOne) {
+                                                    return fOne.first == chosen.first().first ? 0 : named(fOne.second);
+                                                }));
+        for (const auto& [work, score] : std::as_const(pool)) {
+            if (most > 0 && work != chosen.first().first && named(score) == most)
+                chosen.append({work, score});
         }
     }
 
@@ -294,8 +347,15 @@ TCompositionFinder::TFound TCompositionFinder::FindAmong(const TFacts& fFacts, c
     const TScore& score = chosen.first().second;
     const int confirmations = score.Confirmations();
     const bool pinsThePiece = !score.FitsAs(TFit::ItemOfSet) || isPieceOfChosenSet || confirmations > 0;
+    // A key picks nothing out among works that may have it but carry none: "Sonata in E minor" of a composer whose
+    // sonatas have their keys in part.
+    const TCompositionRow* const pick = chosen.first().first;
+    const bool isKeyOpen = score.KeyConfirmed && std::ranges::any_of(pool, [&](const auto& fOther) {
+                               return fOther.first != pick && fOther.first->Tonality.isEmpty() &&
+                                      fOther.second.Points + KeyPoints >= score.Points;
+                           });
     found.Sure = confirmations > 0 && pinsThePiece && !score.FitsAs(TFit::SetOfItem) && !score.Unconfirmed &&
-                 score.Uncovered.isEmpty();
+                 score.Uncovered.isEmpty() && !isKeyOpen;
     return found;
 }
 

@@ -398,8 +398,8 @@ protected:
              "Chopin, Frédéric (1810-1849)\nDebussy, Claude (1862-1918)\nGrieg, Edvard (1843-1907)\n"
              "Liszt, Franz (1811-1886) | S 3\nMendelssohn, Fanny (1805-1847)\n"
              "Mendelssohn, Felix (1809-1847)\nSchubert, Franz (1797-1828) | D 3\n"
-             "Schumann, Clara (1819-1896)\nSchumann, Robert (1810-1856)\n"
-             "Scriabin, Alexander (1872-1915)\nTchaikovsky, Pyotr Ilyich (1840-1893)\n"},
+             "Schumann, Clara (1819-1896)\nSchumann, Robert (1810-1856)\nVivaldi, Antonio (1678-1741) | RV 3\n"
+             "Scarlatti, Domenico (1685-1757) | K 3\nScriabin, Alexander (1872-1915)\nTchaikovsky, Pyotr Ilyich (1840-1893)\n"},
             {"set/works/bach.txt", "composer: Bach, Johann Sebastian\ncatalog: BWV\n[Suite] {Cello}\n#1 G BWV 1007\n"},
             {"set/works/chopin.txt",
              "composer: Chopin, Frédéric\n[Nocturne]\n#2 Eb op9/2\n[Waltz]\nDb op64/1\nAb op69/1\n[Étude]\n"
@@ -409,7 +409,8 @@ protected:
             {"set/works/liszt.txt",
              "composer: Liszt, Franz\ncatalog: S\n[Sonata] {Piano}\nb S 178\n[Concert Étude]\n"
              "S 144/1 \"Il lamento\"\nS 144/2 \"La leggierezza\"\nS 144/3 \"Un sospiro\"\n"
-             "[Années de pèlerinage, Deuxième année: Italie]\n#4 S 161/4 \"Sonetto 47 del Petrarca\"\n"},
+             "[Années de pèlerinage, Deuxième année: Italie]\n#4 S 161/4 \"Sonetto 47 del Petrarca\"\n"
+             "#5 S 161/5 \"Sonetto 104 del Petrarca\"\n"},
             {"set/works/mendelssohn.txt", "composer: Mendelssohn, Felix\n[Symphony]\n#1 c op11\n"},
             {"set/works/mozart.txt", "composer: Mozart, Wolfgang Amadeus\ncatalog: K\n[Sonata] {Piano}\n#10 C K 330\n"
                                      "#11 A K 331\n"},
@@ -418,7 +419,13 @@ protected:
                                        "Ab op142/2 D 935/2\n[]\nFour Impromptus | D 899\nFour Impromptus | D 935\n"
                                        "Winterreise | op89 D 911\nErlkönig | op1 D 328\n"},
             {"set/works/schumann.txt", "composer: Schumann, Robert\n[]\nKinderszenen | op15\nFantasie | C op17\n"},
-            {"set/works/scriabin.txt", "composer: Scriabin, Alexander\n[]\n24 Preludes | op11\n"},
+            {"set/works/scarlatti.txt", "composer: Scarlatti, Domenico\ncatalog: K\n[Sonata]\ne K 15\nK 16\n"},
+            {"set/works/scriabin.txt", "composer: Scriabin, Alexander\n[]\n24 Preludes | op11\nTwo Poems | op63\n"
+                                       "[Poème]\nop63/1 \"Masque\"\nop63/2 \"Étrangeté\"\n[Prelude]\n"
+                                       "op9/1 {Piano Left Hand}\n[Nocturne]\nDb op9/2 {Piano Left Hand}\n"},
+            {"set/works/vivaldi.txt", "composer: Vivaldi, Antonio\ncatalog: RV\n[Concerto] {Violin}\n"
+                                      "E op8/1 RV 269 \"Spring\"\ng op8/2 RV 315 \"Summer\"\n[]\n"
+                                      "Le quattro stagioni | \"The Four Seasons\"\n"},
             {"set/works/tchaikovsky.txt", "composer: Tchaikovsky, Pyotr Ilyich\n[]\nEighteen Pieces | op72\n"},
         };
         for (const auto& [name, text] : files)
@@ -442,6 +449,10 @@ TEST_F(SleeveFaults, TitlesThatOnceMetTheWrongWorkMeetTheirOwnOrAQuestion)
         // An opus that no work has: not a work that has another.
         {"Scriabin", "5 Preludes, Op. 15", NotWritten},
         {"Tchaikovsky", "Six Pieces, Op. 19", NotWritten},
+        // A key that one work has, while works of the same name have none: any of those may be meant.
+        {"Scarlatti, Domenico", "Sonata in E minor, L. 22", NotWritten},
+        // A kind joined to another by "and" is a name, even where it may name a movement.
+        {"Scriabin", "Prelude and Nocturne for Left Hand, Op. 9", NotWritten},
         // A genre word alone, while the title has words of its own.
         {"Liszt", "Dante Sonata", NotWritten},
         {"Debussy", "Hommage à Rameau", NotWritten},
@@ -459,10 +470,16 @@ TEST_F(SleeveFaults, TitlesThatOnceMetTheWrongWorkMeetTheirOwnOrAQuestion)
         // A piece of a set whose pieces are no rows: the set is offered, not written.
         {"Schumann, Robert", "Kinderszenen, Op. 15: Träumerei", Offered, "<O15>"},
         {"Schubert", "Gute Nacht (Winterreise, D. 911)", Offered, "<CD~911>"},
+        // A piece that the title names after a set whose row does not hold it.
+        {"Vivaldi", "The Four Seasons: Spring", Offered, "<CRV~269>"},
         // Present, but once not found.
         {"Liszt", "Un sospiro, S. 144", WrittenAlone, "<CS~144/3>"},
+        // A title that fits several pieces of a set alike names the set as much.
+        {"Scriabin", "Deux poèmes, Op. 63", Offered, "<NTwo Poems><O63>"},
         {"Grieg", "Wedding Day at Troldhaugen, Op. 65 No. 6", Offered, "<O65>"},
         {"Liszt", "Petrarch Sonnet No. 47", Offered, "<CS~161/4>"},
+        {"Liszt", "Petrarch Sonnet 104", WrittenAlone, "<CS~161/5>"},
+        {"Scriabin", "Prelude 24", NotWritten},
         {"Schubert", "Erlkoenig", WrittenAlone, "<CD~328>"},
         {"Chopin", "Polonaise-Fantasie in A flat major", WrittenAlone, "<O61>"},
         {"Johann Sebastian Bach", "Cello Suite No. 1 in G major, BWV 1007", WrittenAlone, "<CBWV~1007>"},
