@@ -727,6 +727,14 @@ La valeur d&apos;origine de la liste va être rétablie.</translation>
         <source>A folder with &quot;|&quot; or a control character in its path cannot be scanned. Rename it, or choose the folder above it.</source>
         <translation>Un dossier dont le chemin contient « | » ou un caractère de contrôle ne peut pas être analysé. Renommez-le ou choisissez le dossier parent.</translation>
     </message>
+    <message>
+        <source>No web browser could open the help.</source>
+        <translation>Aucun navigateur web n&apos;a pu ouvrir l&apos;aide.</translation>
+    </message>
+    <message>
+        <source>It is in the file:</source>
+        <translation>Elle se trouve dans le fichier :</translation>
+    </message>
 </context>
 <context>
     <name>quorlin::TQuorlinMessages</name>

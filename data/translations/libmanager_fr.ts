@@ -110,7 +110,7 @@
         <translation>Le texte de remplacement ne peut pas être vide</translation>
     </message>
     <message>
-        <source>Indicate a path for the libary</source>
+        <source>Indicate a path for the library</source>
         <translation>Indiquez un chemin pour la bibliothèque</translation>
     </message>
 </context>
@@ -227,7 +227,7 @@
 <context>
     <name>quorlin::TLibManDialogs</name>
     <message>
-        <source>Librairies</source>
+        <source>Libraries</source>
         <translation>Bibliothèques</translation>
     </message>
     <message>
@@ -293,7 +293,7 @@
         <translation>Analyse du disque</translation>
     </message>
     <message>
-        <source>Do you want to play the current library</source>
+        <source>Do you want to play the current library?</source>
         <translation>Voulez-vous écouter la bibliothèque en cours&#xa0;?</translation>
     </message>
     <message>
@@ -309,7 +309,7 @@
         <translation>Désolé</translation>
     </message>
     <message>
-        <source>You have to be connected to a libary to cross index it.</source>
+        <source>You have to be connected to a library to cross index it.</source>
         <translation>Vous devez être connecté à une bibliothèque pour la réindexer.</translation>
     </message>
     <message>
@@ -453,10 +453,6 @@
         <translation>Dans le dossier</translation>
     </message>
     <message>
-        <source>If you want to import you music</source>
-        <translation>Pour importer votre musique</translation>
-    </message>
-    <message>
         <source>now</source>
         <translation>maintenant</translation>
     </message>
@@ -473,7 +469,7 @@
         <translation>Vous êtes connecté à la bibliothèque par défaut&#xa0;: QUORLINDEFAULT.FDB</translation>
     </message>
     <message>
-        <source>Given the Quorlin is a multi-library sytem,</source>
+        <source>Given that Quorlin is a multi-library system,</source>
         <translation>Quorlin sait tenir plusieurs bibliothèques&#xa0;:</translation>
     </message>
     <message>
@@ -513,7 +509,7 @@
         <translation>Impossible de restaurer la bibliothèque</translation>
     </message>
     <message>
-        <source>You have to be connected to a libary to compact it</source>
+        <source>You have to be connected to a library to compact it</source>
         <translation>Vous devez être connecté à une bibliothèque pour la compacter</translation>
     </message>
     <message>
@@ -743,7 +739,7 @@ vers
         <translation>Nommer les tags personnalisés</translation>
     </message>
     <message>
-        <source>Scan for empty  tags</source>
+        <source>Scan for empty tags</source>
         <translation>Rechercher les tags vides</translation>
     </message>
     <message>
@@ -871,10 +867,6 @@ vers
         <translation>Afficher les tags vides comme (Non attribué) dans le lecteur</translation>
     </message>
     <message>
-        <source>Librairies</source>
-        <translation>Bibliothèques</translation>
-    </message>
-    <message>
         <source>Scan directories</source>
         <translation>Analyse des dossiers</translation>
     </message>
@@ -951,7 +943,7 @@ vers
         <translation>Détails</translation>
     </message>
     <message>
-        <source>View audio file metada in the selected record below</source>
+        <source>View audio file metadata in the selected record below</source>
         <translation>Voir les métadonnées du fichier audio de la ligne sélectionnée ci-dessous</translation>
     </message>
     <message>
@@ -991,7 +983,7 @@ vers
         <translation>Consultez le journal des erreurs</translation>
     </message>
     <message>
-        <source>You have to be connected to a libary to proceed</source>
+        <source>You have to be connected to a library to proceed</source>
         <translation>Vous devez être connecté à une bibliothèque pour continuer</translation>
     </message>
     <message>
@@ -1005,6 +997,18 @@ vers
     <message>
         <source>Assistant</source>
         <translation>Assistant</translation>
+    </message>
+    <message>
+        <source>Library display name</source>
+        <translation>Nom d&apos;affichage de la bibliothèque</translation>
+    </message>
+    <message>
+        <source>If you want to import your music</source>
+        <translation>Pour importer votre musique</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>et %1 de plus</translation>
     </message>
 </context>
 <context>
@@ -1042,7 +1046,7 @@ vers
         <translation>Le nom de la bibliothèque ne peut pas être vide</translation>
     </message>
     <message>
-        <source>Enter a path for the libary</source>
+        <source>Enter a path for the library</source>
         <translation>Indiquez un chemin pour la bibliothèque</translation>
     </message>
     <message>
@@ -1182,7 +1186,7 @@ Connectez-vous à une bibliothèque, ou créez-en une, puis remplissez-la avec �
         <translation>Indexation complète et compactage de la bibliothèque&#xa0;:</translation>
     </message>
     <message>
-        <source>For a large number of tracks if becomes faster thant the previous method.</source>
+        <source>For a large number of tracks it becomes faster than the previous method.</source>
         <translation>Pour un grand nombre de pistes, elle devient plus rapide que la précédente.</translation>
     </message>
     <message>

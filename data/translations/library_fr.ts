@@ -57,6 +57,26 @@
         <source>%1 is missing</source>
         <translation>%1 est introuvable</translation>
     </message>
+    <message>
+        <source>The last time that the library %1 was opened, the program ended while opening it: the library may be damaged.
+
+Open it anyway? Otherwise choose another library, restore a backup of this one (.FBK), or build it again from your music files.</source>
+        <translation>La dernière fois que la bibliothèque %1 a été ouverte, le programme s’est arrêté pendant son ouverture : la bibliothèque est peut-être endommagée.
+
+L’ouvrir quand même ? Sinon, choisissez une autre bibliothèque, restaurez une sauvegarde de celle-ci (.FBK) ou reconstruisez-la à partir de vos fichiers de musique.</translation>
+    </message>
+    <message>
+        <source>The library %1 cannot be read; it is damaged:
+
+%2
+
+Restore a backup of it (.FBK), or build it again from your music files.</source>
+        <translation>La bibliothèque %1 ne peut pas être lue ; elle est endommagée :
+
+%2
+
+Restaurez-en une sauvegarde (.FBK) ou reconstruisez-la à partir de vos fichiers de musique.</translation>
+    </message>
 </context>
 <context>
     <name>quorlin::TDBTitles</name>

@@ -38,11 +38,11 @@
 <context>
     <name>quorlin::TConnectDBSKINProtoForm</name>
     <message>
-        <source>Sorry !</source>
+        <source>Sorry!</source>
         <translation>Désolé !</translation>
     </message>
     <message>
-        <source>You have to be connected to the libary to proceed.</source>
+        <source>You have to be connected to the library to proceed.</source>
         <translation>Vous devez être connecté à la bibliothèque pour continuer.</translation>
     </message>
     <message>
@@ -95,10 +95,6 @@
     <message>
         <source>Volume</source>
         <translation>Volume</translation>
-    </message>
-    <message>
-        <source>ms</source>
-        <translation>ms</translation>
     </message>
     <message>
         <source>Audio files format not supported</source>
@@ -597,7 +593,7 @@
         <translation>Quorlin Tagger pourrait</translation>
     </message>
     <message>
-        <source>load the folders automaticaly by</source>
+        <source>load the folders automatically by</source>
         <translation>charger les dossiers automatiquement si vous</translation>
     </message>
     <message>
@@ -609,7 +605,7 @@
         <translation>Quorlin Tagger</translation>
     </message>
     <message>
-        <source>will load the selected folders automaticaly.</source>
+        <source>will load the selected folders automatically.</source>
         <translation>va charger automatiquement les dossiers choisis.</translation>
     </message>
     <message>
@@ -719,6 +715,10 @@ Si l&apos;index de recherche de la bibliothèque est endommagé, Fichier › Syn
     <message>
         <source>The search index could not be built again:</source>
         <translation>L&apos;index de recherche n&apos;a pas pu être reconstruit :</translation>
+    </message>
+    <message>
+        <source>Audio buffer: %1 ms</source>
+        <translation>Tampon audio : %1 ms</translation>
     </message>
 </context>
 <context>

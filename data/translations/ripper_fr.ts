@@ -377,7 +377,7 @@ Fermez le lecteur ou choisissez-y le périphérique par défaut</translation>
         <translation>Demander</translation>
     </message>
     <message>
-        <source>Add automaticaly</source>
+        <source>Add automatically</source>
         <translation>Ajouter automatiquement</translation>
     </message>
     <message>

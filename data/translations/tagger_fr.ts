@@ -383,7 +383,7 @@
         <translation>Écrire dans chaque fichier ce que montre la grille</translation>
     </message>
     <message>
-        <source>Embbed album covers</source>
+        <source>Embed album covers</source>
         <translation>Intégrer les pochettes d&apos;album</translation>
     </message>
     <message>
@@ -1010,7 +1010,7 @@
         <translation>Choisir la bibliothèque à laquelle les pistes de la grille sont ajoutées</translation>
     </message>
     <message>
-        <source>Saving metada</source>
+        <source>Saving metadata</source>
         <translation>Enregistrement des métadonnées</translation>
     </message>
 </context>

@@ -217,13 +217,6 @@
     </message>
 </context>
 <context>
-    <name>quorlin::TFlacFileCorvane</name>
-    <message>
-        <source>The tags of this file are damaged; its audio begins at byte %1.</source>
-        <translation>Les tags de ce fichier sont endommagés ; son audio commence à l’octet %1.</translation>
-    </message>
-</context>
-<context>
     <name>quorlin::TCustomTables</name>
     <message>
         <source>In %1, custom fields of %2 share a tag with other fields:
@@ -232,6 +225,13 @@ The default tag names of the custom fields are used for these formats.</source>
         <translation>Dans %1, des champs personnalisés de %2 partagent un tag avec d&apos;autres champs :
 %3
 Les noms de tag par défaut des champs personnalisés sont utilisés pour ces formats.</translation>
+    </message>
+</context>
+<context>
+    <name>quorlin::TFlacFileCorvane</name>
+    <message>
+        <source>The tags of this file are damaged; its audio begins at byte %1.</source>
+        <translation>Les tags de ce fichier sont endommagés ; son audio commence à l’octet %1.</translation>
     </message>
 </context>
 <context>

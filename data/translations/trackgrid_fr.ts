@@ -166,15 +166,15 @@
         <translation>Copier « Titre » dans « Composition »</translation>
     </message>
     <message>
-        <source>Copy left of &quot;Title&quot; until  :</source>
-        <translation>Copier le début du « Titre » jusqu&apos;à  :</translation>
+        <source>Copy left of &quot;Title&quot; until :</source>
+        <translation>Copier le début du « Titre » jusqu&apos;à :</translation>
     </message>
     <message>
-        <source>Copy left of &quot;Title&quot; until  -</source>
-        <translation>Copier le début du « Titre » jusqu&apos;à  -</translation>
+        <source>Copy left of &quot;Title&quot; until -</source>
+        <translation>Copier le début du « Titre » jusqu&apos;à -</translation>
     </message>
     <message>
-        <source>Add automaticaly</source>
+        <source>Add automatically</source>
         <translation>Ajouter automatiquement</translation>
     </message>
     <message>

@@ -105,6 +105,12 @@ QString HelpFileName(TProgram fProgram)
 void OpenHelp(TProgram fProgram, int fContext)
 {
     const QString page = HelpFileName(fProgram);
+    // Without a browser the desktop only complains on the standard error, which nobody reads.
+    const auto noBrowser = [page](const QString& fError) {
+        ShowInformationBox(TPrograms::tr("No web browser could open the help.") + '\n' +
+                           TPrograms::tr("It is in the file:") + '\n' + page +
+                           (fError.isEmpty() ? QString() : "\n\n" + fError));
+    };
     if (fContext != 0 && QFileInfo::exists(page)) {
         // The desktop drops the anchor of a local address, so a small page sends the browser on.
         QUrl target = QUrl::fromLocalFile(page);
@@ -113,9 +119,10 @@ void OpenHelp(TProgram fProgram, int fContext)
         const QString html = R"(<!DOCTYPE html><meta http-equiv="refresh" content="0; url=%1">)";
         if (QDir().mkpath(InternetCacheFolder()) &&
             WriteWholeFile(forward, html.arg(QString(target.toEncoded()).toHtmlEscaped()).toUtf8()))
-            return ShellOpen(forward);
+            return ShellOpenOrTell(forward, noBrowser);
     }
-    OpenFileOrReportMissing(page);
+    if (CheckInstalled(page))
+        ShellOpenOrTell(page, noBrowser);
 }
 
 } // namespace quorlin

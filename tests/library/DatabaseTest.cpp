@@ -9,9 +9,13 @@
 #include "library/database/UGenSQL.h"
 #include "platform/desktop/ULanguage.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace quorlin;
 using namespace quorlin::test;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 TEST(SqlPieces, SearchTextsBecomeQuotedPatterns)
@@ -87,6 +91,55 @@ TEST(Library, BadFilesAreRefusedAndLaterDamageIsAFailure)
     EXPECT_EQ(errors.size(), 1);
     EXPECT_FALSE(db.BackUpTo(db.DBFileName, PutFile(Scratch("damaged.fbk"), "last good"), true));
     EXPECT_TRUE(FileBytes(Scratch("damaged.fbk")) == "last good");
+}
+
+TEST(Library, ADamagedLibraryIsRefusedWithTheEnginesReasonAndPointsToTheBackup)
+{
+    const QString good = PutEmptyLibrary();
+    Isql(good, "INSERT INTO TITLES (NDX, TITLE) SELECT RDB$TYPE, 'Marker ' || RDB$TYPE_NAME FROM RDB$TYPES "
+               "WHERE RDB$FIELD_NAME = 'RDB$OBJECT_TYPE'");
+    QByteArray damaged = FileBytes(good);
+    constexpr int PageSize = 16384;
+    for (qsizetype page = 0; page < damaged.size(); page += PageSize) {
+        if (damaged.mid(page, PageSize).contains("Marker"))
+            damaged.replace(page, PageSize, QByteArray(PageSize, '\x55'));
+    }
+    TDBFirebirdIBDAC db;
+    db.Connection().CB_Error = [](const QString&) {};
+    const TMessageRecorder messages;
+    EXPECT_FALSE(db.ConnectTo(PutFile(Scratch("damaged.fdb"), damaged)));
+    EXPECT_FALSE(db.Connected());
+    ASSERT_EQ(messages.Texts.size(), 1);
+    EXPECT_THAT(messages.Texts[0].toStdString(), HasSubstr("damaged.fdb cannot be read; it is damaged"));
+    EXPECT_THAT(messages.Texts[0].toStdString(), HasSubstr(".FBK"));
+    EXPECT_THAT(messages.Texts[0].toStdString(), HasSubstr(db.Connection().LastError().toStdString()));
+    EXPECT_TRUE(db.ConnectTo(good));
+}
+
+TEST(Library, OneWhoseOpeningEndedTheProgramIsOpenedOnlyWhenTheUserWants)
+{
+    PrepareDataFolder();
+    const QString library = PutEmptyLibrary();
+    // What a process leaves that the engine ended while it opened the library.
+    const pid_t ended = ::fork();
+    if (ended == 0)
+        ::_exit(0);
+    ::waitpid(ended, nullptr, 0);
+    TDBFirebirdIBDAC db;
+    for (const TModalResult answer : {mrNo, mrYes}) {
+        PutFile(ProgramDataFolder() + "LibraryOpening-" + QString::number(ended), library.toUtf8());
+        TMessageRecorder messages;
+        messages.Answer = answer;
+        EXPECT_EQ(db.ConnectTo(library), answer == mrYes);
+        ASSERT_EQ(messages.Texts.size(), 1);
+        EXPECT_THAT(messages.Texts[0].toStdString(), HasSubstr(library.toStdString()));
+    }
+    // Asked once: a later opening goes ahead, and leaves no mark of its own.
+    db.DisConnect();
+    const TMessageRecorder messages;
+    EXPECT_TRUE(db.ConnectTo(library));
+    EXPECT_THAT(messages.Texts, IsEmpty());
+    EXPECT_THAT(QDir(ProgramDataFolder()).entryList({"LibraryOpening-*"}, QDir::Files), IsEmpty());
 }
 
 TEST(Library, BackupRestoresAndABadOneReplacesNothing)

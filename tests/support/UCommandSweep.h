@@ -339,11 +339,12 @@ inline void Settle(std::chrono::milliseconds fQuiet = std::chrono::milliseconds(
 }
 
 /// What the window shows once it has stopped changing: on a loaded machine the work of a command, or of the window's
-/// start, may go on past any fixed pause.
+/// start, may go on past any fixed pause. A window that never rests, such as one that plays and shows the time, is
+/// taken as it is after a while.
 inline QStringList SettledFingerprint(QWidget& fWindow)
 {
     QStringList last = Fingerprint(fWindow);
-    const QDeadlineTimer deadline(std::chrono::seconds(60));
+    const QDeadlineTimer deadline(std::chrono::seconds(3));
     while (!deadline.hasExpired()) {
         Settle(std::chrono::milliseconds(50));
         QStringList now = Fingerprint(fWindow);

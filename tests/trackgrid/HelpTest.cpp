@@ -4,6 +4,7 @@
 
 #include "foundation/UFirstStart.h"
 #include "foundation/UMyXMLClass.h"
+#include "foundation/UPrograms.h"
 #include "platform/desktop/ULanguage.h"
 #include "platform/widgets/USkins.h"
 #include "trackgrid/ui/URecordPanelClass.h"
@@ -80,6 +81,24 @@ TEST(Help, EveryTopicAndEveryLinkHasItsAnchorInBothLanguages)
         if (target.hasFragment()) {
             EXPECT_EQ(FileBytes(target.toLocalFile()).count("id=\"" + target.fragment().toUtf8() + '"'), 1);
         }
+    }
+}
+
+TEST(Help, WithoutABrowserItSaysSoAndWhereThePageIs)
+{
+    TMessageRecorder messages;
+    ASSERT_TRUE(PrepareDataFolder().isEmpty());
+    const TFakeProgram browser("xdg-open", "echo 'xdg-open: no method available for opening it' >&2; exit 3");
+    for (const int context : {0, 40}) {
+        messages.Texts.clear();
+        OpenHelp(TProgram::Tagger, context);
+        ASSERT_TRUE(WaitUntil([&] {
+            QCoreApplication::processEvents();
+            return !messages.Texts.isEmpty();
+        })) << context;
+        EXPECT_THAT(messages.Texts[0].toStdString(), testing::HasSubstr("No web browser could open the help"));
+        EXPECT_THAT(messages.Texts[0].toStdString(), testing::HasSubstr(HelpFileName(TProgram::Tagger).toStdString()));
+        EXPECT_THAT(messages.Texts[0].toStdString(), testing::HasSubstr("no method available"));
     }
 }
 

@@ -577,6 +577,8 @@ TGridPanelFrame::TGridPanelFrame(QWidget* fParent, TPanelLook fLook, TDatasetMod
     Grid->installEventFilter(this);
     Grid->viewport()->installEventFilter(this);
     Grid->SetEmptyHint(tr("<No data to display>"));
+    // Names that share their start, as the spellings of one composer do, keep the end that tells them apart.
+    Grid->setTextElideMode(Qt::ElideMiddle);
     AddBody(Grid);
     connect(Grid, &TGroupingGrid::RowActivated, this, [this] {
         if (CB_PlayFirst)

@@ -6,6 +6,8 @@
 #include "platform/widgets/UBusyGuard.h"
 
 #include <QDialogButtonBox>
+#include <QScreen>
+#include <QStyle>
 
 namespace quorlin {
 
@@ -30,6 +32,20 @@ TDialogForm::TDialogForm(QWidget* fOwner, const QString& fCaption)
     oButtonRow->addWidget(oButtons, 1);
 }
 
+void TDialogForm::showEvent(QShowEvent* fEvent)
+{
+    QDialog::showEvent(fEvent);
+    QFont title = font();
+    title.setBold(true);
+    const int decorations = 6 * style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const int wanted = QFontMetrics(title).horizontalAdvance(windowTitle()) + decorations;
+    const int room = screen() ? screen()->availableGeometry().width() : wanted;
+    if (const int growth = std::min(wanted, room) - width(); growth > 0) {
+        move(x() - growth / 2, y()); // where it was centred, it stays so
+        resize(width() + growth, height());
+    }
+}
+
 int TDialogForm::exec()
 {
     if (objectName().isEmpty())
@@ -46,6 +62,17 @@ int TDialogForm::exec()
             setTabOrder(std::exchange(last, button), button);
     }
     return QDialog::exec();
+}
+
+QSize TDialogForm::sizeHint() const
+{
+    // Title bars set the caption in bold, between the window's icon and three buttons, each about as wide as two
+    // lines of text are high.
+    QFont caption = font();
+    caption.setBold(true);
+    const QFontMetrics metrics(caption);
+    const int titleRoom = metrics.horizontalAdvance(windowTitle()) + 8 * metrics.height();
+    return QDialog::sizeHint().expandedTo({titleRoom, 0});
 }
 
 void TDialogForm::accept()

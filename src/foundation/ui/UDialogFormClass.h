@@ -26,11 +26,15 @@ public:
 
     int exec() override;
     void accept() override;
+    /// Wide enough for the whole caption in the title bar, beside the window manager's buttons.
+    QSize sizeHint() const override;
     void reject() override { done(mrCancel); }
 
 protected:
     /// Checks the input and takes it over. False keeps the dialog open.
     virtual bool Proceed() { return true; }
+    /// Wide enough for the whole title beside the window manager's buttons.
+    void showEvent(QShowEvent* fEvent) override;
 
     QBoxLayout& Body() const { return *oBody; }
     /// The row of the buttons; what is inserted at 0 stands to their left.

@@ -67,7 +67,7 @@ void RefuseField(QLineEdit& fField, const QString& fMessage)
 
 QString LibraryDialogFilter()
 {
-    return ProductName + ' ' + TLibManDialogs::tr("Librairies") + " (QUORLIN*.FDB QUORLIN*.fdb);;Firebird " +
+    return ProductName + ' ' + TLibManDialogs::tr("Libraries") + " (QUORLIN*.FDB QUORLIN*.fdb);;Firebird " +
            TLibManDialogs::tr("Databases") + " (*.fdb *.FDB);;" + TLibManDialogs::tr("All files") + " (*)";
 }
 
@@ -262,7 +262,7 @@ bool TNameFileForm::Proceed()
         return false;
     }
     if (EDFile->text().trimmed().isEmpty()) {
-        RefuseField(*EDFile, tr("Enter a path for the libary"));
+        RefuseField(*EDFile, tr("Enter a path for the library"));
         return false;
     }
     return true;
@@ -359,7 +359,7 @@ bool TChangePathForm::Proceed()
         return false;
     }
     if (RBCopy->isChecked() && EDTarget->text().isEmpty()) {
-        ShowErrorBox(tr("Indicate a path for the libary"));
+        ShowErrorBox(tr("Indicate a path for the library"));
         ButtTarget->setFocus();
         return false;
     }
@@ -417,7 +417,7 @@ TYesNoCancelRadioForm::TYesNoCancelRadioForm(QWidget* fOwner, const QString& fTi
     oText->setText(
         tr("Incremental update of the library:") + '\n' + tr("Much faster for a small amount of CDs (less than 15).") +
         "\n\n" + tr("Full indexing and compacting of the library:") + '\n' +
-        tr("For a large number of tracks if becomes faster thant the previous method.") + '\n' +
+        tr("For a large number of tracks it becomes faster than the previous method.") + '\n' +
         tr("And also performs a good \"housekeeping\" of the database.") + "\n\n" + tr("Do you want to proceed?"));
     oText->setTextFormat(Qt::PlainText);
     Body().addWidget(title);

@@ -23,12 +23,15 @@
 #include "platform/desktop/UReplacingFileClass.h"
 #include "reference/ui/UAudioDataItemsCheckForm.h"
 #include "reference/ui/track/UFileSInfoLoopForm.h"
+#include "tagio/UAudioFileClass.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTabWidget>
 
 namespace quorlin {
@@ -199,7 +202,7 @@ void TMainLibMgrForm::PopulateFromScratch()
         ConfirmRootPath(root, ReadScanPaths().join('|'));
         LibMan->CheckForDuplicateCodes();
     }
-    if (!oWasCalled && AskQuestion(tr("Do you want to play the current library")) == mrYes)
+    if (!oWasCalled && AskQuestion(tr("Do you want to play the current library?")) == mrYes)
         PlayLibrary();
 }
 
@@ -275,7 +278,7 @@ void TMainLibMgrForm::Synchronize()
 void TMainLibMgrForm::CrossIndexLibrary()
 {
     PrepareOperation();
-    if (!RequireConnection(tr("You have to be connected to a libary to cross index it."),
+    if (!RequireConnection(tr("You have to be connected to a library to cross index it."),
                            tr("Please select a library")))
         return;
     qint64 checks = 0x1FFF;
@@ -299,7 +302,7 @@ void TMainLibMgrForm::CrossIndexLibrary()
 void TMainLibMgrForm::ScanEmptyTags()
 {
     PrepareOperation();
-    if (!RequireConnection(tr("You have to be connected to a libary to cross index it."),
+    if (!RequireConnection(tr("You have to be connected to a library to cross index it."),
                            tr("Please select a library")))
         return;
     const TAudioDataItemsCheckForm::TPicked kinds = TAudioDataItemsCheckForm::ReIndexLibColumnsChoices(
@@ -385,7 +388,15 @@ void TMainLibMgrForm::ErrorDetails()
         ShowInformationBox(tr("No errors"));
         return;
     }
-    TFileSInfoLoopForm::ShowFileDetails(this, AudioFileOfErrorRow(row->File));
+    // A problem of the library or of a statement names no audio file: its details are its own texts.
+    const QString file = AudioFileOfErrorRow(row->File);
+    if (file.isEmpty() || !TAudioFile::IsDefined(file) || !QFileInfo::exists(file)) {
+        TMemoMessageForm::ShowMessage(
+            tr("Details"),
+            QStringList{row->Message, row->File, row->Value}.filter(QRegularExpression("\\S")).join('\n'), this);
+        return;
+    }
+    TFileSInfoLoopForm::ShowFileDetails(this, file);
 }
 
 void TMainLibMgrForm::SaveErrorLog()
@@ -500,6 +511,11 @@ void TMainLibMgrForm::ViewData()
     QApplication::setOverrideCursor(Qt::BusyCursor);
     AllDataFrame->LoadAll();
     QApplication::restoreOverrideCursor();
+    ShowFileCount();
+}
+
+void TMainLibMgrForm::ShowFileCount()
+{
     SetStatus(QString::number(LibMan->Titles().CountRecords()) + ' ' + TDMTrans::strgsFiles().toLower());
 }
 

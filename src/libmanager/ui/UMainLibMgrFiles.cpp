@@ -142,7 +142,7 @@ bool TMainLibMgrForm::CreateFromTemplate(const QString& fFile, bool fAskConnect)
         return false;
     }
     StatusLibrary->setText(fFile + ' ' + tr("library created"));
-    if (fAskConnect && AskQuestion(tr("Do you want to connect to") + '\n' + fFile) != mrYes) {
+    if (fAskConnect && AskQuestion(tr("Do you want to connect to") + '\n' + fFile + '?') != mrYes) {
         SetStatus(tr("No library selected"));
         return true;
     }
@@ -229,7 +229,7 @@ bool TMainLibMgrForm::AskLeaveDefaultLibrary()
     notice.ButtNo->setText(TDMTrans::strgsNo());
     notice.AddHeading(TDMTrans::strgsWarning() + '!');
     notice.Add(tr("You are connected to the default library: QUORLINDEFAULT.FDB") + "<br>");
-    notice.Add(tr("Given the Quorlin is a multi-library sytem,") + "<br>");
+    notice.Add(tr("Given that Quorlin is a multi-library system,") + "<br>");
     notice.Add(tr("you should create your own set of libraries depending on the major styles of music,") + "<br>");
     notice.Add(tr(" such as ") + "<i>" + tr("Classical, Jazz, Rock, World, Pop") + "</i>" + tr(" etc...") + "<br><br>");
     notice.AddPost("<b>" + tr("Do you want to create a new library?") + "</b>");
@@ -260,7 +260,8 @@ bool TMainLibMgrForm::CompactLibrary(bool fReloadViewFirst)
         AddLog({QDateTime::currentDateTime(), tr("Could not restore the library") + ' ' + library,
                 TDMTrans::strgsFailure(), 4});
     }
-    AddLog({QDateTime::currentDateTime(), tr("Compacting") + ' ' + library, TDMTrans::strgsDone(), 4});
+    AddLog({QDateTime::currentDateTime(), tr("Compacting") + ' ' + library,
+            compacted ? TDMTrans::strgsDone() : TDMTrans::strgsFailure(), 4});
     ShowConnectionState();
     return compacted;
 }
@@ -268,7 +269,7 @@ bool TMainLibMgrForm::CompactLibrary(bool fReloadViewFirst)
 void TMainLibMgrForm::acCompactExecute()
 {
     PrepareOperation();
-    if (!RequireConnection(tr("You have to be connected to a libary to compact it"), tr("Please select a library")))
+    if (!RequireConnection(tr("You have to be connected to a library to compact it"), tr("Please select a library")))
         return;
     LogStart();
     EnableCommands(false);

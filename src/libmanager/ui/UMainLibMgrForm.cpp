@@ -35,6 +35,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollArea>
@@ -45,6 +46,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -236,7 +238,7 @@ void TMainLibMgrForm::BuildActions()
     acCompact = command("acCompact", tr("Compact library"), "package-x-generic", [this] { acCompactExecute(); });
     acWizard = command("acWizard", tr("Wizard"), "tools-wizard", [this] { ShowWelcomeWizard(false); });
     acLabelCustomTags = command("acLabelCustomTags", tr("Label custom tags"), "tag", [this] { LabelCustomTags(); });
-    acScanEmptyTags = command("acScanEmptyTags", tr("Scan for empty  tags"), "edit-find", [this] { ScanEmptyTags(); });
+    acScanEmptyTags = command("acScanEmptyTags", tr("Scan for empty tags"), "edit-find", [this] { ScanEmptyTags(); });
     acTagsMapping =
         command("acTagsMapping", tr("Standard tags mapping"), "configure", [this] { StandardTagsMapping(); });
     acUpdateCovers = command("acUpdateCovers", tr("Update covers"), "view-preview", [this] { UpdateCovers(); });
@@ -389,7 +391,7 @@ QWidget* TMainLibMgrForm::BuildCentrePages()
     row->addWidget(caption, 1);
     connect(CBUnassigned, &QCheckBox::toggled, this,
             [this](bool fOn) { Settings<TQuorlinSettingsLibMan>().UseNoDataLabel = fOn; });
-    PCCentre->addTab(NavigationPage({{tr("Librairies"), {acCreateNewyLib, acEmptyLib, acCompact}},
+    PCCentre->addTab(NavigationPage({{tr("Libraries"), {acCreateNewyLib, acEmptyLib, acCompact}},
                                      {tr("Scan directories"),
                                       {acPopulateFromScratch, acAddSomeFolders, acRefreshfolders, acRemoveFolders,
                                        acPlayLib, acSynchronize}},
@@ -471,10 +473,10 @@ QWidget* TMainLibMgrForm::BuildMainPages()
                       [this] { OpenErrorFolder(); }));
     button(AddCommand(this, {"acSaveLog", tr("Save log"), "document-save", tr("Save error log in a text file")},
                       [this] { SaveErrorLog(); }));
-    button(AddCommand(
-        this,
-        {"acDetails", tr("Details"), "document-properties", tr("View audio file metada in the selected record below")},
-        [this] { ErrorDetails(); }));
+    button(AddCommand(this,
+                      {"acDetails", tr("Details"), "document-properties",
+                       tr("View audio file metadata in the selected record below")},
+                      [this] { ErrorDetails(); }));
     buttons->addStretch(1);
     errors->addLayout(buttons);
     errors->addWidget(GridError, 1);
@@ -561,7 +563,7 @@ void TMainLibMgrForm::ShowConnectionState()
         DAMRU->AddItem(library);
         setWindowTitle(library + " - " + ProgramInfo(TProgram::LibManager).Name);
         StatusLibrary->setText(library + ' ' + tr("Connected"));
-        SetStatus({});
+        ShowFileCount();
         Favorites->Connect(library);
     } else {
         setWindowTitle(' ' + TDMTrans::strgsNoLibconnected() + " - " + ProgramInfo(TProgram::LibManager).Name);
@@ -677,9 +679,21 @@ void TMainLibMgrForm::LogFinish()
     if (oLogDepth > 0)
         return;
     AddLog({QDateTime::currentDateTime(), tr("Process"), tr("Finished"), 6});
+    // What the operation changed is counted again.
+    if (LibMan->Connected())
+        ShowFileCount();
     if (GridError->topLevelItemCount() > 0 && !oWasCalled) {
         PCMain->setCurrentWidget(TabErrors);
-        ShowErrorBox(tr("Some problems were found") + '\n' + tr("Please look at the Error log"));
+        // The first problems are said whole, so that the reason can be read without the log.
+        constexpr int shown = 5;
+        const QList<TErrorEntry> rows = GridError->Rows();
+        QStringList lines;
+        for (const TErrorEntry& row : rows.mid(0, shown))
+            lines << QStringList{row.Message, row.Value, row.File}.filter(QRegularExpression("\\S")).join(": ");
+        if (rows.size() > shown)
+            lines << tr("and %1 more").arg(rows.size() - shown);
+        ShowErrorBox(tr("Some problems were found") + "\n\n" + lines.join('\n') + "\n\n" +
+                     tr("Please look at the Error log"));
     }
 }
 
@@ -695,7 +709,7 @@ void TMainLibMgrForm::AddError(const TErrorEntry& fEntry)
 
 bool TMainLibMgrForm::RequireConnection()
 {
-    return RequireConnection(tr("You have to be connected to a libary to proceed"),
+    return RequireConnection(tr("You have to be connected to a library to proceed"),
                              tr("Please select and connect to a library"));
 }
 
@@ -756,6 +770,19 @@ void TMainLibMgrForm::ShowWelcomeWizard(bool fNeverBox)
     corner.setY(std::max(screen.top(), std::min(corner.y(), screen.bottom() - wizard->height())));
     wizard->move(corner);
     wizard->ShowNonModal();
+    wizard->activateWindow();
+    // A window manager may map and raise the main window after the wizard, at the first start: the wizard comes to
+    // the front again once the main window is active.
+    if (QWindow* main = windowHandle(); main && !main->isActive()) {
+        auto* once = new QObject(wizard);
+        connect(main, &QWindow::activeChanged, once, [main, wizard, once] {
+            if (!main->isActive())
+                return;
+            wizard->raise();
+            wizard->activateWindow();
+            once->deleteLater();
+        });
+    }
 }
 
 } // namespace quorlin

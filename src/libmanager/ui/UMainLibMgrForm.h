@@ -160,6 +160,8 @@ private:
     void EmbedCovers();
     void ChangeMusicRoot();
     void ViewData();
+    /// The number of files of the connected library, in the status bar.
+    void ShowFileCount();
     bool ConfirmRootPath(const QString& fOld, const QString& fNew);
     QString RememberRootPath();
     void HandToTagger(const QStringList& fFolders);

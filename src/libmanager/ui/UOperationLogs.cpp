@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLocale>
 #include <QPainter>
+#include <QStyle>
 
 namespace quorlin {
 
@@ -29,7 +30,9 @@ TOperationGrid::TOperationGrid(const QString& fName, QWidget* fParent) : QTreeWi
     setUniformRowHeights(true);
     setAlternatingRowColors(true);
     setColumnCount(3);
-    header()->setStretchLastSection(true);
+    // The columns grow to their texts, the last one too, and the grid scrolls sideways rather than cutting a reason.
+    header()->setStretchLastSection(false);
+    setColumnWidth(2, 300);
     ShowPlainTips(*this);
 }
 
@@ -54,6 +57,17 @@ QTreeWidgetItem* TOperationGrid::AppendRow(const QStringList& fTexts, const QStr
 {
     auto* item = new QTreeWidgetItem(this, fTexts);
     item->setToolTip(1, fToolTip);
+    // Each column is as wide as its longest text so far; a text longer than the window shows whole in its tip too.
+    for (int column = 0; column < columnCount() && column < fTexts.size(); ++column) {
+        const int wanted = fontMetrics().horizontalAdvance(fTexts[column]) +
+                           3 * style()->pixelMetric(QStyle::PM_HeaderMargin) + (column == 0 ? indentation() : 0);
+        if (header()->sectionResizeMode(column) == QHeaderView::Interactive && wanted > columnWidth(column))
+            setColumnWidth(column, wanted);
+    }
+    for (int column = 0; column < fTexts.size(); ++column) {
+        if (item->toolTip(column).isEmpty())
+            item->setToolTip(column, fTexts[column]);
+    }
     setCurrentItem(item);
     scrollToItem(item);
     PumpEvents();

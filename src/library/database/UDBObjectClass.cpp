@@ -5,9 +5,47 @@
 #include "foundation/UMyXMLClass.h"
 #include "platform/desktop/UReplacingFileClass.h"
 
+#include "platform/desktop/UFileSystem.h"
+#include "platform/desktop/UFolders.h"
+
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 
 namespace quorlin {
+
+namespace {
+
+constexpr char OpeningMarkPrefix[] = "LibraryOpening-";
+
+/// While a library opens, a file of the process names it; the engine may end the process on a damaged file, and
+/// then the file stays.
+QString OpeningMarkOf(qint64 fProcess)
+{
+    return ProgramDataFolder() + OpeningMarkPrefix + QString::number(fProcess);
+}
+
+/// Gives whether a process that has ended was opening the library, and forgets such marks.
+bool OpeningEndedAProcess(const QString& fLibrary)
+{
+    bool ended = false;
+    const QDir folder(ProgramDataFolder());
+    for (const QString& name : folder.entryList({QString(OpeningMarkPrefix) + '*'}, QDir::Files)) {
+        const qint64 process = name.mid(std::strlen(OpeningMarkPrefix)).toLongLong();
+        if (process <= 0 || process == QCoreApplication::applicationPid() || ::kill(process, 0) == 0 || errno != ESRCH)
+            continue;
+        ended = ended || ReadWholeFile(folder.filePath(name)).value_or(QByteArray()) == fLibrary.toUtf8();
+        QFile::remove(folder.filePath(name));
+    }
+    return ended;
+}
+
+} // namespace
 
 bool TDBObjectRoot::Connect()
 {
@@ -15,10 +53,40 @@ bool TDBObjectRoot::Connect()
     oConnectedFile = DBFileName;
     // Such as the copies of killed compactions, each of the library's size.
     RemoveStaleTemporaries(QFileInfo(DBFileName).absolutePath());
-    if (OpenConnection())
-        return true;
-    ShowErrorBox(tr("Cannot Connect to ") + DBFileName + "\n\n" + Connection().LastError());
-    return false;
+    if (OpeningEndedAProcess(DBFileName) &&
+        AskQuestion(tr("The last time that the library %1 was opened, the program ended while opening it: the library "
+                       "may be damaged.\n\nOpen it anyway? Otherwise choose another library, restore a backup of "
+                       "this one (.FBK), or build it again from your music files.")
+                        .arg(DBFileName)) != mrYes)
+        return false;
+
+    const QString mark = OpeningMarkOf(QCoreApplication::applicationPid());
+    const bool marked = WriteWholeFile(mark, DBFileName.toUtf8());
+    const auto unmark = qScopeGuard([&] {
+        if (marked)
+            QFile::remove(mark);
+    });
+    if (!OpenConnection()) {
+        ShowErrorBox(tr("Cannot Connect to ") + DBFileName + "\n\n" + Connection().LastError());
+        return false;
+    }
+    if (const QString damage = ReadingFailure(); !damage.isEmpty()) {
+        DisConnect();
+        ShowErrorBox(tr("The library %1 cannot be read; it is damaged:\n\n%2\n\nRestore a backup of it (.FBK), or "
+                        "build it again from your music files.")
+                         .arg(DBFileName, damage));
+        return false;
+    }
+    return true;
+}
+
+QString TDBObjectRoot::ReadingFailure()
+{
+    // Reads the catalogue and every row of the titles, where a damaged page shows; an empty library would hide it.
+    const int failures = Connection().FailureCount();
+    if (TableExist("TITLES"))
+        SelectValue("SELECT COUNT(*) FROM TITLES");
+    return Connection().FailureCount() == failures ? QString() : Connection().LastError();
 }
 
 bool TDBObjectRoot::ConnectTo(const QString& fFile)

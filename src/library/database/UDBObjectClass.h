@@ -100,6 +100,8 @@ public:
 
 protected:
     virtual bool OpenConnection() = 0;
+    /// The engine's reason where the connected file cannot be read; empty for a sound one.
+    QString ReadingFailure();
 
 private:
     using TStatements = std::map<QString, TStatement>;

@@ -3,6 +3,7 @@
 #include "platform/desktop/UFolders.h"
 #include "platform/desktop/ULongOperationClass.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
@@ -54,11 +55,45 @@ bool TerminateProcessByName(const QString& fName)
     return terminated;
 }
 
+namespace {
+
+/// A leading dash would be read as an option.
+QStringList OpenerArguments(const QString& fTarget)
+{
+    return {fTarget.startsWith('-') ? "./" + fTarget : fTarget};
+}
+
+} // namespace
+
 void ShellOpen(const QString& fTarget)
 {
-    // A leading dash would be read as an option.
     if (!fTarget.isEmpty())
-        StartDetached("xdg-open", {fTarget.startsWith('-') ? "./" + fTarget : fTarget});
+        StartDetached("xdg-open", OpenerArguments(fTarget));
+}
+
+void ShellOpenOrTell(const QString& fTarget, std::function<void(const QString& fError)> fOnFailure)
+{
+    if (fTarget.isEmpty())
+        return;
+    // The opener ends at once when the desktop has no program for the target, and otherwise may live as long as the
+    // program that it started: it is left to run, and only its failure is heard.
+    KeepOpenFilesFromChildren();
+    auto* opener = new QProcess(QCoreApplication::instance());
+    opener->setStandardInputFile(QProcess::nullDevice());
+    opener->setStandardOutputFile(QProcess::nullDevice());
+    QObject::connect(opener, &QProcess::finished, opener,
+                     [opener, fOnFailure](int fExitCode, QProcess::ExitStatus fStatus) {
+                         if (fExitCode != 0 || fStatus != QProcess::NormalExit)
+                             fOnFailure(QString::fromLocal8Bit(opener->readAllStandardError()).trimmed());
+                         opener->deleteLater();
+                     });
+    QObject::connect(opener, &QProcess::errorOccurred, opener, [opener, fOnFailure](QProcess::ProcessError fError) {
+        if (fError != QProcess::FailedToStart)
+            return;
+        fOnFailure(opener->errorString());
+        opener->deleteLater();
+    });
+    opener->start("xdg-open", OpenerArguments(fTarget));
 }
 
 bool OpenFolderIfExists(const QString& fFolder)

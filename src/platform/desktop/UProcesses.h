@@ -26,6 +26,8 @@ bool TerminateProcessByName(const QString& fName);
 
 /// Opens a file, a folder or a web address in the program that the desktop associates with it.
 void ShellOpen(const QString& fTarget);
+/// The same; when the desktop has no program for it, the failure is told what the desktop said, from the event loop.
+void ShellOpenOrTell(const QString& fTarget, std::function<void(const QString& fError)> fOnFailure);
 /// Gives whether the folder exists.
 bool OpenFolderIfExists(const QString& fFolder);
 

@@ -33,8 +33,22 @@ public:
         AllowWhileBusy(*this);
         connect(this, &QProgressDialog::canceled, this, std::move(fCancel));
         // The dialog's own timer only starts with a first value, which a request never gives.
-        QTimer::singleShot(ShowAfterMilliseconds, this, &QWidget::show);
+        QTimer::singleShot(ShowAfterMilliseconds, this, [this] {
+            show();
+            // Over the wait cursor of the command that asked, one that says that Cancel can be pressed.
+            QApplication::setOverrideCursor(Qt::BusyCursor);
+            oHasCursor = true;
+        });
     }
+    ~THttpWaitDialog() override
+    {
+        if (oHasCursor)
+            QApplication::restoreOverrideCursor();
+    }
+    Q_DISABLE_COPY_MOVE(THttpWaitDialog)
+
+private:
+    bool oHasCursor = false;
 };
 
 } // namespace

@@ -13,11 +13,13 @@ namespace {
 class TPlainTipFilter : public QObject
 {
 public:
-    explicit TPlainTipFilter(QAbstractItemView& fView) : QObject(&fView), oView(fView) {}
+    // Owned by the viewport, and it asks the view nothing but of a tool tip: the viewport's events go on while the
+    // view is half destroyed.
+    explicit TPlainTipFilter(QAbstractItemView& fView) : QObject(fView.viewport()), oView(fView) {}
 
     bool eventFilter(QObject* fReceiver, QEvent* fEvent) override
     {
-        if (fReceiver != oView.viewport() || fEvent->type() != QEvent::ToolTip)
+        if (fEvent->type() != QEvent::ToolTip || fReceiver != parent())
             return false;
         const auto* help = static_cast<QHelpEvent*>(fEvent);
         const QModelIndex cell = oView.indexAt(help->pos());

@@ -3,6 +3,7 @@
 #include "platform/desktop/UFolders.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QProxyStyle>
 #include <QStandardPaths>
 #include <QStyleOption>
@@ -105,7 +106,35 @@ public:
         baseStyle()->drawPrimitive(fElement == PE_IndicatorRadioButton ? fElement : PE_IndicatorCheckBox, &lighter,
                                    fPainter, fWidget);
     }
+
+    /// Fusion's own clear button of a text field is dark grey, and all but vanishes on a dark skin; the theme's
+    /// follows the skin, as the other icons do.
+    QIcon standardIcon(StandardPixmap fIcon, const QStyleOption* fOption, const QWidget* fWidget) const override
+    {
+        if (fIcon == SP_LineEditClearButton) {
+            const bool isRightToLeft = fWidget ? fWidget->isRightToLeft() : QApplication::isRightToLeft();
+            const QIcon clear = ThemeIcon(isRightToLeft ? "edit-clear-locationbar-ltr" : "edit-clear-locationbar-rtl");
+            if (!clear.isNull())
+                return clear;
+        }
+        return QProxyStyle::standardIcon(fIcon, fOption, fWidget);
+    }
 };
+
+/// A text field takes its clear button's icon once, from the style that it had then.
+void RenewClearButtons()
+{
+    // Renewing a button destroys the old one, which the list of all widgets still holds: the fields come first.
+    QList<QLineEdit*> fields;
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (auto* field = qobject_cast<QLineEdit*>(widget); field && field->isClearButtonEnabled())
+            fields.append(field);
+    }
+    for (QLineEdit* field : fields) {
+        field->setClearButtonEnabled(false);
+        field->setClearButtonEnabled(true);
+    }
+}
 
 /// The look that the desktop gave the program.
 struct TNativeLook
@@ -163,6 +192,8 @@ void ApplySkin(const QString& fName)
     QApplication::setPalette(isNative ? QPalette() : PaletteOf(*skin));
     QToolTip::setPalette(QApplication::palette());
     ChooseIconTheme(native);
+    if (isNative != wasNative)
+        RenewClearButtons();
 }
 
 bool IsDarkSkin()

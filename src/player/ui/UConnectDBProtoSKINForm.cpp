@@ -52,7 +52,7 @@ bool TConnectDBSKINProtoForm::CheckConnected()
 {
     if (Connected())
         return true;
-    ShowInformationBox(tr("Sorry !") + '\n' + tr("You have to be connected to the libary to proceed."));
+    ShowInformationBox(tr("Sorry!") + '\n' + tr("You have to be connected to the library to proceed."));
     return false;
 }
 

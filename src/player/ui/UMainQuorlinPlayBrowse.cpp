@@ -66,6 +66,8 @@ QToolBar* TMainQuorlinPlayForm::BuildBrowseBar()
     bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     bar->addAction(
         AddCommand(this, {"ButtReload", tr("Cancel filter/Reload library data"), "view-refresh", {}, {"F5"}}, [this] {
+            // The filter goes, and its words with it.
+            EdSearchTxt->clear();
             RefreshAll();
             RefreshArtworkView();
         }));

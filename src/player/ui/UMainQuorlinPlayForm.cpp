@@ -492,7 +492,7 @@ void TMainQuorlinPlayForm::ApplyFontSize(int fPoints)
 
 void TMainQuorlinPlayForm::ShowBufferLength()
 {
-    SBBuffer->setText(QString::number(oPlayer.Output().BufferMilliSeconds) + ' ' + tr("ms"));
+    SBBuffer->setText(tr("Audio buffer: %1 ms").arg(oPlayer.Output().BufferMilliSeconds));
     // A bare number in the corner says nothing of what it measures.
     SBBuffer->setToolTip(tr("Audio buffer size"));
     SBBuffer->setAccessibleName(SBBuffer->toolTip());

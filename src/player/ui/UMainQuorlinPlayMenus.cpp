@@ -368,10 +368,10 @@ void TMainQuorlinPlayForm::SendSelectedFoldersToTagger()
 {
     const QStringList folders = SelectedFolders();
     if (folders.isEmpty()) {
-        ShowInformationBox(tr("You could have the Quorlin Tagger") + '\n' + tr("load the folders automaticaly by") +
+        ShowInformationBox(tr("You could have the Quorlin Tagger") + '\n' + tr("load the folders automatically by") +
                            '\n' + tr("selecting the files in the bottom grid"));
-    } else if (AskQuestion(tr("The Quorlin Tagger") + '\n' + tr("will load the selected folders automaticaly.") + '\n' +
-                           tr("If it is what you want, click <Yes> else <No>")) == mrYes) {
+    } else if (AskQuestion(tr("The Quorlin Tagger") + '\n' + tr("will load the selected folders automatically.") +
+                           '\n' + tr("If it is what you want, click <Yes> else <No>")) == mrYes) {
         // Folders that cannot be handed over have been reported; the tag editor would start on nothing.
         if (!WriteTaggerScanSettings(ProductName, folders, LibraryFile()) || StartTaggerRefresh())
             return;

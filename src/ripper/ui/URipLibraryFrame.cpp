@@ -43,7 +43,7 @@ QWidget* TRipLibraryFrame::CreateActions()
 {
     auto* box = new QGroupBox(tr("Library action after ripping"));
     auto* layout = new QVBoxLayout(box);
-    for (const QString& caption : {tr("Do not add"), tr("Ask question"), tr("Add automaticaly")}) {
+    for (const QString& caption : {tr("Do not add"), tr("Ask question"), tr("Add automatically")}) {
         auto* button = new QRadioButton(caption);
         RGLibraryActions->addButton(button, layout->count());
         layout->addWidget(button);

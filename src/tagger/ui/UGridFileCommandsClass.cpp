@@ -76,7 +76,7 @@ TGridFileCommands::TGridFileCommands(TTrackGridFrame& fFrame, TQuorlinSettingsTa
     acTagFromGrid = add({"acTagFromGrid", tr("Tag from grid"), {}, tr("Write what the grid shows into every file")},
                         [this] { WriteGrid(false); });
     acEmbedCovers = add(
-        {"acEmbedCovers", tr("Embbed album covers"), {}, tr("Copy the picture file of each track into its audio file")},
+        {"acEmbedCovers", tr("Embed album covers"), {}, tr("Copy the picture file of each track into its audio file")},
         [this] { EmbedPictures(); });
     acRectifycovers = add({"acRectifycovers", tr("Rectify/Embed album graphic covers"), "insert-image",
                            tr("Find the cover files of the selected tracks, and offer to embed them")},
@@ -418,12 +418,12 @@ void TGridFileCommands::CreateLibrary()
         StoreLibrary(library);
 }
 
-bool TGridFileCommands::UpdateLibrary(bool fAskForFile)
+bool TGridFileCommands::UpdateLibrary(bool fAskForFile, bool fConfirmed)
 {
     const QString library = !WasCalled && fAskForFile ? SelectLibraryFile(&oFrame, oSettings.LastLib) : LibraryFile();
     if (library.isEmpty() || !QFileInfo(library).isFile())
         return false;
-    if (AskQuestion(tr("You are going to update the library") + '\n' + library) != mrYes)
+    if (!fConfirmed && AskQuestion(tr("You are going to update the library") + '\n' + library) != mrYes)
         return false;
     QStringList files;
     for (const TTrackRow& row : oFrame.Table.Rows()) {

@@ -62,7 +62,8 @@ public:
     bool SaveData(bool fWithDialog);
 
     /// Updates the library from the files of the grid. True only when it was done, which WasActualized keeps.
-    bool UpdateLibrary(bool fAskForFile);
+    /// With fConfirmed, the user has agreed to update this library already.
+    bool UpdateLibrary(bool fAskForFile, bool fConfirmed = false);
     /// Nothing, after telling the user, when there is none.
     QString LibraryFile() const;
     /// Stores it as the tag editor's library.

@@ -33,7 +33,6 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenuBar>
-#include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -63,8 +62,6 @@ TMainForm::TMainForm(bool fStartedByAnotherProgram)
 {
     AddHelpPage();
     setCentralWidget(Workspace);
-    // Room for the grid's columns and the pages beside it, until the user's own size is stored.
-    resize(QSize(1280, 800).boundedTo(screen()->availableGeometry().size()));
     Grid->GridView->SetEmptyHint(tr("No tracks yet: scan some music folders, or drop folders here"));
     Grid->Clean.LastChecks = TaggerSettings().LastChecks;
 
@@ -400,7 +397,9 @@ bool TMainForm::AskLibraryUpdate()
 {
     THTMLMessageQuestion question(this);
     question.ButtNo->setText(TDMTrans::strgsNo());
-    question.SetText(QuestionHtml(tr("You have not updated your library"), tr("Do you want to do it now?")));
+    // The library is named here, so that the update asks nothing more.
+    question.SetText(QuestionHtml(tr("You have not updated your library"),
+                                  Files.LibraryFile().toHtmlEscaped() + "<br><br>" + tr("Do you want to do it now?")));
     return question.ShowModal() == mrYes;
 }
 
@@ -439,7 +438,7 @@ bool TMainForm::FormClose()
     StopPlaying();
     // Without a library to update, the question would lead nowhere.
     if (Files.WasCalled && !Files.WasActualized && !Files.LibraryFile().isEmpty() && AskLibraryUpdate())
-        Files.UpdateLibrary(false);
+        Files.UpdateLibrary(false, true);
     TQuorlinSettingsTagger& settings = TaggerSettings();
     settings.FontSize = FontSize();
     settings.LastChecks = Grid->Clean.LastChecks;
@@ -503,7 +502,7 @@ void TMainForm::DeleteFlavor()
 {
     const QString caption = PickFlavor(this, Flavors.AvailableFlavors);
     if (caption.isEmpty() ||
-        AskQuestion(tr("Do you want to delete flavor") + ' ' + caption + '\n' + TDMTrans::strgsWarning().toUpper() +
+        AskQuestion(tr("Do you want to delete flavor") + ' ' + caption + "?\n" + TDMTrans::strgsWarning().toUpper() +
                     " - " + tr("It will be permanent")) != mrYes)
         return;
     const QString file = Flavors.AvailableFlavors.ItemFileName(caption);

@@ -209,7 +209,7 @@ std::optional<QByteArray> TMainForm::SelectionAsXML()
 {
     if (!Grid->CheckSelection())
         return std::nullopt;
-    const auto tracks = Grid->ReadRows(Grid->CollectSelection(), tr("Saving metada"));
+    const auto tracks = Grid->ReadRows(Grid->CollectSelection(), tr("Saving metadata"));
     if (!tracks)
         return std::nullopt;
     return TXMLAudio::TracksToXML(*tracks, true);

@@ -81,7 +81,9 @@ TOverwrite OverwriteWithinOnePage(QIODevice& fStream, qint64 fOffset, const QByt
     while (written < 0 && errno == EINTR);
     if (written != count)
         return failed(qt_error_string(written < 0 ? errno : ENOSPC));
-    return ::fdatasync(file->handle()) == 0 || errno == EINVAL ? Written : failed(qt_error_string(errno));
+    // No flush to the disk for each file: it would not make the page any less whole, and it costs a batch of edits
+    // a disk round trip a file.
+    return Written;
 }
 
 } // namespace quorlin

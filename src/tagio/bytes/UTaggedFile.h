@@ -34,8 +34,9 @@ enum class TOverwrite { Written, TooWide, Failed };
 /// differ are written, in one call, and only when they all lie in one page of the file: the system copies a write into
 /// a file page by page, and a killed process stops only between pages, so the file holds either the old bytes or the
 /// new ones and never a mixture. Otherwise nothing is written and the answer is TooWide, for the caller to rewrite the
-/// file whole. The page reaches the disk before the answer; a power cut during that flush may still tear it on a disk
-/// whose sectors are smaller than a page, and a network or FUSE file system may make no such promise at all.
+/// file whole. The system writes the page back to the disk later, as a whole: a power cut before that leaves the old
+/// tag, and one during it may still tear the page on a disk whose sectors are smaller than a page. A network or FUSE
+/// file system may make no such promise at all.
 [[nodiscard]] TOverwrite OverwriteWithinOnePage(QIODevice& fStream, qint64 fOffset, const QByteArray& fBytes);
 
 } // namespace quorlin

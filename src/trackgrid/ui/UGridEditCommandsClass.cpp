@@ -124,9 +124,9 @@ void TGridEditCommands::BuildCompositionMenus()
     // Ctrl+Q is the window's Exit, as in every program of the desktop.
     add({"acCopyTitle2Composition", tr("Copy \"Title\" to \"Composition\""), {}, {}, {"Ctrl+Shift+C"}},
         copy(&TAudioDataWrite::CopyNameToComposition));
-    add({"CopyleftofTitleuntil1", tr("Copy left of \"Title\" until  :")},
+    add({"CopyleftofTitleuntil1", tr("Copy left of \"Title\" until :")},
         copy(&TAudioDataWrite::CopyNameToCompositionColum));
-    add({"CopyleftofTitleuntil2", tr("Copy left of \"Title\" until  -")},
+    add({"CopyleftofTitleuntil2", tr("Copy left of \"Title\" until -")},
         copy(&TAudioDataWrite::CopyNameToCompositionDash));
     CompositionMenu->addSeparator();
 
@@ -134,7 +134,7 @@ void TGridEditCommands::BuildCompositionMenus()
         auto* menu = new QMenu(fMenu.Caption, &oFrame);
         menu->setIcon(ThemeIcon(fMenu.Icon));
         menu->menuAction()->setToolTip(fMenu.Hint);
-        menu->addAction(AddCommand(menu, {fMenu.Name + "Automatic", tr("Add automaticaly")},
+        menu->addAction(AddCommand(menu, {fMenu.Name + "Automatic", tr("Add automatically")},
                                    [fAutomatic] { fAutomatic->trigger(); }));
         menu->addAction(
             AddCommand(menu, {fMenu.Name + "Editable", tr("Add editable")}, [fEditable] { fEditable->trigger(); }));

@@ -152,6 +152,31 @@ TEST_F(Panels, ACountOrPickedValueTooLongForThePanelIsShortenedAndWholeInItsTip)
     SetActiveLanguage(TLanguage::English);
 }
 
+TEST_F(Panels, NamesThatShareTheirStartStayApartInANarrowPanel)
+{
+    const QStringList names{"Beethoven, Ludwig van (1770-1827)", "Beethoven, Ludwig van [arr. Liszt]"};
+    Fill({{{etComposer, names[0]}}, {{etComposer, names[1]}}});
+    const auto panel = Panel(etComposer);
+    panel->resize(panel->minimumWidth(), 400);
+    panel->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
+    auto& grid = *panel->findChild<TGroupingGrid*>("Grid");
+    QStringList shown;
+    for (int row = 0; row < grid.model()->rowCount(); ++row) {
+        const QModelIndex cell = grid.model()->index(row, 1);
+        const QString text = cell.data().toString();
+        if (!text.startsWith("Beethoven"))
+            continue;
+        // As the view draws it: the cell less the margins of its text.
+        const int room =
+            grid.visualRect(cell).width() - 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+        ASSERT_LT(room, grid.fontMetrics().horizontalAdvance(text));
+        shown << grid.fontMetrics().elidedText(text, grid.textElideMode(), room);
+    }
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_NE(shown[0], shown[1]);
+}
+
 TEST_F(Panels, EachWheelEventScrollsOneRowHoweverFarTheWheelTurned)
 {
     QList<TFieldValues> tracks;

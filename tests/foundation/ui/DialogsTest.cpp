@@ -3,6 +3,7 @@
 
 #include "foundation/UXMLClassicClass.h"
 #include "foundation/ui/UCheckListForm.h"
+#include "foundation/ui/UDialogFormClass.h"
 #include "foundation/ui/UHTMLMessageForm.h"
 #include "foundation/ui/UListForm.h"
 #include "foundation/ui/ULockWindowSaverClass.h"
@@ -43,6 +44,18 @@ TEST(Dialogs, EnterAnswersAQuestionWithNoAndTheNeverBoxIsReported)
         InNextDialog([name = button](QDialog& fDialog) { Child(fDialog, name).click(); });
         EXPECT_EQ(THTMLMessageQuestionCancel(nullptr).ShowModal(), result);
     }
+}
+
+TEST(Dialogs, ASmallDialogIsWideEnoughForItsWholeCaption)
+{
+    // The body is narrower than the caption: a title bar elided it to "Select … nguage".
+    TDialogForm form(nullptr, "Select a language or another rather long caption");
+    QFont bold = form.font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    form.show();
+    // The caption, and the window's icon and three buttons beside it.
+    EXPECT_GE(form.width(), metrics.horizontalAdvance(form.windowTitle()) + 4 * metrics.height());
 }
 
 TEST(Dialogs, AnErrorTextIsNotTakenForHtml)

@@ -21,6 +21,7 @@
 #include "library/UFavoritesClass.h"
 #include "library/UIOKeeperClass.h"
 #include "library/ULibraryTemplate.h"
+#include "platform/dataset/firebird/UFirebirdConnectionClass.h"
 #include "platform/desktop/UFolders.h"
 #include "platform/desktop/ULongOperationClass.h"
 #include "platform/desktop/UProgramMessages.h"
@@ -44,6 +45,7 @@ namespace quorlin::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 class LibManagerWindow : public testing::Test
@@ -251,6 +253,41 @@ TEST_F(LibManagerWindow, CompactingLetsThePlayerGoAndTakesItBack)
     EXPECT_THAT(player.Received(), ElementsAre("Disconnect", "ReConnect"));
     EXPECT_TRUE(window->LibManager().Connected());
     EXPECT_EQ(Titles().size(), 2);
+}
+
+TEST_F(LibManagerWindow, ARefusedCompactionSaysWhyInItsBoxItsLogAndItsDetails)
+{
+    const auto window = Window();
+    HandOver({music + "/Bach"});
+    window->ActOnSwitch("-R");
+    window->ActOnSwitch({}); // the user's own command from now on
+    // Another program holds the library open.
+    TFirebirdConnection other;
+    ASSERT_TRUE(other.Open(library));
+    messages.Texts.clear();
+    Child<QAction>(*window, "acCompact").trigger();
+    ASSERT_EQ(messages.Texts.size(), 1) << window->LogGrid().Lines().join('\n').toStdString();
+    const QList<TErrorEntry> rows = window->ErrorGrid().Rows();
+    ASSERT_FALSE(rows.isEmpty());
+    EXPECT_THAT(messages.Texts[0].toStdString(), HasSubstr(rows[0].Message.toStdString()));
+    EXPECT_THAT(messages.Texts[0].toStdString(), HasSubstr("another program"));
+    // Each column shows its text whole.
+    const TErrorGrid& grid = window->ErrorGrid();
+    for (int column = 0; column < grid.columnCount(); ++column)
+        EXPECT_GE(grid.columnWidth(column), grid.fontMetrics().horizontalAdvance(grid.topLevelItem(0)->text(column)))
+            << column;
+    // The row names no audio file: its details are what it says.
+    messages.Texts.clear();
+    QString details;
+    InNextDialog([&](QDialog& fDetails) {
+        for (const QPlainTextEdit* text : fDetails.findChildren<QPlainTextEdit*>())
+            details += text->toPlainText();
+        fDetails.reject();
+    });
+    Child<QAction>(*window, "acDetails").trigger();
+    EXPECT_THAT(messages.Texts, IsEmpty());
+    EXPECT_THAT(details.toStdString(), HasSubstr(rows[0].Message.toStdString()));
+    other.Close();
 }
 
 TEST_F(LibManagerWindow, ALibraryCreatedOverTheConnectedOneStartsEmptyWithItsIndex)
@@ -468,6 +505,8 @@ TEST_F(LibManagerWindow, FromAnEmptyDataFolderToABrowsedLibraryWithoutAnErrorBox
     Child<QAction>(*window, "acCreateNewyLib").trigger();
     EXPECT_EQ(window->LibManager().LastConnectedDB(), created);
     EXPECT_EQ(Isql(created, "SELECT COUNT(*) FROM TITLES"), QStringList{"4"});
+    // The status bar counts what the library holds now.
+    EXPECT_EQ(Child<QLabel>(*window, "StatusLast").text(), "4 files");
     EXPECT_EQ(window->FavoritesFrame().PictureOf(created), 1);
 
     Child<QAction>(*window, "acViewData").trigger();
@@ -493,7 +532,7 @@ TEST_F(LibManagerWindow, TheFirstLibraryIsProposedWhereTheDefaultFavouritePoints
             QStringList texts;
             for (const QLabel* label : fNotice.findChildren<QLabel*>())
                 texts << label->text();
-            EXPECT_THAT(texts.join('\n').toStdString(), testing::HasSubstr("Classical"));
+            EXPECT_THAT(texts.join(QChar(10)).toStdString(), HasSubstr("Classical"));
             Child(fNotice, "ButtNo").click();
         });
         Child(fName, "ButtYes").click();

@@ -2,6 +2,7 @@
 
 #include "platform/widgets/USkins.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPalette>
@@ -66,6 +67,38 @@ TEST(Skins, EverySkinKeepsSelectionsReadableAndTextFieldsOutlined)
         for (int y = 0; y < 3; ++y)
             edge = std::max(edge, Contrast(image.pixelColor(image.width() / 2, y), colours.color(QPalette::Window)));
         EXPECT_GE(edge, 1.5) << name.toStdString();
+    }
+    ApplySkin("");
+}
+
+TEST(Skins, TheClearButtonOfATextFieldStandsOutOnEverySkin)
+{
+    // Made under the desktop's look, as the fields of a window are before its stored skin is applied; a window has
+    // several, whose buttons are all renewed at once.
+    QWidget window;
+    auto& field = *new QLineEdit(&window);
+    for (int other = 0; other < 3; ++other)
+        (new QLineEdit(&window))->setClearButtonEnabled(true);
+    field.setClearButtonEnabled(true);
+    for (const QString& name : SkinNames()) {
+        ApplySkin(name);
+        const auto* clear = field.findChild<QAction*>("_q_qlineeditclearaction");
+        ASSERT_NE(clear, nullptr);
+        // Its shape as a whole, as the eye takes it in: a light cross inside a dark shape is lost on black.
+        const QImage image = clear->icon().pixmap(16).toImage();
+        double red = 0, green = 0, blue = 0, ink = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                red += pixel.redF() * pixel.alphaF();
+                green += pixel.greenF() * pixel.alphaF();
+                blue += pixel.blueF() * pixel.alphaF();
+                ink += pixel.alphaF();
+            }
+        }
+        ASSERT_GT(ink, 0) << name.toStdString();
+        const QColor shape = QColor::fromRgbF(float(red / ink), float(green / ink), float(blue / ink));
+        EXPECT_GE(Contrast(shape, QApplication::palette().color(QPalette::Base)), 3) << name.toStdString();
     }
     ApplySkin("");
 }

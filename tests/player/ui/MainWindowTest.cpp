@@ -482,6 +482,25 @@ TEST_F(MainWindow, ALibraryOperationThatTheLibraryRefusesSaysWhy)
     EXPECT_EQ(titles.PanelRecordCount(), 1);
 }
 
+TEST_F(MainWindow, AReloadShowsTheWholeLibraryWithAnEmptySearchAndTheBufferIsNamed)
+{
+    const auto window = Open();
+    MakeAudioFile(Scratch("Music/a.flac"), {{etComposer, "Bach"}, {etTitle, "Kyrie"}});
+    MakeAudioFile(Scratch("Music/b.flac"), {{etComposer, "Haydn"}, {etTitle, "Chaos"}});
+    LibraryOf(*window, Scratch("Music"));
+    window->RefreshAll();
+    auto& titles = Child<TTitlesGridPanelFrame>(*window, "TitlesGridPanelPlayerFrame1");
+    auto& search = Child<QLineEdit>(*window, "EdSearchTxt");
+    search.setText("haydn");
+    Child<QAction>(*window, "Buttsearch").trigger();
+    ASSERT_EQ(titles.PanelRecordCount(), 1);
+    Child<QAction>(*window, "ButtReload").trigger();
+    EXPECT_EQ(titles.PanelRecordCount(), 2);
+    EXPECT_EQ(search.text(), "");
+    EXPECT_THAT(Child<QLabel>(*window, "SBBuffer").text().toStdString(),
+                testing::MatchesRegex("Audio buffer: [0-9]+ ms"));
+}
+
 TEST_F(MainWindow, ASearchThatCannotReadTheIndexShowsNoTitleAndSaysSo)
 {
     const auto window = Open();
@@ -609,6 +628,20 @@ TEST_F(MainWindow, TheOnScreenKeyboardStartsOrTheWindowSaysThatThereIsNone)
     Child<QAction>(*window, "ButtPop").trigger();
     EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(started); }));
     EXPECT_TRUE(messages.Texts.isEmpty());
+}
+
+TEST_F(MainWindow, AtFirstStartTheComposerPanelHasRoomForAComposersWholeName)
+{
+    const QString name = "Beethoven, Ludwig van";
+    MakeAudioFile(Scratch("Music/a.flac"), {{etTitle, "a"}, {etComposer, name}});
+    const auto window = Open();
+    LibraryOf(*window, Scratch("Music"));
+    window->RefreshAll();
+    const auto& browser = Child<TSelectionBrowserFrame>(*window, "SelectionBrowserFrame1");
+    auto& grid = Child<TGroupingGrid>(*browser.Panel(etComposer), "Grid");
+    ASSERT_TRUE(grid.isVisible());
+    // A composer's names are the longest of the panels before the compositions, and the first thing looked for.
+    EXPECT_GE(grid.viewport()->width(), grid.fontMetrics().horizontalAdvance(name) + 10);
 }
 
 TEST_F(MainWindow, TheTitlesOfTheLibraryShowAndPlay)

@@ -24,9 +24,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
 
@@ -116,6 +118,25 @@ protected:
     QList<QByteArray> Digests;
     std::unique_ptr<TMainForm> Window;
 };
+
+TEST_F(TaggerWindow, FitsTheScreenWithItsFrameAtFirstAndKeepsTheSizeTheUserLeftItAt)
+{
+    // A title bar and borders go around the window: one as large as the screen has its bottom out of sight.
+    Start();
+    const QSize room = Window->screen()->availableGeometry().size();
+    EXPECT_LE(Window->width(), room.width() - 40);
+    EXPECT_LE(Window->height(), room.height() - 40);
+    ASSERT_TRUE(Window->close());
+    Window.reset();
+
+    TQuorlinSettingsTagger settings;
+    ASSERT_TRUE(settings.ReadXml());
+    settings.UsrW = 700;
+    settings.UsrH = 600;
+    ASSERT_TRUE(settings.WriteXML());
+    Start();
+    EXPECT_EQ(Window->size(), QSize(700, 600));
+}
 
 TEST_F(TaggerWindow, EditsOneAndManyNumbersAndEmbedsAndEachUndoes)
 {
@@ -561,14 +582,27 @@ TEST_F(TaggerWindow, StartedByAnotherProgramItReadsTheFoldersAndUpdatesTheLibrar
     Click("acLibRefresh");
     Messages.Texts.clear();
     Messages.Answer = mrYes;
+    // One question names the library and asks for the update, whose progress shows; the other is about the grid.
+    QString question;
     InNextDialog([&](QDialog& fQuestion) {
+        for (const QLabel* label : fQuestion.findChildren<QLabel*>())
+            question += label->text();
         InNextDialog([](QDialog& fExit) { Child(fExit, "ButtNo").click(); });
         Child(fQuestion, "ButtYes").click();
     });
+    bool progressShown = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        for (const QWidget* window : QApplication::topLevelWidgets())
+            progressShown = progressShown || (window->inherits("quorlin::TLoopInteruptionForm") && window->isVisible());
+    });
+    watch.start(0);
     EXPECT_TRUE(Window->close());
+    watch.stop();
     Window.reset();
-    ASSERT_EQ(Messages.Texts.size(), 1);
-    EXPECT_THAT(Messages.Texts.first().toStdString(), HasSubstr(library.toStdString()));
+    EXPECT_THAT(Messages.Texts, IsEmpty());
+    EXPECT_THAT(question.toStdString(), HasSubstr(library.toStdString()));
+    EXPECT_TRUE(progressShown);
     EXPECT_THAT(Isql(library, "SELECT TITLE FROM TITLES ORDER BY 1"), ElementsAre("Adagio", "Allegro", "Presto"));
 }
 

@@ -48,8 +48,8 @@ protected:
     }
 };
 
-/// The playing track, in the room that the transport leaves it. Names too long for it fade out at its end, rather
-/// than stopping short in the middle of a letter.
+/// The playing track, in the room that the transport leaves it. Long names go on over the lines that the caption has
+/// room for; names too long even for those fade out at its end, rather than stopping short in the middle of a letter.
 class TTrackCaption : public QLabel
 {
 protected:
@@ -59,6 +59,9 @@ protected:
         text.setDocumentMargin(0);
         text.setDefaultFont(font());
         text.setHtml(this->text());
+        text.setTextWidth(contentsRect().width());
+        if (text.size().height() > contentsRect().height())
+            text.setTextWidth(-1);
         QPixmap picture(size() * devicePixelRatioF());
         picture.setDevicePixelRatio(devicePixelRatioF());
         picture.fill(Qt::transparent);
@@ -153,7 +156,8 @@ TPlayerControlFrame::TPlayerControlFrame(TPlayer& fPlayer, const TTrackTexts& fT
     layout->addWidget(oDurationTime, 0, 3);
     layout->addWidget(RgLoop, 0, 4);
     layout->setColumnStretch(0, 3);
-    layout->setColumnStretch(2, 2);
+    // The names need the room more than the position bar does.
+    layout->setColumnStretch(2, 1);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
     connect(oBar, &QSlider::sliderMoved, this, [this](int fPercent) {
