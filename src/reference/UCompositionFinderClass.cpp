@@ -240,6 +240,10 @@ TCompositionFinder::TScore TCompositionFinder::Score(const TFacts& fFacts, const
         score.Contradicts |= !named->intersects(*listed);
         score.Points += 1 + int(listed->contains(*named));
     }
+    // A work of no kind may still be of the one the title names by its name, "Polonaise-Fantaisie"; where its name
+    // does not say so either, the kind is a fact that it leaves open: "Symphony No. 2" is not "Melody, Op. 3 No. 2".
+    if (!fFacts.Terms.isEmpty() && workKeys.Terms.isEmpty() && !fFacts.Terms.intersects(workKeys.Names))
+        score.Unconfirmed = true;
 
     const QSet<QString>& workWords = workKeys.Names;
     for (const auto& [word, keys] : fFacts.Words) {
