@@ -168,7 +168,8 @@ TEST_F(Panels, NamesThatShareTheirStartStayApartInANarrowPanel)
         if (!text.startsWith("Beethoven"))
             continue;
         // As the view draws it: the cell less the margins of its text.
-        const int room = grid.visualRect(cell).width() - 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+        const int room =
+            grid.visualRect(cell).width() - 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
         ASSERT_LT(room, grid.fontMetrics().horizontalAdvance(text));
         shown << grid.fontMetrics().elidedText(text, grid.textElideMode(), room);
     }
