@@ -163,6 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
         TCorpusCase{"aiff.aiff", etTitle, "Benedictus qui venit", {"TIT2"}},
         TCorpusCase{"ffmpeg.m4a", etTitle, "Magnificat anima", {"©nam"}},
         TCorpusCase{"ffmpeg.m4a", etComments, "note", {"©cmt"}}, TCorpusCase{"ffmpeg.m4a", etCDNumber, "2", {"disk"}},
+        TCorpusCase{"ffmpeg.m4a", etCDCount, "3", {"disk", " dsk"}},
         TCorpusCase{"overlong.m4a", etTitle, "Magnificat anima", {"©nam"}},
         TCorpusCase{"ffmpeg.wma", etTitle, "Nunc", {"Title"}},
         TCorpusCase{"ffmpeg.wma", etTrackNumber, "8", {"WM/TrackNumber"}},
