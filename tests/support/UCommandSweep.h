@@ -43,10 +43,10 @@ namespace quorlin::test {
 /// What one command left behind.
 struct TSweepOutcome
 {
-    QWidget* Window = nullptr; // the window in which it ran, still open
-    QStringList Said;          // the messages
-    QStringList Opened;        // the titles of the dialogs and windows
-    QStringList Browsed;       // what the browser was asked to show
+    QWidget* Window = nullptr;            // the window in which it ran, still open
+    QStringList Said;                     // the messages
+    QStringList Opened;                   // the titles of the dialogs and windows
+    std::function<QStringList()> Browsed; // what the browser has been asked to show since
 };
 
 /// Whether a command did its own work: empty when it did, else what is missing.
@@ -70,13 +70,17 @@ inline TSweepEffect Says(const QString& fText)
     };
 }
 
-/// The browser was asked to show an address or file that holds the text.
+/// The browser was asked to show an address or file that holds the text: the program that notes it runs on its own,
+/// so its note is waited for.
 inline TSweepEffect Browses(const QString& fText)
 {
     return [fText](const TSweepOutcome& fOutcome) {
-        return fOutcome.Browsed.join('\n').contains(fText)
-                   ? QString()
-                   : "did not browse \"" + fText + "\" but " + fOutcome.Browsed.join(", ");
+        QStringList browsed;
+        const bool seen = WaitUntil([&] {
+            browsed = fOutcome.Browsed();
+            return browsed.join('\n').contains(fText);
+        });
+        return seen ? QString() : "did not browse \"" + fText + "\" but " + browsed.join(", ");
     };
 }
 
@@ -338,23 +342,6 @@ inline void Settle(std::chrono::milliseconds fQuiet = std::chrono::milliseconds(
         QApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
-/// What the window shows once it has stopped changing: on a loaded machine the work of a command, or of the window's
-/// start, may go on past any fixed pause. A window that never rests, such as one that plays and shows the time, is
-/// taken as it is after a while.
-inline QStringList SettledFingerprint(QWidget& fWindow)
-{
-    QStringList last = Fingerprint(fWindow);
-    const QDeadlineTimer deadline(std::chrono::seconds(3));
-    while (!deadline.hasExpired()) {
-        Settle(std::chrono::milliseconds(50));
-        QStringList now = Fingerprint(fWindow);
-        if (now == last && !TLongOperation::IsRunning())
-            return now;
-        last = std::move(now);
-    }
-    return last;
-}
-
 /// The lines that the browser was asked to show so far.
 inline QStringList BrowsedSoFar()
 {
@@ -408,37 +395,26 @@ inline std::pair<QStringList, QStringList> SweepCommands(const TSweepRules& fRul
         if (!action->isEnabled())
             continue; // held off in this state, which says enough
         const QList<QWidget*> windowsBefore = QApplication::topLevelWidgets();
-        const QStringList before = sweep::SettledFingerprint(*window);
+        const QStringList before = sweep::Fingerprint(*window);
         const qsizetype browsedBefore = sweep::BrowsedSoFar().size();
         const qsizetype messagesBefore = fMessages.Texts.size();
         std::cerr << "Sweep: " << name.toStdString() << std::endl;
         watchdog.Arm(name, std::chrono::seconds(60));
         int opened = 0;
         QStringList titles;
-        QStringList after;
         {
             const sweep::TDialogCanceller canceller;
-            // What it opened besides dialogs, such as a window of its own.
-            const auto closeOpened = [&] {
-                bool closed = false;
-                for (QWidget* other : QApplication::topLevelWidgets()) {
-                    if (!windowsBefore.contains(other) && other->isVisible() && !qobject_cast<QMenu*>(other)) {
-                        ++opened;
-                        titles.append(other->windowTitle());
-                        other->close();
-                        closed = true;
-                    }
-                }
-                return closed;
-            };
             action->trigger();
             sweep::Settle();
-            closeOpened();
-            // Until the window stops changing, with what opens meanwhile closed too.
-            do {
-                if (window)
-                    after = sweep::SettledFingerprint(*window);
-            } while (closeOpened());
+            // What it opened besides dialogs, such as a window of its own.
+            for (QWidget* other : QApplication::topLevelWidgets()) {
+                if (!windowsBefore.contains(other) && other->isVisible() && !qobject_cast<QMenu*>(other)) {
+                    ++opened;
+                    titles.append(other->windowTitle());
+                    other->close();
+                }
+            }
+            sweep::Settle(std::chrono::milliseconds(20));
             opened += canceller.Opened;
             titles += canceller.Titles;
         }
@@ -449,12 +425,14 @@ inline std::pair<QStringList, QStringList> SweepCommands(const TSweepRules& fRul
         const bool erred = kinds.contains(TMessageKind::Error) || titles.contains(TDMTrans::strgsError());
         if (erred && !fRules.MayFail.contains(name))
             faults.append(name + ": an error: " + said.join(" / "));
+        const QStringList after = window ? sweep::Fingerprint(*window) : QStringList();
         const bool changed = window && (!window->isVisible() || after != before);
         const bool quiet = !changed && opened == 0 && said.isEmpty();
         if (quiet && !fRules.MayBeQuiet.contains(name))
             faults.append(name + ": does nothing and says nothing");
         if (const auto effect = fRules.Effects.find(name); effect != fRules.Effects.end()) {
-            const TSweepOutcome outcome{window.get(), said, titles, sweep::BrowsedSoFar().mid(browsedBefore)};
+            const TSweepOutcome outcome{window.get(), said, titles,
+                                        [browsedBefore] { return sweep::BrowsedSoFar().mid(browsedBefore); }};
             if (const QString missing = effect->second(outcome); !missing.isEmpty())
                 faults.append(name + ": " + missing);
         } else if (fRules.EveryEffect && !fRules.MayBeQuiet.contains(name)) {
