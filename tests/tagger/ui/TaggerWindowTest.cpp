@@ -136,6 +136,9 @@ TEST_F(TaggerWindow, FitsTheScreenWithItsFrameAtFirstAndKeepsTheSizeTheUserLeftI
     ASSERT_TRUE(settings.WriteXML());
     Start();
     EXPECT_EQ(Window->size(), QSize(700, 600));
+    // Without rows it asks nothing on closing.
+    EXPECT_TRUE(Window->close());
+    Window.reset();
 }
 
 TEST_F(TaggerWindow, EditsOneAndManyNumbersAndEmbedsAndEachUndoes)
