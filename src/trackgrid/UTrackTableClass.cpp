@@ -289,7 +289,8 @@ QVariant TTrackTable::headerData(int fSection, Qt::Orientation fOrientation, int
     switch (fRole) {
     case Qt::DisplayRole:
         return ColumnCaption(fSection);
-    case Qt::ToolTipRole:
+    case Qt::ToolTipRole: // a custom field's caption is the user's text
+        return PlainToolTip(ColumnName(fSection));
     case Qt::AccessibleTextRole:
         return ColumnName(fSection);
     case ColumnKeyRole:

@@ -4,6 +4,7 @@
 #include "foundation/UDMTrans.h"
 #include "library/tables/ULookupDBClass.h"
 #include "platform/desktop/ULanguage.h"
+#include "platform/desktop/UPlainText.h"
 
 #include "platform/widgets/UDatasetModelClass.h"
 #include "platform/widgets/USkins.h"
@@ -131,7 +132,9 @@ protected:
     {
         if (fEvent->type() != QEvent::ToolTip || Shown() == text())
             return QLabel::event(fEvent);
-        QToolTip::showText(static_cast<QHelpEvent*>(fEvent)->globalPos(), text() + '\n' + toolTip(), this);
+        // A picked value is the library's text, which Qt would read as markup.
+        QToolTip::showText(static_cast<QHelpEvent*>(fEvent)->globalPos(), PlainToolTip(text() + '\n' + toolTip()),
+                           this);
         return true;
     }
 

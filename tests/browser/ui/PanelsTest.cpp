@@ -1,4 +1,5 @@
 #include "browser/UBrowserFixture.h"
+#include "support/UHostileTips.h"
 
 #include "browser/ui/UCategoryPanels.h"
 #include "browser/ui/UTitlesGridPanelFrame.h"
@@ -137,7 +138,7 @@ TEST_F(Panels, ACountOrPickedValueTooLongForThePanelIsShortenedAndWholeInItsTip)
     panel->resize(panel->minimumWidth(), 400);
     QApplication::processEvents();
     EXPECT_EQ(panel->ShownCountLine(), "Tous (2)");
-    EXPECT_EQ(tip(), "Tous (2 compositeurs)\n" + count->toolTip());
+    EXPECT_EQ(ShownText(tip()), "Tous (2 compositeurs)\n" + count->toolTip());
 
     // A picked value has no shorter form than its start.
     panel->resize(300, 400);
@@ -148,8 +149,30 @@ TEST_F(Panels, ACountOrPickedValueTooLongForThePanelIsShortenedAndWholeInItsTip)
     QApplication::processEvents();
     EXPECT_TRUE(panel->ShownCountLine().endsWith(QChar(0x2026)));
     EXPECT_TRUE(name.startsWith(panel->ShownCountLine().chopped(1)));
-    EXPECT_EQ(tip(), name + '\n' + count->toolTip());
+    EXPECT_EQ(ShownText(tip()), name + '\n' + count->toolTip());
     SetActiveLanguage(TLanguage::English);
+}
+
+TEST_F(Panels, APickedValueThatLooksLikeMarkupShowsInItsTipAsText)
+{
+    const QTemporaryDir scratch;
+    const TPipeWitness pipe(scratch.filePath("pipe"));
+    // Only the pipe: were the tip rendered, a picture of /dev/zero would take all memory before the test could fail.
+    const QString name = HostileValues(pipe).at(1);
+    Fill({{{etComposer, name}}, {{etComposer, "Haydn"}}});
+    const auto panel = Panel(etComposer);
+    panel->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
+    panel->resize(120, 400);
+    auto* count = panel->findChild<QLabel*>("LbTotal");
+    ASSERT_TRUE(panel->GoToKey(library.Composers().IndexOf(name)));
+    QApplication::processEvents();
+    QToolTip::hideText();
+    QHelpEvent hover(QEvent::ToolTip, {2, 2}, count->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(count, &hover);
+    ASSERT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(ShownText(QToolTip::text()), name + '\n' + count->toolTip());
+    EXPECT_FALSE(pipe.WasOpened());
 }
 
 TEST_F(Panels, NamesThatShareTheirStartStayApartInANarrowPanel)
