@@ -10,6 +10,9 @@ namespace {
 /// Other programs wait for a batch's locks meanwhile.
 constexpr std::chrono::seconds BatchTime{2};
 
+/// Stays in the library from the start of a refresh until its lookups are tidied and labelled at the end.
+const QString UnfinishedRefreshMark = QStringLiteral("unfinished refresh");
+
 } // namespace
 
 TLibRefresh::TRun::TRun(TLibRefresh& fRefresh)
@@ -36,7 +39,14 @@ void TLibRefresh::ProcessInitiate()
         oLibMan.CallBack_Progress = ShowProgressCallBackTitle;
     oLibMan.FinishInterruptedScan();
     oFTSConnected = oLibMan.ConnectFTSDB_Build();
-    TagChangedOverall = {};
+    // The titles of a killed refresh are stored, so this one finds them unchanged: it tidies every lookup instead.
+    TDBFirebirdIBDAC& db = oLibMan.DBObj();
+    oMarked = db.TableExist("REVISIONS");
+    TagChangedOverall = oMarked && db.HasRows("SELECT 1 FROM REVISIONS WHERE VNAME = ?", {UnfinishedRefreshMark})
+                            ? LookupKinds
+                            : TSetEnumTags();
+    if (oMarked && !db.EXECQuery("UPDATE OR INSERT INTO REVISIONS (VNAME) VALUES (?)", {UnfinishedRefreshMark}))
+        NoteFailure(oLibname, db.Connection().LastError());
     oRun.emplace(*this);
 }
 
@@ -200,8 +210,10 @@ bool TLibRefresh::ProcessStop()
     oRun.reset();
     if (!RemoveVanished())
         NoteFailure(oLibname, oLibMan.DBObj().Connection().LastError());
-    if (!oLibMan.DeleteStray(TagChangedOverall) || !oLibMan.UnassignedLabel(TagChangedOverall))
-        NoteFailure(oLibname, oLibMan.DBObj().Connection().LastError());
+    TDBFirebirdIBDAC& db = oLibMan.DBObj();
+    if (!oLibMan.DeleteStray(TagChangedOverall) || !oLibMan.UnassignedLabel(TagChangedOverall) ||
+        (oMarked && !db.EXECQuery("DELETE FROM REVISIONS WHERE VNAME = ?", {UnfinishedRefreshMark})))
+        NoteFailure(oLibname, db.Connection().LastError());
     if (oLentProgress)
         oLibMan.CallBack_Progress = {};
 

@@ -67,6 +67,8 @@ private:
     QString oLibname;
     std::optional<TRun> oRun;
     TSetEnumTags TagChangedOverall;
+    /// Whether the library has room for the mark of an unfinished refresh.
+    bool oMarked = false;
     QStringList oVanished;
     QStringList oFailures;
     QString oStrTotal;

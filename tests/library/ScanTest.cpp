@@ -4,6 +4,8 @@
 
 #include <QRandomGenerator>
 
+#include <csignal>
+
 using namespace quorlin;
 using namespace quorlin::test;
 using testing::ElementsAre;
@@ -256,6 +258,43 @@ TEST_F(Scanning, AnIndexThatACrashLeftOutOfStepIsMendedByTheNextRefreshOrSynchro
         Track("A/3.flac", {{etTitle, "Presto"}});
         ASSERT_TRUE(Scan());
     }
+}
+
+// Run by the next test, as a process of its own: the engine does not survive a fork.
+TEST(RefreshVictim, DISABLED_DiesWhileTidyingTheLookups)
+{
+    PutProgramSettings();
+    ASSERT_TRUE(TXMLClassic::WriteScanPathsToXML(ProductName, {qEnvironmentVariable("VICTIM_FOLDER")}, true));
+    TDBFirebirdIBDAC db;
+    TLibManager library(db);
+    ASSERT_TRUE(library.ConnectToLib(qEnvironmentVariable("VICTIM_LIBRARY")));
+    // Once as the titles of the folder are taken out, then after the files have been read again.
+    library.CallBack_Progress = [seen = 0](const QString& fLine) mutable {
+        if (fLine == TagCaption(etInstruments) && ++seen == 2)
+            std::raise(SIGKILL);
+    };
+    library.UpdateScanFolders(false);
+}
+
+TEST_F(Scanning, ARefreshKilledAfterStoringItsTitlesIsFinishedByTheNext)
+{
+    // Below the folder to scan, where the refresh takes no title out before it reads the files again.
+    Track("A/1.flac", {{etTitle, "Allegro"}});
+    ASSERT_TRUE(Scan());
+    Track("A/2.flac", {{etTitle, "Largo"}});
+    db.DisConnect();
+    const TProcessResult result =
+        RunProcess("env", {"VICTIM_LIBRARY=" + file, "VICTIM_FOLDER=" + music, "TMPDIR=" + Scratch(), ExePath(),
+                           "--gtest_also_run_disabled_tests", "--gtest_filter=RefreshVictim.*"});
+    ASSERT_EQ(result.Outcome, TProcessResult::TOutcome::Crashed);
+    ASSERT_TRUE(db.Connect());
+    ASSERT_THAT(Rows("SELECT TITLE FROM TITLES ORDER BY 1"), ElementsAre("Allegro", "Largo"));
+
+    // The new title, found unchanged now, still gets the label of a missing value, as a scan gives it.
+    ASSERT_TRUE(library.UpdateScanFolders(false));
+    const QString unassigned = "SELECT T.TITLE FROM INSTRUMENT_TITLES X JOIN TITLES T ON T.NDX = X.TITLENDX WHERE "
+                               "X.INSTRUMENTNDX = 0 ORDER BY 1";
+    EXPECT_THAT(Rows(unassigned), ElementsAre("Allegro", "Largo"));
 }
 
 TEST_F(Scanning, AFileTouchedWithoutAChangeGetsItsNewTimeSoThatSynchronisingLeavesItAlone)

@@ -4,10 +4,24 @@
 //   KillTrialWorker tag FILE PICTURE-A PICTURE-B   comments that grow and shrink, and covers of two sizes, in turn
 //   KillTrialWorker settings                       the settings file, saved with values of changing length; the first
 //                                                  line is its path
+//   KillTrialWorker scan LIBRARY FOLDER            full scans of the folder into the library
+//   KillTrialWorker update LIBRARY FOLDER          moves a group of the files between FOLDER/a and FOLDER/b, then
+//                                                  updates the changed folders
+//   KillTrialWorker compact LIBRARY                compactions of the library
+//   KillTrialWorker refresh LIBRARY FOLDER         one update of the folder, the mend after a kill; then ends. It
+//                                                  answers yes where asked whether to open a library whose opening
+//                                                  was cut short, as the collector does, and says "asked" when so
+//   KillTrialWorker clean LIBRARY FOLDER           one full scan into a new library; then ends
 #include "foundation/UFirstStart.h"
+#include "foundation/UMessageService.h"
+#include "foundation/UMySysutils.h"
 #include "foundation/UMyXMLClass.h"
+#include "foundation/UXMLClassicClass.h"
+#include "library/ULibManagerClass.h"
 #include "platform/desktop/UFolders.h"
 #include "tagio/UTaggerClass.h"
+
+#include <QDir>
 
 #include <QCoreApplication>
 
@@ -62,6 +76,91 @@ int SaveSettings()
     }
 }
 
+/// A manager on the library, with FOLDER as the folder to scan, whose errors go to the standard error.
+class TLibraryWork
+{
+public:
+    explicit TLibraryWork(const QString& fFolder)
+    {
+        // The library manager's own settings, under the name of this program.
+        const QString settings = TXMLIO::XMLSettingsFileName();
+        if (!QFile::exists(settings))
+            (void)CopyFileTo(ProgramDataFolder() + "QuorlinLib.xml", settings, false);
+        if (!fFolder.isEmpty())
+            Ready = TXMLClassic::WriteScanPathsToXML(ProductName, {fFolder}, true);
+        Library.ToStopPtr = &oStop;
+        Library.UseNoDataLabelPtr = &oUseLabel;
+        Library.SetCallBack_Error([](const TErrorEntry& fEntry) {
+            std::fprintf(stderr, "%s %s\n", qPrintable(fEntry.Message), qPrintable(fEntry.Value));
+        });
+    }
+
+    bool Connect(const QString& fLibrary) { return Ready && Library.ConnectToLib(fLibrary); }
+
+    bool Ready = true;
+    TDBFirebirdIBDAC Db;
+    TLibManager Library{Db};
+
+private:
+    bool oStop = false;
+    bool oUseLabel = true;
+};
+
+/// Repeats the operation until killed; ends at the first that fails.
+int Repeat(const std::function<bool(qint64)>& fOperation)
+{
+    for (qint64 step = 0;; ++step) {
+        if (!fOperation(step))
+            return EXIT_FAILURE;
+        Completed(step);
+    }
+}
+
+/// Moves every third file, a group at a time, to the other of the two sub-folders: each file is always in one of them.
+bool MoveGroup(const QString& fFolder, qint64 fStep)
+{
+    QStringList names;
+    for (const char* side : {"/a", "/b"})
+        for (const QString& name : QDir(fFolder + side).entryList(QDir::Files))
+            if (!name.startsWith('.'))
+                names << name;
+    names.sort();
+    for (qsizetype index = fStep % 3; index < names.size(); index += 3) {
+        const bool inFirst = QFile::exists(fFolder + "/a/" + names[index]);
+        const QString from = fFolder + (inFirst ? "/a/" : "/b/") + names[index];
+        if (!QFile::rename(from, fFolder + (inFirst ? "/b/" : "/a/") + names[index]))
+            return false;
+    }
+    return true;
+}
+
+int LibraryWork(const QString& fCommand, const QString& fLibrary, const QString& fFolder)
+{
+    const bool mending = fCommand == "refresh";
+    SetMessagePresenter([mending](TMessageKind fKind, const QString& fText) {
+        std::fprintf(stderr, "%s\n", qPrintable(fText));
+        if (fKind != TMessageKind::Question || !mending)
+            return mrNo;
+        std::printf("asked\n");
+        return mrYes;
+    });
+    TLibraryWork work(fFolder);
+    if (!work.Connect(fLibrary)) {
+        std::fprintf(stderr, "the library does not open: %s\n", qPrintable(fLibrary));
+        return EXIT_FAILURE;
+    }
+    TLibManager& library = work.Library;
+    if (fCommand == "scan")
+        return Repeat([&](qint64) { return library.ScanFiles(true, true, false); });
+    if (fCommand == "update")
+        return Repeat([&](qint64 fStep) { return MoveGroup(fFolder, fStep) && library.UpdateScanFolders(false); });
+    if (fCommand == "compact")
+        return Repeat([&](qint64) { return library.CompactDB(); });
+    if (fCommand == "refresh")
+        return library.UpdateScanFolders(false) ? EXIT_SUCCESS : EXIT_FAILURE;
+    return library.ScanFiles(true, true, false) ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
 } // namespace
 
 } // namespace quorlin
@@ -75,6 +174,11 @@ int main(int fArgc, char** fArgv)
         return quorlin::WriteTags(arguments[1], arguments.mid(2));
     if (arguments == QStringList{"settings"})
         return quorlin::SaveSettings();
-    std::fprintf(stderr, "usage: KillTrialWorker tag FILE PICTURE-A PICTURE-B | settings\n");
+    const QStringList withFolder{"scan", "update", "refresh", "clean"};
+    if ((arguments.size() == 3 && withFolder.contains(arguments[0])) ||
+        (arguments.size() == 2 && arguments[0] == "compact"))
+        return quorlin::LibraryWork(arguments[0], arguments[1], arguments.value(2));
+    std::fprintf(stderr, "usage: KillTrialWorker tag FILE PICTURE-A PICTURE-B | settings | scan|update|refresh|clean "
+                         "LIBRARY FOLDER | compact LIBRARY\n");
     return EXIT_FAILURE;
 }
