@@ -25,7 +25,7 @@ QString CorpusFolder()
         const QString made =
             QDir::temp().filePath("quorlin-corpus-" + QString::number(QCoreApplication::applicationPid()));
         QDir(made).removeRecursively();
-        RunWitness("/usr/bin/python3", {QUORLIN_CORPUS_SCRIPT, "make", made});
+        RunWitness("/usr/bin/python3", {QUORLIN_CORPUS_SCRIPT, "make", made, QUORLIN_TAGLIB_WRITER});
         return made;
     }();
     return folder;
@@ -60,6 +60,8 @@ struct TCorpusCase
     const char* Value;
     /// Mutagen's keys of the edited field.
     QStringList EditedKeys;
+    /// What the field reads as after the edit, where another tag that is left as it stands still holds it.
+    const char* ReadsBack = nullptr;
 };
 
 void PrintTo(const TCorpusCase& fCase, std::ostream* fOut)
@@ -89,7 +91,7 @@ TEST_P(TagsKeptWhole, AnEditChangesOnlyItsFieldAndUndoGivesBackTheOriginal)
     store.Table.InsertARecord(row);
     store.ChangeRows({0}, [&](int, TAudioDataWrite& fRecord) { fRecord.Modify(corpusCase.Field, corpusCase.Value); });
     EXPECT_THAT(Messages.Texts, IsEmpty());
-    EXPECT_EQ(ReadRecord(file)[corpusCase.Field], corpusCase.Value);
+    EXPECT_EQ(ReadRecord(file)[corpusCase.Field], corpusCase.ReadsBack ? corpusCase.ReadsBack : corpusCase.Value);
     const TView edited = MutagenView(file);
     EXPECT_EQ(Without(edited, corpusCase.EditedKeys), Without(original, corpusCase.EditedKeys));
     EXPECT_NE(edited, original);
@@ -171,7 +173,13 @@ INSTANTIATE_TEST_SUITE_P(
         TCorpusCase{"ffmpeg.wma", etComments, "sung", {"Description"}},
         TCorpusCase{"mac.ape", etTitle, "Te Deum laudamus", {"Title"}},
         TCorpusCase{"mac.ape", etCDNumber, "1", {"CDNUMBER"}}, TCorpusCase{"mac.ape", etGenre, "Sacred", {"Genre"}},
-        TCorpusCase{"mac.ape", etAlbumArtists, "Tallis Scholars", {"ALBUMARTISTS"}}));
+        TCorpusCase{"mac.ape", etAlbumArtists, "Tallis Scholars", {"ALBUMARTISTS"}},
+        TCorpusCase{"taglib.mp3", etTitle, "Ave verum", {"TIT2"}},
+        TCorpusCase{"taglib.mp3", etComments, "", {"COMM::XXX"}, "Taped in Oxford"},
+        TCorpusCase{"taglib.flac", etTitle, "Ave verum", {"TITLE"}},
+        TCorpusCase{"taglib.m4a", etTitle, "Ave verum", {"©nam"}},
+        TCorpusCase{"taglib.m4a", etCDCount, "3", {"disk", " dsk"}},
+        TCorpusCase{"taglib.wma", etTitle, "Ave verum", {"Title"}}));
 
 } // namespace
 } // namespace quorlin::test
