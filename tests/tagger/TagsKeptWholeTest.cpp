@@ -171,6 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
         TCorpusCase{"ffmpeg.wma", etTrackNumber, "8", {"WM/TrackNumber"}},
         TCorpusCase{"ffmpeg.wma", etAlbum, "Evening", {"WM/AlbumTitle"}},
         TCorpusCase{"ffmpeg.wma", etComments, "sung", {"Description"}},
+        TCorpusCase{"mac.ape", etArtist, "Soloists", {"Artist"}},
         TCorpusCase{"mac.ape", etTitle, "Te Deum laudamus", {"Title"}},
         TCorpusCase{"mac.ape", etCDNumber, "1", {"CDNUMBER"}}, TCorpusCase{"mac.ape", etGenre, "Sacred", {"Genre"}},
         TCorpusCase{"mac.ape", etAlbumArtists, "Tallis Scholars", {"ALBUMARTISTS"}},
@@ -179,6 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
         TCorpusCase{"taglib.flac", etTitle, "Ave verum", {"TITLE"}},
         TCorpusCase{"taglib.m4a", etTitle, "Ave verum", {"©nam"}},
         TCorpusCase{"taglib.m4a", etCDCount, "3", {"disk", " dsk"}},
+        TCorpusCase{"taglib.m4a", etArtist, "Soloists", {"©ART"}},
         TCorpusCase{"taglib.wma", etTitle, "Ave verum", {"Title"}}));
 
 } // namespace
