@@ -147,6 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         TCorpusCase{"metaflac.flac", etTitle, "Lamb of God", {"TITLE"}},
         TCorpusCase{"metaflac.flac", etComments, "Studio", {"COMMENT"}},
+        TCorpusCase{"metaflac.flac", etYear, "1999", {"DATE"}},
         TCorpusCase{"metaflac.flac", etAlbumArtists, "Tallis Scholars", {"ALBUMARTISTS"}},
         TCorpusCase{"metaflac.flac", etCDNumber, "1", {"CDNUMBER"}},
         TCorpusCase{"metaflac.flac", etTrackCount, "13", {"TRACKCOUNT"}},
@@ -154,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
         TCorpusCase{"lame.mp3", etComments, "Neue Aufnahme", {"COMM::deu"}},
         TCorpusCase{"lame.mp3", etComments, "", {"COMM::deu"}},
         TCorpusCase{"lame.mp3", etRating, "2", {"POPM:rater@example.org", "POPM:Quorlin"}},
-        TCorpusCase{"v24.mp3", etAlbum, "Missa", {"TALB"}},
+        TCorpusCase{"v24.mp3", etAlbum, "Missa", {"TALB"}}, TCorpusCase{"v24.mp3", etYear, "1999", {"TDRC"}},
         TCorpusCase{"v24.mp3", etComments, "even", {"COMM:note:XXX"}},
         TCorpusCase{"v24.mp3", etComments, "", {"COMM:note:XXX"}}, TCorpusCase{"v24.mp3", etTrackNumber, "7", {"TRCK"}},
         TCorpusCase{"v24.mp3", etCDCount, "2", {"TPOS"}}, TCorpusCase{"v22.mp3", etTitle, "Kyrie eleison", {"TIT2"}},
