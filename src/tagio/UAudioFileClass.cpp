@@ -143,7 +143,11 @@ TAudioDataRead TAudioFile::ReadFields() const
     }
     for (const TEnumTags tag : OnePerLineTags)
         record[tag].replace(separator, CRLF);
-    record[etYear] = YearOf(record[etYear]);
+    // A year read from a full date keeps the date, so that giving back the year gives back the date.
+    const QString date = record[etYear];
+    record[etYear] = YearOf(date);
+    if (record[etYear] != date)
+        record.StoredForms.insert(etYear, date.toUtf8());
 
     for (const auto& [number, count] : NumberPairs) {
         const QString numberKey = KeyOf(number).Name;
@@ -226,8 +230,12 @@ void TAudioFile::ApplyCoverRequest(TAudioDataWrite& fRecord)
 
 bool TAudioFile::WriteFields(const TAudioDataWrite& fRecord)
 {
+    const auto valueOf = [&](TEnumTags fTag) {
+        const QString date = fTag == etYear ? QString::fromUtf8(StoredFormOf(fRecord, fTag)) : QString();
+        return !date.isEmpty() && YearOf(date) == fRecord[fTag] ? date : fRecord[fTag];
+    };
     return std::ranges::all_of(fRecord.ToModify - NumberTags,
-                               [&](TEnumTags fTag) { return WriteField(fTag, fRecord[fTag]); }) &&
+                               [&](TEnumTags fTag) { return WriteField(fTag, valueOf(fTag)); }) &&
            std::ranges::all_of(NumberPairs,
                                [&](auto fPair) { return WriteNumberAndCount(fRecord, fPair.first, fPair.second); });
 }

@@ -121,6 +121,8 @@ protected:
     static QString MergeNumberPair(const QString& fStored, const TAudioDataWrite& fRecord, TEnumTags fNumber,
                                    TEnumTags fCount);
 
+    /// Between the values of a field that holds several; never empty.
+    QString Separator() const;
     /// The stored form of the field that a record read from this very file brought; empty for any other. A record
     /// that is written into several files must not carry one file's forms into the others.
     QByteArray StoredFormOf(const TAudioDataWrite& fRecord, TEnumTags fTag) const
@@ -168,7 +170,6 @@ private:
     bool Prepare(TPictureLoading fPictures);
     TAudioDataRead Read(bool fWithCover, TPictureLoading fPictures);
     void ReadFileFacts(TAudioDataRead& fRecord) const;
-    QString Separator() const;
     bool WriteField(TEnumTags fTag, QString fValue);
     bool WriteNumberAndCount(const TAudioDataWrite& fRecord, TEnumTags fNumber, TEnumTags fCount);
     void ApplyCoverRequest(TAudioDataWrite& fRecord);

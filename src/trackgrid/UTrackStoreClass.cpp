@@ -159,7 +159,11 @@ QList<int> TTrackStore::Undo(const TProgress& fProgress)
                 entry.Changed.Contains(etPictureFileName) && now->IsCoverEmbedded && !entry.Before.IsCoverEmbedded;
             record.EmbedCover = false;
         }
+        // A field that now reads the same only from another tag, as an ID3v1 comment behind a cleared one, is
+        // written all the same: its own tag has to come back.
+        const TSetEnumTags lostTheirTag = (now->ReadElsewhere - entry.Before.ReadElsewhere) & entry.Changed;
         UnflagUnchanged(record, *now);
+        record.ToModify |= lostTheirTag;
         const auto after = record.IsModified() ? Write(*now, record) : now;
         if (!after) {
             left.push_back(std::move(entry));

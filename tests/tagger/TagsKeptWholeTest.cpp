@@ -25,7 +25,7 @@ QString CorpusFolder()
         const QString made =
             QDir::temp().filePath("quorlin-corpus-" + QString::number(QCoreApplication::applicationPid()));
         QDir(made).removeRecursively();
-        RunWitness("/usr/bin/python3", {QUORLIN_CORPUS_SCRIPT, "make", made});
+        RunWitness("/usr/bin/python3", {QUORLIN_CORPUS_SCRIPT, "make", made, QUORLIN_TAGLIB_WRITER});
         return made;
     }();
     return folder;
@@ -60,6 +60,8 @@ struct TCorpusCase
     const char* Value;
     /// Mutagen's keys of the edited field.
     QStringList EditedKeys;
+    /// What the field reads as after the edit, where another tag that is left as it stands still holds it.
+    const char* ReadsBack = nullptr;
 };
 
 void PrintTo(const TCorpusCase& fCase, std::ostream* fOut)
@@ -89,7 +91,7 @@ TEST_P(TagsKeptWhole, AnEditChangesOnlyItsFieldAndUndoGivesBackTheOriginal)
     store.Table.InsertARecord(row);
     store.ChangeRows({0}, [&](int, TAudioDataWrite& fRecord) { fRecord.Modify(corpusCase.Field, corpusCase.Value); });
     EXPECT_THAT(Messages.Texts, IsEmpty());
-    EXPECT_EQ(ReadRecord(file)[corpusCase.Field], corpusCase.Value);
+    EXPECT_EQ(ReadRecord(file)[corpusCase.Field], corpusCase.ReadsBack ? corpusCase.ReadsBack : corpusCase.Value);
     const TView edited = MutagenView(file);
     EXPECT_EQ(Without(edited, corpusCase.EditedKeys), Without(original, corpusCase.EditedKeys));
     EXPECT_NE(edited, original);
@@ -145,6 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         TCorpusCase{"metaflac.flac", etTitle, "Lamb of God", {"TITLE"}},
         TCorpusCase{"metaflac.flac", etComments, "Studio", {"COMMENT"}},
+        TCorpusCase{"metaflac.flac", etYear, "1999", {"DATE"}},
         TCorpusCase{"metaflac.flac", etAlbumArtists, "Tallis Scholars", {"ALBUMARTISTS"}},
         TCorpusCase{"metaflac.flac", etCDNumber, "1", {"CDNUMBER"}},
         TCorpusCase{"metaflac.flac", etTrackCount, "13", {"TRACKCOUNT"}},
@@ -152,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
         TCorpusCase{"lame.mp3", etComments, "Neue Aufnahme", {"COMM::deu"}},
         TCorpusCase{"lame.mp3", etComments, "", {"COMM::deu"}},
         TCorpusCase{"lame.mp3", etRating, "2", {"POPM:rater@example.org", "POPM:Quorlin"}},
-        TCorpusCase{"v24.mp3", etAlbum, "Missa", {"TALB"}},
+        TCorpusCase{"v24.mp3", etAlbum, "Missa", {"TALB"}}, TCorpusCase{"v24.mp3", etYear, "1999", {"TDRC"}},
         TCorpusCase{"v24.mp3", etComments, "even", {"COMM:note:XXX"}},
         TCorpusCase{"v24.mp3", etComments, "", {"COMM:note:XXX"}}, TCorpusCase{"v24.mp3", etTrackNumber, "7", {"TRCK"}},
         TCorpusCase{"v24.mp3", etCDCount, "2", {"TPOS"}}, TCorpusCase{"v22.mp3", etTitle, "Kyrie eleison", {"TIT2"}},
@@ -169,9 +172,17 @@ INSTANTIATE_TEST_SUITE_P(
         TCorpusCase{"ffmpeg.wma", etTrackNumber, "8", {"WM/TrackNumber"}},
         TCorpusCase{"ffmpeg.wma", etAlbum, "Evening", {"WM/AlbumTitle"}},
         TCorpusCase{"ffmpeg.wma", etComments, "sung", {"Description"}},
+        TCorpusCase{"mac.ape", etArtist, "Soloists", {"Artist"}},
         TCorpusCase{"mac.ape", etTitle, "Te Deum laudamus", {"Title"}},
         TCorpusCase{"mac.ape", etCDNumber, "1", {"CDNUMBER"}}, TCorpusCase{"mac.ape", etGenre, "Sacred", {"Genre"}},
-        TCorpusCase{"mac.ape", etAlbumArtists, "Tallis Scholars", {"ALBUMARTISTS"}}));
+        TCorpusCase{"mac.ape", etAlbumArtists, "Tallis Scholars", {"ALBUMARTISTS"}},
+        TCorpusCase{"taglib.mp3", etTitle, "Ave verum", {"TIT2"}},
+        TCorpusCase{"taglib.mp3", etComments, "", {"COMM::XXX"}, "Taped in Oxford"},
+        TCorpusCase{"taglib.flac", etTitle, "Ave verum", {"TITLE"}},
+        TCorpusCase{"taglib.m4a", etTitle, "Ave verum", {"©nam"}},
+        TCorpusCase{"taglib.m4a", etCDCount, "3", {"disk", " dsk"}},
+        TCorpusCase{"taglib.m4a", etArtist, "Soloists", {"©ART"}},
+        TCorpusCase{"taglib.wma", etTitle, "Ave verum", {"Title"}}));
 
 } // namespace
 } // namespace quorlin::test

@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""corpus.py make FOLDER: files tagged by other programs, and by hand where they write odd layouts.
+"""corpus.py make FOLDER [TAGLIB_WRITER]: files tagged by other programs, and by hand where they write odd layouts;
+with the path of the witness program, also files that the outside tag library wrote.
 corpus.py view FILE: every tag of the file as mutagen reads it, one JSON object of key -> texts."""
 import hashlib
 import json
@@ -94,7 +95,7 @@ def overlong_meta(path):
     path.write_bytes(bytes(data))
 
 
-def make(folder):
+def make(folder, taglib_writer=None):
     folder.mkdir(parents=True, exist_ok=True)
     front, back = picture(folder, "red", "png"), picture(folder, "blue", "jpg")
 
@@ -188,6 +189,17 @@ def make(folder):
     tags["Cover Art (Front)"] = apev2.APEValue(b"front.png\0" + front.read_bytes(), apev2.BINARY)
     tags.save(path)
 
+    # The outside tag library's own writers, on untagged files.
+    if taglib_writer:
+        for name, options in (("taglib.mp3", ()), ("taglib.flac", ()), ("taglib.m4a", ("-c:a", "aac", "-b:a", "64k")),
+                              ("taglib.wma", ("-c:a", "wmav2", "-b:a", "64k"))):
+            path = folder / name
+            if name.endswith(".mp3"):
+                path.write_bytes((folder / "bare.mp3").read_bytes())
+            else:
+                tone(path, *options)
+            run(taglib_writer, str(path))
+
 
 def described(data):
     return hashlib.md5(data).hexdigest()
@@ -239,4 +251,4 @@ def view(path):
 
 
 if __name__ == "__main__":
-    make(Path(sys.argv[2])) if sys.argv[1] == "make" else view(sys.argv[2])
+    make(Path(sys.argv[2]), *sys.argv[3:]) if sys.argv[1] == "make" else view(sys.argv[2])

@@ -1,5 +1,6 @@
 #include "tagio/files/UContainerFileClass.h"
 
+#include "foundation/UMyText.h"
 #include "tagio/UCustomLabels.h"
 #include "tagio/UTagMaps.h"
 
@@ -15,6 +16,42 @@ TAudioFile::TFieldKey TContainerFile::KeyOf(TEnumTags fTag) const
 {
     const QString name = KeyName(fTag);
     return {name, (JoinedValueTags | OnePerLineTags).Contains(fTag) && Values(name).size() > 1};
+}
+
+namespace {
+
+constexpr TSetEnumTags ListTags = JoinedValueTags | OnePerLineTags;
+/// The stored form of a field whose item holds its values one by one.
+const QByteArray ValueListForm = QByteArrayLiteral("values");
+
+} // namespace
+
+TAudioDataRead TContainerFile::ReadFields() const
+{
+    TAudioDataRead record = TAudioFile::ReadFields();
+    for (const TEnumTags tag : ListTags) {
+        if (KeyOf(tag).OnePerValue)
+            record.StoredForms.insert(tag, ValueListForm);
+    }
+    return record;
+}
+
+/// An item that held its values one by one gets them so again, even where an edit has left it only one, as Undo
+/// finds it: the joined text would reach other programs as one value.
+bool TContainerFile::WriteFields(const TAudioDataWrite& fRecord)
+{
+    TAudioDataWrite others = fRecord;
+    for (const TEnumTags tag : fRecord.ToModify& ListTags) {
+        const TFieldKey key = KeyOf(tag);
+        if (key.Name.isEmpty() || key.OnePerValue || StoredFormOf(fRecord, tag) != ValueListForm)
+            continue;
+        QString value = fRecord[tag];
+        if (OnePerLineTags.Contains(tag))
+            value.replace(CRLF, Separator());
+        SetValues(key.Name, SplitToList(value, Separator()));
+        others.ToModify.Exclude(tag);
+    }
+    return TAudioFile::WriteFields(others);
 }
 
 QString TContainerFile::LineSeparator() const

@@ -17,6 +17,8 @@ protected:
     bool StoreTag() override { return oContainer.Save() || Fail(oContainer.Error()); }
     void ReadAudioProperties(TAudioDataRead& fRecord) const override;
 
+    TAudioDataRead ReadFields() const override;
+    bool WriteFields(const TAudioDataWrite& fRecord) override;
     TFieldKey KeyOf(TEnumTags fTag) const override;
     QString LineSeparator() const override;
     QStringList Values(const QString& fKey) const override { return oContainer.Values(fKey); }
