@@ -240,6 +240,10 @@ TCompositionFinder::TScore TCompositionFinder::Score(const TFacts& fFacts, const
         score.Contradicts |= !named->intersects(*listed);
         score.Points += 1 + int(listed->contains(*named));
     }
+    // A work of no kind may still be of the one the title names by its name, "Polonaise-Fantaisie"; where its name
+    // does not say so either, the kind is a fact that it leaves open: "Symphony No. 2" is not "Melody, Op. 3 No. 2".
+    if (!fFacts.Terms.isEmpty() && workKeys.Terms.isEmpty() && !fFacts.Terms.intersects(workKeys.Names))
+        score.Unconfirmed = true;
 
     const QSet<QString>& workWords = workKeys.Names;
     for (const auto& [word, keys] : fFacts.Words) {
@@ -322,15 +326,17 @@ TCompositionFinder::TFound TCompositionFinder::FindAmong(const TFacts& fFacts, c
     // Words that the one work chosen lacks may name another, "Spring" after "The Four Seasons" the concerto that the
     // set's row does not hold: those that have the most of them are offered with it.
     if (chosen.size() == 1 && !isPieceOfChosenSet && !chosen.first().second.Uncovered.isEmpty()) {
-        const QStringList& lacking = chosen.first().second.Uncovered;
+        // Copies: the list of the chosen grows below.
+        const QStringList lacking = chosen.first().second.Uncovered;
+        const TCompositionRow* const first = chosen.first().first;
         const auto named = [&](const TScore& fScore) {
             return std::ranges::count_if(lacking, [&](const QString& fWord) { return fScore.Covered.contains(fWord); });
         };
         const qsizetype most = std::ranges::max(pool | std::views::transform([&](const auto& fOne) {
-                                                    return fOne.first == chosen.first().first ? 0 : named(fOne.second);
+                                                    return fOne.first == first ? 0 : named(fOne.second);
                                                 }));
         for (const auto& [work, score] : std::as_const(pool)) {
-            if (most > 0 && work != chosen.first().first && named(score) == most)
+            if (most > 0 && work != first && named(score) == most)
                 chosen.append({work, score});
         }
     }

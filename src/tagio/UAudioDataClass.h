@@ -5,6 +5,7 @@
 #include "tagio/UTrackFields.h"
 
 #include <QDateTime>
+#include <QHash>
 
 #include <functional>
 
@@ -57,6 +58,11 @@ public:
     /// The fields that the file lacks under the keys of the map, and that were read under the names that other
     /// programs use, or from an older tag. Giving such a field back means removing the mapped key again.
     TSetEnumTags ReadElsewhere;
+    /// What the file holds of a field beyond its text, where writing the text alone would not give back what was
+    /// there: a comment's language and encoding, the rating frame of another program, a count that the file keeps
+    /// only beside its number. Only the file class that read it knows its layout, and only for that file; it puts
+    /// it back when the field is written with the same text again, as Undo does.
+    QHash<TEnumTags, QByteArray> StoredForms;
 
     QString& operator[](TEnumTags fTag) { return TagValues[fTag]; }
     const QString& operator[](TEnumTags fTag) const { return TagValues[fTag]; }
@@ -71,6 +77,7 @@ public:
     {
         TagValues = fSource.TagValues;
         ReadElsewhere = fSource.ReadElsewhere;
+        StoredForms = fSource.StoredForms;
     }
     /// Keeps the values that both hold exactly alike, and empties the others.
     void Intersection(const TAudioDataRead& fFirst, const TAudioDataRead& fSecond);

@@ -121,6 +121,13 @@ protected:
     static QString MergeNumberPair(const QString& fStored, const TAudioDataWrite& fRecord, TEnumTags fNumber,
                                    TEnumTags fCount);
 
+    /// The stored form of the field that a record read from this very file brought; empty for any other. A record
+    /// that is written into several files must not carry one file's forms into the others.
+    QByteArray StoredFormOf(const TAudioDataWrite& fRecord, TEnumTags fTag) const
+    {
+        return fRecord.FilePath == oFileName ? fRecord.StoredForms.value(fTag) : QByteArray();
+    }
+
     // Both give their reason to Fail.
     virtual bool LoadTag(TPictureLoading fPictures) = 0;
     virtual bool StoreTag() = 0;

@@ -133,9 +133,14 @@ QList<int> TTrackStore::Undo(const TProgress& fProgress)
         }
         // Only what the change wrote goes back, so that a later change of other fields stays. A field that the file
         // held only under another name, or in an older tag, loses its mapped key again.
+        // What the text cannot hold, such as a comment's language, goes back in the form that the file had then.
         TAudioDataWrite record(*now);
-        for (const TEnumTags tag : entry.Changed)
+        for (const TEnumTags tag : entry.Changed) {
             record.Modify(tag, entry.Before.ReadElsewhere.Contains(tag) ? QString() : entry.Before[tag]);
+            record.StoredForms.remove(tag);
+            if (const auto form = entry.Before.StoredForms.constFind(tag); form != entry.Before.StoredForms.cend())
+                record.StoredForms.insert(tag, *form);
+        }
         // The picture that the change replaced comes back from its bytes; one that it added goes again.
         std::optional<QTemporaryDir> scratch;
         if (!entry.Cover.isEmpty()) {

@@ -130,6 +130,7 @@ QHash<int, TAudioDataWrite> TTrackTable::ByRow(const QList<int>& fRows, const TA
 void TTrackTable::Compact(TTrackRow& fRow, const TTrackRow* fNeighbour)
 {
     fRow.CoverInMem = {};
+    fRow.StoredForms = {}; // a change reads its files again; a row only shows
     if (!fNeighbour)
         return;
     for (const TEnumTags tag : AllTags)

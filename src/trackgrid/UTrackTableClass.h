@@ -39,7 +39,8 @@ struct TTrackRow : TAudioDataRead
 };
 
 /// The tracks of a grid. Rows are only appended or all replaced, so a row's number is its key, and RecId is one more.
-/// Values are kept whole; covers are not kept. The edit role gives a cell's plain value.
+/// Values are kept whole; covers are not kept, nor the stored forms that only a write to the file uses. The edit role
+/// gives a cell's plain value.
 class TTrackTable : public QAbstractTableModel
 {
     Q_OBJECT

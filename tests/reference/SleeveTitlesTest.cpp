@@ -399,7 +399,7 @@ protected:
              "Liszt, Franz (1811-1886) | S 3\nMendelssohn, Fanny (1805-1847)\n"
              "Mendelssohn, Felix (1809-1847)\nSchubert, Franz (1797-1828) | D 3\n"
              "Schumann, Clara (1819-1896)\nSchumann, Robert (1810-1856)\nVivaldi, Antonio (1678-1741) | RV 3\n"
-             "Scarlatti, Domenico (1685-1757) | K 3\nScriabin, Alexander (1872-1915)\nTchaikovsky, Pyotr Ilyich (1840-1893)\n"},
+             "Rubinstein, Anton (1829-1894)\nScarlatti, Domenico (1685-1757) | K 3\nScriabin, Alexander (1872-1915)\nTchaikovsky, Pyotr Ilyich (1840-1893)\n"},
             {"set/works/bach.txt", "composer: Bach, Johann Sebastian\ncatalog: BWV\n[Suite] {Cello}\n#1 G BWV 1007\n"},
             {"set/works/chopin.txt",
              "composer: Chopin, Frédéric\n[Nocturne]\n#2 Eb op9/2\n[Waltz]\nDb op64/1\nAb op69/1\n[Étude]\n"
@@ -419,6 +419,7 @@ protected:
                                        "Ab op142/2 D 935/2\n[]\nFour Impromptus | D 899\nFour Impromptus | D 935\n"
                                        "Winterreise | op89 D 911\nErlkönig | op1 D 328\n"},
             {"set/works/schumann.txt", "composer: Schumann, Robert\n[]\nKinderszenen | op15\nFantasie | C op17\n"},
+            {"set/works/rubinstein.txt", "composer: Rubinstein, Anton\n[]\nMelody | F op3/1\nMelody | B op3/2\n"},
             {"set/works/scarlatti.txt", "composer: Scarlatti, Domenico\ncatalog: K\n[Sonata]\ne K 15\nK 16\n"},
             {"set/works/scriabin.txt", "composer: Scriabin, Alexander\n[]\n24 Preludes | op11\nTwo Poems | op63\n"
                                        "[Poème]\nop63/1 \"Masque\"\nop63/2 \"Étrangeté\"\n[Prelude]\n"
@@ -480,6 +481,9 @@ TEST_F(SleeveFaults, TitlesThatOnceMetTheWrongWorkMeetTheirOwnOrAQuestion)
         {"Liszt", "Petrarch Sonnet No. 47", Offered, "<CS~161/4>"},
         {"Liszt", "Petrarch Sonnet 104", WrittenAlone, "<CS~161/5>"},
         {"Scriabin", "Prelude 24", NotWritten},
+        // A kind that a work of no kind does not carry in its name either.
+        {"Rubinstein", "Symphony No. 2", NotWritten},
+        {"Rubinstein", "Melody No. 2", WrittenAlone, "<O3/2>"},
         {"Schubert", "Erlkoenig", WrittenAlone, "<CD~328>"},
         {"Chopin", "Polonaise-Fantasie in A flat major", WrittenAlone, "<O61>"},
         {"Johann Sebastian Bach", "Cello Suite No. 1 in G major, BWV 1007", WrittenAlone, "<CBWV~1007>"},

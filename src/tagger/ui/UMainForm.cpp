@@ -19,6 +19,7 @@
 #include "foundation/ui/UMyInputBoxForm.h"
 #include "foundation/ui/UQuorlinMessages.h"
 #include "foundation/ui/UScanFilesForLibraryForm.h"
+#include "foundation/ui/UWindowPlacement.h"
 #include "platform/desktop/ULanguage.h"
 #include "platform/desktop/UProcesses.h"
 #include "platform/desktop/UProgramMessages.h"
@@ -62,6 +63,8 @@ TMainForm::TMainForm(bool fStartedByAnotherProgram)
 {
     AddHelpPage();
     setCentralWidget(Workspace);
+    // Room for the grid's columns and the pages beside it, until the user's own size is stored.
+    ResizeUnlessStored(*this, TaggerSettings(), {1280, 800});
     Grid->GridView->SetEmptyHint(tr("No tracks yet: scan some music folders, or drop folders here"));
     Grid->Clean.LastChecks = TaggerSettings().LastChecks;
 

@@ -140,6 +140,7 @@ TBoxSetRootForm::TBoxSetRootForm(QWidget* fOwner, const QString& fCaption, const
     EdAlbumCDNumbering->setEditable(true);
     EdAlbumCDNumbering->addItems({"CD", "Disc", "Vol."});
     EDExample->setObjectName("EDExample");
+    EDExample->setTextFormat(Qt::PlainText); // a folder and an album name
     EDExample->setTextInteractionFlags(Qt::TextSelectableByMouse);
     oForm->addRow(tr("Box set folder"), root);
     oForm->addRow(tr("Audio formats"), EdFormats);

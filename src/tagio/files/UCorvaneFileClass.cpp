@@ -37,6 +37,18 @@ bool IsMachineComment(const TID3v2Comment& fComment)
     return fComment.Description.startsWith(u"iTun");
 }
 
+/// "0" to "5", or empty for no rating.
+QString RatingOf(const std::optional<TID3v2Popularimeter>& fFrame)
+{
+    if (!fFrame || fFrame->Rating == 0)
+        return {};
+    return QString::number(std::ranges::lower_bound(RatingBytes, fFrame->Rating) - RatingBytes.begin());
+}
+
+/// The fields whose frame holds more than their text.
+constexpr std::array<std::pair<TEnumTags, const char*>, 2> FieldsInWholeFrames{
+    {{etComments, "COMM"}, {etRating, "POPM"}}};
+
 /// ID3v1's genres by number, and the extension that every player knows.
 const std::array<const char*, 126> ID3v1Genres{"Blues",
                                                "Classic Rock",
@@ -366,10 +378,7 @@ void TCorvane::SetComment(const QString& fText)
 
 QString TCorvane::ReadRating() const
 {
-    const auto frame = oID3v2Tag.GetPopularimeter(RatingID);
-    if (!frame || frame->Rating == 0)
-        return {};
-    return QString::number(std::ranges::lower_bound(RatingBytes, frame->Rating) - RatingBytes.begin());
+    return RatingOf(oID3v2Tag.GetPopularimeter(RatingID));
 }
 
 void TCorvane::WriteRating(const QString& fRating)
@@ -381,6 +390,51 @@ void TCorvane::WriteRating(const QString& fRating)
     // The first rating frame is taken over whoever wrote it; the play count that its program kept stays.
     const auto previous = oID3v2Tag.GetPopularimeter(RatingID);
     oID3v2Tag.SetPopularimeter(RatingID, {ProductName, byte, previous ? previous->PlayCounter : 0});
+}
+
+int TCorvane::FrameOfField(TEnumTags fTag) const
+{
+    const TFrameID id = KeyOf(fTag).Name;
+    if (id == CommentID && fTag == etComments)
+        return CommentFrame();
+    return id == RatingID && fTag == etRating ? oID3v2Tag.FrameExists(RatingID) : -1;
+}
+
+/// A comment keeps its language, description and encoding, and a rating frame its owner, rating byte and play count,
+/// which the texts of the record do not hold.
+TAudioDataRead TCorvane::ReadFields() const
+{
+    TAudioDataRead record = TAudioFile::ReadFields();
+    for (const auto& [tag, id] : FieldsInWholeFrames) {
+        if (const int frame = FrameOfField(tag); frame >= 0)
+            record.StoredForms.insert(tag, oID3v2Tag.GetContent(frame));
+    }
+    return record;
+}
+
+bool TCorvane::WriteFields(const TAudioDataWrite& fRecord)
+{
+    TAudioDataWrite others = fRecord;
+    for (const auto& [tag, id] : FieldsInWholeFrames) {
+        if (fRecord.IsModified(tag) && GiveBackFrame(tag, fRecord))
+            others.ToModify.Exclude(tag);
+    }
+    return TAudioFile::WriteFields(others);
+}
+
+bool TCorvane::GiveBackFrame(TEnumTags fTag, const TAudioDataWrite& fRecord)
+{
+    const QByteArray body = StoredFormOf(fRecord, fTag);
+    const TFrameID id = KeyOf(fTag).Name;
+    if (body.isEmpty() || (id != CommentID && id != RatingID))
+        return false;
+    TID3v2Tag probe;
+    const int read = probe.AddFrame(id);
+    if (!probe.SetRawText(read, body) || (id == CommentID ? probe.GetUnicodeComment(read).Text
+                                                          : RatingOf(probe.GetPopularimeter(read))) != fRecord[fTag])
+        return false;
+    const int frame = FrameOfField(fTag);
+    return oID3v2Tag.SetRawText(frame >= 0 ? frame : oID3v2Tag.AddFrame(id), body);
 }
 
 std::optional<QString> TCorvane::TextElsewhere(TEnumTags fTag) const

@@ -20,6 +20,8 @@ private:
     bool StoreTag() override;
     void ReadAudioProperties(TAudioDataRead& fRecord) const override { ApplyProperties(oProperties, fRecord); }
 
+    TAudioDataRead ReadFields() const override;
+    bool WriteFields(const TAudioDataWrite& fRecord) override;
     TFieldKey KeyOf(TEnumTags fTag) const override;
     bool IsWritableKey(const QString& fKey) const override;
     QString LineSeparator() const override { return oMap.LineSeparator; }
@@ -49,6 +51,10 @@ private:
     void SetComment(const QString& fText);
     QString ReadRating() const;
     void WriteRating(const QString& fRating);
+    /// The frame that holds the comment or the rating, when that field is mapped to it; -1 for none.
+    int FrameOfField(TEnumTags fTag) const;
+    /// Puts the frame back as it was read, when it reads as the text that is written; false when it does not.
+    bool GiveBackFrame(TEnumTags fTag, const TAudioDataWrite& fRecord);
 
     const TTagMap& oMap;
     TID3v2Tag oID3v2Tag;

@@ -70,6 +70,9 @@ TAudioDataRead TM4aFile::ReadFields() const
 {
     TAudioDataRead record = TContainerFile::ReadFields();
     std::ranges::copy(GetQrlnBuffer(), record.TagValues.begin() + ettech);
+    // A count that only the pair holds is given back there alone: the atom of its own was never the file's.
+    if (Text(Atoms[etCDCount]).isEmpty() && !WithoutZero(record[etCDCount]).isEmpty())
+        record.StoredForms.insert(etCDCount, record[etCDCount].toUtf8());
     return record;
 }
 
@@ -83,6 +86,10 @@ bool TM4aFile::WriteFields(const TAudioDataWrite& fRecord)
 
     TAudioDataWrite others = fRecord;
     others.ToModify = fRecord.ToModify - BufferTags;
+    if (fRecord.IsModified(etCDCount) && StoredFormOf(fRecord, etCDCount) == fRecord[etCDCount].toUtf8()) {
+        SetText(Atoms[etCDCount], QString());
+        others.ToModify.Exclude(etCDCount);
+    }
     return TContainerFile::WriteFields(others);
 }
 

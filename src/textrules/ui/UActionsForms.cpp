@@ -32,7 +32,8 @@ TPickGroupForm::TPickGroupForm(QWidget* fOwner, const QString& fText, const QLis
         item->setData(Qt::AccessibleTextRole, match.In(fText));
         auto* label = new QLabel(QString("%1<b style='color:%2'>%3</b>%4")
                                      .arg(fText.left(match.Start).toHtmlEscaped(), isDark ? "#ff8080" : "#800000",
-                                          match.In(fText), fText.mid(match.Start + match.Length).toHtmlEscaped()));
+                                          match.In(fText).toHtmlEscaped(),
+                                          fText.mid(match.Start + match.Length).toHtmlEscaped()));
         label->setTextFormat(Qt::RichText);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         oGroups->setItemWidget(item, label);

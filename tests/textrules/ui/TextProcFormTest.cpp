@@ -1,10 +1,12 @@
 #include "support/UDialogDriver.h"
 #include "support/UTestSupport.h"
+#include "textrules/ui/UActionsForms.h"
 #include "textrules/ui/UTextProcForm.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTabWidget>
@@ -99,6 +101,20 @@ TEST(TextProcForm, AChoiceForAllTracksOutlastsALookAtAnotherField)
     form.accept();
     EXPECT_EQ(questions, 1);
     EXPECT_EQ(form.AudioList[0][etTitle], "Act II");
+}
+
+TEST(TextProcForm, TheQuestionShowsMarkupInTheMatchAsText)
+{
+    // Were it rendered, a picture's source could name /dev/zero.
+    const QString text = "Act <b>bold</b> 2";
+    QStringList shown;
+    InNextDialog([&](QDialog& fDialog) {
+        for (const QLabel* label : fDialog.findChildren<QLabel*>())
+            shown << label->text();
+    });
+    TPickGroupForm::Ask(nullptr, text, {TSpan{4, 11}});
+    const QString choice = shown.filter("bold").value(0);
+    EXPECT_TRUE(choice.contains("&lt;b&gt;bold&lt;/b&gt;")) << choice.toStdString();
 }
 
 TEST(TextProcForm, NumbersTheMovementsOfEachCompositionInTheirOrder)
