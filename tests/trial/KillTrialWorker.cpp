@@ -7,6 +7,8 @@
 //   KillTrialWorker scan LIBRARY FOLDER            full scans of the folder into the library
 //   KillTrialWorker update LIBRARY FOLDER          moves a group of the files between FOLDER/a and FOLDER/b, then
 //                                                  updates the changed folders
+//   KillTrialWorker rename LIBRARY FOLDER          renames the files of FOLDER/a from their tags, by two patterns in
+//                                                  turn, then updates the library with them as the tag editor does
 //   KillTrialWorker compact LIBRARY                compactions of the library
 //   KillTrialWorker refresh LIBRARY FOLDER         one update of the folder, the mend after a kill; then ends. It
 //                                                  answers yes where asked whether to open a library whose opening
@@ -18,7 +20,9 @@
 #include "foundation/UMyXMLClass.h"
 #include "foundation/UXMLClassicClass.h"
 #include "library/ULibManagerClass.h"
+#include "library/ULibRefreshClass.h"
 #include "platform/desktop/UFolders.h"
+#include "tagger/UFileOperationsClass.h"
 #include "tagio/UTaggerClass.h"
 
 #include <QDir>
@@ -134,6 +138,36 @@ bool MoveGroup(const QString& fFolder, qint64 fStep)
     return true;
 }
 
+/// Renames the files from their tags, the album's name before the title at odd steps, and updates the library with
+/// the files' new paths and their old ones as gone.
+bool RenameFromTags(TLibManager& fLibrary, const QString& fFolder, qint64 fStep)
+{
+    TTagger tagger;
+    QList<std::pair<QString, QString>> moves;
+    const QDir folder(fFolder + "/a");
+    for (const QString& name : folder.entryList(QDir::Files, QDir::Name)) {
+        TAudioDataRead track;
+        if (name.startsWith('.') || !tagger.ReadAFile(folder.filePath(name), track))
+            continue;
+        const QString title = fStep % 2 == 0 ? track[etTitle] : track[etAlbum] + ' ' + track[etTitle];
+        const QString target = ProposeFileName(track[etTrackNumber], title, '.' + QFileInfo(name).suffix());
+        if (target != name)
+            moves.append({folder.filePath(name), folder.filePath(target)});
+    }
+    const TMoveReport report = MoveFiles(moves);
+    if (!report.Skipped.isEmpty())
+        return false;
+    TLibRefresh refresh(fLibrary, tagger, fLibrary.DBObj().DBFileName);
+    if (!refresh.IsConnected())
+        return false;
+    refresh.ProcessInitiate();
+    for (const QString& name : folder.entryList(QDir::Files, QDir::Name))
+        refresh.ProcessFile(folder.filePath(name));
+    for (const auto& [source, target] : report.Moved)
+        refresh.ProcessVanished(source);
+    return refresh.ProcessStop();
+}
+
 int LibraryWork(const QString& fCommand, const QString& fLibrary, const QString& fFolder)
 {
     const bool mending = fCommand == "refresh";
@@ -154,6 +188,8 @@ int LibraryWork(const QString& fCommand, const QString& fLibrary, const QString&
         return Repeat([&](qint64) { return library.ScanFiles(true, true, false); });
     if (fCommand == "update")
         return Repeat([&](qint64 fStep) { return MoveGroup(fFolder, fStep) && library.UpdateScanFolders(false); });
+    if (fCommand == "rename")
+        return Repeat([&](qint64 fStep) { return RenameFromTags(library, fFolder, fStep); });
     if (fCommand == "compact")
         return Repeat([&](qint64) { return library.CompactDB(); });
     if (fCommand == "refresh")
@@ -174,11 +210,12 @@ int main(int fArgc, char** fArgv)
         return quorlin::WriteTags(arguments[1], arguments.mid(2));
     if (arguments == QStringList{"settings"})
         return quorlin::SaveSettings();
-    const QStringList withFolder{"scan", "update", "refresh", "clean"};
+    const QStringList withFolder{"scan", "update", "rename", "refresh", "clean"};
     if ((arguments.size() == 3 && withFolder.contains(arguments[0])) ||
         (arguments.size() == 2 && arguments[0] == "compact"))
         return quorlin::LibraryWork(arguments[0], arguments[1], arguments.value(2));
-    std::fprintf(stderr, "usage: KillTrialWorker tag FILE PICTURE-A PICTURE-B | settings | scan|update|refresh|clean "
-                         "LIBRARY FOLDER | compact LIBRARY\n");
+    std::fprintf(stderr,
+                 "usage: KillTrialWorker tag FILE PICTURE-A PICTURE-B | settings | scan|update|rename|refresh|clean "
+                 "LIBRARY FOLDER | compact LIBRARY\n");
     return EXIT_FAILURE;
 }
