@@ -98,7 +98,8 @@ bool TLibCoreManager::FinishScan()
 {
     const TLongOperation operation;
     ReportProgressTitle(tr("Importing other tables"));
-    if (!oTitles.ActiveIndexes(true) ||
+    // A scan killed after emptying the covers, before it stored the picture of titles without one, lost that row.
+    if (!Covers()._InsertNoCoverPicture() || !oTitles.ActiveIndexes(true) ||
         !TCrossIndexer(*this, TCrossIndexer::TKeys::Kept).ReCrossIndexTables(LookupKinds) || !SynchFTS())
         return false;
     // A twin that cannot be filled leaves the library working, on TITLES alone.
