@@ -103,6 +103,8 @@ struct TCompositionFinder::TFacts
     /// Numbers that stand alone, neither opus, catalogue number nor number in a set: "104" of "Petrarch Sonnet 104".
     QStringList Numbers;
     bool NamesSeveral = false;
+    /// The small words that the title's words left out: "Ich" and "dich" of "Ich liebe dich".
+    int SmallWords = 0;
 };
 
 /// How well a work fits a title.
@@ -177,9 +179,12 @@ TCompositionFinder::TFacts TCompositionFinder::ReadFacts(const QString& fTitle, 
         const auto isIn = [&](const QSet<QString>& fSet) {
             return std::ranges::any_of(keys, [&](const QString& fKey) { return fSet.contains(fKey); });
         };
-        if (word.size() < 2 || IsNumberWord(word.toUpper()) ||
-            (isIn(smallWords) && !namingWords.contains(word.toUpper())))
+        if (word.size() < 2 || IsNumberWord(word.toUpper()))
             continue;
+        if (isIn(smallWords) && !namingWords.contains(word.toUpper())) {
+            ++facts.SmallWords;
+            continue;
+        }
         if (isIn(instruments))
             facts.Instruments.insert(keys.last());
         else if (isIn(terms))
@@ -360,8 +365,21 @@ TCompositionFinder::TFound TCompositionFinder::FindAmong(const TFacts& fFacts, c
                                return fOther.first != pick && fOther.first->Tonality.isEmpty() &&
                                       fOther.second.Points + KeyPoints >= score.Points;
                            });
+    // A title mostly of small words that meets one word of a longer name, "Ich liebe dich" and "Die Liebe der
+    // Danae", says too little of the work to be written as it.
+    const auto ownWordsOfName = [&] {
+        const QSet<QString>& small = oTables.SmallWordKeys();
+        return std::ranges::count_if(
+            oTables.KeysOfWork(*pick).Name.split(' ', Qt::SkipEmptyParts), [&](const QString& fWord) {
+                return !IsNumberWord(fWord) && !std::ranges::any_of(oTables.WordKeys(fWord), [&](const QString& fKey) {
+                    return small.contains(fKey);
+                });
+            });
+    };
+    const bool isTooSlight = confirmations == 1 && score.Covered.size() == 1 && fFacts.SmallWords > 1 &&
+                             fFacts.SmallWords >= fFacts.Words.size() && ownWordsOfName() > 1;
     found.Sure = confirmations > 0 && pinsThePiece && !score.FitsAs(TFit::SetOfItem) && !score.Unconfirmed &&
-                 score.Uncovered.isEmpty() && !isKeyOpen;
+                 score.Uncovered.isEmpty() && !isKeyOpen && !isTooSlight;
     return found;
 }
 

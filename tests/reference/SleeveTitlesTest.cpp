@@ -390,7 +390,7 @@ protected:
             {"vocabulary.txt",
              "[instruments]\ncello\npiano\n[terms]\nconcerto\netude\nimpromptu\nsonata\nsymphony\n"
              "trio\nétude\n[small words]\nà\nand\nde\nfor\nin\nmajor\nminor\nflat\nsharp\nno\nop\n"
-             "prelude\nun\n[spellings]\nFantasie | Fantaisie\nSonnet | Sonetto\nPetrarch | Petrarca\n"},
+             "prelude\nun\nich\ndich\ndie\nder\n[spellings]\nFantasie | Fantaisie\nSonnet | Sonetto\nPetrarch | Petrarca\n"},
             {"set/composers.txt",
              "[(03) Baroque | (03) Baroque]\nBach, Johann Sebastian (1685-1750) | BWV 4\n"
              "Bach, Carl Philipp Emanuel (1714-1788)\n[(04) Classical | (04) Classique]\n"
@@ -399,7 +399,7 @@ protected:
              "Liszt, Franz (1811-1886) | S 3\nMendelssohn, Fanny (1805-1847)\n"
              "Mendelssohn, Felix (1809-1847)\nSchubert, Franz (1797-1828) | D 3\n"
              "Schumann, Clara (1819-1896)\nSchumann, Robert (1810-1856)\nVivaldi, Antonio (1678-1741) | RV 3\n"
-             "Rubinstein, Anton (1829-1894)\nScarlatti, Domenico (1685-1757) | K 3\nScriabin, Alexander (1872-1915)\nTchaikovsky, Pyotr Ilyich (1840-1893)\n"},
+             "Rubinstein, Anton (1829-1894)\nStrauss, Richard (1864-1949)\nScarlatti, Domenico (1685-1757) | K 3\nScriabin, Alexander (1872-1915)\nTchaikovsky, Pyotr Ilyich (1840-1893)\n"},
             {"set/works/bach.txt", "composer: Bach, Johann Sebastian\ncatalog: BWV\n[Suite] {Cello}\n#1 G BWV 1007\n"},
             {"set/works/chopin.txt",
              "composer: Chopin, Frédéric\n[Nocturne]\n#2 Eb op9/2\n[Waltz]\nDb op64/1\nAb op69/1\n[Étude]\n"
@@ -420,6 +420,7 @@ protected:
                                        "Winterreise | op89 D 911\nErlkönig | op1 D 328\n"},
             {"set/works/schumann.txt", "composer: Schumann, Robert\n[]\nKinderszenen | op15\nFantasie | C op17\n"},
             {"set/works/rubinstein.txt", "composer: Rubinstein, Anton\n[]\nMelody | F op3/1\nMelody | B op3/2\n"},
+            {"set/works/strauss.txt", "composer: Strauss, Richard\n[]\nDie Liebe der Danae | op83\n"},
             {"set/works/scarlatti.txt", "composer: Scarlatti, Domenico\ncatalog: K\n[Sonata]\ne K 15\nK 16\n"},
             {"set/works/scriabin.txt", "composer: Scriabin, Alexander\n[]\n24 Preludes | op11\nTwo Poems | op63\n"
                                        "[Poème]\nop63/1 \"Masque\"\nop63/2 \"Étrangeté\"\n[Prelude]\n"
@@ -484,6 +485,9 @@ TEST_F(SleeveFaults, TitlesThatOnceMetTheWrongWorkMeetTheirOwnOrAQuestion)
         // A kind that a work of no kind does not carry in its name either.
         {"Rubinstein", "Symphony No. 2", NotWritten},
         {"Rubinstein", "Melody No. 2", WrittenAlone, "<O3/2>"},
+        // One word of a longer name among small words.
+        {"Strauss", "Ich liebe dich", NotWritten},
+        {"Strauss", "Die Liebe der Danae", WrittenAlone, "<O83>"},
         {"Schubert", "Erlkoenig", WrittenAlone, "<CD~328>"},
         {"Chopin", "Polonaise-Fantasie in A flat major", WrittenAlone, "<O61>"},
         {"Johann Sebastian Bach", "Cello Suite No. 1 in G major, BWV 1007", WrittenAlone, "<CBWV~1007>"},
