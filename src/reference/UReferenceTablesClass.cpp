@@ -188,20 +188,20 @@ QString TReferenceTables::Translation(const QString& fLanguage, QChar fKind, con
 
 const QSet<QString>& TReferenceTables::SmallWords()
 {
-    if (!oSmallWords)
-        oSmallWords = HasTable("SMALLWORDS") ? ReadWords("SMALLWORDS") : QSet<QString>();
+    if (!oSmallWords) {
+        RequireTable("SMALLWORDS");
+        oSmallWords = ReadWords("SMALLWORDS");
+    }
     return *oSmallWords;
 }
 
 const QHash<QString, QString>& TReferenceTables::WordForms()
 {
     if (!oWordForms) {
-        oWordForms.emplace();
-        if (HasTable("WORDFORMS")) {
-            const auto rows = ReadRows(oConnection, "SELECT AWORD, FORM FROM WORDFORMS", {},
-                                       [](const TStatement& fRow) { return std::pair(fRow.Text(0), fRow.Text(1)); });
-            oWordForms.emplace(rows.begin(), rows.end());
-        }
+        RequireTable("WORDFORMS");
+        const auto rows = ReadRows(oConnection, "SELECT AWORD, FORM FROM WORDFORMS", {},
+                                   [](const TStatement& fRow) { return std::pair(fRow.Text(0), fRow.Text(1)); });
+        oWordForms.emplace(rows.begin(), rows.end());
     }
     return *oWordForms;
 }
@@ -282,11 +282,16 @@ const TReferenceTables::TWorkKeys& TReferenceTables::KeysOfWork(const TCompositi
                                          KeysOfWords(fWork.Instruments)});
 }
 
-bool TReferenceTables::HasTable(const QString& fTable)
+void TReferenceTables::RequireTable(const QString& fTable)
 {
-    return !ReadRows(oConnection, "SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?", {fTable},
-                     [](const TStatement& fRow) { return fRow.Text(0); })
-                .isEmpty();
+    // Without its words the finder would take every title for a few loose words and ask for nearly all of them.
+    const bool present = !ReadRows(oConnection, "SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?",
+                                   {fTable}, [](const TStatement& fRow) { return fRow.Text(0); })
+                              .isEmpty();
+    if (!present)
+        throw TReferenceError(tr("The reference data comes from an earlier version and lacks the table %1. Start the "
+                                 "program again to bring it in; the reference data's other rows stay as they are.")
+                                  .arg(fTable));
 }
 
 QSet<QString> TReferenceTables::ReadWords(const QString& fTable)

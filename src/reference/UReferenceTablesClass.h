@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 #include <QStringList>
@@ -73,6 +74,8 @@ public:
 /// for, so the text of a tag never enters a query. Every operation may throw TReferenceError.
 class TReferenceTables
 {
+    Q_DECLARE_TR_FUNCTIONS(quorlin::TReferenceTables)
+
 public:
     explicit TReferenceTables(TConnection& fConnection) : oConnection(fConnection) {}
 
@@ -117,7 +120,7 @@ public:
 private:
     QSet<QString> ReadWords(const QString& fTable);
     QSet<QString> KeysOfAll(const QSet<QString>& fWords);
-    bool HasTable(const QString& fTable);
+    void RequireTable(const QString& fTable);
 
     TConnection& oConnection;
     std::optional<QList<TComposerRow>> oComposers;
