@@ -69,7 +69,7 @@ TEST(ShippedReference, AnEarlierVersionsReferenceDataGetsTheNewTablesAndKeepsThe
     const QString file = ProgramDataFolder() + "REFCLASSIC.abs";
     const QString shipped = ShippedDataFolder() + "userdata/REFCLASSIC.abs";
     const auto query = [](const QString& fFile, const char* fSql) { return RunWitness("sqlite3", {fFile, fSql}); };
-    query(file, "DROP TABLE SMALLWORDS; DROP TABLE WORDFORMS; "
+    query(file, "DROP TABLE SMALLWORDS; DROP TABLE WORDFORMS; DROP TABLE COMPOSERNAMES; "
                 "INSERT INTO REFCOMPOSERS (FULLNAME, FULLNAMEASCII) VALUES ('Roth, Anna (1901-1990)', 'ROTH, ANNA'); "
                 "UPDATE REFCOMPOSITIONS SET NICKNAME = 'MINE' WHERE NDX = 7");
     const QByteArray usersRows = query(file, "SELECT * FROM REFCOMPOSERS; SELECT * FROM REFCOMPOSITIONS");
@@ -90,8 +90,9 @@ TEST(ShippedReference, AnEarlierVersionsReferenceDataGetsTheNewTablesAndKeepsThe
     }
 
     ASSERT_THAT(PrepareDataFolder(), testing::IsEmpty());
-    for (const char* sql : {"SELECT * FROM SMALLWORDS", "SELECT * FROM WORDFORMS",
-                            "SELECT sql FROM sqlite_master WHERE tbl_name IN ('SMALLWORDS', 'WORDFORMS')"})
+    for (const char* sql :
+         {"SELECT * FROM SMALLWORDS", "SELECT * FROM WORDFORMS", "SELECT * FROM COMPOSERNAMES",
+          "SELECT sql FROM sqlite_master WHERE tbl_name IN ('SMALLWORDS', 'WORDFORMS', 'COMPOSERNAMES') ORDER BY 1"})
         EXPECT_EQ(query(file, sql), query(shipped, sql)) << sql;
     EXPECT_EQ(query(file, "SELECT * FROM REFCOMPOSERS; SELECT * FROM REFCOMPOSITIONS"), usersRows);
     EXPECT_EQ(query(file, "PRAGMA integrity_check"), "ok\n");

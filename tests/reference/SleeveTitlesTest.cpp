@@ -396,7 +396,7 @@ protected:
              "Bach, Carl Philipp Emanuel (1714-1788)\n[(04) Classical | (04) Classique]\n"
              "Mozart, Wolfgang Amadeus (1756-1791) | K 3\n[(05) Romantic | (05) Romantique]\n"
              "Chopin, Frédéric (1810-1849)\nDebussy, Claude (1862-1918)\nGrieg, Edvard (1843-1907)\n"
-             "Liszt, Franz (1811-1886) | S 3\nMendelssohn, Fanny (1805-1847)\n"
+             "Liszt, Franz (1811-1886) | S 3\nMendelssohn, Fanny (1805-1847) = Hensel, Fanny\n"
              "Mendelssohn, Felix (1809-1847)\nSchubert, Franz (1797-1828) | D 3\n"
              "Schumann, Clara (1819-1896)\nSchumann, Robert (1810-1856)\nVivaldi, Antonio (1678-1741) | RV 3\n"
              "Rubinstein, Anton (1829-1894)\nStrauss, Richard (1864-1949)\nScarlatti, Domenico (1685-1757) | K 3\nScriabin, Alexander (1872-1915)\nTchaikovsky, Pyotr Ilyich (1840-1893)\n"},
@@ -412,6 +412,7 @@ protected:
              "[Années de pèlerinage, Deuxième année: Italie]\n#4 S 161/4 \"Sonetto 47 del Petrarca\"\n"
              "#5 S 161/5 \"Sonetto 104 del Petrarca\"\n"},
             {"set/works/mendelssohn.txt", "composer: Mendelssohn, Felix\n[Symphony]\n#1 c op11\n"},
+            {"set/works/mendelssohn-fanny.txt", "composer: Mendelssohn, Fanny\n[]\nTrio | d op11 {Piano}\n"},
             {"set/works/mozart.txt", "composer: Mozart, Wolfgang Amadeus\ncatalog: K\n[Sonata] {Piano}\n#10 C K 330\n"
                                      "#11 A K 331\n"},
             {"set/works/schubert.txt", "composer: Schubert, Franz\ncatalog: D\n[Impromptu] {Piano}\nc op90/1 D 899/1\n"
@@ -463,6 +464,10 @@ TEST_F(SleeveFaults, TitlesThatOnceMetTheWrongWorkMeetTheirOwnOrAQuestion)
         // A family name that fits several composers.
         {"Schumann", "Trio, Op. 17", NotWritten},
         {"Mendelssohn", "Op. 11", NotWritten},
+        // A composer under another name of hers.
+        {"Hensel", "Piano Trio in D minor, Op. 11", WrittenAlone, "<NTrio>"},
+        {"Fanny Hensel", "Trio, Op. 11", WrittenAlone, "<NTrio>"},
+        {"Hensel, Fanny (1805-1847)", "Op. 11", WrittenAlone, "<NTrio>"},
         // The most specific row; a range, a selection or a medley gets none.
         {"Schubert", "Impromptu Op. 142 No. 1, D 935", WrittenAlone, "<CD~935/1>"},
         {"Schubert", "Impromptu No. 4, D 899", WrittenAlone, "<CD~899/4>"},
