@@ -24,6 +24,7 @@ enum class TFit {
     Exact,       // the same
     ItemOfSet,   // the title names the set, the work is one of its pieces: "Op. 10" and op10/3
     SetOfItem,   // the title names a piece, the work is its set: "Op. 10 No. 3" and op10
+    Variant,     // the title leaves out the letter of the work's opus: "Op. 81" and op81a
     Contradicts, // another number
 };
 
@@ -63,6 +64,17 @@ TFit FitNumber(const QStringList& fSpellings, const QString& fWorks)
     return TFit::Contradicts;
 }
 
+/// "Op. 81" may be the sonata op81a, "Les Adieux", as often as another work of the number, op81b; a ballet's opus
+/// is not that of its suite.
+bool IsLetteredVariant(const QString& fTitle, const QString& fWorks)
+{
+    const TNumber title = SplitNumber(fTitle);
+    const TNumber work = SplitNumber(fWorks);
+    return !title.Main.isEmpty() && title.Main.back().isDigit() && work.Main.size() == title.Main.size() + 1 &&
+           work.Main.startsWith(title.Main) && work.Main.back().isLetter() &&
+           (title.Sub.isEmpty() || title.Sub == work.Sub);
+}
+
 /// A work without opus number has its number where others have their opus.
 TFit FitOpus(const QString& fTitle, bool fTitleIsWoO, const TCompositionRow& fWork)
 {
@@ -70,7 +82,10 @@ TFit FitOpus(const QString& fTitle, bool fTitleIsWoO, const TCompositionRow& fWo
         return TFit::Absent;
     if (fWork.Opus.isEmpty())
         return TFit::Unknown;
-    return fWork.WoO != fTitleIsWoO ? TFit::Contradicts : FitNumber({fTitle}, fWork.Opus);
+    if (fWork.WoO != fTitleIsWoO)
+        return TFit::Contradicts;
+    const TFit fit = FitNumber({fTitle}, fWork.Opus);
+    return fit == TFit::Contradicts && IsLetteredVariant(fTitle, fWork.Opus) ? TFit::Variant : fit;
 }
 
 QString SubNumber(const QString& fNumber)
@@ -202,10 +217,12 @@ TCompositionFinder::TScore TCompositionFinder::Score(const TFacts& fFacts, const
     score.Opus = FitOpus(fFacts.Opus, false, fWork);
     score.WoO = FitOpus(fFacts.WoO, true, fWork);
     score.Contradicts = score.FitsAs(TFit::Contradicts);
-    score.Unconfirmed = score.FitsAs(TFit::Unknown);
+    // A lettered opus that the title names without its letter is offered, never written.
+    score.Unconfirmed = score.FitsAs(TFit::Unknown) || score.FitsAs(TFit::Variant);
     score.Points =
         10 * (int(score.Catalog == TFit::Exact) + int(score.Opus == TFit::Exact) + int(score.WoO == TFit::Exact)) +
-        4 * (int(score.Catalog == TFit::ItemOfSet) + int(score.Opus == TFit::ItemOfSet)) +
+        4 * (int(score.Catalog == TFit::ItemOfSet) + int(score.Opus == TFit::ItemOfSet) +
+             int(score.Opus == TFit::Variant) + int(score.WoO == TFit::Variant)) +
         3 * (int(score.Catalog == TFit::SetOfItem) + int(score.Opus == TFit::SetOfItem));
 
     if (!fFacts.Key.IsEmpty()) {

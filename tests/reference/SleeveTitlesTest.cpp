@@ -429,7 +429,8 @@ protected:
             {"set/works/vivaldi.txt", "composer: Vivaldi, Antonio\ncatalog: RV\n[Concerto] {Violin}\n"
                                       "E op8/1 RV 269 \"Spring\"\ng op8/2 RV 315 \"Summer\"\n[]\n"
                                       "Le quattro stagioni | \"The Four Seasons\"\n"},
-            {"set/works/tchaikovsky.txt", "composer: Tchaikovsky, Pyotr Ilyich\n[]\nEighteen Pieces | op72\n"},
+            {"set/works/tchaikovsky.txt", "composer: Tchaikovsky, Pyotr Ilyich\n[]\nEighteen Pieces | op72\n"
+                                          "Swan Lake Suite | op20a\n"},
         };
         for (const auto& [name, text] : files)
             PutFile(Scratch(QString("faults/") + name), text);
@@ -452,6 +453,9 @@ TEST_F(SleeveFaults, TitlesThatOnceMetTheWrongWorkMeetTheirOwnOrAQuestion)
         // An opus that no work has: not a work that has another.
         {"Scriabin", "5 Preludes, Op. 15", NotWritten},
         {"Tchaikovsky", "Six Pieces, Op. 19", NotWritten},
+        // An opus without the letter of the work's: the same work, or another of that number.
+        {"Tchaikovsky", "Swan Lake Suite, Op. 20", Offered, "<O20a>"},
+        {"Tchaikovsky", "Swan Lake, Op. 20", Offered, "<O20a>"},
         // A key that one work has, while works of the same name have none: any of those may be meant.
         {"Scarlatti, Domenico", "Sonata in E minor, L. 22", NotWritten},
         // A kind joined to another by "and" is a name, even where it may name a movement.
