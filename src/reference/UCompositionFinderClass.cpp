@@ -266,6 +266,11 @@ TCompositionFinder::TScore TCompositionFinder::Score(const TFacts& fFacts, const
     // does not say so either, the kind is a fact that it leaves open: "Symphony No. 2" is not "Melody, Op. 3 No. 2".
     if (!fFacts.Terms.isEmpty() && workKeys.Terms.isEmpty() && !fFacts.Terms.intersects(workKeys.Names))
         score.Unconfirmed = true;
+    // The same for an instrument: a concerto "for strings", whose strings are none of the instruments known here,
+    // is not the "Guitar Concerto in D major".
+    if (!fFacts.Instruments.isEmpty() && workKeys.Instruments.isEmpty() &&
+        !fFacts.Instruments.intersects(workKeys.Names))
+        score.Unconfirmed = true;
 
     const QSet<QString>& workWords = workKeys.Names;
     for (const auto& [word, keys] : fFacts.Words) {

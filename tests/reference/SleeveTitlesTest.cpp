@@ -388,7 +388,7 @@ protected:
     {
         const std::pair<const char*, const char*> files[] = {
             {"vocabulary.txt",
-             "[instruments]\ncello\npiano\n[terms]\nconcerto\netude\nimpromptu\nsonata\nsymphony\n"
+             "[instruments]\ncello\nguitar\npiano\n[terms]\nconcerto\netude\nimpromptu\nsonata\nsymphony\n"
              "trio\nétude\n[small words]\nà\nand\nde\nfor\nin\nmajor\nminor\nflat\nsharp\nno\nop\n"
              "prelude\nun\nich\ndich\ndie\nder\n[spellings]\nFantasie | Fantaisie\nSonnet | Sonetto\nPetrarch | Petrarca\n"},
             {"set/composers.txt",
@@ -426,9 +426,10 @@ protected:
             {"set/works/scriabin.txt", "composer: Scriabin, Alexander\n[]\n24 Preludes | op11\nTwo Poems | op63\n"
                                        "[Poème]\nop63/1 \"Masque\"\nop63/2 \"Étrangeté\"\n[Prelude]\n"
                                        "op9/1 {Piano Left Hand}\n[Nocturne]\nDb op9/2 {Piano Left Hand}\n"},
-            {"set/works/vivaldi.txt", "composer: Vivaldi, Antonio\ncatalog: RV\n[Concerto] {Violin}\n"
-                                      "E op8/1 RV 269 \"Spring\"\ng op8/2 RV 315 \"Summer\"\n[]\n"
-                                      "Le quattro stagioni | \"The Four Seasons\"\n"},
+            {"set/works/vivaldi.txt",
+             "composer: Vivaldi, Antonio\ncatalog: RV\n[Concerto] {Violin}\n"
+             "E op8/1 RV 269 \"Spring\"\ng op8/2 RV 315 \"Summer\"\n[Concerto] {Strings}\nD RV 124\n[]\n"
+             "Le quattro stagioni | \"The Four Seasons\"\n"},
             {"set/works/tchaikovsky.txt", "composer: Tchaikovsky, Pyotr Ilyich\n[]\nEighteen Pieces | op72\n"
                                           "Swan Lake Suite | op20a\n"},
         };
@@ -463,6 +464,9 @@ TEST_F(SleeveFaults, TitlesThatOnceMetTheWrongWorkMeetTheirOwnOrAQuestion)
         // A genre word alone, while the title has words of its own.
         {"Liszt", "Dante Sonata", NotWritten},
         {"Debussy", "Hommage à Rameau", NotWritten},
+        // An instrument that the work does not list, while it lists others that are not known as instruments.
+        {"Vivaldi", "Guitar Concerto in D major", Offered, "<CRV~124>"},
+        {"Vivaldi", "Concerto for Strings in D major", WrittenAlone, "<CRV~124>"},
         // A catalogue number that the key contradicts.
         {"Mozart, Wolfgang Amadeus", "Piano Sonata in A major, K. 330", NotWritten},
         // A family name that fits several composers.
