@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QStringTokenizer>
 
+#include <limits>
 #include <ranges>
 
 namespace quorlin {
@@ -400,9 +401,41 @@ TCompositionFinder::TFound TCompositionFinder::FindAmong(const TFacts& fFacts, c
     };
     const bool isTooSlight = confirmations == 1 && score.Covered.size() == 1 && fFacts.SmallWords > 1 &&
                              fFacts.SmallWords >= fFacts.Words.size() && ownWordsOfName() > 1;
+    // A title that says nothing but a few words, "Fugue", "Song" or "Theme and Variations", names a kind of piece more
+    // often than the one work whose longer name holds them, "Große Fuge", "Variations on a Swiss Song" or "Variations
+    // on a Theme of Frank Bridge". A title of one word must be the only word of the work's name or nickname,
+    // "Träumerei", "Le cygne"; one of more may leave out one word of it, "Six Moments musicaux".
+    const bool isKindAlone = confirmations == 1 && !score.Covered.isEmpty() &&
+                             WordsLackingFromName(fFacts, *pick) > (fFacts.Words.size() == 1 ? 0 : 1);
     found.Sure = confirmations > 0 && pinsThePiece && !score.FitsAs(TFit::SetOfItem) && !score.Unconfirmed &&
-                 score.Uncovered.isEmpty() && !isKeyOpen && !isTooSlight;
+                 score.Uncovered.isEmpty() && !isKeyOpen && !isTooSlight && !isKindAlone;
     return found;
+}
+
+int TCompositionFinder::WordsLackingFromName(const TFacts& fFacts, const TCompositionRow& fWork)
+{
+    const QSet<QString> common = oTables.SmallWordKeys() + oTables.TermKeys() + oTables.InstrumentKeys();
+    static const QRegularExpression separators(R"([^\p{L}\p{N}]+)");
+    const auto lacking = [&](const QString& fText) {
+        int count = 0;
+        for (const QString& word : fText.split(separators, Qt::SkipEmptyParts)) {
+            const QStringList keys = oTables.WordKeys(word); // a copy: the next call may add keys
+            const auto isAny = [&](const auto& fKeys) {
+                return std::ranges::any_of(keys, [&](const QString& fKey) { return fKeys.contains(fKey); });
+            };
+            const bool isTitles =
+                std::ranges::any_of(fFacts.Words, [&](const auto& fWord) { return isAny(fWord.second); });
+            // As the title's words, a letter alone counts for none: the "l" of "l'après-midi".
+            count += int(word.size() > 1 && !IsNumberWord(word.toUpper()) && !isAny(common) && !isTitles);
+        }
+        return count;
+    };
+    int fewest = std::numeric_limits<int>::max();
+    for (const auto& [letter, value] : SplitCodedComposition(fWork.FullName)) {
+        if (letter == 'N' || letter == 'K')
+            fewest = std::min(fewest, lacking(value));
+    }
+    return fewest;
 }
 
 TCompositionFinder::TFound TCompositionFinder::Find(const QString& fTitle)

@@ -419,7 +419,10 @@ protected:
                                        "Eb op90/2 D 899/2\nGb op90/3 D 899/3\nAb op90/4 D 899/4\nf op142/1 D 935/1\n"
                                        "Ab op142/2 D 935/2\n[]\nFour Impromptus | D 899\nFour Impromptus | D 935\n"
                                        "Winterreise | op89 D 911\nErlkönig | op1 D 328\n"},
-            {"set/works/schumann.txt", "composer: Schumann, Robert\n[]\nKinderszenen | op15\nFantasie | C op17\n"},
+            {"set/works/schumann.txt",
+             "composer: Schumann, Robert\n[]\nKinderszenen | op15\nFantasie | C op17\nAbegg Variations | op1\n"},
+            {"set/works/schumann-clara.txt",
+             "composer: Schumann, Clara\n[]\nVariations on a Theme by Robert Schumann | f# op20\n"},
             {"set/works/rubinstein.txt", "composer: Rubinstein, Anton\n[]\nMelody | F op3/1\nMelody | B op3/2\n"},
             {"set/works/strauss.txt", "composer: Strauss, Richard\n[]\nDie Liebe der Danae | op83\n"},
             {"set/works/scarlatti.txt", "composer: Scarlatti, Domenico\ncatalog: K\n[Sonata]\ne K 15\nK 16\n"},
@@ -467,6 +470,11 @@ TEST_F(SleeveFaults, TitlesThatOnceMetTheWrongWorkMeetTheirOwnOrAQuestion)
         // An instrument that the work does not list, while it lists others that are not known as instruments.
         {"Vivaldi", "Guitar Concerto in D major", Offered, "<CRV~124>"},
         {"Vivaldi", "Concerto for Strings in D major", WrittenAlone, "<CRV~124>"},
+        // A kind of piece that one longer name holds, and nothing else.
+        {"Schumann, Robert", "Variations", Offered, "<O1>"},
+        {"Schumann, Robert", "Abegg Variations", WrittenAlone, "<O1>"},
+        {"Schumann, Clara", "Theme and Variations", Offered, "<O20>"},
+        {"Schumann, Clara", "Variations on a Theme by Robert Schumann", WrittenAlone, "<O20>"},
         // A catalogue number that the key contradicts.
         {"Mozart, Wolfgang Amadeus", "Piano Sonata in A major, K. 330", NotWritten},
         // A family name that fits several composers.
