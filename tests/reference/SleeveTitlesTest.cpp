@@ -490,6 +490,10 @@ TEST_F(SleeveFaults, TitlesThatOnceMetTheWrongWorkMeetTheirOwnOrAQuestion)
         {"Schubert", "Four Impromptus, D 935 (Nos. 1 & 3)", NotWritten},
         {"Schumann, Robert", "Kinderszenen, Op. 15 (excerpts)", NotWritten},
         {"Chopin", "Nocturne Op. 9 No. 2 / Waltz Op. 64 No. 1", NotWritten},
+        {"Rubinstein", "Melody No. 2 & Melody No. 1", NotWritten},
+        {"Schubert", "Impromptu D.899-3", WrittenAlone, "<CD~899/3>"},
+        // Köchel's numbers as German sleeves write them.
+        {"Mozart, Wolfgang Amadeus", "Sonata in A major, KV 331", WrittenAlone, "<CK~331>"},
         // A piece of a set whose pieces are no rows: the set is offered, not written.
         {"Schumann, Robert", "Kinderszenen, Op. 15: Träumerei", Offered, "<O15>"},
         {"Schubert", "Gute Nacht (Winterreise, D. 911)", Offered, "<CD~911>"},
