@@ -416,8 +416,10 @@ int TCompositionFinder::WordsLackingFromName(const TFacts& fFacts, const TCompos
 {
     const QSet<QString> common = oTables.SmallWordKeys() + oTables.TermKeys() + oTables.InstrumentKeys();
     static const QRegularExpression separators(R"([^\p{L}\p{N}]+)");
-    const auto lacking = [&](const QString& fText) {
+    // A part counts only where it holds a word of the title: "Cantata" is no name that "Gloria" may be all of.
+    const auto lacking = [&](const QString& fText) -> std::optional<int> {
         int count = 0;
+        bool holdsTitlesWord = false;
         for (const QString& word : fText.split(separators, Qt::SkipEmptyParts)) {
             const QStringList keys = oTables.WordKeys(word); // a copy: the next call may add keys
             const auto isAny = [&](const auto& fKeys) {
@@ -427,13 +429,14 @@ int TCompositionFinder::WordsLackingFromName(const TFacts& fFacts, const TCompos
                 std::ranges::any_of(fFacts.Words, [&](const auto& fWord) { return isAny(fWord.second); });
             // As the title's words, a letter alone counts for none: the "l" of "l'après-midi".
             count += int(word.size() > 1 && !IsNumberWord(word.toUpper()) && !isAny(common) && !isTitles);
+            holdsTitlesWord |= isTitles;
         }
-        return count;
+        return holdsTitlesWord ? std::optional(count) : std::nullopt;
     };
     int fewest = std::numeric_limits<int>::max();
     for (const auto& [letter, value] : SplitCodedComposition(fWork.FullName)) {
         if (letter == 'N' || letter == 'K')
-            fewest = std::min(fewest, lacking(value));
+            fewest = std::min(fewest, lacking(value).value_or(fewest));
     }
     return fewest;
 }

@@ -292,6 +292,15 @@ const TSleeveTitle SleeveTitles[] = {
     {"Albinoni", "Adagio in G minor", {"Adagio"}},
     {"Barber", "Adagio for Strings", {"Adagio"}},
     {"Orff", "Carmina Burana", {"Carmina"}},
+    {"Rodrigo", "Concierto de Aranjuez", {"<NConcierto de Aranjuez>"}},
+    {"Joplin", "Maple Leaf Rag", {"<NMaple Leaf Rag>"}},
+    {"Handel", "Water Music", {"<NWater Music>"}},
+    {"Vivaldi", "Guitar Concerto in D major", {"<CRV~93>"}},
+    {"Schubert", "Impromptu D.899-3", {"<CD~899/3>"}},
+    {"Mozart, Wolfgang Amadeus", "Klaviersonate A-Dur KV 331", {"<CK~331>"}},
+    {"Beethoven", "Piano Sonata No. 26 in E flat major, Op. 81", {"<O81a>"}},
+    {"Hensel", "Piano Trio in D minor, Op. 11", {"<NTrio>", "<O11>"}},
+    {"Fanny Hensel", "Das Jahr", {"<NDas Jahr>"}},
 };
 // clang-format on
 
@@ -378,6 +387,22 @@ TEST_F(ShippedClassics, AMovementNamesNoWorkAlone)
                                      "I. Introduction@Ravel"};
     for (const char* movement : movements)
         EXPECT_EQ(Written(movement), QString()) << movement;
+}
+
+TEST_F(ShippedClassics, AKindOfPieceAloneOrTwoWorksNameNoWorkAlone)
+{
+    // Each was once written as the one work whose longer name holds the word, or as one of the two.
+    const char* const titles[] = {"Song@Beethoven",
+                                  "Fugue@Beethoven",
+                                  "Polka@Strauss, Josef",
+                                  "Rhapsody@Rachmaninoff",
+                                  "Variations@Liszt",
+                                  "Theme and Variations@Britten",
+                                  "Gloria@Bach, Johann Sebastian",
+                                  "Intermezzo@Schumann, Robert",
+                                  "Sonata No. 14 & Sonata No. 8@Beethoven"};
+    for (const char* title : titles)
+        EXPECT_EQ(Written(title), QString()) << title;
 }
 
 /// A reference of its own, which holds what shows each fault and no more, so that more data does not hide one.
