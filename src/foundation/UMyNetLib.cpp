@@ -52,12 +52,17 @@ std::optional<QString> HttpGetText(const QString& fAgent, const QString& fUrl, s
     return response.Ok() ? std::optional(ResponseText(response)) : std::nullopt;
 }
 
-bool DownloadUrlToFile(const QString& fFile, const QString& fUrl, std::chrono::milliseconds fTimeout)
+bool DownloadUrlToFile(const QString& fFile, const QString& fUrl, std::chrono::milliseconds fTimeout,
+                       qsizetype fMaxBytes)
 {
     if (!IsWebAddress(fUrl) || !CreateFolderOf(fFile))
         return false;
     TReplacingFile target(fFile);
-    const auto write = [&](const QByteArray& fPiece) { return target.Write(fPiece); };
+    qsizetype written = 0;
+    const auto write = [&](const QByteArray& fPiece) {
+        written += fPiece.size();
+        return written <= fMaxBytes && target.Write(fPiece);
+    };
     return target.Ok() && HttpFetch({.Url = fUrl, .Timeout = fTimeout, .CB_Body = write}).Ok() && target.Commit();
 }
 

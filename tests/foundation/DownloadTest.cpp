@@ -60,17 +60,6 @@ void Trickle(QTcpSocket& fSocket, const QByteArray& fHead, qint64& fSent)
     tick->start(20);
 }
 
-/// Sends the head, then a megabyte whenever the one before has left, until the client hangs up.
-void Flood(QTcpSocket& fSocket, const QByteArray& fHead)
-{
-    static const QByteArray block(1024 * 1024, 'f');
-    fSocket.write(fHead + block);
-    QObject::connect(&fSocket, &QTcpSocket::bytesWritten, &fSocket, [&fSocket] {
-        if (fSocket.bytesToWrite() < block.size())
-            fSocket.write(block);
-    });
-}
-
 TEST(Download, AServerThatTricklesIsGivenUpAtTheDeadline)
 {
     qint64 sent = 0;
@@ -91,7 +80,7 @@ TEST(Download, AFloodEndsAtTheBoundWithoutCostingMore)
          {"HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n", "HTTP/1.1 200 OK\r\nContent-Length: 300000000\r\n\r\n"}) {
         SCOPED_TRACE(head.toStdString());
         TLoopbackServer server([](const TServedRequest&) { return std::nullopt; });
-        server.CB_Stream = [&](QTcpSocket& fSocket, const TServedRequest&) { Flood(fSocket, head); };
+        server.CB_Stream = [&](QTcpSocket& fSocket, const TServedRequest&) { TLoopbackServer::Flood(fSocket, head); };
         const TPeakMemory memory;
         EXPECT_EQ(HttpFetch({server.Url()}).Outcome, TooLarge);
 #ifndef __SANITIZE_ADDRESS__ // which keeps freed memory aside
