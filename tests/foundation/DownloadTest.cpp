@@ -76,11 +76,20 @@ TEST(Download, AServerThatTricklesIsGivenUpAtTheDeadline)
 
 TEST(Download, AFloodEndsAtTheBoundWithoutCostingMore)
 {
+    // A body without end or beyond the bound; then a status line and a header that never end, which Qt would keep
+    // whole, also after a redirect.
     for (const QByteArray head :
-         {"HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n", "HTTP/1.1 200 OK\r\nContent-Length: 300000000\r\n\r\n"}) {
+         {"HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n", "HTTP/1.1 200 OK\r\nContent-Length: 300000000\r\n\r\n",
+          "HTTP/1.1 200 ", "HTTP/1.1 200 OK\r\nX-Endless: ", "redirect"}) {
         SCOPED_TRACE(head.toStdString());
-        TLoopbackServer server([](const TServedRequest&) { return std::nullopt; });
-        server.CB_Stream = [&](QTcpSocket& fSocket, const TServedRequest&) { TLoopbackServer::Flood(fSocket, head); };
+        TLoopbackServer server([&](const TServedRequest& fRequest) -> std::optional<QByteArray> {
+            if (head == "redirect" && fRequest.Target == "/")
+                return RedirectTo("/moved");
+            return std::nullopt;
+        });
+        server.CB_Stream = [&](QTcpSocket& fSocket, const TServedRequest&) {
+            TLoopbackServer::Flood(fSocket, head == "redirect" ? "HTTP/1.1 200 OK\r\nX-Endless: " : head);
+        };
         const TPeakMemory memory;
         EXPECT_EQ(HttpFetch({server.Url()}).Outcome, TooLarge);
 #ifndef __SANITIZE_ADDRESS__ // which keeps freed memory aside
