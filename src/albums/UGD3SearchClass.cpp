@@ -54,7 +54,7 @@ TCDRecord ReadAlbum(pugi::xml_node fAlbum)
 
 TPictureStream CoverOf(const QByteArray& fImage)
 {
-    const QSize size = LoadPictureFromStream(fImage).size();
+    const QSize size = LoadOutsidePicture(fImage).size();
     if (size.isEmpty())
         return {};
     if (std::max(size.width(), size.height()) > MaxCoverSide)

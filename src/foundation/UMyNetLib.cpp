@@ -74,7 +74,7 @@ bool DownloadPictureAsJpeg(const QString& fUrl, const QString& fLocalFile)
 QImage DownloadPictureInto(const QString& fUrl, const QString& fLocalFile)
 {
     const QByteArray bytes = HttpGetToStream(fUrl).value_or(QByteArray());
-    const QImage picture = QImage::fromData(bytes);
+    const QImage picture = LoadOutsidePicture(bytes);
     if (picture.isNull())
         return {};
     const bool isJpeg = GraphicClassOfContent(bytes) == TGraphicClass::Jpeg;
@@ -84,7 +84,7 @@ QImage DownloadPictureInto(const QString& fUrl, const QString& fLocalFile)
 
 QImage DownloadPictureViaCache(const QString& fUrl)
 {
-    return QImage::fromData(HttpGetToStream(fUrl).value_or(QByteArray()));
+    return LoadOutsidePicture(HttpGetToStream(fUrl).value_or(QByteArray()));
 }
 
 } // namespace quorlin

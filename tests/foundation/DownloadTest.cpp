@@ -140,6 +140,18 @@ TEST(Download, PicturesAreJudgedByContentAndNoLeftoverIsLoaded)
     EXPECT_TRUE(DownloadPictureInto(url, Scratch("temp.jpg")).isNull());
     EXPECT_EQ(FileBytes(Scratch("temp.jpg")), stored);
     EXPECT_THAT(FolderEntries(Scratch()), testing::ElementsAre("temp.jpg"));
+
+    // 136 KB that would unpack into 120 MB, and as much again to become a JPEG: no cover is that large.
+    QImage huge(5600, 5600, QImage::Format_ARGB32);
+    huge.fill(QColor(10, 20, 30, 128));
+    body = SavePictureToStream(std::exchange(huge, {}), TGraphicClass::Png).Bytes;
+    const TPeakMemory memory;
+    EXPECT_TRUE(DownloadPictureViaCache(url).isNull());
+    EXPECT_FALSE(DownloadPictureAsJpeg(url, Scratch("temp.jpg")));
+    EXPECT_EQ(FileBytes(Scratch("temp.jpg")), stored);
+#ifndef __SANITIZE_ADDRESS__ // which keeps freed memory aside
+    EXPECT_LT(memory.GrowthBytes(), 64 * 1024 * 1024);
+#endif
 }
 
 } // namespace
