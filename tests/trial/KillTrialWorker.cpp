@@ -79,8 +79,10 @@ int SaveSettings()
     for (qint64 step = 0;; ++step) {
         TXMLIO settings;
         if (!settings.SetFilename(file) || !settings.LoadFile() ||
-            !settings.SetOrCreateWithParents("trial", CommentOf(step)) || !settings.SaveFile())
+            !settings.SetOrCreateWithParents("trial", CommentOf(step)) || !settings.SaveFile()) {
+            std::fprintf(stderr, "the settings cannot be saved: %s\n", qPrintable(settings.SaveError()));
             return EXIT_FAILURE;
+        }
         Completed(step);
     }
 }
@@ -128,12 +130,15 @@ class TLibraryWork
 public:
     explicit TLibraryWork(const QString& fFolder)
     {
-        // The library manager's own settings, under the name of this program.
+        // The library manager's own settings, under the name of this program. An update leaves the folders that it
+        // refreshed as those to scan; written only then, so that a run on a full disk tries the operation, not this.
         const QString settings = TXMLIO::XMLSettingsFileName();
         if (!QFile::exists(settings))
             (void)CopyFileTo(ProgramDataFolder() + "QuorlinLib.xml", settings, false);
-        if (!fFolder.isEmpty())
+        if (!fFolder.isEmpty() && ReadScanPaths() != QStringList{fFolder})
             Ready = TXMLClassic::WriteScanPathsToXML(ProductName, {fFolder}, true);
+        if (!Ready)
+            std::fprintf(stderr, "the folder to scan cannot be saved in %s\n", qPrintable(settings));
         Library.ToStopPtr = &oStop;
         Library.UseNoDataLabelPtr = &oUseLabel;
         Library.SetCallBack_Error([](const TErrorEntry& fEntry) {
@@ -258,8 +263,9 @@ int main(int fArgc, char** fArgv)
     if ((arguments.size() == 3 && withFolder.contains(arguments[0])) ||
         (arguments.size() == 2 && arguments[0] == "compact"))
         return quorlin::LibraryWork(arguments[0], arguments[1], arguments.value(2));
-    std::fprintf(stderr,
-                 "usage: KillTrialWorker tag FILE PICTURE-A PICTURE-B | settings | rip FOLDER | scan|update|rename|refresh|clean "
-                 "LIBRARY FOLDER | compact LIBRARY\n");
+    std::fprintf(
+        stderr,
+        "usage: KillTrialWorker tag FILE PICTURE-A PICTURE-B | settings | rip FOLDER | scan|update|rename|refresh|clean "
+        "LIBRARY FOLDER | compact LIBRARY\n");
     return EXIT_FAILURE;
 }
