@@ -136,7 +136,8 @@ bool TXMLIO::Parse(const QByteArray& fBytes, pugi::xml_encoding fEncoding)
 
 bool TXMLIO::SaveFile(const QString& fFilename) const
 {
-    return Loaded() && WriteWholeFile(fFilename, SaveToStream());
+    oSaveError.clear();
+    return Loaded() && WriteWholeFile(fFilename, SaveToStream(), TReplacingFile::TAccess::LikeTarget, &oSaveError);
 }
 
 QByteArray TXMLIO::SaveToStream() const
