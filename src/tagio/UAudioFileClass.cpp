@@ -7,6 +7,8 @@
 #include "foundation/UMyText.h"
 #include "tagio/UTagMaps.h"
 
+#include <QDataStream>
+#include <QFile>
 #include <QFileInfo>
 
 #include <cmath>
@@ -88,9 +90,15 @@ TAudioDataRead TAudioFile::Read(bool fWithCover, TPictureLoading fPictures)
     ReadFileFacts(record);
     ReadAudioProperties(record);
     record.IsCoverEmbedded = HasFrontCover();
-    if (fWithCover && record.IsCoverEmbedded)
+    if (fWithCover && record.IsCoverEmbedded) {
         record.SetCover(ReadCoverGraphic());
-    else if (fWithCover)
+        if (const QByteArray pictures = PicturesForm(); !pictures.isEmpty()) {
+            QByteArray form;
+            QDataStream out(&form, QIODevice::WriteOnly);
+            out << record.CoverInMem << pictures;
+            record.StoredForms.insert(etPictureFileName, form);
+        }
+    } else if (fWithCover)
         record.LoadCoverFromFile();
     return record;
 }
@@ -219,13 +227,28 @@ void TAudioFile::ApplyCoverRequest(TAudioDataWrite& fRecord)
     if (!TakesPictures())
         return;
     if (fRecord.Embeddable() && fRecord.EmbedCover) {
-        if (WriteCoverGraphic(fRecord[etPictureFileName]))
+        if (GiveBackPictures(fRecord) || WriteCoverGraphic(fRecord[etPictureFileName]))
             fRecord[etPictureFileName].clear(); // the file now holds the picture itself
         else
             fRecord.ToModify.Exclude(etPictureFileName);
     } else if (fRecord.RemovableEmbedded() && fRecord.RemoveCover) {
         RemoveAllFrontCovers();
     }
+}
+
+bool TAudioFile::GiveBackPictures(const TAudioDataWrite& fRecord)
+{
+    const QByteArray form = StoredFormOf(fRecord, etPictureFileName);
+    if (form.isEmpty())
+        return false;
+    QByteArray cover, pictures;
+    QDataStream in(form);
+    in >> cover >> pictures;
+    QFile picture(fRecord[etPictureFileName]);
+    if (in.status() != QDataStream::Ok || !picture.open(QIODevice::ReadOnly) || picture.readAll() != cover ||
+        !PutBackPictures(pictures))
+        return false;
+    return oChanged = true;
 }
 
 bool TAudioFile::WriteFields(const TAudioDataWrite& fRecord)

@@ -163,6 +163,12 @@ protected:
     /// Changes nothing when it fails.
     virtual bool ReplaceFrontCovers(const TPictureStream& fPicture, const QString& fDescription) = 0;
     virtual void RemovePictures(bool fFrontCoversOnly) = 0;
+    /// Every picture of the tag as the format stores it, for PutBackPictures; empty where the class keeps no such
+    /// form.
+    virtual QByteArray PicturesForm() const { return {}; }
+    /// Replaces all pictures with those of a PicturesForm of this format; false, changing nothing, for a form it
+    /// cannot read.
+    virtual bool PutBackPictures(const QByteArray& /*fForm*/) { return false; }
 
 private:
     enum class TState { NotLoaded, LoadedToRead, Loaded, Failed };
@@ -173,6 +179,9 @@ private:
     bool WriteField(TEnumTags fTag, QString fValue);
     bool WriteNumberAndCount(const TAudioDataWrite& fRecord, TEnumTags fNumber, TEnumTags fCount);
     void ApplyCoverRequest(TAudioDataWrite& fRecord);
+    /// Where the picture to embed is the front cover of the pictures that the record's stored form holds, those
+    /// pictures come back whole, as Undo wants them.
+    bool GiveBackPictures(const TAudioDataWrite& fRecord);
     bool WriteCover(const TPictureStream& fPicture, const QString& fDescription);
     void RemovePicturesOfFile(bool fFrontCoversOnly);
 

@@ -82,7 +82,7 @@ bool TTrackStore::ChangeOne(int fRow, const TAudioDataRead& fBefore,
     const bool toWrite = record.IsModified();
     const bool changesCover = toWrite && fBefore.IsCoverEmbedded && record.IsModified(etPictureFileName) &&
                               (record.EmbedCover || record.RemoveCover);
-    const QByteArray cover = changesCover ? EmbeddedCover(fBefore.FilePath) : QByteArray();
+    const TStoredCover cover = changesCover ? EmbeddedCover(fBefore.FilePath) : TStoredCover();
     const auto after = toWrite ? Write(fBefore, record) : std::optional(fBefore);
     if (!after)
         return false;
@@ -141,19 +141,22 @@ QList<int> TTrackStore::Undo(const TProgress& fProgress)
             if (const auto form = entry.Before.StoredForms.constFind(tag); form != entry.Before.StoredForms.cend())
                 record.StoredForms.insert(tag, *form);
         }
-        // The picture that the change replaced comes back from its bytes; one that it added goes again.
+        // The picture that the change replaced comes back from its bytes, and the file's other pictures with it, as
+        // they were stored; one that it added goes again.
         std::optional<QTemporaryDir> scratch;
-        if (!entry.Cover.isEmpty()) {
+        if (const QByteArray& cover = entry.Cover.Bytes; !cover.isEmpty()) {
             const QString picture =
-                scratch.emplace().filePath("cover." + GraphicClassExt(GraphicClassOfContent(entry.Cover)));
+                scratch.emplace().filePath("cover." + GraphicClassExt(GraphicClassOfContent(cover)));
             QFile file(picture);
-            if (!file.open(QIODevice::WriteOnly) || file.write(entry.Cover) != entry.Cover.size()) {
+            if (!file.open(QIODevice::WriteOnly) || file.write(cover) != cover.size()) {
                 left.push_back(std::move(entry));
                 continue;
             }
             file.close();
             record.Modify(etPictureFileName, picture);
             record.EmbedCover = true;
+            if (!entry.Cover.Pictures.isEmpty())
+                record.StoredForms.insert(etPictureFileName, entry.Cover.Pictures);
         } else {
             record.RemoveCover =
                 entry.Changed.Contains(etPictureFileName) && now->IsCoverEmbedded && !entry.Before.IsCoverEmbedded;

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 namespace quorlin::test {
 namespace {
@@ -56,6 +57,7 @@ TView Without(TView fView, const QStringList& fKeys)
 struct TCorpusCase
 {
     const char* File;
+    /// etPictureFileName replaces the front cover with the corpus's picture of that name, or removes it for none.
     TEnumTags Field;
     const char* Value;
     /// Mutagen's keys of the edited field.
@@ -89,9 +91,18 @@ TEST_P(TagsKeptWhole, AnEditChangesOnlyItsFieldAndUndoGivesBackTheOriginal)
     TAudioDataRead row = ReadRecord(file);
     row.FilePath = file;
     store.Table.InsertARecord(row);
-    store.ChangeRows({0}, [&](int, TAudioDataWrite& fRecord) { fRecord.Modify(corpusCase.Field, corpusCase.Value); });
+    const bool isCover = corpusCase.Field == etPictureFileName;
+    const QString value =
+        isCover && *corpusCase.Value ? QDir(CorpusFolder()).filePath(corpusCase.Value) : corpusCase.Value;
+    store.ChangeRows({0}, [&](int, TAudioDataWrite& fRecord) {
+        fRecord.Modify(corpusCase.Field, value);
+        fRecord.EmbedCover = isCover && !value.isEmpty();
+        fRecord.RemoveCover = isCover && value.isEmpty();
+    });
     EXPECT_THAT(Messages.Texts, IsEmpty());
-    EXPECT_EQ(ReadRecord(file)[corpusCase.Field], corpusCase.ReadsBack ? corpusCase.ReadsBack : corpusCase.Value);
+    if (!isCover) {
+        EXPECT_EQ(ReadRecord(file)[corpusCase.Field], corpusCase.ReadsBack ? corpusCase.ReadsBack : corpusCase.Value);
+    }
     const TView edited = MutagenView(file);
     EXPECT_EQ(Without(edited, corpusCase.EditedKeys), Without(original, corpusCase.EditedKeys));
     EXPECT_NE(edited, original);
@@ -142,6 +153,26 @@ TEST_F(TagsKeptWhole, AVersion22TagWithFramesThatLaterVersionsLackIsNotSavedAndS
     EXPECT_FALSE(store.CanUndo());
 }
 
+TEST_F(TagsKeptWhole, ReplacingTheCoverOfAnM4AKeepsItsOtherPictures)
+{
+    const QString file = Scratch("ffmpeg.m4a");
+    ASSERT_TRUE(QFile::copy(QDir(CorpusFolder()).filePath("ffmpeg.m4a"), file));
+    const QStringList before = MutagenView(file).filter(QRegularExpression("^covr: "));
+    ASSERT_EQ(before.size(), 2);
+    TFileTrackStore store;
+    TAudioDataRead row = ReadRecord(file);
+    row.FilePath = file;
+    store.Table.InsertARecord(row);
+    store.ChangeRows({0}, [&](int, TAudioDataWrite& fRecord) {
+        fRecord.Modify(etPictureFileName, QDir(CorpusFolder()).filePath("green.png"));
+        fRecord.EmbedCover = true;
+    });
+    const QStringList after = MutagenView(file).filter(QRegularExpression("^covr: "));
+    ASSERT_EQ(after.size(), 2);
+    EXPECT_NE(after[0], before[0]);
+    EXPECT_EQ(after[1], before[1]);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Corpus, TagsKeptWhole,
     testing::Values(
@@ -182,7 +213,16 @@ INSTANTIATE_TEST_SUITE_P(
         TCorpusCase{"taglib.m4a", etTitle, "Ave verum", {"©nam"}},
         TCorpusCase{"taglib.m4a", etCDCount, "3", {"disk", " dsk"}},
         TCorpusCase{"taglib.m4a", etArtist, "Soloists", {"©ART"}},
-        TCorpusCase{"taglib.wma", etTitle, "Ave verum", {"Title"}}));
+        TCorpusCase{"taglib.wma", etTitle, "Ave verum", {"Title"}},
+        TCorpusCase{"metaflac.flac", etPictureFileName, "green.png", {"picture"}},
+        TCorpusCase{"metaflac.flac", etPictureFileName, "", {"picture"}},
+        TCorpusCase{"lame.mp3", etPictureFileName, "green.png", {"APIC:front", "APIC:FrontCover"}},
+        TCorpusCase{"lame.mp3", etPictureFileName, "", {"APIC:front"}},
+        TCorpusCase{"v22.mp3", etPictureFileName, "green.png", {"APIC:cover", "APIC:FrontCover"}},
+        TCorpusCase{"ffmpeg.m4a", etPictureFileName, "green.png", {"covr"}},
+        TCorpusCase{"ffmpeg.m4a", etPictureFileName, "", {"covr"}},
+        TCorpusCase{"ffmpeg.wma", etPictureFileName, "green.png", {"WM/Picture"}},
+        TCorpusCase{"ffmpeg.wma", etPictureFileName, "", {"WM/Picture"}}));
 
 } // namespace
 } // namespace quorlin::test

@@ -98,6 +98,7 @@ def overlong_meta(path):
 def make(folder, taglib_writer=None):
     folder.mkdir(parents=True, exist_ok=True)
     front, back = picture(folder, "red", "png"), picture(folder, "blue", "jpg")
+    picture(folder, "green", "png")  # a new cover for the files
 
     # FLAC: names in odd case and order, a value twice, the names other programs use, and two pictures.
     path = tone(folder / "metaflac.flac")
@@ -215,6 +216,12 @@ def id3_text(frame):
 
 def view(path):
     audio = mutagen.File(path)
+    if isinstance(getattr(audio, "tags", None), id3.ID3) and path.endswith(".mp3"):
+        # The raw version 1 tag is a key of its own below; merged into the frames it would hide a lost frame.
+        try:
+            audio.tags = id3.ID3(path, load_v1=False)
+        except id3.ID3NoHeaderError:
+            audio.tags = id3.ID3()
     result = {}
     add = lambda key, text: result.setdefault(key, []).append(text)
     if isinstance(getattr(audio, "tags", None), id3.ID3):

@@ -5,6 +5,7 @@
 #include "platform/desktop/UFolders.h"
 #include "tagio/UCustomLabels.h"
 
+#include <QDataStream>
 #include <QFile>
 
 #include <ranges>
@@ -491,6 +492,32 @@ bool TCorvane::ReplaceFrontCovers(const TPictureStream& fPicture, const QString&
     RemovePictures(true);
     return oID3v2Tag.SetUnicodeCoverPictureFromStream(
         oID3v2Tag.AddFrame(PictureID), {MimeTypeOf(fPicture.Class), FrontCoverType, fDescription, fPicture.Bytes});
+}
+
+/// The picture frames' bodies, in their order.
+QByteArray TCorvane::PicturesForm() const
+{
+    QByteArray form;
+    QDataStream out(&form, QIODevice::WriteOnly);
+    for (const int frame : oID3v2Tag.FrameIndexesOf(PictureID))
+        out << oID3v2Tag.GetContent(frame);
+    return form;
+}
+
+bool TCorvane::PutBackPictures(const QByteArray& fForm)
+{
+    QByteArrayList bodies;
+    QDataStream in(fForm);
+    while (!in.atEnd())
+        in >> bodies.emplace_back();
+    if (in.status() != QDataStream::Ok)
+        return false;
+    RemovePictures(false);
+    for (const QByteArray& body : bodies) {
+        if (!oID3v2Tag.SetRawText(oID3v2Tag.AddFrame(PictureID), body))
+            return false;
+    }
+    return true;
 }
 
 void TCorvane::RemovePictures(bool fFrontCoversOnly)

@@ -39,6 +39,8 @@ private:
     QByteArray FrontCover() const override;
     bool ReplaceFrontCovers(const TPictureStream& fPicture, const QString& fDescription) override;
     void RemovePictures(bool fFrontCoversOnly) override;
+    QByteArray PicturesForm() const override;
+    bool PutBackPictures(const QByteArray& fForm) override;
 
     /// Version 2.4 has "TDRC" in place of "TYER".
     bool UsesRecordingTime() const;
