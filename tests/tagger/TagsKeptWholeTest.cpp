@@ -91,6 +91,7 @@ TEST_P(TagsKeptWhole, AnEditChangesOnlyItsFieldAndUndoGivesBackTheOriginal)
     TAudioDataRead row = ReadRecord(file);
     row.FilePath = file;
     store.Table.InsertARecord(row);
+    const TTagValues fieldsBefore = row.TagValues;
     const bool isCover = corpusCase.Field == etPictureFileName;
     const QString value =
         isCover && *corpusCase.Value ? QDir(CorpusFolder()).filePath(corpusCase.Value) : corpusCase.Value;
@@ -100,9 +101,13 @@ TEST_P(TagsKeptWhole, AnEditChangesOnlyItsFieldAndUndoGivesBackTheOriginal)
         fRecord.RemoveCover = isCover && value.isEmpty();
     });
     EXPECT_THAT(Messages.Texts, IsEmpty());
+    const TAudioDataRead afterEdit = ReadRecord(file);
     if (!isCover) {
-        EXPECT_EQ(ReadRecord(file)[corpusCase.Field], corpusCase.ReadsBack ? corpusCase.ReadsBack : corpusCase.Value);
+        EXPECT_EQ(afterEdit[corpusCase.Field], corpusCase.ReadsBack ? corpusCase.ReadsBack : corpusCase.Value);
     }
+    // Nor does the editor see any other field change.
+    for (const TEnumTags tag : AllTags - TSetEnumTags{corpusCase.Field, etPictureFileName})
+        EXPECT_EQ(afterEdit[tag], fieldsBefore[tag]) << EnumTagName(tag).toStdString();
     const TView edited = MutagenView(file);
     EXPECT_EQ(Without(edited, corpusCase.EditedKeys), Without(original, corpusCase.EditedKeys));
     EXPECT_NE(edited, original);
@@ -208,12 +213,20 @@ INSTANTIATE_TEST_SUITE_P(
         TCorpusCase{"mac.ape", etCDNumber, "1", {"CDNUMBER"}}, TCorpusCase{"mac.ape", etGenre, "Sacred", {"Genre"}},
         TCorpusCase{"mac.ape", etAlbumArtists, "Tallis Scholars", {"ALBUMARTISTS"}},
         TCorpusCase{"taglib.mp3", etTitle, "Ave verum", {"TIT2"}},
-        TCorpusCase{"taglib.mp3", etComments, "", {"COMM::XXX"}, "Taped in Oxford"},
+        TCorpusCase{"taglib.mp3", etComments, "", {"COMM::XXX"}},
         TCorpusCase{"taglib.flac", etTitle, "Ave verum", {"TITLE"}},
         TCorpusCase{"taglib.m4a", etTitle, "Ave verum", {"©nam"}},
         TCorpusCase{"taglib.m4a", etCDCount, "3", {"disk", " dsk"}},
         TCorpusCase{"taglib.m4a", etArtist, "Soloists", {"©ART"}},
-        TCorpusCase{"taglib.wma", etTitle, "Ave verum", {"Title"}},
+        TCorpusCase{"taglib.wma", etTitle, "Ave verum", {"Title"}}, TCorpusCase{"both.mp3", etAlbum, "", {"TALB"}},
+        TCorpusCase{"both.mp3", etComments, "", {"COMM::eng"}}, TCorpusCase{"both.mp3", etTitle, "Agnus Dei", {"TIT2"}},
+        TCorpusCase{"v1only.mp3", etTrackCount, "12", {"TRCK"}}, TCorpusCase{"v1only.mp3", etAlbum, "", {"TALB"}},
+        TCorpusCase{"pairs.flac", etCDNumber, "1", {"CDNUMBER"}},
+        TCorpusCase{"pairs.flac", etTrackCount, "13", {"TRACKNUMBER", "TRACKCOUNT"}},
+        TCorpusCase{"mac.ape", etTrackCount, "12", {"Track", "TRACKCOUNT"}},
+        TCorpusCase{"lame.mp3", etComposition, "Mass in B minor", {"TXXX:Composition"}},
+        TCorpusCase{"v24.mp3", etRating, "3", {"POPM:Quorlin"}},
+        TCorpusCase{"wave.wav", etcust1, "Mood", {"TXXX:QRLNCUST1"}},
         TCorpusCase{"metaflac.flac", etPictureFileName, "green.png", {"picture"}},
         TCorpusCase{"metaflac.flac", etPictureFileName, "", {"picture"}},
         TCorpusCase{"lame.mp3", etPictureFileName, "green.png", {"APIC:front", "APIC:FrontCover"}},

@@ -110,6 +110,10 @@ def make(folder, taglib_writer=None):
         f"--import-picture-from=3|image/png|front||{front}", f"--import-picture-from=4|image/jpeg|back||{back}",
         str(path))
 
+    # Numbers as pairs under the names that other programs use, and nothing under ours.
+    run("metaflac", "--remove-all-tags", "--set-tag=TITLE=Ave", "--set-tag=DISCNUMBER=2/3",
+        "--set-tag=TRACKNUMBER=4/12", str(tone(folder / "pairs.flac")))
+
     # MP3 from lame, with what other programs add beside.
     path = folder / "lame.mp3"
     run("lame", "--quiet", "--add-id3v2", "--id3v2-only", "--tt", "Credo", "--ta", "Choir", "--tl", "Mass",
@@ -136,6 +140,10 @@ def make(folder, taglib_writer=None):
     (folder / "v22unknown.mp3").write_bytes(v22_tag(front, unknown) + (folder / "bare.mp3").read_bytes())
     run("lame", "--quiet", "--id3v1-only", "--tt", "Sanctus", "--ta", "Choir", "--tl", "Mass", "--ty", "1987",
         "--tn", "5", "--tg", "Classical", "--tc", "Old tag", str(folder / "lame.wav"), str(folder / "v1only.mp3"))
+
+    # lame's default: both tags, which hold the same texts.
+    run("lame", "--quiet", "--add-id3v2", "--tt", "Agnus", "--ta", "Choir", "--tl", "Mass", "--ty", "1993",
+        "--tn", "4", "--tc", "Old tag", str(folder / "lame.wav"), str(folder / "both.mp3"))
 
     # WAV and AIFF with their tag in a chunk, and no comment.
     for name, kind in ("wave.wav", wave.WAVE), ("aiff.aiff", aiff.AIFF):
