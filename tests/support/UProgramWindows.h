@@ -16,6 +16,8 @@
 #include "trackgrid/ui/UTrackGridFrame.h"
 
 #include <QAbstractItemView>
+#include <QHeaderView>
+#include <QTabBar>
 
 namespace quorlin::test {
 
@@ -115,6 +117,64 @@ inline void PutTwoComposersFolders(const QString& fMusic)
             MakeAudioFile(fMusic + '/' + folder + QString("/%1.flac").arg(number),
                           {{etTitle, folder + " piece " + QString::number(number)}, {etComposer, folder}});
     }
+}
+
+/// The tabs and column headings of the shown window whose text does not show whole: a tab elided or cut by the edge
+/// of what holds it, a heading narrower than its text; each with its size and place.
+inline QString PlaceOfWidget(const QWidget& fWidget)
+{
+    QStringList names;
+    for (const QObject* owner = &fWidget; owner; owner = owner->parent())
+        names.prepend(owner->objectName().isEmpty() ? owner->metaObject()->className() : owner->objectName());
+    return names.join('/');
+}
+
+inline QStringList CutCaptions(const QWidget& fWindow)
+{
+    QStringList cut;
+    const auto visibleIn = [&fWindow](const QWidget& fWidget, QRect fRect) {
+        QRect shown = fRect;
+        for (const QWidget* owner = &fWidget; owner; owner = owner->parentWidget()) {
+            shown &= QRect(owner->mapTo(&fWindow, QPoint(0, 0)), owner->size());
+            if (owner == &fWindow)
+                break;
+        }
+        return shown;
+    };
+    for (const QTabBar* bar : fWindow.findChildren<QTabBar*>()) {
+        if (!bar->isVisibleTo(&fWindow))
+            continue;
+        for (int tab = 0; tab < bar->count(); ++tab) {
+            if (!bar->isTabVisible(tab))
+                continue;
+            const QRect onWindow(bar->mapTo(&fWindow, bar->tabRect(tab).topLeft()), bar->tabRect(tab).size());
+            const int needed = bar->fontMetrics().horizontalAdvance(bar->tabText(tab)) +
+                               (bar->tabIcon(tab).isNull() ? 0 : bar->iconSize().width());
+            // Tabs that scroll into sight are not cut; the bar's own edge cuts only one without scroll buttons.
+            const bool clipped = !bar->usesScrollButtons() && visibleIn(*bar, onWindow) != onWindow;
+            if (clipped || bar->tabRect(tab).width() < needed)
+                cut << bar->tabText(tab) +
+                           QString(" %1<%2 in %3").arg(bar->tabRect(tab).width()).arg(needed).arg(PlaceOfWidget(*bar));
+        }
+    }
+    for (const QHeaderView* header : fWindow.findChildren<QHeaderView*>()) {
+        if (!header->isVisibleTo(&fWindow) || header->orientation() != Qt::Horizontal || !header->model())
+            continue;
+        for (int section = 0; section < header->count(); ++section) {
+            if (header->isSectionHidden(section))
+                continue;
+            const QString text = header->model()->headerData(section, Qt::Horizontal).toString();
+            if (text.isEmpty())
+                continue;
+            const int needed = header->fontMetrics().horizontalAdvance(text) + 8;
+            if (header->sectionSize(section) < needed)
+                cut << text + QString(" %1<%2 in %3")
+                                  .arg(header->sectionSize(section))
+                                  .arg(needed)
+                                  .arg(PlaceOfWidget(*header));
+        }
+    }
+    return cut;
 }
 
 } // namespace quorlin::test

@@ -1,6 +1,7 @@
 #include "support/UAudioFixtures.h"
 #include "support/UDialogDriver.h"
 #include "support/UHostileTips.h"
+#include "support/ULanguageCheck.h"
 #include "support/UProgramWindows.h"
 #include "support/UTestLibrary.h"
 #include "support/UTestSupport.h"
@@ -25,6 +26,7 @@
 #include "platform/desktop/UFolders.h"
 #include "platform/desktop/ULongOperationClass.h"
 #include "platform/desktop/UProgramMessages.h"
+#include "platform/widgets/UTranslationLinkClass.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
@@ -94,6 +96,29 @@ TEST(OperationLists, TipsShowMarkupAsTextAndOpenNoPicture)
         }
     }
     EXPECT_FALSE(pipe.WasOpened());
+}
+
+TEST_F(LibManagerWindow, ShowsEveryTabAndHeadingWholeOnASmallScreenInBothLanguages)
+{
+    const TTranslationLink link;
+    // The size that the program takes on a 1280×800 screen at its first start.
+    const auto window = Window();
+    window->resize(QSize(1280, 800) * 0.92);
+    HandOver({music + "/Bach", music + "/Haydn"});
+    window->ActOnSwitch("-R");
+    window->show();
+    for (const TLanguage language : {TLanguage::French, TLanguage::English}) {
+        ChooseLanguage(*window, language);
+        for (QTabWidget* pages : window->findChildren<QTabWidget*>()) {
+            for (int page = 0; page < pages->count(); ++page) {
+                if (!pages->isTabVisible(page))
+                    continue;
+                pages->setCurrentIndex(page);
+                QApplication::processEvents();
+                EXPECT_THAT(CutCaptions(*window), IsEmpty()) << pages->objectName().toStdString() << ' ' << page;
+            }
+        }
+    }
 }
 
 TEST_F(LibManagerWindow, SwitchesDoTheirWorkWithoutAQuestion)
