@@ -18,6 +18,7 @@
 #include <QAbstractItemView>
 #include <QHeaderView>
 #include <QTabBar>
+#include <QTabWidget>
 
 namespace quorlin::test {
 
@@ -174,6 +175,33 @@ inline QStringList CutCaptions(const QWidget& fWindow)
                                   .arg(PlaceOfWidget(*header));
         }
     }
+    return cut;
+}
+
+/// The captions cut on any page of the window, turning each of its page controls to each of its pages, at the size
+/// that the program takes on a 1280×800 screen; the pages are left as they were.
+inline QStringList CutCaptionsOnEveryPage(QWidget& fWindow)
+{
+    const QSize size = fWindow.size();
+    fWindow.resize(QSize(1280, 800) * 0.92);
+    QApplication::processEvents();
+    QStringList cut = CutCaptions(fWindow);
+    for (QTabWidget* pages : fWindow.findChildren<QTabWidget*>()) {
+        if (!pages->isVisibleTo(&fWindow))
+            continue;
+        const int current = pages->currentIndex();
+        for (int page = 0; page < pages->count(); ++page) {
+            if (!pages->isTabVisible(page) || !pages->isTabEnabled(page) || page == current)
+                continue;
+            pages->setCurrentIndex(page);
+            QApplication::processEvents();
+            cut << CutCaptions(fWindow);
+        }
+        pages->setCurrentIndex(current);
+    }
+    fWindow.resize(size);
+    QApplication::processEvents();
+    cut.removeDuplicates();
     return cut;
 }
 
