@@ -1,5 +1,7 @@
 #include "UBenchSupport.h"
 
+#include "platform/desktop/UProcesses.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 
@@ -32,6 +34,7 @@ TWorkspace::TWorkspace()
         qputenv(variable, QFile::encodeName(oFolder.path()));
     qputenv("LC_ALL", "C.UTF-8");
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    ReadTimeZoneOnce(); // as the programs do when they start
 }
 
 double SecondsOf(const std::function<void()>& fWork)
