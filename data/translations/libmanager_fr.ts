@@ -1144,7 +1144,7 @@ Connectez-vous à une bibliothèque, ou créez-en une, puis remplissez-la avec �
 <context>
     <name>quorlin::TWizDevexHtmlForm</name>
     <message>
-        <source>Do not show on startup</source>
+        <source>Do not show at startup</source>
         <translation>Ne pas afficher au démarrage</translation>
     </message>
 </context>

@@ -45,7 +45,7 @@ private:
 } // namespace
 
 TWizDevexHtmlForm::TWizDevexHtmlForm(QWidget* fOwner, TPictureSource fPictures)
-    : TWizRootForm(fOwner, {}), oPictures(std::move(fPictures)), CBNever(new QCheckBox(tr("Do not show on startup")))
+    : TWizRootForm(fOwner, {}), oPictures(std::move(fPictures)), CBNever(new QCheckBox(tr("Do not show at startup")))
 {
     setObjectName("WizDevexHtmlForm");
     setAttribute(Qt::WA_DeleteOnClose);

@@ -22,7 +22,7 @@ public:
     /// The one that is open, if any.
     static TWizDevexHtmlForm* Instance();
 
-    /// Cleared when the user ticks "Do not show on startup"; may be none.
+    /// Cleared when the user ticks "Do not show at startup"; may be none.
     bool* ShowMessagePtr = nullptr;
     void ShowNeverBox(bool fVisible);
     void SetBackColor(const QColor& fColor);
