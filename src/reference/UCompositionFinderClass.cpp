@@ -121,6 +121,8 @@ struct TCompositionFinder::TFacts
     bool NamesSeveral = false;
     /// The small words that the title's words left out: "Ich" and "dich" of "Ich liebe dich".
     int SmallWords = 0;
+    /// The keys of each of them.
+    QList<QStringList> SmallWordKeys;
 };
 
 /// How well a work fits a title.
@@ -199,6 +201,7 @@ TCompositionFinder::TFacts TCompositionFinder::ReadFacts(const QString& fTitle, 
             continue;
         if (isIn(smallWords) && !namingWords.contains(word.toUpper())) {
             ++facts.SmallWords;
+            facts.SmallWordKeys.append(keys);
             continue;
         }
         if (isIn(instruments))
@@ -266,6 +269,9 @@ TCompositionFinder::TScore TCompositionFinder::Score(const TFacts& fFacts, const
     // A work of no kind may still be of the one the title names by its name, "Polonaise-Fantaisie"; where its name
     // does not say so either, the kind is a fact that it leaves open: "Symphony No. 2" is not "Melody, Op. 3 No. 2".
     if (!fFacts.Terms.isEmpty() && workKeys.Terms.isEmpty() && !fFacts.Terms.intersects(workKeys.Names))
+        score.Unconfirmed = true;
+    // A work of some of the kinds that the title names is not known to be of all: a violin sonata is no "Trio Sonata".
+    if (!workKeys.Terms.isEmpty() && !workKeys.Terms.contains(fFacts.Terms))
         score.Unconfirmed = true;
     // The same for an instrument: a concerto "for strings", whose strings are none of the instruments known here,
     // is not the "Guitar Concerto in D major".
@@ -407,8 +413,16 @@ TCompositionFinder::TFound TCompositionFinder::FindAmong(const TFacts& fFacts, c
     // "Träumerei", "Le cygne"; one of more may leave out one word of it, "Six Moments musicaux".
     const bool isKindAlone = confirmations == 1 && !score.Covered.isEmpty() &&
                              WordsLackingFromName(fFacts, *pick) > (fFacts.Words.size() == 1 ? 0 : 1);
-    found.Sure = confirmations > 0 && pinsThePiece && !score.FitsAs(TFit::SetOfItem) && !score.Unconfirmed &&
-                 score.Uncovered.isEmpty() && !isKeyOpen && !isTooSlight && !isKindAlone;
+    // A title of movement words and a key alone, "Minuet in G minor", may mean any piece in that key that the data
+    // lacks: the work must hold one of those words, as Albinoni's Adagio holds "Adagio in G minor".
+    const TReferenceTables::TWorkKeys& pickKeys = oTables.KeysOfWork(*pick);
+    const bool restsOnTheKey =
+        fFacts.Words.isEmpty() && fFacts.Terms.isEmpty() && fFacts.Instruments.isEmpty() &&
+        !score.FitsAs(TFit::Exact) && std::ranges::none_of(fFacts.SmallWordKeys, [&](const QStringList& fKeys) {
+            return std::ranges::any_of(fKeys, [&](const QString& fKey) { return pickKeys.Names.contains(fKey); });
+        });
+    found.Sure = !restsOnTheKey && confirmations > 0 && pinsThePiece && !score.FitsAs(TFit::SetOfItem) &&
+                 !score.Unconfirmed && score.Uncovered.isEmpty() && !isKeyOpen && !isTooSlight && !isKindAlone;
     return found;
 }
 

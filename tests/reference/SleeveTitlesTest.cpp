@@ -535,6 +535,10 @@ TEST_F(SleeveFaults, TitlesThatOnceMetTheWrongWorkMeetTheirOwnOrAQuestion)
         // A kind that a work of no kind does not carry in its name either.
         {"Rubinstein", "Symphony No. 2", NotWritten},
         {"Rubinstein", "Melody No. 2", WrittenAlone, "<O3/2>"},
+        // A movement's word and a key, which the one work in that key does not hold; a kind that it lacks.
+        {"Rubinstein", "Prelude in F major", NotWritten},
+        {"Rubinstein", "Melody in F major", WrittenAlone, "<O3/1>"},
+        {"Mozart, Wolfgang Amadeus", "Trio Sonata in C major", Offered, "<CK~330>"},
         // One word of a longer name among small words.
         {"Strauss", "Ich liebe dich", NotWritten},
         {"Strauss", "Die Liebe der Danae", WrittenAlone, "<O83>"},
