@@ -249,10 +249,31 @@ TCompositionFinder::TScore TCompositionFinder::Score(const TFacts& fFacts, const
             score.Contradicts |= !score.RankConfirmed && !isInName;
             score.Unconfirmed |= !score.RankConfirmed && isInName;
         } else {
-            // Rows of a set may carry their number in the opus or catalogue number alone: "Impromptu No. 3".
+            // Rows of a set may carry their number in the opus or catalogue number alone: "Impromptu No. 3". That is
+            // the piece's place in its set, and so its number only where the set is of the kind that the title
+            // names: the first of the Lyric Pieces, Op. 47, a "Valse-Impromptu", is no "Waltz No. 1".
+            QSet<QString> named = fFacts.Terms;
+            for (const auto& [word, keys] : fFacts.Words)
+                named.unite(QSet<QString>(keys.begin(), keys.end()));
+            const bool isSetOfTheKind =
+                named.isEmpty() || named.intersects(oTables.KeysOfWords(oTables.KeysOfWork(fWork).Name));
             const QString rank = fFacts.Rank;
-            score.RankConfirmed = SubNumber(fWork.Opus) == rank || SubNumber(fWork.CatalogNumber) == rank;
-            score.Unconfirmed |= !score.RankConfirmed;
+            score.RankConfirmed =
+                isSetOfTheKind && (SubNumber(fWork.Opus) == rank || SubNumber(fWork.CatalogNumber) == rank);
+            // Without the set's own number, the title must name all of the set's kind: "Étude No. 3" may be the third
+            // of another set than the Études-tableaux, Op. 39, while "Melody No. 2" names the second Melody.
+            const QSet<QString> common = oTables.SmallWordKeys() + oTables.TermKeys() + oTables.InstrumentKeys();
+            const bool namesTheKind = std::ranges::all_of(
+                oTables.KeysOfWork(fWork).Name.split(' ', Qt::SkipEmptyParts), [&](const QString& fWord) {
+                    const QStringList keys = oTables.WordKeys(fWord); // a copy: the next call may add keys
+                    const auto isIn = [&](const QSet<QString>& fSet) {
+                        return std::ranges::any_of(keys, [&](const QString& fKey) { return fSet.contains(fKey); });
+                    };
+                    return fWord.size() < 2 || IsNumberWord(fWord) || isIn(named) || isIn(common);
+                });
+            const bool namesTheSet = FitOpus(fFacts.Opus, false, fWork) == TFit::ItemOfSet ||
+                                     FitNumber(fFacts.Catalog, fWork.CatalogNumber) == TFit::ItemOfSet;
+            score.Unconfirmed |= !score.RankConfirmed || !(namesTheSet || namesTheKind);
         }
     }
     score.Points += KeyPoints * int(score.KeyConfirmed) + 2 * int(score.RankConfirmed);

@@ -424,7 +424,7 @@ protected:
              "Liszt, Franz (1811-1886) | S 3\nMendelssohn, Fanny (1805-1847) = Hensel, Fanny\n"
              "Mendelssohn, Felix (1809-1847)\nSchubert, Franz (1797-1828) | D 3\n"
              "Schumann, Clara (1819-1896)\nSchumann, Robert (1810-1856)\nVivaldi, Antonio (1678-1741) | RV 3\n"
-             "Rubinstein, Anton (1829-1894)\nStrauss, Richard (1864-1949)\nScarlatti, Domenico (1685-1757) | K 3\nScriabin, Alexander (1872-1915)\nTchaikovsky, Pyotr Ilyich (1840-1893)\n"},
+             "Rachmaninoff, Sergei (1873-1943)\nRubinstein, Anton (1829-1894)\nStrauss, Richard (1864-1949)\nScarlatti, Domenico (1685-1757) | K 3\nScriabin, Alexander (1872-1915)\nTchaikovsky, Pyotr Ilyich (1840-1893)\n"},
             {"set/works/bach.txt", "composer: Bach, Johann Sebastian\ncatalog: BWV\n[Suite] {Cello}\n#1 G BWV 1007\n"},
             {"set/works/chopin.txt",
              "composer: Chopin, Frédéric\n[Nocturne]\n#2 Eb op9/2\n[Waltz]\nDb op64/1\nAb op69/1\n[Étude]\n"
@@ -448,6 +448,7 @@ protected:
              "composer: Schumann, Robert\n[]\nKinderszenen | op15\nFantasie | C op17\nAbegg Variations | op1\n"},
             {"set/works/schumann-clara.txt",
              "composer: Schumann, Clara\n[]\nVariations on a Theme by Robert Schumann | f# op20\n"},
+            {"set/works/rachmaninoff.txt", "composer: Rachmaninoff, Sergei\n[Étude-Tableau]\nf# op39/3\n"},
             {"set/works/rubinstein.txt", "composer: Rubinstein, Anton\n[]\nMelody | F op3/1\nMelody | B op3/2\n"},
             {"set/works/strauss.txt", "composer: Strauss, Richard\n[]\nDie Liebe der Danae | op83\n"},
             {"set/works/scarlatti.txt", "composer: Scarlatti, Domenico\ncatalog: K\n[Sonata]\ne K 15\nK 16\n"},
@@ -535,6 +536,9 @@ TEST_F(SleeveFaults, TitlesThatOnceMetTheWrongWorkMeetTheirOwnOrAQuestion)
         // A kind that a work of no kind does not carry in its name either.
         {"Rubinstein", "Symphony No. 2", NotWritten},
         {"Rubinstein", "Melody No. 2", WrittenAlone, "<O3/2>"},
+        // A piece's place in a set of another kind than the title names, or of a kind that it names in part.
+        {"Rachmaninoff", "Étude No. 3", Offered, "<O39/3>"},
+        {"Rachmaninoff", "Étude-Tableau No. 3", WrittenAlone, "<O39/3>"},
         // A movement's word and a key, which the one work in that key does not hold; a kind that it lacks.
         {"Rubinstein", "Prelude in F major", NotWritten},
         {"Rubinstein", "Melody in F major", WrittenAlone, "<O3/1>"},
