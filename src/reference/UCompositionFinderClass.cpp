@@ -432,7 +432,7 @@ TCompositionFinder::TFound TCompositionFinder::FindAmong(const TFacts& fFacts, c
     // often than the one work whose longer name holds them, "Große Fuge", "Variations on a Swiss Song" or "Variations
     // on a Theme of Frank Bridge". A title of one word must be the only word of the work's name or nickname,
     // "Träumerei", "Le cygne"; one of more may leave out one word of it, "Six Moments musicaux".
-    const bool isKindAlone = confirmations == 1 && !score.Covered.isEmpty() &&
+    const bool isKindAlone = confirmations == 1 && !fFacts.Words.isEmpty() && !score.Covered.isEmpty() &&
                              WordsLackingFromName(fFacts, *pick) > (fFacts.Words.size() == 1 ? 0 : 1);
     // A title of movement words and a key alone, "Minuet in G minor", may mean any piece in that key that the data
     // lacks: the work must hold one of those words, as Albinoni's Adagio holds "Adagio in G minor".
@@ -449,7 +449,8 @@ TCompositionFinder::TFound TCompositionFinder::FindAmong(const TFacts& fFacts, c
 
 int TCompositionFinder::WordsLackingFromName(const TFacts& fFacts, const TCompositionRow& fWork)
 {
-    const QSet<QString> common = oTables.SmallWordKeys() + oTables.TermKeys() + oTables.InstrumentKeys();
+    // A kind counts as a word of the name unless the title names it too: "Italian" is not all of "Italian Concerto".
+    const QSet<QString> common = oTables.SmallWordKeys() + oTables.InstrumentKeys() + fFacts.Terms;
     static const QRegularExpression separators(R"([^\p{L}\p{N}]+)");
     // A part counts only where it holds a word of the title: "Cantata" is no name that "Gloria" may be all of.
     const auto lacking = [&](const QString& fText) -> std::optional<int> {

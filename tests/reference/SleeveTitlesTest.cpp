@@ -425,7 +425,8 @@ protected:
              "Mendelssohn, Felix (1809-1847)\nSchubert, Franz (1797-1828) | D 3\n"
              "Schumann, Clara (1819-1896)\nSchumann, Robert (1810-1856)\nVivaldi, Antonio (1678-1741) | RV 3\n"
              "Rachmaninoff, Sergei (1873-1943)\nRubinstein, Anton (1829-1894)\nStrauss, Richard (1864-1949)\nScarlatti, Domenico (1685-1757) | K 3\nScriabin, Alexander (1872-1915)\nTchaikovsky, Pyotr Ilyich (1840-1893)\n"},
-            {"set/works/bach.txt", "composer: Bach, Johann Sebastian\ncatalog: BWV\n[Suite] {Cello}\n#1 G BWV 1007\n"},
+            {"set/works/bach.txt", "composer: Bach, Johann Sebastian\ncatalog: BWV\n[Suite] {Cello}\n#1 G BWV 1007\n"
+                                   "[]\nItalian Concerto | F BWV 971\n"},
             {"set/works/chopin.txt",
              "composer: Chopin, Frédéric\n[Nocturne]\n#2 Eb op9/2\n[Waltz]\nDb op64/1\nAb op69/1\n[Étude]\n"
              "C op10/1\na op10/2\n[]\nPolonaise-Fantaisie | Ab op61\n"},
@@ -501,6 +502,8 @@ TEST_F(SleeveFaults, TitlesThatOnceMetTheWrongWorkMeetTheirOwnOrAQuestion)
         {"Schumann, Robert", "Abegg Variations", WrittenAlone, "<O1>"},
         {"Schumann, Clara", "Theme and Variations", Offered, "<O20>"},
         {"Schumann, Clara", "Variations on a Theme by Robert Schumann", WrittenAlone, "<O20>"},
+        {"Johann Sebastian Bach", "Italian", Offered, "<CBWV~971>"},
+        {"Johann Sebastian Bach", "Italian Concerto", WrittenAlone, "<CBWV~971>"},
         // A catalogue number that the key contradicts.
         {"Mozart, Wolfgang Amadeus", "Piano Sonata in A major, K. 330", NotWritten},
         // A family name that fits several composers.
