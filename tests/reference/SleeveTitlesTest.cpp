@@ -370,6 +370,12 @@ TEST_F(ShippedClassics, AComposerWrittenInFullIsFoundAloneInEitherOrder)
         EXPECT_EQ(composers.FindString(name).size(), 1) << name;
     for (const char* name : {"Bach", "Schumann", "Johann Strauss", "Wolfgang van Beethoven"})
         EXPECT_GT(composers.FindString(name).size(), 1) << name;
+    // The list that a user picks from knows her under her married name too.
+    for (const char* name : {"Hensel", "Fanny Hensel"}) {
+        const auto picked = composers.ListAnswer(name);
+        ASSERT_EQ(picked.size(), 1) << name;
+        EXPECT_EQ(picked[0].Name, "Mendelssohn, Fanny (1805-1847)");
+    }
 }
 
 TEST_F(ShippedClassics, AMovementNamesNoWorkAlone)
