@@ -121,6 +121,8 @@ struct TCompositionFinder::TFacts
     bool NamesSeveral = false;
     /// The small words that the title's words left out: "Ich" and "dich" of "Ich liebe dich".
     int SmallWords = 0;
+    /// The keys of each of them.
+    QList<QStringList> SmallWordKeys;
 };
 
 /// How well a work fits a title.
@@ -199,6 +201,7 @@ TCompositionFinder::TFacts TCompositionFinder::ReadFacts(const QString& fTitle, 
             continue;
         if (isIn(smallWords) && !namingWords.contains(word.toUpper())) {
             ++facts.SmallWords;
+            facts.SmallWordKeys.append(keys);
             continue;
         }
         if (isIn(instruments))
@@ -246,10 +249,31 @@ TCompositionFinder::TScore TCompositionFinder::Score(const TFacts& fFacts, const
             score.Contradicts |= !score.RankConfirmed && !isInName;
             score.Unconfirmed |= !score.RankConfirmed && isInName;
         } else {
-            // Rows of a set may carry their number in the opus or catalogue number alone: "Impromptu No. 3".
+            // Rows of a set may carry their number in the opus or catalogue number alone: "Impromptu No. 3". That is
+            // the piece's place in its set, and so its number only where the set is of the kind that the title
+            // names: the first of the Lyric Pieces, Op. 47, a "Valse-Impromptu", is no "Waltz No. 1".
+            QSet<QString> named = fFacts.Terms;
+            for (const auto& [word, keys] : fFacts.Words)
+                named.unite(QSet<QString>(keys.begin(), keys.end()));
+            const bool isSetOfTheKind =
+                named.isEmpty() || named.intersects(oTables.KeysOfWords(oTables.KeysOfWork(fWork).Name));
             const QString rank = fFacts.Rank;
-            score.RankConfirmed = SubNumber(fWork.Opus) == rank || SubNumber(fWork.CatalogNumber) == rank;
-            score.Unconfirmed |= !score.RankConfirmed;
+            score.RankConfirmed =
+                isSetOfTheKind && (SubNumber(fWork.Opus) == rank || SubNumber(fWork.CatalogNumber) == rank);
+            // Without the set's own number, the title must name all of the set's kind: "Étude No. 3" may be the third
+            // of another set than the Études-tableaux, Op. 39, while "Melody No. 2" names the second Melody.
+            const QSet<QString> common = oTables.SmallWordKeys() + oTables.TermKeys() + oTables.InstrumentKeys();
+            const bool namesTheKind = std::ranges::all_of(
+                oTables.KeysOfWork(fWork).Name.split(' ', Qt::SkipEmptyParts), [&](const QString& fWord) {
+                    const QStringList keys = oTables.WordKeys(fWord); // a copy: the next call may add keys
+                    const auto isIn = [&](const QSet<QString>& fSet) {
+                        return std::ranges::any_of(keys, [&](const QString& fKey) { return fSet.contains(fKey); });
+                    };
+                    return fWord.size() < 2 || IsNumberWord(fWord) || isIn(named) || isIn(common);
+                });
+            const bool namesTheSet = FitOpus(fFacts.Opus, false, fWork) == TFit::ItemOfSet ||
+                                     FitNumber(fFacts.Catalog, fWork.CatalogNumber) == TFit::ItemOfSet;
+            score.Unconfirmed |= !score.RankConfirmed || !(namesTheSet || namesTheKind);
         }
     }
     score.Points += KeyPoints * int(score.KeyConfirmed) + 2 * int(score.RankConfirmed);
@@ -266,6 +290,9 @@ TCompositionFinder::TScore TCompositionFinder::Score(const TFacts& fFacts, const
     // A work of no kind may still be of the one the title names by its name, "Polonaise-Fantaisie"; where its name
     // does not say so either, the kind is a fact that it leaves open: "Symphony No. 2" is not "Melody, Op. 3 No. 2".
     if (!fFacts.Terms.isEmpty() && workKeys.Terms.isEmpty() && !fFacts.Terms.intersects(workKeys.Names))
+        score.Unconfirmed = true;
+    // A work of some of the kinds that the title names is not known to be of all: a violin sonata is no "Trio Sonata".
+    if (!workKeys.Terms.isEmpty() && !workKeys.Terms.contains(fFacts.Terms))
         score.Unconfirmed = true;
     // The same for an instrument: a concerto "for strings", whose strings are none of the instruments known here,
     // is not the "Guitar Concerto in D major".
@@ -405,16 +432,25 @@ TCompositionFinder::TFound TCompositionFinder::FindAmong(const TFacts& fFacts, c
     // often than the one work whose longer name holds them, "Große Fuge", "Variations on a Swiss Song" or "Variations
     // on a Theme of Frank Bridge". A title of one word must be the only word of the work's name or nickname,
     // "Träumerei", "Le cygne"; one of more may leave out one word of it, "Six Moments musicaux".
-    const bool isKindAlone = confirmations == 1 && !score.Covered.isEmpty() &&
+    const bool isKindAlone = confirmations == 1 && !fFacts.Words.isEmpty() && !score.Covered.isEmpty() &&
                              WordsLackingFromName(fFacts, *pick) > (fFacts.Words.size() == 1 ? 0 : 1);
-    found.Sure = confirmations > 0 && pinsThePiece && !score.FitsAs(TFit::SetOfItem) && !score.Unconfirmed &&
-                 score.Uncovered.isEmpty() && !isKeyOpen && !isTooSlight && !isKindAlone;
+    // A title of movement words and a key alone, "Minuet in G minor", may mean any piece in that key that the data
+    // lacks: the work must hold one of those words, as Albinoni's Adagio holds "Adagio in G minor".
+    const TReferenceTables::TWorkKeys& pickKeys = oTables.KeysOfWork(*pick);
+    const bool restsOnTheKey =
+        fFacts.Words.isEmpty() && fFacts.Terms.isEmpty() && fFacts.Instruments.isEmpty() &&
+        !score.FitsAs(TFit::Exact) && std::ranges::none_of(fFacts.SmallWordKeys, [&](const QStringList& fKeys) {
+            return std::ranges::any_of(fKeys, [&](const QString& fKey) { return pickKeys.Names.contains(fKey); });
+        });
+    found.Sure = !restsOnTheKey && confirmations > 0 && pinsThePiece && !score.FitsAs(TFit::SetOfItem) &&
+                 !score.Unconfirmed && score.Uncovered.isEmpty() && !isKeyOpen && !isTooSlight && !isKindAlone;
     return found;
 }
 
 int TCompositionFinder::WordsLackingFromName(const TFacts& fFacts, const TCompositionRow& fWork)
 {
-    const QSet<QString> common = oTables.SmallWordKeys() + oTables.TermKeys() + oTables.InstrumentKeys();
+    // A kind counts as a word of the name unless the title names it too: "Italian" is not all of "Italian Concerto".
+    const QSet<QString> common = oTables.SmallWordKeys() + oTables.InstrumentKeys() + fFacts.Terms;
     static const QRegularExpression separators(R"([^\p{L}\p{N}]+)");
     // A part counts only where it holds a word of the title: "Cantata" is no name that "Gloria" may be all of.
     const auto lacking = [&](const QString& fText) -> std::optional<int> {

@@ -119,7 +119,16 @@ QList<TRefComposerRecord> TReferenceDataComposers::ListAnswer(const QString& fUs
     const auto records = Select([&](const TComposerRow& fRow) {
         return pattern.Matches(fRow.FullName) || pattern.Matches(fRow.FullNameAscii);
     });
-    return records.isEmpty() ? WithAnyWord(fUsrInput.trimmed()) : SortedByName(records);
+    if (!records.isEmpty())
+        return SortedByName(records);
+    // A whole name in another order or under another name of the composer: "Fanny Hensel".
+    const QList<TComposerRow> named = oTables.ComposersOfName(QString(fUsrInput).remove('*'));
+    if (!named.isEmpty()) {
+        return SortedByName(Select([&](const TComposerRow& fRow) {
+            return std::ranges::find(named, fRow.NDX, &TComposerRow::NDX) != named.end();
+        }));
+    }
+    return WithAnyWord(fUsrInput.trimmed());
 }
 
 QList<TRefComposerRecord> TReferenceDataComposers::WithAnyWord(const QString& fText) const

@@ -370,6 +370,12 @@ TEST_F(ShippedClassics, AComposerWrittenInFullIsFoundAloneInEitherOrder)
         EXPECT_EQ(composers.FindString(name).size(), 1) << name;
     for (const char* name : {"Bach", "Schumann", "Johann Strauss", "Wolfgang van Beethoven"})
         EXPECT_GT(composers.FindString(name).size(), 1) << name;
+    // The list that a user picks from knows her under her married name too.
+    for (const char* name : {"Hensel", "Fanny Hensel"}) {
+        const auto picked = composers.ListAnswer(name);
+        ASSERT_EQ(picked.size(), 1) << name;
+        EXPECT_EQ(picked[0].Name, "Mendelssohn, Fanny (1805-1847)");
+    }
 }
 
 TEST_F(ShippedClassics, AMovementNamesNoWorkAlone)
@@ -424,8 +430,9 @@ protected:
              "Liszt, Franz (1811-1886) | S 3\nMendelssohn, Fanny (1805-1847) = Hensel, Fanny\n"
              "Mendelssohn, Felix (1809-1847)\nSchubert, Franz (1797-1828) | D 3\n"
              "Schumann, Clara (1819-1896)\nSchumann, Robert (1810-1856)\nVivaldi, Antonio (1678-1741) | RV 3\n"
-             "Rubinstein, Anton (1829-1894)\nStrauss, Richard (1864-1949)\nScarlatti, Domenico (1685-1757) | K 3\nScriabin, Alexander (1872-1915)\nTchaikovsky, Pyotr Ilyich (1840-1893)\n"},
-            {"set/works/bach.txt", "composer: Bach, Johann Sebastian\ncatalog: BWV\n[Suite] {Cello}\n#1 G BWV 1007\n"},
+             "Rachmaninoff, Sergei (1873-1943)\nRubinstein, Anton (1829-1894)\nStrauss, Richard (1864-1949)\nScarlatti, Domenico (1685-1757) | K 3\nScriabin, Alexander (1872-1915)\nTchaikovsky, Pyotr Ilyich (1840-1893)\n"},
+            {"set/works/bach.txt", "composer: Bach, Johann Sebastian\ncatalog: BWV\n[Suite] {Cello}\n#1 G BWV 1007\n"
+                                   "[]\nItalian Concerto | F BWV 971\n"},
             {"set/works/chopin.txt",
              "composer: Chopin, Frédéric\n[Nocturne]\n#2 Eb op9/2\n[Waltz]\nDb op64/1\nAb op69/1\n[Étude]\n"
              "C op10/1\na op10/2\n[]\nPolonaise-Fantaisie | Ab op61\n"},
@@ -448,6 +455,7 @@ protected:
              "composer: Schumann, Robert\n[]\nKinderszenen | op15\nFantasie | C op17\nAbegg Variations | op1\n"},
             {"set/works/schumann-clara.txt",
              "composer: Schumann, Clara\n[]\nVariations on a Theme by Robert Schumann | f# op20\n"},
+            {"set/works/rachmaninoff.txt", "composer: Rachmaninoff, Sergei\n[Étude-Tableau]\nf# op39/3\n"},
             {"set/works/rubinstein.txt", "composer: Rubinstein, Anton\n[]\nMelody | F op3/1\nMelody | B op3/2\n"},
             {"set/works/strauss.txt", "composer: Strauss, Richard\n[]\nDie Liebe der Danae | op83\n"},
             {"set/works/scarlatti.txt", "composer: Scarlatti, Domenico\ncatalog: K\n[Sonata]\ne K 15\nK 16\n"},
@@ -500,6 +508,8 @@ TEST_F(SleeveFaults, TitlesThatOnceMetTheWrongWorkMeetTheirOwnOrAQuestion)
         {"Schumann, Robert", "Abegg Variations", WrittenAlone, "<O1>"},
         {"Schumann, Clara", "Theme and Variations", Offered, "<O20>"},
         {"Schumann, Clara", "Variations on a Theme by Robert Schumann", WrittenAlone, "<O20>"},
+        {"Johann Sebastian Bach", "Italian", Offered, "<CBWV~971>"},
+        {"Johann Sebastian Bach", "Italian Concerto", WrittenAlone, "<CBWV~971>"},
         // A catalogue number that the key contradicts.
         {"Mozart, Wolfgang Amadeus", "Piano Sonata in A major, K. 330", NotWritten},
         // A family name that fits several composers.
@@ -535,6 +545,13 @@ TEST_F(SleeveFaults, TitlesThatOnceMetTheWrongWorkMeetTheirOwnOrAQuestion)
         // A kind that a work of no kind does not carry in its name either.
         {"Rubinstein", "Symphony No. 2", NotWritten},
         {"Rubinstein", "Melody No. 2", WrittenAlone, "<O3/2>"},
+        // A piece's place in a set of another kind than the title names, or of a kind that it names in part.
+        {"Rachmaninoff", "Étude No. 3", Offered, "<O39/3>"},
+        {"Rachmaninoff", "Étude-Tableau No. 3", WrittenAlone, "<O39/3>"},
+        // A movement's word and a key, which the one work in that key does not hold; a kind that it lacks.
+        {"Rubinstein", "Prelude in F major", NotWritten},
+        {"Rubinstein", "Melody in F major", WrittenAlone, "<O3/1>"},
+        {"Mozart, Wolfgang Amadeus", "Trio Sonata in C major", Offered, "<CK~330>"},
         // One word of a longer name among small words.
         {"Strauss", "Ich liebe dich", NotWritten},
         {"Strauss", "Die Liebe der Danae", WrittenAlone, "<O83>"},
