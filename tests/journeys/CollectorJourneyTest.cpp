@@ -143,6 +143,50 @@ QString OpenWith(TDesktop& fDesktop, const std::function<void()>& fCommand, cons
     return opened;
 }
 
+/// Opens the tag editor on the folders of the titles chosen with the keys in the player, past its tip; gives its
+/// window.
+QString OpenTagEditorFromThePlayer(TDesktop& fDesktop, const TStudio& fStudio, const QStringList& fKeys)
+{
+    const QString tip = OpenWith(
+        fDesktop,
+        [&] {
+            fDesktop.Click(fStudio.Player, FirstTitleX, FirstTitleY);
+            fDesktop.Press(fStudio.Player, fKeys);
+        },
+        "Loading Quorlin Tagger");
+    fDesktop.Answer(tip, {"Return"});
+    return fDesktop.WaitForWindow("Quorlin Tagger \\(.*\\)");
+}
+
+/// Selects every row of the tag editor's grid, then gives the command with the keys; gives the window it opens.
+QString OnEveryRow(TDesktop& fDesktop, const QString& fTagger, const QStringList& fKeys, const QString& fTitlePattern)
+{
+    return OpenWith(
+        fDesktop,
+        [&] {
+            for (const QString& box : fDesktop.Windows("Information"))
+                fDesktop.Answer(box, {"Return"});
+            fDesktop.Click(fTagger, 400, 91);
+            fDesktop.Press(fTagger, QStringList{"ctrl+a"} + fKeys);
+        },
+        fTitlePattern);
+}
+
+/// Reloads the player, queues its titles as it shows them, then File, Playlists, Save as playlist; gives its lines.
+QStringList SaveShownTitlesAsPlaylist(TDesktop& fDesktop, const TStudio& fStudio)
+{
+    fDesktop.Press(fStudio.Player, {"F5"});
+    fDesktop.Click(fStudio.Player, FirstTitleX, FirstTitleY);
+    fDesktop.Press(fStudio.Player, {"ctrl+a", "ctrl+l", "alt+f", "Return", "Return"});
+    const QString fileBox = fDesktop.WaitForWindow("Save as playlist");
+    const QString playlist = fStudio.Music + "Goldberg.m3u";
+    fDesktop.Press(fileBox, {"ctrl+a"});
+    fDesktop.Type(fileBox, playlist);
+    fDesktop.Press(fileBox, {"Return"});
+    fDesktop.Answer(fDesktop.WaitForWindow("Information"), {"Return"});
+    return QString::fromUtf8(FileBytes(playlist)).split("\r\n", Qt::SkipEmptyParts);
+}
+
 } // namespace
 
 TEST(CollectorJourney, CreatesALibraryInTheManagerFillsItAndPlaysItInThePlayer)
@@ -201,26 +245,10 @@ TEST(CollectorJourney, CleansThePlayersFoldersInTheTagEditorAndThePlayerShowsItA
     ASSERT_NO_FATAL_FAILURE(CreateLibraryAndOpenItInThePlayer(desktop, studio));
 
     // Edit, Invoke the tag editor on the selected folders, after a tip.
-    const QString tip = OpenWith(
-        desktop,
-        [&] {
-            desktop.Click(studio.Player, FirstTitleX, FirstTitleY);
-            desktop.Press(studio.Player, {"alt+e", "Down", "Down", "Down", "Return"});
-        },
-        "Loading Quorlin Tagger");
-    desktop.Answer(tip, {"Return"});
-    const QString tagger = desktop.WaitForWindow("Quorlin Tagger \\(.*\\)");
+    const QString tagger = OpenTagEditorFromThePlayer(desktop, studio, {"alt+e", "Down", "Down", "Down", "Return"});
 
     // Quorlin Clean of every row, with the settings kept and the columns that it proposes.
-    const QString settings = OpenWith(
-        desktop,
-        [&] {
-            for (const QString& box : desktop.Windows("Information"))
-                desktop.Answer(box, {"Return"});
-            desktop.Click(tagger, 400, 91);
-            desktop.Press(tagger, {"ctrl+a", "ctrl+m"});
-        },
-        "Quorlin Tagger");
+    const QString settings = OnEveryRow(desktop, tagger, {"ctrl+m"}, "Quorlin Tagger");
     desktop.Answer(settings, {"Return"});
     desktop.Answer(desktop.WaitForWindow("Check columns to clean from reference database"), {"Return"});
     const QString cleaned = "Beethoven, Ludwig van (1770-1827)";
@@ -247,17 +275,8 @@ TEST(CollectorJourney, CleansThePlayersFoldersInTheTagEditorAndThePlayerShowsItA
         JourneyDeadline))
         << Isql(studio.Library, "SELECT COMPOSER FROM COMPOSERS").join('|').toStdString();
 
-    // Reloaded, the player queues its titles as it shows them, then File, Playlists, Save as playlist.
-    desktop.Press(studio.Player, {"F5"});
-    desktop.Click(studio.Player, FirstTitleX, FirstTitleY);
-    desktop.Press(studio.Player, {"ctrl+a", "ctrl+l", "alt+f", "Return", "Return"});
-    const QString fileBox = desktop.WaitForWindow("Save as playlist");
-    const QString playlist = studio.Music + "Goldberg.m3u";
-    desktop.Press(fileBox, {"ctrl+a"});
-    desktop.Type(fileBox, playlist);
-    desktop.Press(fileBox, {"Return"});
-    desktop.Answer(desktop.WaitForWindow("Information"), {"Return"});
-    const QStringList lines = QString::fromUtf8(FileBytes(playlist)).split("\r\n", Qt::SkipEmptyParts);
+    // Reloaded, the player shows the new spelling.
+    const QStringList lines = SaveShownTitlesAsPlaylist(desktop, studio);
     EXPECT_THAT(lines, testing::Contains("#EXTINF:4,Beethoven, Ludwig van (1770-1827) - Aria"))
         << lines.join('\n').toStdString();
     PostEvent(studio.Library, "STOP");
@@ -276,26 +295,11 @@ TEST(CollectorJourney, RenamesFilesInTheTagEditorAndThePlayerHasEachTitleOnceAnd
     const QString album = studio.Music + "Bach/Goldberg/";
     const QStringList before = QDir(album).entryList(QDir::Files, QDir::Name);
 
-    const QString tip = OpenWith(
-        desktop,
-        [&] {
-            desktop.Click(studio.Player, FirstTitleX, FirstTitleY);
-            desktop.Press(studio.Player, {"ctrl+a", "ctrl+t"});
-        },
-        "Loading Quorlin Tagger");
-    desktop.Answer(tip, {"Return"});
-    const QString tagger = desktop.WaitForWindow("Quorlin Tagger \\(.*\\)");
+    const QString tagger = OpenTagEditorFromThePlayer(desktop, studio, {"ctrl+a", "ctrl+t"});
 
     // Every row, then Edit, Renaming files from tags: the names that it proposes, and yes.
-    const QString proposals = OpenWith(
-        desktop,
-        [&] {
-            for (const QString& box : desktop.Windows("Information"))
-                desktop.Answer(box, {"Return"});
-            desktop.Click(tagger, 400, 91);
-            desktop.Press(tagger, {"ctrl+a", "alt+e", "Down", "Down", "Down", "Return"});
-        },
-        "Renaming files.*");
+    const QString proposals =
+        OnEveryRow(desktop, tagger, {"alt+e", "Down", "Down", "Down", "Return"}, "Renaming files");
     desktop.Answer(proposals, {"Return"});
     desktop.Answer(desktop.WaitForWindow("Confirm"), {"alt+y"});
     const auto renamed = [&] {
@@ -322,18 +326,9 @@ TEST(CollectorJourney, RenamesFilesInTheTagEditorAndThePlayerHasEachTitleOnceAnd
         << desktop.Titles().toStdString();
     EXPECT_EQ(Isql(studio.Library, "SELECT FILEDIR || '/' || FILENAME FROM TITLES ORDER BY 1"), files);
 
-    // Reloaded, the player queues what it shows and saves it as a playlist: each file once, and no other.
-    desktop.Press(studio.Player, {"F5"});
-    desktop.Click(studio.Player, FirstTitleX, FirstTitleY);
-    desktop.Press(studio.Player, {"ctrl+a", "ctrl+l", "alt+f", "Return", "Return"});
-    const QString fileBox = desktop.WaitForWindow("Save as playlist");
-    const QString playlist = studio.Music + "Goldberg.m3u";
-    desktop.Press(fileBox, {"ctrl+a"});
-    desktop.Type(fileBox, playlist);
-    desktop.Press(fileBox, {"Return"});
-    desktop.Answer(desktop.WaitForWindow("Information"), {"Return"});
+    // Reloaded, the player shows each file once, and no other.
     QStringList listed;
-    for (const QString& line : QString::fromUtf8(FileBytes(playlist)).split("\r\n", Qt::SkipEmptyParts))
+    for (const QString& line : SaveShownTitlesAsPlaylist(desktop, studio))
         if (!line.startsWith('#'))
             listed << line;
     listed.sort();
