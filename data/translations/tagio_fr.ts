@@ -204,6 +204,14 @@
         <source>The custom tags cannot be saved in %1</source>
         <translation>Les tags personnalisés ne peuvent pas être enregistrés dans %1</translation>
     </message>
+    <message>
+        <source>These custom fields share a tag with other fields:
+%1
+Give each a tag of its own.</source>
+        <translation>Ces champs personnalisés partagent un tag avec d’autres champs :
+%1
+Donnez à chacun un tag qui lui soit propre.</translation>
+    </message>
 </context>
 <context>
     <name>quorlin::TCustomLabelsLibForm</name>

@@ -82,10 +82,12 @@ std::optional<TAudioDataRead> TFileTrackStore::ReadPath(const QString& fPath)
     return record;
 }
 
-QByteArray TFileTrackStore::EmbeddedCover(const QString& fPath)
+TTrackStore::TStoredCover TFileTrackStore::EmbeddedCover(const QString& fPath)
 {
     TAudioDataRead record;
-    return Tagger.ReadAFile(fPath, record, etrReadCover) && record.IsCoverEmbedded ? record.CoverInMem : QByteArray();
+    if (!Tagger.ReadAFile(fPath, record, etrReadCover) || !record.IsCoverEmbedded)
+        return {};
+    return {record.CoverInMem, record.StoredForms.value(etPictureFileName)};
 }
 
 std::optional<TAudioDataRead> TFileTrackStore::Write(const TAudioDataRead& fBefore, const TAudioDataWrite& fRecord)

@@ -150,6 +150,7 @@ void TAudioDataWrite::ClearRequests()
     ToModify = {};
     EmbedCover = false;
     RemoveCover = false;
+    GivenBackAbsent = {};
 }
 
 void TAudioDataWrite::Assign(const TAudioDataWrite& fSource)

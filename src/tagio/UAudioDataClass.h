@@ -115,6 +115,9 @@ public:
     bool EmbedCover = false;
     /// Remove the embedded front covers, when etPictureFileName is written empty.
     bool RemoveCover = false;
+    /// The flagged fields that the file lacked before a change, as Undo gives them back: written empty, their keys
+    /// go whole, where a field that the user empties may keep an empty frame.
+    TSetEnumTags GivenBackAbsent;
     /// Stands between the composition and a name that is added to it.
     QString Separator;
     /// "L,F" when performers are written "Last, First".

@@ -7,6 +7,8 @@
 #include "foundation/UMyText.h"
 #include "tagio/UTagMaps.h"
 
+#include <QDataStream>
+#include <QFile>
 #include <QFileInfo>
 
 #include <cmath>
@@ -88,9 +90,15 @@ TAudioDataRead TAudioFile::Read(bool fWithCover, TPictureLoading fPictures)
     ReadFileFacts(record);
     ReadAudioProperties(record);
     record.IsCoverEmbedded = HasFrontCover();
-    if (fWithCover && record.IsCoverEmbedded)
+    if (fWithCover && record.IsCoverEmbedded) {
         record.SetCover(ReadCoverGraphic());
-    else if (fWithCover)
+        if (const QByteArray pictures = PicturesForm(); !pictures.isEmpty()) {
+            QByteArray form;
+            QDataStream out(&form, QIODevice::WriteOnly);
+            out << record.CoverInMem << pictures;
+            record.StoredForms.insert(etPictureFileName, form);
+        }
+    } else if (fWithCover)
         record.LoadCoverFromFile();
     return record;
 }
@@ -157,10 +165,19 @@ TAudioDataRead TAudioFile::ReadFields() const
         readElsewhere(number, numberText);
         if (countKey != numberKey)
             readElsewhere(count, countText);
+        // Another program's "2/3" under its own name still holds the count once the number is under ours.
+        if (countKey != numberKey && countText.isEmpty() && !numberText.contains('/')) {
+            if (const auto other = TextElsewhere(number); other && other->contains('/')) {
+                countText = SplitAtFirst(*other, "/", true).Right;
+                record.ReadElsewhere.Include(count);
+            }
+        }
         // A count that comes with a number read elsewhere, as "2/3", was read there too.
         if (record.ReadElsewhere.Contains(number) && countText.isEmpty())
             record.ReadElsewhere.Include(count);
         record.FormatNumberAndCount(numberText, countText, number, count);
+        if (countKey != numberKey && countText.isEmpty() && numberText.contains('/'))
+            record.StoredForms.insert(count, PairOnlyForm(record[count]));
     }
     return record;
 }
@@ -219,13 +236,28 @@ void TAudioFile::ApplyCoverRequest(TAudioDataWrite& fRecord)
     if (!TakesPictures())
         return;
     if (fRecord.Embeddable() && fRecord.EmbedCover) {
-        if (WriteCoverGraphic(fRecord[etPictureFileName]))
+        if (GiveBackPictures(fRecord) || WriteCoverGraphic(fRecord[etPictureFileName]))
             fRecord[etPictureFileName].clear(); // the file now holds the picture itself
         else
             fRecord.ToModify.Exclude(etPictureFileName);
     } else if (fRecord.RemovableEmbedded() && fRecord.RemoveCover) {
         RemoveAllFrontCovers();
     }
+}
+
+bool TAudioFile::GiveBackPictures(const TAudioDataWrite& fRecord)
+{
+    const QByteArray form = StoredFormOf(fRecord, etPictureFileName);
+    if (form.isEmpty())
+        return false;
+    QByteArray cover, pictures;
+    QDataStream in(form);
+    in >> cover >> pictures;
+    QFile picture(fRecord[etPictureFileName]);
+    if (in.status() != QDataStream::Ok || !picture.open(QIODevice::ReadOnly) || picture.readAll() != cover ||
+        !PutBackPictures(pictures))
+        return false;
+    return oChanged = true;
 }
 
 bool TAudioFile::WriteFields(const TAudioDataWrite& fRecord)
@@ -235,16 +267,22 @@ bool TAudioFile::WriteFields(const TAudioDataWrite& fRecord)
         return !date.isEmpty() && YearOf(date) == fRecord[fTag] ? date : fRecord[fTag];
     };
     return std::ranges::all_of(fRecord.ToModify - NumberTags,
-                               [&](TEnumTags fTag) { return WriteField(fTag, valueOf(fTag)); }) &&
+                               [&](TEnumTags fTag) {
+                                   return WriteField(fTag, valueOf(fTag), fRecord.GivenBackAbsent.Contains(fTag));
+                               }) &&
            std::ranges::all_of(NumberPairs,
                                [&](auto fPair) { return WriteNumberAndCount(fRecord, fPair.first, fPair.second); });
 }
 
-bool TAudioFile::WriteField(TEnumTags fTag, QString fValue)
+bool TAudioFile::WriteField(TEnumTags fTag, QString fValue, bool fGoesWhole)
 {
     const TFieldKey key = KeyOf(fTag);
     if (key.Name.isEmpty() || !IsWritableKey(key.Name))
         return Fail(tr("The tag mapping gives \"%1\" the unusable key \"%2\".").arg(TagCaption(fTag), key.Name));
+    if (fGoesWhole && fValue.isEmpty()) {
+        RemoveKey(key.Name);
+        return true;
+    }
     if (OnePerLineTags.Contains(fTag))
         fValue.replace(CRLF, Separator());
     if (key.OnePerValue)
@@ -261,12 +299,30 @@ bool TAudioFile::WriteNumberAndCount(const TAudioDataWrite& fRecord, TEnumTags f
     const QString numberKey = KeyOf(fNumber).Name;
     const QString stored = Text(numberKey);
     const bool shareOneTag = numberKey == KeyOf(fCount).Name;
-    if (!shareOneTag && fRecord.IsModified(fCount) && !WriteField(fCount, WithoutZero(fRecord[fCount])))
-        return false;
-    // Other programs store "3/12" where we have two tags; a new number must not cost the count.
-    if (shareOneTag || stored.contains('/'))
-        return WriteField(fNumber, MergeNumberPair(stored, fRecord, fNumber, fCount));
-    return !fRecord.IsModified(fNumber) || WriteField(fNumber, WithoutZero(fRecord[fNumber]));
+    // Other programs store "3/12" where we have two tags; a new number must not cost the count. A count that the
+    // file held only there, and is given back, goes back there alone.
+    const bool givesBackPairOnly =
+        stored.contains('/') && StoredFormOf(fRecord, fCount) == PairOnlyForm(fRecord[fCount]);
+    if (!shareOneTag && fRecord.IsModified(fCount)) {
+        if (givesBackPairOnly)
+            RemoveKey(KeyOf(fCount).Name);
+        else if (!WriteField(fCount, WithoutZero(fRecord[fCount]), fRecord.GivenBackAbsent.Contains(fCount)))
+            return false;
+    }
+    if (shareOneTag || stored.contains('/')) {
+        // A number that was read from an older tag, as ID3v1's, joins a new count in place of a missing one.
+        TAudioDataWrite record = fRecord;
+        if (stored.isEmpty() && !fRecord.IsModified(fNumber) && fRecord.ReadElsewhere.Contains(fNumber))
+            record.Modify(fNumber, fRecord[fNumber]);
+        return WriteField(fNumber, MergeNumberPair(stored, record, fNumber, fCount));
+    }
+    return !fRecord.IsModified(fNumber) ||
+           WriteField(fNumber, WithoutZero(fRecord[fNumber]), fRecord.GivenBackAbsent.Contains(fNumber));
+}
+
+QByteArray TAudioFile::PairOnlyForm(const QString& fCount)
+{
+    return "pair " + fCount.toUtf8();
 }
 
 /// A record holds "0" for a number that the file lacks; written back, it must stay absent.

@@ -118,6 +118,8 @@ protected:
     static void ApplyProperties(const TAudioProperties& fProperties, TAudioDataRead& fRecord);
     /// The stored "3/12" with the record's flagged number and count in their places.
     static QString WithoutZero(const QString& fNumber);
+    /// The stored form of a count that the file holds only beside its number, as "3/12", and not under its own key.
+    static QByteArray PairOnlyForm(const QString& fCount);
     static QString MergeNumberPair(const QString& fStored, const TAudioDataWrite& fRecord, TEnumTags fNumber,
                                    TEnumTags fCount);
 
@@ -155,6 +157,8 @@ protected:
     virtual QString Text(const QString& fKey) const { return Values(fKey).value(0); }
     virtual void SetText(const QString& fKey, const QString& fText);
     virtual void RemoveTag(const QString& fName) { SetValues(fName, {}); }
+    /// Takes away everything that the field's key names, leaving no empty frame.
+    virtual void RemoveKey(const QString& fKey) { SetValues(fKey, {}); }
     virtual QList<TRawTag> RawTags() const = 0;
 
     virtual bool TakesPictures() const { return true; }
@@ -163,6 +167,12 @@ protected:
     /// Changes nothing when it fails.
     virtual bool ReplaceFrontCovers(const TPictureStream& fPicture, const QString& fDescription) = 0;
     virtual void RemovePictures(bool fFrontCoversOnly) = 0;
+    /// Every picture of the tag as the format stores it, for PutBackPictures; empty where the class keeps no such
+    /// form.
+    virtual QByteArray PicturesForm() const { return {}; }
+    /// Replaces all pictures with those of a PicturesForm of this format; false, changing nothing, for a form it
+    /// cannot read.
+    virtual bool PutBackPictures(const QByteArray& /*fForm*/) { return false; }
 
 private:
     enum class TState { NotLoaded, LoadedToRead, Loaded, Failed };
@@ -170,9 +180,12 @@ private:
     bool Prepare(TPictureLoading fPictures);
     TAudioDataRead Read(bool fWithCover, TPictureLoading fPictures);
     void ReadFileFacts(TAudioDataRead& fRecord) const;
-    bool WriteField(TEnumTags fTag, QString fValue);
+    bool WriteField(TEnumTags fTag, QString fValue, bool fGoesWhole = false);
     bool WriteNumberAndCount(const TAudioDataWrite& fRecord, TEnumTags fNumber, TEnumTags fCount);
     void ApplyCoverRequest(TAudioDataWrite& fRecord);
+    /// Where the picture to embed is the front cover of the pictures that the record's stored form holds, those
+    /// pictures come back whole, as Undo wants them.
+    bool GiveBackPictures(const TAudioDataWrite& fRecord);
     bool WriteCover(const TPictureStream& fPicture, const QString& fDescription);
     void RemovePicturesOfFile(bool fFrontCoversOnly);
 

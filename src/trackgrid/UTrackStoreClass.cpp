@@ -82,12 +82,19 @@ bool TTrackStore::ChangeOne(int fRow, const TAudioDataRead& fBefore,
     const bool toWrite = record.IsModified();
     const bool changesCover = toWrite && fBefore.IsCoverEmbedded && record.IsModified(etPictureFileName) &&
                               (record.EmbedCover || record.RemoveCover);
-    const QByteArray cover = changesCover ? EmbeddedCover(fBefore.FilePath) : QByteArray();
+    const TStoredCover cover = changesCover ? EmbeddedCover(fBefore.FilePath) : TStoredCover();
     const auto after = toWrite ? Write(fBefore, record) : std::optional(fBefore);
     if (!after)
         return false;
-    if (toWrite)
-        fUndo.push_back({fRow, fBefore, record.ToModify, cover});
+    if (toWrite) {
+        // A count joins a number that the file held only elsewhere, as "5/12" with ID3v1's 5: both go back.
+        TSetEnumTags changed = record.ToModify;
+        for (const auto& [number, count] : {std::pair(etTrackNumber, etTrackCount), std::pair(etCDNumber, etCDCount)}) {
+            if (changed.Contains(count) && fBefore.ReadElsewhere.Contains(number))
+                changed.Include(number);
+        }
+        fUndo.push_back({fRow, fBefore, changed, cover});
+    }
     if (fRow >= 0)
         Table.EditARecord(fRow, *after);
     return true;
@@ -136,24 +143,31 @@ QList<int> TTrackStore::Undo(const TProgress& fProgress)
         // What the text cannot hold, such as a comment's language, goes back in the form that the file had then.
         TAudioDataWrite record(*now);
         for (const TEnumTags tag : entry.Changed) {
+            const bool wasAbsent = entry.Before.ReadElsewhere.Contains(tag) || entry.Before[tag].isEmpty() ||
+                                   (NumberTags.Contains(tag) && entry.Before[tag] == u"0");
             record.Modify(tag, entry.Before.ReadElsewhere.Contains(tag) ? QString() : entry.Before[tag]);
+            if (wasAbsent)
+                record.GivenBackAbsent.Include(tag);
             record.StoredForms.remove(tag);
             if (const auto form = entry.Before.StoredForms.constFind(tag); form != entry.Before.StoredForms.cend())
                 record.StoredForms.insert(tag, *form);
         }
-        // The picture that the change replaced comes back from its bytes; one that it added goes again.
+        // The picture that the change replaced comes back from its bytes, and the file's other pictures with it, as
+        // they were stored; one that it added goes again.
         std::optional<QTemporaryDir> scratch;
-        if (!entry.Cover.isEmpty()) {
+        if (const QByteArray& cover = entry.Cover.Bytes; !cover.isEmpty()) {
             const QString picture =
-                scratch.emplace().filePath("cover." + GraphicClassExt(GraphicClassOfContent(entry.Cover)));
+                scratch.emplace().filePath("cover." + GraphicClassExt(GraphicClassOfContent(cover)));
             QFile file(picture);
-            if (!file.open(QIODevice::WriteOnly) || file.write(entry.Cover) != entry.Cover.size()) {
+            if (!file.open(QIODevice::WriteOnly) || file.write(cover) != cover.size()) {
                 left.push_back(std::move(entry));
                 continue;
             }
             file.close();
             record.Modify(etPictureFileName, picture);
             record.EmbedCover = true;
+            if (!entry.Cover.Pictures.isEmpty())
+                record.StoredForms.insert(etPictureFileName, entry.Cover.Pictures);
         } else {
             record.RemoveCover =
                 entry.Changed.Contains(etPictureFileName) && now->IsCoverEmbedded && !entry.Before.IsCoverEmbedded;
@@ -161,9 +175,12 @@ QList<int> TTrackStore::Undo(const TProgress& fProgress)
         }
         // A field that now reads the same only from another tag, as an ID3v1 comment behind a cleared one, is
         // written all the same: its own tag has to come back.
+        // And one that was read elsewhere, and now reads empty from a frame that hides the other tag, loses the
+        // frame.
         const TSetEnumTags lostTheirTag = (now->ReadElsewhere - entry.Before.ReadElsewhere) & entry.Changed;
+        const TSetEnumTags gainedTheirTag = (entry.Before.ReadElsewhere - now->ReadElsewhere) & entry.Changed;
         UnflagUnchanged(record, *now);
-        record.ToModify |= lostTheirTag;
+        record.ToModify |= lostTheirTag | gainedTheirTag;
         const auto after = record.IsModified() ? Write(*now, record) : now;
         if (!after) {
             left.push_back(std::move(entry));

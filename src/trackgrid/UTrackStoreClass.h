@@ -50,8 +50,15 @@ protected:
     virtual std::optional<TAudioDataRead> Read(int fRow) { return Table[fRow]; }
     /// A track that has no row any more; none where tracks are only rows.
     virtual std::optional<TAudioDataRead> ReadPath(const QString&) { return std::nullopt; }
-    /// The bytes of the picture that the track holds; none where tracks are only rows.
-    virtual QByteArray EmbeddedCover(const QString&) { return {}; }
+    /// The picture that the track holds, with every picture of the file as the file stores them; none where tracks
+    /// are only rows.
+    struct TStoredCover
+    {
+        QByteArray Bytes;
+        /// The file class's own form of all its pictures, so that a replaced cover comes back as it was stored.
+        QByteArray Pictures;
+    };
+    virtual TStoredCover EmbeddedCover(const QString&) { return {}; }
     /// Gives what the row is to show from now on; nothing when the write failed.
     virtual std::optional<TAudioDataRead> Write(const TAudioDataRead& fBefore, const TAudioDataWrite& fRecord);
 
@@ -65,7 +72,7 @@ private:
         /// The fields that the change wrote; only they are put back.
         TSetEnumTags Changed;
         /// The picture that the change replaced or removed.
-        QByteArray Cover;
+        TStoredCover Cover;
     };
 
     /// Writes what the change flags of the track and updates its row; false when the write failed.

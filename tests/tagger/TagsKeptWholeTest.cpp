@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 namespace quorlin::test {
 namespace {
@@ -56,6 +57,7 @@ TView Without(TView fView, const QStringList& fKeys)
 struct TCorpusCase
 {
     const char* File;
+    /// etPictureFileName replaces the front cover with the corpus's picture of that name, or removes it for none.
     TEnumTags Field;
     const char* Value;
     /// Mutagen's keys of the edited field.
@@ -89,9 +91,23 @@ TEST_P(TagsKeptWhole, AnEditChangesOnlyItsFieldAndUndoGivesBackTheOriginal)
     TAudioDataRead row = ReadRecord(file);
     row.FilePath = file;
     store.Table.InsertARecord(row);
-    store.ChangeRows({0}, [&](int, TAudioDataWrite& fRecord) { fRecord.Modify(corpusCase.Field, corpusCase.Value); });
+    const TTagValues fieldsBefore = row.TagValues;
+    const bool isCover = corpusCase.Field == etPictureFileName;
+    const QString value =
+        isCover && *corpusCase.Value ? QDir(CorpusFolder()).filePath(corpusCase.Value) : corpusCase.Value;
+    store.ChangeRows({0}, [&](int, TAudioDataWrite& fRecord) {
+        fRecord.Modify(corpusCase.Field, value);
+        fRecord.EmbedCover = isCover && !value.isEmpty();
+        fRecord.RemoveCover = isCover && value.isEmpty();
+    });
     EXPECT_THAT(Messages.Texts, IsEmpty());
-    EXPECT_EQ(ReadRecord(file)[corpusCase.Field], corpusCase.ReadsBack ? corpusCase.ReadsBack : corpusCase.Value);
+    const TAudioDataRead afterEdit = ReadRecord(file);
+    if (!isCover) {
+        EXPECT_EQ(afterEdit[corpusCase.Field], corpusCase.ReadsBack ? corpusCase.ReadsBack : corpusCase.Value);
+    }
+    // Nor does the editor see any other field change.
+    for (const TEnumTags tag : AllTags - TSetEnumTags{corpusCase.Field, etPictureFileName})
+        EXPECT_EQ(afterEdit[tag], fieldsBefore[tag]) << EnumTagName(tag).toStdString();
     const TView edited = MutagenView(file);
     EXPECT_EQ(Without(edited, corpusCase.EditedKeys), Without(original, corpusCase.EditedKeys));
     EXPECT_NE(edited, original);
@@ -142,6 +158,26 @@ TEST_F(TagsKeptWhole, AVersion22TagWithFramesThatLaterVersionsLackIsNotSavedAndS
     EXPECT_FALSE(store.CanUndo());
 }
 
+TEST_F(TagsKeptWhole, ReplacingTheCoverOfAnM4AKeepsItsOtherPictures)
+{
+    const QString file = Scratch("ffmpeg.m4a");
+    ASSERT_TRUE(QFile::copy(QDir(CorpusFolder()).filePath("ffmpeg.m4a"), file));
+    const QStringList before = MutagenView(file).filter(QRegularExpression("^covr: "));
+    ASSERT_EQ(before.size(), 2);
+    TFileTrackStore store;
+    TAudioDataRead row = ReadRecord(file);
+    row.FilePath = file;
+    store.Table.InsertARecord(row);
+    store.ChangeRows({0}, [&](int, TAudioDataWrite& fRecord) {
+        fRecord.Modify(etPictureFileName, QDir(CorpusFolder()).filePath("green.png"));
+        fRecord.EmbedCover = true;
+    });
+    const QStringList after = MutagenView(file).filter(QRegularExpression("^covr: "));
+    ASSERT_EQ(after.size(), 2);
+    EXPECT_NE(after[0], before[0]);
+    EXPECT_EQ(after[1], before[1]);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Corpus, TagsKeptWhole,
     testing::Values(
@@ -177,12 +213,29 @@ INSTANTIATE_TEST_SUITE_P(
         TCorpusCase{"mac.ape", etCDNumber, "1", {"CDNUMBER"}}, TCorpusCase{"mac.ape", etGenre, "Sacred", {"Genre"}},
         TCorpusCase{"mac.ape", etAlbumArtists, "Tallis Scholars", {"ALBUMARTISTS"}},
         TCorpusCase{"taglib.mp3", etTitle, "Ave verum", {"TIT2"}},
-        TCorpusCase{"taglib.mp3", etComments, "", {"COMM::XXX"}, "Taped in Oxford"},
+        TCorpusCase{"taglib.mp3", etComments, "", {"COMM::XXX"}},
         TCorpusCase{"taglib.flac", etTitle, "Ave verum", {"TITLE"}},
         TCorpusCase{"taglib.m4a", etTitle, "Ave verum", {"©nam"}},
         TCorpusCase{"taglib.m4a", etCDCount, "3", {"disk", " dsk"}},
         TCorpusCase{"taglib.m4a", etArtist, "Soloists", {"©ART"}},
-        TCorpusCase{"taglib.wma", etTitle, "Ave verum", {"Title"}}));
+        TCorpusCase{"taglib.wma", etTitle, "Ave verum", {"Title"}}, TCorpusCase{"both.mp3", etAlbum, "", {"TALB"}},
+        TCorpusCase{"both.mp3", etComments, "", {"COMM::eng"}}, TCorpusCase{"both.mp3", etTitle, "Agnus Dei", {"TIT2"}},
+        TCorpusCase{"v1only.mp3", etTrackCount, "12", {"TRCK"}}, TCorpusCase{"v1only.mp3", etAlbum, "", {"TALB"}},
+        TCorpusCase{"pairs.flac", etCDNumber, "1", {"CDNUMBER"}},
+        TCorpusCase{"pairs.flac", etTrackCount, "13", {"TRACKNUMBER", "TRACKCOUNT"}},
+        TCorpusCase{"mac.ape", etTrackCount, "12", {"Track", "TRACKCOUNT"}},
+        TCorpusCase{"lame.mp3", etComposition, "Mass in B minor", {"TXXX:Composition"}},
+        TCorpusCase{"v24.mp3", etRating, "3", {"POPM:Quorlin"}},
+        TCorpusCase{"wave.wav", etcust1, "Mood", {"TXXX:QRLNCUST1"}},
+        TCorpusCase{"metaflac.flac", etPictureFileName, "green.png", {"picture"}},
+        TCorpusCase{"metaflac.flac", etPictureFileName, "", {"picture"}},
+        TCorpusCase{"lame.mp3", etPictureFileName, "green.png", {"APIC:front", "APIC:FrontCover"}},
+        TCorpusCase{"lame.mp3", etPictureFileName, "", {"APIC:front"}},
+        TCorpusCase{"v22.mp3", etPictureFileName, "green.png", {"APIC:cover", "APIC:FrontCover"}},
+        TCorpusCase{"ffmpeg.m4a", etPictureFileName, "green.png", {"covr"}},
+        TCorpusCase{"ffmpeg.m4a", etPictureFileName, "", {"covr"}},
+        TCorpusCase{"ffmpeg.wma", etPictureFileName, "green.png", {"WM/Picture"}},
+        TCorpusCase{"ffmpeg.wma", etPictureFileName, "", {"WM/Picture"}}));
 
 } // namespace
 } // namespace quorlin::test

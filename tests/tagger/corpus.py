@@ -98,6 +98,7 @@ def overlong_meta(path):
 def make(folder, taglib_writer=None):
     folder.mkdir(parents=True, exist_ok=True)
     front, back = picture(folder, "red", "png"), picture(folder, "blue", "jpg")
+    picture(folder, "green", "png")  # a new cover for the files
 
     # FLAC: names in odd case and order, a value twice, the names other programs use, and two pictures.
     path = tone(folder / "metaflac.flac")
@@ -108,6 +109,10 @@ def make(folder, taglib_writer=None):
         "--set-tag=comment=Live", "--set-tag=DATE=1994-05-02",
         f"--import-picture-from=3|image/png|front||{front}", f"--import-picture-from=4|image/jpeg|back||{back}",
         str(path))
+
+    # Numbers as pairs under the names that other programs use, and nothing under ours.
+    run("metaflac", "--remove-all-tags", "--set-tag=TITLE=Ave", "--set-tag=DISCNUMBER=2/3",
+        "--set-tag=TRACKNUMBER=4/12", str(tone(folder / "pairs.flac")))
 
     # MP3 from lame, with what other programs add beside.
     path = folder / "lame.mp3"
@@ -135,6 +140,10 @@ def make(folder, taglib_writer=None):
     (folder / "v22unknown.mp3").write_bytes(v22_tag(front, unknown) + (folder / "bare.mp3").read_bytes())
     run("lame", "--quiet", "--id3v1-only", "--tt", "Sanctus", "--ta", "Choir", "--tl", "Mass", "--ty", "1987",
         "--tn", "5", "--tg", "Classical", "--tc", "Old tag", str(folder / "lame.wav"), str(folder / "v1only.mp3"))
+
+    # lame's default: both tags, which hold the same texts.
+    run("lame", "--quiet", "--add-id3v2", "--tt", "Agnus", "--ta", "Choir", "--tl", "Mass", "--ty", "1993",
+        "--tn", "4", "--tc", "Old tag", str(folder / "lame.wav"), str(folder / "both.mp3"))
 
     # WAV and AIFF with their tag in a chunk, and no comment.
     for name, kind in ("wave.wav", wave.WAVE), ("aiff.aiff", aiff.AIFF):
@@ -215,6 +224,12 @@ def id3_text(frame):
 
 def view(path):
     audio = mutagen.File(path)
+    if isinstance(getattr(audio, "tags", None), id3.ID3) and path.endswith(".mp3"):
+        # The raw version 1 tag is a key of its own below; merged into the frames it would hide a lost frame.
+        try:
+            audio.tags = id3.ID3(path, load_v1=False)
+        except id3.ID3NoHeaderError:
+            audio.tags = id3.ID3()
     result = {}
     add = lambda key, text: result.setdefault(key, []).append(text)
     if isinstance(getattr(audio, "tags", None), id3.ID3):

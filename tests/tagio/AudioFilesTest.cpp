@@ -164,7 +164,9 @@ TEST_P(EachFormat, EmbeddingReplacesFrontCoversOnly)
 
     ASSERT_TRUE(oTagger.SaveCoverFile(path, misnamed));
     const QStringList others = GetParam() == "m4a" ? QStringList() : QStringList(PictureKey(back, 4));
-    EXPECT_THAT(MutagenTags(path)["pictures"], UnorderedElementsAreArray(others + QStringList(PictureKey(front))));
+    // MP4's pictures have no types: the first is the cover, and those after it stay when it is replaced.
+    const QStringList kept = GetParam() == "m4a" ? QStringList(PictureKey(FileBytes(Scratch("red.jpg")))) : others;
+    EXPECT_THAT(MutagenTags(path)["pictures"], UnorderedElementsAreArray(kept + QStringList(PictureKey(front))));
     TAudioDataWrite record = ReadRecord(path, true);
     EXPECT_TRUE(record.IsCoverEmbedded && record.CoverWidth == 48 && record[etPictureFileName].isEmpty());
     EXPECT_EQ(oTagger.EmbedCover(path, Scratch("red.jpg"), false), TEmbedResult::NotEmbedded);

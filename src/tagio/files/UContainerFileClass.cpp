@@ -4,6 +4,8 @@
 #include "tagio/UCustomLabels.h"
 #include "tagio/UTagMaps.h"
 
+#include <QDataStream>
+
 namespace quorlin {
 
 void TContainerFile::ReadAudioProperties(TAudioDataRead& fRecord) const
@@ -77,9 +79,41 @@ const TTagPicture* TContainerFile::FirstFrontCover() const
 
 bool TContainerFile::ReplaceFrontCovers(const TPictureStream& fPicture, const QString& fDescription)
 {
-    RemovePictures(true);
+    const TTagPicture cover{fPicture.Bytes, MimeTypeOf(fPicture.Class), fDescription};
     QList<TTagPicture> pictures = oContainer.Pictures();
-    pictures.prepend({fPicture.Bytes, MimeTypeOf(fPicture.Class), fDescription});
+    if (!PicturesHaveTypes() && !pictures.isEmpty()) {
+        pictures.first() = cover;
+        oContainer.SetPictures(pictures);
+        return true;
+    }
+    RemovePictures(true);
+    pictures = oContainer.Pictures();
+    pictures.prepend(cover);
+    oContainer.SetPictures(pictures);
+    return true;
+}
+
+QByteArray TContainerFile::PicturesForm() const
+{
+    QByteArray form;
+    QDataStream out(&form, QIODevice::WriteOnly);
+    for (const TTagPicture& picture : oContainer.Pictures())
+        out << picture.Bytes << picture.Mime << picture.Description << qint32(picture.Type);
+    return form;
+}
+
+bool TContainerFile::PutBackPictures(const QByteArray& fForm)
+{
+    QList<TTagPicture> pictures;
+    QDataStream in(fForm);
+    while (!in.atEnd()) {
+        TTagPicture& picture = pictures.emplace_back();
+        qint32 type = 0;
+        in >> picture.Bytes >> picture.Mime >> picture.Description >> type;
+        picture.Type = type;
+    }
+    if (in.status() != QDataStream::Ok)
+        return false;
     oContainer.SetPictures(pictures);
     return true;
 }

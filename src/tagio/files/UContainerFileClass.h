@@ -29,6 +29,11 @@ protected:
     QByteArray FrontCover() const override { return HasFrontCover() ? FirstFrontCover()->Bytes : QByteArray(); }
     bool ReplaceFrontCovers(const TPictureStream& fPicture, const QString& fDescription) override;
     void RemovePictures(bool fFrontCoversOnly) override;
+    QByteArray PicturesForm() const override;
+    bool PutBackPictures(const QByteArray& fForm) override;
+    /// MP4's pictures have no types: the first is the cover that players show, and the others stay when it is
+    /// replaced.
+    virtual bool PicturesHaveTypes() const { return true; }
 
 private:
     const TTagPicture* FirstFrontCover() const;

@@ -5,6 +5,7 @@
 #include "platform/desktop/UFolders.h"
 #include "tagio/UCustomLabels.h"
 
+#include <QDataStream>
 #include <QFile>
 
 #include <ranges>
@@ -314,6 +315,43 @@ void TCorvane::RemoveTag(const QString& fName)
         oID3v2Tag.DeleteFrame(fName.toUpper());
 }
 
+void TCorvane::RemoveKey(const QString& fKey)
+{
+    if (const auto description = DescriptionOf(fKey)) {
+        for (const int frame : UserTextFrames(*description) | std::views::reverse)
+            oID3v2Tag.DeleteFrame(frame);
+    } else if (TFrameID(fKey) == CommentID) {
+        oID3v2Tag.DeleteFrame(CommentFrame());
+    } else {
+        oID3v2Tag.DeleteFrame(oID3v2Tag.FrameExists(TFrameID(fKey)));
+    }
+}
+
+bool TCorvane::HoldsKey(const QString& fKey) const
+{
+    if (const auto description = DescriptionOf(fKey))
+        return !UserTextFrames(*description).isEmpty();
+    return TFrameID(fKey) == CommentID ? CommentFrame() >= 0 : oID3v2Tag.FrameExists(TFrameID(fKey)) >= 0;
+}
+
+void TCorvane::WriteEmptyFrame(const QString& fKey)
+{
+    if (TFrameID(fKey) != CommentID) {
+        const bool isNew = oID3v2Tag.FrameExists(TFrameID(fKey)) < 0;
+        oID3v2Tag.SetTextMultiple(fKey, {QString()}, isNew ? 0 : oID3v2Tag.EncodingFor(fKey, {QString()}));
+        return;
+    }
+    const int frame = CommentFrame();
+    TID3v2Comment comment = oID3v2Tag.GetUnicodeComment(frame);
+    comment.Text.clear();
+    if (frame < 0) {
+        comment.Language = EnglishLanguageID;
+        oID3v2Tag.SetComment(oID3v2Tag.AddFrame(CommentID), comment, 0);
+    } else {
+        oID3v2Tag.SetComment(frame, comment, oID3v2Tag.EncodingFor(frame, {comment.Description}));
+    }
+}
+
 QList<int> TCorvane::UserTextFrames(const QString& fDescription) const
 {
     QList<int> frames = oID3v2Tag.FrameIndexesOf(UserTextID);
@@ -419,6 +457,14 @@ bool TCorvane::WriteFields(const TAudioDataWrite& fRecord)
         if (fRecord.IsModified(tag) && GiveBackFrame(tag, fRecord))
             others.ToModify.Exclude(tag);
     }
+    // Removing the frame would show ID3v1's text again, and the field would not be empty for any program.
+    for (const TEnumTags tag : others.ToModify - NumberTags - fRecord.GivenBackAbsent) {
+        const QString key = KeyOf(tag).Name;
+        if (fRecord[tag].isEmpty() && oID3v1.contains(tag) && !key.isEmpty() && IsWritableKey(key)) {
+            WriteEmptyFrame(key);
+            others.ToModify.Exclude(tag);
+        }
+    }
     return TAudioFile::WriteFields(others);
 }
 
@@ -439,7 +485,9 @@ bool TCorvane::GiveBackFrame(TEnumTags fTag, const TAudioDataWrite& fRecord)
 
 std::optional<QString> TCorvane::TextElsewhere(TEnumTags fTag) const
 {
-    return oID3v1.contains(fTag) ? std::optional(oID3v1.value(fTag)) : std::nullopt;
+    if (!oID3v1.contains(fTag) || HoldsKey(KeyOf(fTag).Name))
+        return std::nullopt;
+    return oID3v1.value(fTag);
 }
 
 QList<TRawTag> TCorvane::RawTags() const
@@ -491,6 +539,32 @@ bool TCorvane::ReplaceFrontCovers(const TPictureStream& fPicture, const QString&
     RemovePictures(true);
     return oID3v2Tag.SetUnicodeCoverPictureFromStream(
         oID3v2Tag.AddFrame(PictureID), {MimeTypeOf(fPicture.Class), FrontCoverType, fDescription, fPicture.Bytes});
+}
+
+/// The picture frames' bodies, in their order.
+QByteArray TCorvane::PicturesForm() const
+{
+    QByteArray form;
+    QDataStream out(&form, QIODevice::WriteOnly);
+    for (const int frame : oID3v2Tag.FrameIndexesOf(PictureID))
+        out << oID3v2Tag.GetContent(frame);
+    return form;
+}
+
+bool TCorvane::PutBackPictures(const QByteArray& fForm)
+{
+    QByteArrayList bodies;
+    QDataStream in(fForm);
+    while (!in.atEnd())
+        in >> bodies.emplace_back();
+    if (in.status() != QDataStream::Ok)
+        return false;
+    RemovePictures(false);
+    for (const QByteArray& body : bodies) {
+        if (!oID3v2Tag.SetRawText(oID3v2Tag.AddFrame(PictureID), body))
+            return false;
+    }
+    return true;
 }
 
 void TCorvane::RemovePictures(bool fFrontCoversOnly)

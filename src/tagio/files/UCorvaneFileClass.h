@@ -31,14 +31,17 @@ private:
     QString Text(const QString& fKey) const override;
     void SetText(const QString& fKey, const QString& fText) override;
     void RemoveTag(const QString& fName) override;
+    void RemoveKey(const QString& fKey) override;
     QList<TRawTag> RawTags() const override;
-    /// From the ID3v1 tag at the end of an MP3 file, for a field that the ID3v2 tag lacks.
+    /// From the ID3v1 tag at the end of an MP3 file, for a field that the ID3v2 tag has no frame for.
     std::optional<QString> TextElsewhere(TEnumTags fTag) const override;
 
     bool HasFrontCover() const override { return !FrontCovers().isEmpty(); }
     QByteArray FrontCover() const override;
     bool ReplaceFrontCovers(const TPictureStream& fPicture, const QString& fDescription) override;
     void RemovePictures(bool fFrontCoversOnly) override;
+    QByteArray PicturesForm() const override;
+    bool PutBackPictures(const QByteArray& fForm) override;
 
     /// Version 2.4 has "TDRC" in place of "TYER".
     bool UsesRecordingTime() const;
@@ -55,6 +58,10 @@ private:
     int FrameOfField(TEnumTags fTag) const;
     /// Puts the frame back as it was read, when it reads as the text that is written; false when it does not.
     bool GiveBackFrame(TEnumTags fTag, const TAudioDataWrite& fRecord);
+    /// Whether the ID3v2 tag has a frame for the key, be it empty.
+    bool HoldsKey(const QString& fKey) const;
+    /// A field that the user empties while ID3v1 holds it keeps an empty frame, which hides ID3v1's text.
+    void WriteEmptyFrame(const QString& fKey);
 
     const TTagMap& oMap;
     TID3v2Tag oID3v2Tag;

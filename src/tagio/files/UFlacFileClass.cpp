@@ -4,6 +4,8 @@
 #include "tagio/UTagMaps.h"
 #include "tagio/flac/UFlacLayout.h"
 
+#include <QDataStream>
+
 namespace quorlin {
 
 namespace {
@@ -104,6 +106,32 @@ bool TFlacFileCorvane::ReplaceFrontCovers(const TPictureStream& fPicture, const 
     if (!added)
         oFlacTag.MetaBlocksCoverArts = before;
     return added;
+}
+
+/// The picture blocks' bodies, in their order.
+QByteArray TFlacFileCorvane::PicturesForm() const
+{
+    QByteArray form;
+    QDataStream out(&form, QIODevice::WriteOnly);
+    for (const TMetaData& block : oFlacTag.MetaBlocksCoverArts)
+        out << block.Data;
+    return form;
+}
+
+bool TFlacFileCorvane::PutBackPictures(const QByteArray& fForm)
+{
+    QList<TMetaData> blocks;
+    QDataStream in(fForm);
+    while (!in.atEnd()) {
+        TMetaData& block = blocks.emplace_back(TMetaData{TFlacBlockType::Picture, {}});
+        in >> block.Data;
+        if (!ReadPictureBlock(block.Data, false))
+            return false;
+    }
+    if (in.status() != QDataStream::Ok)
+        return false;
+    oFlacTag.MetaBlocksCoverArts = blocks;
+    return true;
 }
 
 void TFlacFileCorvane::RemovePictures(bool fFrontCoversOnly)

@@ -31,6 +31,8 @@ class TFlacFileCorvane : public TAudioFile
     QByteArray FrontCover() const override;
     bool ReplaceFrontCovers(const TPictureStream& fPicture, const QString& fDescription) override;
     void RemovePictures(bool fFrontCoversOnly) override;
+    QByteArray PicturesForm() const override;
+    bool PutBackPictures(const QByteArray& fForm) override;
 
     /// -1 for none.
     int LastFrontCover() const;

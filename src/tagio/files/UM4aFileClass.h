@@ -16,6 +16,7 @@ private:
     TAudioDataRead ReadFields() const override;
     bool WriteFields(const TAudioDataWrite& fRecord) override;
     QList<TRawTag> RawTags() const override;
+    bool PicturesHaveTypes() const override { return false; }
 
     /// The seven values of the shared atom.
     QStringList GetQrlnBuffer() const;

@@ -6,6 +6,7 @@
 #include "foundation/UQuorlinSettingsClass.h"
 #include "foundation/ui/UCommands.h"
 #include "foundation/ui/UMyInputBoxForm.h"
+#include "tagio/UTagMaps.h"
 #include "tagio/UTrackFields.h"
 
 #include <QFileDialog>
@@ -195,6 +196,13 @@ void TCustomLabelsForm::EditMap(int fIndex)
 
 bool TCustomLabelsForm::Proceed()
 {
+    // A custom field under the tag of another field would overwrite it at its next edit.
+    TCustomTables probe = oTables;
+    if (const QString collisions = CollidingCustomNames(probe); !collisions.isEmpty()) {
+        ShowErrorBox(
+            tr("These custom fields share a tag with other fields:\n%1\nGive each a tag of its own.").arg(collisions));
+        return false;
+    }
     const TCustomTables before = std::exchange(CustomTables(), oTables);
     if (Store(LabelsSectionOf(oLibrary->text()))) {
         oTagChanged = KeysOf(CustomTables()) != KeysOf(before);

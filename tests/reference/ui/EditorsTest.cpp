@@ -263,6 +263,21 @@ TEST(LabelEditor, AnotherLibrarysKeysCountOnlyOnceSaved)
     EXPECT_TRUE(CustomTables() == TCustomTables());
 }
 
+TEST(LabelEditor, RefusesACustomTagThatAnotherFieldUses)
+{
+    const TMessageRecorder messages;
+    InNextDialog([](QDialog& fForm) {
+        Child<QLineEdit>(fForm, "EdVorbis1").setText("COMPOSER");
+        fForm.accept();
+        EXPECT_TRUE(fForm.isVisible());
+        fForm.reject();
+    });
+    EXPECT_FALSE(TCustomLabelsLibForm::EditLabels(nullptr, TLabelsProgram::Ripper, CompositionMapEditor()).Saved);
+    EXPECT_THAT(messages.Texts.join('\n').toStdString(), testing::HasSubstr("\"Composer\""));
+    EXPECT_EQ(CustomTables().VorbisCustomNames[0], TCustomTables().VorbisCustomNames[0]);
+    EXPECT_FALSE(QFileInfo::exists(CustomLabelsFileName()));
+}
+
 TEST(LabelEditor, DefaultLabelsShowInTheActiveLanguageAndStayDefaults)
 {
     SetActiveLanguage(TLanguage::French);
