@@ -12,6 +12,7 @@ using TApplication = QCoreApplication;
 #endif
 #include <QDirIterator>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <fcntl.h>
 #include <linux/capability.h>
@@ -83,7 +84,13 @@ class TFreshHome : public testing::EmptyTestEventListener
         quorlin::SetActiveLanguage(quorlin::TLanguage::English);
     }
 
-    void OnTestEnd(const testing::TestInfo&) override { RemoveFolder(QDir::homePath()); }
+    void OnTestEnd(const testing::TestInfo&) override
+    {
+        // A dialog that a test waited for in vain must not be played by its steps in a later test.
+        for (QTimer* poll : qApp->findChildren<QTimer*>(quorlin::test::NextDialogPollName, Qt::FindDirectChildrenOnly))
+            delete poll;
+        RemoveFolder(QDir::homePath());
+    }
 };
 
 const QString SandboxPrefix = "quorlin-test-";

@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractNativeEventFilter>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -268,6 +269,46 @@ inline std::vector<std::pair<QString, QAction*>> Commands(QWidget& fWindow)
     return commands;
 }
 
+/// Brings this program's knowledge of the display's time up to now, as any input of a user does. The clipboard is
+/// taken at that time, and the display refuses it when another program took it later: tests that run side by side
+/// share one display, and a command that the sweep triggers comes with no input of its own.
+inline void TakeTheDisplaysTime(QWidget& fWindow)
+{
+    if (QGuiApplication::platformName() != "xcb" || !fWindow.windowHandle())
+        return;
+    // A change of one of its own window's properties is answered with a notice that carries the display's time.
+    class TPropertyNotice : public QAbstractNativeEventFilter
+    {
+    public:
+        explicit TPropertyNotice(quint32 fWindow) : oWindow(fWindow) {}
+        bool nativeEventFilter(const QByteArray& fType, void* fMessage, qintptr*) override
+        {
+            struct TEventStart
+            {
+                quint8 Type;
+                quint8 Detail;
+                quint16 Sequence;
+                quint32 Window;
+            };
+            constexpr quint8 propertyNotify = 28;
+            const auto* event = static_cast<const TEventStart*>(fMessage);
+            if (fType == "xcb_generic_event_t" && (event->Type & 0x7f) == propertyNotify && event->Window == oWindow)
+                Seen = true;
+            return false;
+        }
+        bool Seen = false;
+
+    private:
+        quint32 oWindow;
+    } notice(quint32(fWindow.winId()));
+    qApp->installNativeEventFilter(&notice);
+    const QString title = fWindow.windowTitle();
+    fWindow.setWindowTitle(title + ' ');
+    fWindow.setWindowTitle(title);
+    std::ignore = WaitUntil([&notice] { return notice.Seen; });
+    qApp->removeNativeEventFilter(&notice);
+}
+
 /// What a user can see of the window and of what it keeps, so that a command that changes nothing stands out.
 inline QStringList Fingerprint(QWidget& fWindow)
 {
@@ -401,10 +442,18 @@ inline std::pair<QStringList, QStringList> SweepCommands(const TSweepRules& fRul
         std::cerr << "Sweep: " << name.toStdString() << std::endl;
         watchdog.Arm(name, std::chrono::seconds(60));
         int opened = 0;
+        int copies = 0;
         QStringList titles;
         {
             const sweep::TDialogCanceller canceller;
+            sweep::TakeTheDisplaysTime(*window);
+            // A copy is known by the program's own act, while the command runs: the clipboard of a shared display
+            // may be taken by another test that copies the same text a moment later.
+            const QMetaObject::Connection copying =
+                QObject::connect(QApplication::clipboard(), &QClipboard::changed,
+                                 [&](QClipboard::Mode fMode) { copies += fMode == QClipboard::Clipboard ? 1 : 0; });
             action->trigger();
+            QObject::disconnect(copying);
             sweep::Settle();
             // What it opened besides dialogs, such as a window of its own.
             for (QWidget* other : QApplication::topLevelWidgets()) {
@@ -426,7 +475,7 @@ inline std::pair<QStringList, QStringList> SweepCommands(const TSweepRules& fRul
         if (erred && !fRules.MayFail.contains(name))
             faults.append(name + ": an error: " + said.join(" / "));
         const QStringList after = window ? sweep::Fingerprint(*window) : QStringList();
-        const bool changed = window && (!window->isVisible() || after != before);
+        const bool changed = window && (!window->isVisible() || after != before || copies > 0);
         const bool quiet = !changed && opened == 0 && said.isEmpty();
         if (quiet && !fRules.MayBeQuiet.contains(name))
             faults.append(name + ": does nothing and says nothing");

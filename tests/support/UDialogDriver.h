@@ -1,6 +1,8 @@
 // For tests with windows.
 #pragma once
 
+#include "support/UTestSupport.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -35,6 +37,7 @@ TWidget& Shown(const QWidget& fForm, const char* fName)
 inline void InNextDialog(const std::function<void(QDialog&)>& fSteps)
 {
     auto* poll = new QTimer(qApp);
+    poll->setObjectName(NextDialogPollName);
     QObject::connect(poll, &QTimer::timeout, poll,
                      [poll, fSteps, before = QPointer(QApplication::activeModalWidget())] {
                          const QPointer dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());

@@ -31,6 +31,9 @@ QByteArray RunWitness(const QString& fProgram, const QStringList& fArguments);
 /// Runs a script in the system's Python, which has mutagen.
 QByteArray RunPython(const QString& fScript, const QStringList& fArguments = {});
 
+/// The timers that wait for a test's next dialog, which end with the test that made them.
+inline constexpr const char* NextDialogPollName = "NextDialogPoll";
+
 /// Handles events until the condition holds; False after the deadline, six times as long under the sanitizers.
 [[nodiscard]] bool WaitUntil(const std::function<bool()>& fCondition,
                              std::chrono::milliseconds fDeadline = std::chrono::seconds(10));
