@@ -120,6 +120,12 @@ protected:
     static QString WithoutZero(const QString& fNumber);
     /// The stored form of a count that the file holds only beside its number, as "3/12", and not under its own key.
     static QByteArray PairOnlyForm(const QString& fCount);
+    /// The stored form of a number whose text is not the one we would write, as "03" or "1 of 2".
+    static QByteArray NumberTextForm(const QString& fText);
+    /// "3" or "3/12", as we write a number and its count.
+    static QString PlainNumberText(const QString& fText);
+    /// The text that the file had for the number, where the value to write means the same; else the value.
+    QString KeptNumberText(const TAudioDataWrite& fRecord, TEnumTags fTag, const QString& fValue) const;
     static QString MergeNumberPair(const QString& fStored, const TAudioDataWrite& fRecord, TEnumTags fNumber,
                                    TEnumTags fCount);
 
