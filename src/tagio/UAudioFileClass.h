@@ -69,6 +69,9 @@ public:
     static QDateTime GetDurationTDateTime(const QString& fPath);
 
     const QString& FileName() const { return oFileName; }
+    /// Whether the readings that follow keep the frames of the fields as the file stores them, where the format
+    /// has more to them than their text; only for a change that may be undone, since they cost memory.
+    void KeepStoredForms(bool fKeep) { oKeepsStoredForms = fKeep; }
     void SetFileName(const QString& fPath);
     /// Why the last operation on this file failed.
     const QString& LastError() const { return oError; }
@@ -129,6 +132,7 @@ protected:
     static QString MergeNumberPair(const QString& fStored, const TAudioDataWrite& fRecord, TEnumTags fNumber,
                                    TEnumTags fCount);
 
+    bool KeepsStoredForms() const { return oKeepsStoredForms; }
     /// Between the values of a field that holds several; never empty.
     QString Separator() const;
     /// The stored form of the field that a record read from this very file brought; empty for any other. A record
@@ -197,6 +201,7 @@ private:
 
     QString oFileName;
     QString oError;
+    bool oKeepsStoredForms = false;
     TState oState = TState::NotLoaded;
     bool oChanged = false;
 };

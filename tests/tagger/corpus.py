@@ -56,6 +56,7 @@ def v22_tag(front, *more):
         v22_frame(b"TS2", text("Chorus, The")), v22_frame(b"TSA", text("Mass, The")),
         v22_frame(b"TSP", text("Choir, The")), v22_frame(b"TST", text("Kyrie, The")),
         v22_frame(b"TCM", text("Byrd")), v22_frame(b"COM", b"\x00eng\x00Sung in Latin"),
+        v22_frame(b"IPL", b"\x00conductor\x00Willcocks\x00"),
         v22_frame(b"PIC", b"\x00PNG\x03cover\x00" + front.read_bytes())])
     frames += bytes(64)
     size = len(frames)
