@@ -173,8 +173,8 @@ int main(int argc, char** argv)
     };
     ReportAtMost("Browser of 100,000 titles: searches 5 to 13 in a row, middle one, to its rows", median(toRows), 100,
                  "ms");
-    Report("Browser of 100,000 titles: searches 5 to 13 in a row, slowest, to its rows", std::ranges::max(toRows),
-           "ms");
+    ReportAtMost("Browser of 100,000 titles: searches 5 to 13 in a row, slowest, to its rows", std::ranges::max(toRows),
+                 100, "ms");
     Report("Browser of 100,000 titles: searches 5 to 13 in a row, over 100 ms",
            double(std::ranges::count_if(toRows, [](double fMs) { return fMs > 100; })), "of 9");
     Report("Browser of 100,000 titles: searches 5 to 13 in a row, middle one, panels narrowed too", median(toPanels),

@@ -10,6 +10,8 @@
 #include "foundation/UXMLClassicClass.h"
 #include "library/ULibManagerClass.h"
 
+#include <QDirIterator>
+
 using namespace quorlin;
 using namespace quorlin::bench;
 
@@ -33,7 +35,14 @@ TTimes Measure(const TWorkspace& fWorkspace, int fTracks, bool fWhole, const QSt
         MakeMixedCollection(root, fTracks);
     const QString label = "Library of " + Thousands(fTracks) + ": ";
 
-    // The daemon first, then the suite: both find the files in the system's cache.
+    // Every file is read once before either: the daemon, which comes first, must not be the one to fetch them from the
+    // disk for the suite.
+    for (QDirIterator file(root, QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
+        QFile bytes(file.next());
+        Require(bytes.open(QIODevice::ReadOnly), "a file of the collection to be readable");
+        while (!bytes.read(1 << 20).isEmpty()) {
+        }
+    }
     TCost peer;
     {
         TMusicDaemon daemon(fWorkspace.Path("daemon " + QString::number(fTracks)), root);

@@ -73,19 +73,25 @@ void MeasureTagging(const QStringList& fFiles)
     // FLAC beside the command-line tool, on the same files, each of them warm in the system's cache.
     tagger.Files = tagger.Files.filter(".flac");
     const auto count = static_cast<double>(tagger.Files.size());
-    const double exported = TFlacTool::ExportTags(tagger.Files).Seconds;
+    // Processor times hold better than times on the clock while other work loads the machine.
+    const TCost exported = TFlacTool::ExportTags(tagger.Files);
     records.clear();
-    const double flacReading =
-        SecondsOf([&] { Require(tagger.ReadAllFromFiles({}, records), "all FLAC files are read"); });
-    Report("Read FLAC tags: metaflac exporting them, as many files to a call as it takes", count / exported, "files/s");
-    ReportAtLeast("Read FLAC tags", count / flacReading, count / exported, "files/s");
+    const TCost flacReading = CostOf([&] { Require(tagger.ReadAllFromFiles({}, records), "all FLAC files are read"); });
+    Report("Read FLAC tags: metaflac exporting them, as many files to a call as it takes", count / exported.Seconds,
+           "files/s");
+    ReportAtLeast("Read FLAC tags", count / flacReading.Seconds, count / exported.Seconds, "files/s");
+    Report("Read FLAC tags: processor time against metaflac's", flacReading.CpuSeconds / exported.CpuSeconds, "times");
 
-    const double toolWriting = TFlacTool::SetTag(tagger.Files, "GROUPING", "Set by the tool").Seconds;
+    const TCost toolWriting = TFlacTool::SetTag(tagger.Files, "GROUPING", "Set by the tool");
     Require(test::ReadRecord(tagger.Files.last())[etGrouping] == u"Set by the tool", "the tool's field is written");
-    const double writing = SecondsOf([&] { Require(tagger.BatchUpdateTag(etGrouping, "Edited"), "all are written"); });
+    const TCost writing = CostOf([&] { Require(tagger.BatchUpdateTag(etGrouping, "Edited"), "all are written"); });
     Require(test::ReadRecord(tagger.Files.last())[etGrouping] == u"Edited", "the field is written");
-    Report("Write a FLAC tag in place: metaflac, as many files to a call as it takes", count / toolWriting, "files/s");
-    ReportAtLeast("Write FLAC tags in place", count / writing, std::max(3000.0, 0.8 * count / toolWriting), "files/s");
+    Report("Write a FLAC tag in place: metaflac, as many files to a call as it takes", count / toolWriting.Seconds,
+           "files/s");
+    ReportAtLeast("Write FLAC tags in place", count / writing.Seconds,
+                  std::max(3000.0, 0.8 * count / toolWriting.Seconds), "files/s");
+    Report("Write FLAC tags in place: processor time against metaflac's", writing.CpuSeconds / toolWriting.CpuSeconds,
+           "times");
 }
 
 /// Fills the window's grid from the folders while a timer watches how long the window keeps it waiting.

@@ -34,6 +34,15 @@ QByteArray Quoted(const QString& fText)
     return '"' + text.replace('\\', "\\\\").replace('"', "\\\"").toUtf8() + '"';
 }
 
+/// The peers run as a shell would start them, without the time zone that the suite names for itself.
+QProcessEnvironment PeerEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!TimeZoneWasNamed())
+        environment.remove("TZ");
+    return environment;
+}
+
 } // namespace
 
 double OwnCpuSeconds()
@@ -68,6 +77,7 @@ TMusicDaemon::TMusicDaemon(const QString& fFolder, const QString& fMusic) : oFol
                         "audio_output {\n  type \"null\"\n  name \"discarded\"\n}\n");
     configuration.close();
     oDaemon.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    oDaemon.setProcessEnvironment(PeerEnvironment());
     oDaemon.start("mpd", {"--no-daemon", configuration.fileName()});
     Require(oDaemon.waitForStarted(), "the music daemon (Debian's mpd) to start");
     // It listens once it has read its configuration and its (empty) database.
@@ -88,6 +98,7 @@ QString TMusicDaemon::Client(const QStringList& fArguments)
 {
     QProcess client;
     client.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    client.setProcessEnvironment(PeerEnvironment());
     client.start("mpc", QStringList{"--host=" + oFolder + "/socket"} + fArguments);
     Require(client.waitForFinished(-1) && client.exitStatus() == QProcess::NormalExit && client.exitCode() == 0,
             "the music daemon's client (Debian's mpc) to succeed");
@@ -139,6 +150,7 @@ TCost TFlacTool::Run(const QStringList& fOptions, const QStringList& fFiles)
             QProcess tool;
             tool.setStandardOutputFile(QProcess::nullDevice());
             tool.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            tool.setProcessEnvironment(PeerEnvironment());
             tool.start("metaflac", fOptions + fFiles.mid(first, FilesPerCall));
             Require(tool.waitForFinished(-1) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0,
                     "metaflac (Debian's flac) to succeed");

@@ -1,5 +1,7 @@
 #include "UBenchSupport.h"
 
+#include "platform/desktop/UProcesses.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 
@@ -32,6 +34,14 @@ TWorkspace::TWorkspace()
         qputenv(variable, QFile::encodeName(oFolder.path()));
     qputenv("LC_ALL", "C.UTF-8");
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    TimeZoneWasNamed() = qEnvironmentVariableIsSet("TZ");
+    ReadTimeZoneOnce(); // as the programs do when they start
+}
+
+bool& TimeZoneWasNamed()
+{
+    static bool named = false;
+    return named;
 }
 
 double SecondsOf(const std::function<void()>& fWork)

@@ -19,6 +19,9 @@ private:
     QTemporaryDir oFolder;
 };
 
+/// Whether the benchmark's own environment named a time zone before the workspace named the system's for the suite.
+bool& TimeZoneWasNamed();
+
 double SecondsOf(const std::function<void()>& fWork);
 /// The most memory that this process has held so far.
 double PeakMegabytes();

@@ -648,6 +648,13 @@ Le donner aux pistes qui n’ont pas de choix ?</translation>
     </message>
 </context>
 <context>
+    <name>quorlin::TReferenceTables</name>
+    <message>
+        <source>The reference data comes from an earlier version and lacks the table %1. Start the program again to bring it in; the reference data&apos;s other rows stay as they are.</source>
+        <translation>Les données de référence viennent d&apos;une version antérieure et n&apos;ont pas la table %1. Relancez le programme pour l&apos;ajouter ; les autres lignes des données de référence restent telles quelles.</translation>
+    </message>
+</context>
+<context>
     <name>quorlin::TSaveQCleansettingsForm</name>
     <message>
         <source>Saving Quorlin Clean settings</source>

@@ -5,6 +5,9 @@
 #include "platform/desktop/UReplacingFileClass.h"
 #include "tagio/UXMLAudioClass.h"
 
+#include <cerrno>
+#include <sys/stat.h>
+
 namespace quorlin {
 
 namespace {
@@ -34,9 +37,15 @@ bool SaveDiscFile(const QString& fDiscId, const TAudioDataList& fTracks, const Q
     const QString file = DiscFileName(fDiscId, fAppName);
     if (file.isEmpty())
         return false;
-    const bool saved = WriteWholeFile(file, TXMLAudio::TracksToXML(fTracks, true));
+    QString reason;
+    // The folder is made on the way to the name; where it could not be, the reason is the system's for that.
+    const QByteArray folder = QFile::encodeName(ExtractFilePath(file));
+    if (!QFileInfo(ExtractFilePath(file)).isDir() && ::mkdir(folder.constData(), 0777) != 0)
+        reason = qt_error_string(errno);
+    const bool saved = reason.isEmpty() && WriteWholeFile(file, TXMLAudio::TracksToXML(fTracks, true),
+                                                          TReplacingFile::TAccess::LikeTarget, &reason);
     if (!saved)
-        ShowErrorBox(file + '\n' + TDiscFiles::tr("Error - Cannot write file"));
+        ShowErrorBox(file + '\n' + TDiscFiles::tr("Error - Cannot write file") + '\n' + reason);
     return saved;
 }
 

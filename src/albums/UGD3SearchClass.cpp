@@ -54,7 +54,7 @@ TCDRecord ReadAlbum(pugi::xml_node fAlbum)
 
 TPictureStream CoverOf(const QByteArray& fImage)
 {
-    const QSize size = LoadPictureFromStream(fImage).size();
+    const QSize size = LoadOutsidePicture(fImage).size();
     if (size.isEmpty())
         return {};
     if (std::max(size.width(), size.height()) > MaxCoverSide)
@@ -158,6 +158,7 @@ int TGD3Search::Search()
     if (codes.size() > TAnswerBounds::Albums)
         return srBadFormat;
 
+    bool unreadable = false;
     for (const int code : codes) {
         const int result = RetrieveAlbum(code, [&](pugi::xml_node fAlbum) {
             TCDRecord found = ReadAlbum(fAlbum);
@@ -169,8 +170,12 @@ int TGD3Search::Search()
         });
         if (result == srFetchFailed)
             return result;
+        unreadable = unreadable || result == srBadFormat;
     }
-    return FoundCDs.isEmpty() ? srNotValid : srSuccess;
+    // Albums that the service does not give make the request invalid; albums that it gave unreadably do not.
+    if (FoundCDs.isEmpty())
+        return unreadable ? srBadFormat : srNotValid;
+    return srSuccess;
 }
 
 int TGD3Search::Lookup()

@@ -111,6 +111,16 @@ QImage LoadPictureFromStream(const QByteArray& fStream)
     return TStreamReader(fStream).Read();
 }
 
+QImage LoadOutsidePicture(const QByteArray& fStream)
+{
+    constexpr int maxMegabytes = 64;
+    QBuffer buffer;
+    buffer.setData(fStream);
+    QImageReader reader(&buffer);
+    reader.setAllocationLimit(maxMegabytes);
+    return reader.read();
+}
+
 TPictureStream SavePictureToStream(const QImage& fPicture, TGraphicClass fClass)
 {
     if (fPicture.isNull() || fClass == TGraphicClass::None)

@@ -52,12 +52,17 @@ std::optional<QString> HttpGetText(const QString& fAgent, const QString& fUrl, s
     return response.Ok() ? std::optional(ResponseText(response)) : std::nullopt;
 }
 
-bool DownloadUrlToFile(const QString& fFile, const QString& fUrl, std::chrono::milliseconds fTimeout)
+bool DownloadUrlToFile(const QString& fFile, const QString& fUrl, std::chrono::milliseconds fTimeout,
+                       qsizetype fMaxBytes)
 {
     if (!IsWebAddress(fUrl) || !CreateFolderOf(fFile))
         return false;
     TReplacingFile target(fFile);
-    const auto write = [&](const QByteArray& fPiece) { return target.Write(fPiece); };
+    qsizetype written = 0;
+    const auto write = [&](const QByteArray& fPiece) {
+        written += fPiece.size();
+        return written <= fMaxBytes && target.Write(fPiece);
+    };
     return target.Ok() && HttpFetch({.Url = fUrl, .Timeout = fTimeout, .CB_Body = write}).Ok() && target.Commit();
 }
 
@@ -69,7 +74,7 @@ bool DownloadPictureAsJpeg(const QString& fUrl, const QString& fLocalFile)
 QImage DownloadPictureInto(const QString& fUrl, const QString& fLocalFile)
 {
     const QByteArray bytes = HttpGetToStream(fUrl).value_or(QByteArray());
-    const QImage picture = QImage::fromData(bytes);
+    const QImage picture = LoadOutsidePicture(bytes);
     if (picture.isNull())
         return {};
     const bool isJpeg = GraphicClassOfContent(bytes) == TGraphicClass::Jpeg;
@@ -79,7 +84,7 @@ QImage DownloadPictureInto(const QString& fUrl, const QString& fLocalFile)
 
 QImage DownloadPictureViaCache(const QString& fUrl)
 {
-    return QImage::fromData(HttpGetToStream(fUrl).value_or(QByteArray()));
+    return LoadOutsidePicture(HttpGetToStream(fUrl).value_or(QByteArray()));
 }
 
 } // namespace quorlin

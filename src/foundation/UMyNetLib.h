@@ -17,9 +17,10 @@ QString ResponseText(const THttpResponse& fResponse);
 std::optional<QByteArray> HttpGetToStream(const QString& fUrl, std::chrono::milliseconds fTimeout = DefaultHttpTimeout);
 std::optional<QString> HttpGetText(const QString& fAgent, const QString& fUrl,
                                    std::chrono::milliseconds fTimeout = DefaultHttpTimeout);
-/// Creates the file's folder when it is missing.
+/// Creates the file's folder when it is missing. A body beyond fMaxBytes fails.
 [[nodiscard]] bool DownloadUrlToFile(const QString& fFile, const QString& fUrl,
-                                     std::chrono::milliseconds fTimeout = DefaultHttpTimeout);
+                                     std::chrono::milliseconds fTimeout = DefaultHttpTimeout,
+                                     qsizetype fMaxBytes = std::numeric_limits<qsizetype>::max());
 
 /// Stores the picture as a JPEG: a JPEG with its own bytes, any other kind converted.
 [[nodiscard]] bool DownloadPictureAsJpeg(const QString& fUrl, const QString& fLocalFile);

@@ -136,7 +136,8 @@ bool TXMLIO::Parse(const QByteArray& fBytes, pugi::xml_encoding fEncoding)
 
 bool TXMLIO::SaveFile(const QString& fFilename) const
 {
-    return Loaded() && WriteWholeFile(fFilename, SaveToStream());
+    oSaveError.clear();
+    return Loaded() && WriteWholeFile(fFilename, SaveToStream(), TReplacingFile::TAccess::LikeTarget, &oSaveError);
 }
 
 QByteArray TXMLIO::SaveToStream() const
@@ -268,12 +269,20 @@ QString TXMLIO::FileHeader(const QString& fEncoding)
 
 QString TXMLIO::EncodeSpecialChar(const QString& fText, bool fLineBreaks)
 {
-    static const QRegularExpression special(R"(["&/<>%\r])");
-    if (!fText.contains(special))
+    const auto isSpecial = [](QChar fCharacter) { return QStringView(u"\"&/<>%\r").contains(fCharacter); };
+    if (std::ranges::none_of(fText, isSpecial))
         return fText;
 
     QString encoded;
+    encoded.reserve(fText.size() + 16);
     for (QStringView rest = fText; !rest.isEmpty();) {
+        // Every escape begins with one of the special characters.
+        const auto plainEnd = std::ranges::find_if(rest, isSpecial);
+        if (const qsizetype plain = plainEnd - rest.begin(); plain > 0) {
+            encoded += rest.first(plain);
+            rest = rest.sliced(plain);
+            continue;
+        }
         if (const TEscape* escape = EscapeAt(rest, &TEscape::Plain, fLineBreaks)) {
             encoded.append('%').append(escape->Code);
             rest = rest.mid(escape->Plain.size());
@@ -311,6 +320,13 @@ QString TXMLIO::DecodeSpecialChar(const QString& fText, bool fLineBreaks)
 
 QString TXMLIO::WithoutForbiddenChars(const QString& fText)
 {
+    // Most texts have none, and are given back without a copy.
+    const auto isPlain = [](QChar fCharacter) {
+        const char16_t code = fCharacter.unicode();
+        return (code >= ' ' && code < 0xD800) || code == '\t' || code == '\n' || code == '\r';
+    };
+    if (std::ranges::all_of(fText, isPlain))
+        return fText;
     QString text;
     text.reserve(fText.size());
     for (qsizetype index = 0; index < fText.size(); ++index) {

@@ -35,6 +35,8 @@ public:
 
     [[nodiscard]] bool SaveFile() const { return SaveFile(oFilename); }
     [[nodiscard]] bool SaveFile(const QString& fFilename) const;
+    /// The system's reason why the last save failed.
+    const QString& SaveError() const { return oSaveError; }
     /// Indented UTF-8.
     QByteArray SaveToStream() const;
 
@@ -102,6 +104,7 @@ private:
     bool Parse(const QByteArray& fBytes, pugi::xml_encoding fEncoding);
 
     QString oFilename;
+    mutable QString oSaveError;
     pugi::xml_document oDOM;
 };
 

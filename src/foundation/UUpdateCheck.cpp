@@ -20,6 +20,8 @@ struct TUpdateCheck
 };
 
 const QString UpdateService = QStringLiteral("update");
+/// A version and its news in both languages; a larger file is no version file, and is read no further.
+constexpr qsizetype MaxVersionFileBytes = 1024 * 1024;
 
 QString UpdateAddress(const QString& fFile)
 {
@@ -30,7 +32,8 @@ TVersionInfo FetchVersionFile(const QString& fName, const QString& fLanguageCode
 {
     const QString local = ProgramDataFolder() + fName;
     TXMLIO document;
-    if (!DownloadUrlToFile(local, UpdateAddress(fName)) || !document.SetFilename(local))
+    if (!DownloadUrlToFile(local, UpdateAddress(fName), DefaultHttpTimeout, MaxVersionFileBytes) ||
+        !document.SetFilename(local))
         return {};
     return {document.CoreGetValue("ver").trimmed(),
             TXMLIO::DecodeSpecialChar(document.CoreGetValue("hist//" + fLanguageCode))};

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QStringTokenizer>
 
+#include <limits>
 #include <ranges>
 
 namespace quorlin {
@@ -24,6 +25,7 @@ enum class TFit {
     Exact,       // the same
     ItemOfSet,   // the title names the set, the work is one of its pieces: "Op. 10" and op10/3
     SetOfItem,   // the title names a piece, the work is its set: "Op. 10 No. 3" and op10
+    Variant,     // the title leaves out the letter of the work's opus: "Op. 81" and op81a
     Contradicts, // another number
 };
 
@@ -63,6 +65,17 @@ TFit FitNumber(const QStringList& fSpellings, const QString& fWorks)
     return TFit::Contradicts;
 }
 
+/// "Op. 81" may be the sonata op81a, "Les Adieux", as often as another work of the number, op81b; a ballet's opus
+/// is not that of its suite.
+bool IsLetteredVariant(const QString& fTitle, const QString& fWorks)
+{
+    const TNumber title = SplitNumber(fTitle);
+    const TNumber work = SplitNumber(fWorks);
+    return !title.Main.isEmpty() && title.Main.back().isDigit() && work.Main.size() == title.Main.size() + 1 &&
+           work.Main.startsWith(title.Main) && work.Main.back().isLetter() &&
+           (title.Sub.isEmpty() || title.Sub == work.Sub);
+}
+
 /// A work without opus number has its number where others have their opus.
 TFit FitOpus(const QString& fTitle, bool fTitleIsWoO, const TCompositionRow& fWork)
 {
@@ -70,7 +83,10 @@ TFit FitOpus(const QString& fTitle, bool fTitleIsWoO, const TCompositionRow& fWo
         return TFit::Absent;
     if (fWork.Opus.isEmpty())
         return TFit::Unknown;
-    return fWork.WoO != fTitleIsWoO ? TFit::Contradicts : FitNumber({fTitle}, fWork.Opus);
+    if (fWork.WoO != fTitleIsWoO)
+        return TFit::Contradicts;
+    const TFit fit = FitNumber({fTitle}, fWork.Opus);
+    return fit == TFit::Contradicts && IsLetteredVariant(fTitle, fWork.Opus) ? TFit::Variant : fit;
 }
 
 QString SubNumber(const QString& fNumber)
@@ -202,10 +218,12 @@ TCompositionFinder::TScore TCompositionFinder::Score(const TFacts& fFacts, const
     score.Opus = FitOpus(fFacts.Opus, false, fWork);
     score.WoO = FitOpus(fFacts.WoO, true, fWork);
     score.Contradicts = score.FitsAs(TFit::Contradicts);
-    score.Unconfirmed = score.FitsAs(TFit::Unknown);
+    // A lettered opus that the title names without its letter is offered, never written.
+    score.Unconfirmed = score.FitsAs(TFit::Unknown) || score.FitsAs(TFit::Variant);
     score.Points =
         10 * (int(score.Catalog == TFit::Exact) + int(score.Opus == TFit::Exact) + int(score.WoO == TFit::Exact)) +
-        4 * (int(score.Catalog == TFit::ItemOfSet) + int(score.Opus == TFit::ItemOfSet)) +
+        4 * (int(score.Catalog == TFit::ItemOfSet) + int(score.Opus == TFit::ItemOfSet) +
+             int(score.Opus == TFit::Variant) + int(score.WoO == TFit::Variant)) +
         3 * (int(score.Catalog == TFit::SetOfItem) + int(score.Opus == TFit::SetOfItem));
 
     if (!fFacts.Key.IsEmpty()) {
@@ -248,6 +266,11 @@ TCompositionFinder::TScore TCompositionFinder::Score(const TFacts& fFacts, const
     // A work of no kind may still be of the one the title names by its name, "Polonaise-Fantaisie"; where its name
     // does not say so either, the kind is a fact that it leaves open: "Symphony No. 2" is not "Melody, Op. 3 No. 2".
     if (!fFacts.Terms.isEmpty() && workKeys.Terms.isEmpty() && !fFacts.Terms.intersects(workKeys.Names))
+        score.Unconfirmed = true;
+    // The same for an instrument: a concerto "for strings", whose strings are none of the instruments known here,
+    // is not the "Guitar Concerto in D major".
+    if (!fFacts.Instruments.isEmpty() && workKeys.Instruments.isEmpty() &&
+        !fFacts.Instruments.intersects(workKeys.Names))
         score.Unconfirmed = true;
 
     const QSet<QString>& workWords = workKeys.Names;
@@ -378,9 +401,44 @@ TCompositionFinder::TFound TCompositionFinder::FindAmong(const TFacts& fFacts, c
     };
     const bool isTooSlight = confirmations == 1 && score.Covered.size() == 1 && fFacts.SmallWords > 1 &&
                              fFacts.SmallWords >= fFacts.Words.size() && ownWordsOfName() > 1;
+    // A title that says nothing but a few words, "Fugue", "Song" or "Theme and Variations", names a kind of piece more
+    // often than the one work whose longer name holds them, "Große Fuge", "Variations on a Swiss Song" or "Variations
+    // on a Theme of Frank Bridge". A title of one word must be the only word of the work's name or nickname,
+    // "Träumerei", "Le cygne"; one of more may leave out one word of it, "Six Moments musicaux".
+    const bool isKindAlone = confirmations == 1 && !score.Covered.isEmpty() &&
+                             WordsLackingFromName(fFacts, *pick) > (fFacts.Words.size() == 1 ? 0 : 1);
     found.Sure = confirmations > 0 && pinsThePiece && !score.FitsAs(TFit::SetOfItem) && !score.Unconfirmed &&
-                 score.Uncovered.isEmpty() && !isKeyOpen && !isTooSlight;
+                 score.Uncovered.isEmpty() && !isKeyOpen && !isTooSlight && !isKindAlone;
     return found;
+}
+
+int TCompositionFinder::WordsLackingFromName(const TFacts& fFacts, const TCompositionRow& fWork)
+{
+    const QSet<QString> common = oTables.SmallWordKeys() + oTables.TermKeys() + oTables.InstrumentKeys();
+    static const QRegularExpression separators(R"([^\p{L}\p{N}]+)");
+    // A part counts only where it holds a word of the title: "Cantata" is no name that "Gloria" may be all of.
+    const auto lacking = [&](const QString& fText) -> std::optional<int> {
+        int count = 0;
+        bool holdsTitlesWord = false;
+        for (const QString& word : fText.split(separators, Qt::SkipEmptyParts)) {
+            const QStringList keys = oTables.WordKeys(word); // a copy: the next call may add keys
+            const auto isAny = [&](const auto& fKeys) {
+                return std::ranges::any_of(keys, [&](const QString& fKey) { return fKeys.contains(fKey); });
+            };
+            const bool isTitles =
+                std::ranges::any_of(fFacts.Words, [&](const auto& fWord) { return isAny(fWord.second); });
+            // As the title's words, a letter alone counts for none: the "l" of "l'après-midi".
+            count += int(word.size() > 1 && !IsNumberWord(word.toUpper()) && !isAny(common) && !isTitles);
+            holdsTitlesWord |= isTitles;
+        }
+        return holdsTitlesWord ? std::optional(count) : std::nullopt;
+    };
+    int fewest = std::numeric_limits<int>::max();
+    for (const auto& [letter, value] : SplitCodedComposition(fWork.FullName)) {
+        if (letter == 'N' || letter == 'K')
+            fewest = std::min(fewest, lacking(value).value_or(fewest));
+    }
+    return fewest;
 }
 
 TCompositionFinder::TFound TCompositionFinder::Find(const QString& fTitle)

@@ -43,6 +43,8 @@ private:
     TFacts ReadFacts(const QString& fTitle, const TComposerRow& fComposer);
     TFound FindAmong(const TFacts& fFacts, const QList<TCompositionRow>& fWorks);
     TScore Score(const TFacts& fFacts, const TCompositionRow& fWork);
+    /// How many words of the work's name, or of its nickname if fewer, that tell it from others the title lacks.
+    int WordsLackingFromName(const TFacts& fFacts, const TCompositionRow& fWork);
     QString TranslateWords(QChar fKind, const QString& fText);
 
     TReferenceTables& oTables;

@@ -128,7 +128,11 @@ QList<TRefComposerRecord> TReferenceDataComposers::WithAnyWord(const QString& fT
         WithoutWords(SplitToList(WithoutFinalStar(fText).replace(',', ' '), " "), {"de", "von", "der", "van", "del"});
     if (!UseAnyWordFallback || words.size() < 2)
         return {};
-    return SortedByName(Select([&](const TComposerRow& fRow) { return ContainsAny(fRow.FullNameAscii, words); }));
+    QList<TRefComposerRecord> records =
+        SortedByName(Select([&](const TComposerRow& fRow) { return ContainsAny(fRow.FullNameAscii, words); }));
+    for (TRefComposerRecord& record : records)
+        record.ByAnyWord = true;
+    return records;
 }
 
 template <typename TPredicate>

@@ -13,6 +13,8 @@ struct TRefComposerRecord
     int NDX = -1;
     QString Name;
     QString Period;
+    /// Found by a single word of the name given, which may be another's: "Pablo" of "Pablo Casals".
+    bool ByAnyWord = false;
 };
 
 struct TRefAlbumArtistsRecord

@@ -91,9 +91,16 @@ QList<TComposerRow> TReferenceTables::ComposersOfName(const QString& fName)
         return fWords;
     };
     if (oComposerWords.isEmpty()) {
-        for (const TComposerRow& row : composers) {
-            const auto [family, given] = SplitAtFirst(SplitAtFirst(row.FullName, "(", true).Left, ",", true);
-            oComposerWords.append({spelled(NameWords(family)), spelled(NameWords(given))});
+        const auto wordsOf = [&](const QString& fName) {
+            const auto [family, given] = SplitAtFirst(SplitAtFirst(fName, "(", true).Left, ",", true);
+            return std::pair(spelled(NameWords(family)), spelled(NameWords(given)));
+        };
+        for (qsizetype index = 0; index < composers.size(); ++index)
+            oComposerWords.append({index, wordsOf(composers[index].FullName)});
+        for (const auto& [alias, fullName] : OtherNames()) {
+            const auto named = std::ranges::find(composers, fullName, &TComposerRow::FullName);
+            if (named != composers.end())
+                oComposerWords.append({named - composers.begin(), wordsOf(alias)});
         }
     }
     // Dates in brackets are no name; "Strauss (Vater), Johann" is.
@@ -101,8 +108,9 @@ QList<TComposerRow> TReferenceTables::ComposersOfName(const QString& fName)
     const QStringList words = spelled(NameWords(QString(name).remove(dates)));
     // Those that hold every word, else those that lack only one of the given names.
     for (const int missing : {0, 1}) {
-        for (qsizetype index = 0; index < composers.size(); ++index) {
-            if (WordsMissingFromName(oComposerWords[index], words, SmallWordKeys()) == missing)
+        for (const auto& [index, name] : oComposerWords) {
+            if (WordsMissingFromName(name, words, SmallWordKeys()) == missing &&
+                std::ranges::find(named, composers[index].NDX, &TComposerRow::NDX) == named.end())
                 named.append(composers[index]);
         }
         if (!named.isEmpty())
@@ -123,6 +131,15 @@ const QList<TComposerRow>& TReferenceTables::Composers()
                               });
     }
     return *oComposers;
+}
+
+QList<std::pair<QString, QString>> TReferenceTables::OtherNames()
+{
+    // Reference data of an earlier version has none; the composers keep their own names.
+    if (!HasTable("COMPOSERNAMES"))
+        return {};
+    return ReadRows(oConnection, "SELECT ANAME, FULLNAME FROM COMPOSERNAMES ORDER BY ANAME", {},
+                    [](const TStatement& fRow) { return std::pair(fRow.Text(0), fRow.Text(1)); });
 }
 
 const QList<TPerformerRow>& TReferenceTables::Performers()
@@ -188,20 +205,20 @@ QString TReferenceTables::Translation(const QString& fLanguage, QChar fKind, con
 
 const QSet<QString>& TReferenceTables::SmallWords()
 {
-    if (!oSmallWords)
-        oSmallWords = HasTable("SMALLWORDS") ? ReadWords("SMALLWORDS") : QSet<QString>();
+    if (!oSmallWords) {
+        RequireTable("SMALLWORDS");
+        oSmallWords = ReadWords("SMALLWORDS");
+    }
     return *oSmallWords;
 }
 
 const QHash<QString, QString>& TReferenceTables::WordForms()
 {
     if (!oWordForms) {
-        oWordForms.emplace();
-        if (HasTable("WORDFORMS")) {
-            const auto rows = ReadRows(oConnection, "SELECT AWORD, FORM FROM WORDFORMS", {},
-                                       [](const TStatement& fRow) { return std::pair(fRow.Text(0), fRow.Text(1)); });
-            oWordForms.emplace(rows.begin(), rows.end());
-        }
+        RequireTable("WORDFORMS");
+        const auto rows = ReadRows(oConnection, "SELECT AWORD, FORM FROM WORDFORMS", {},
+                                   [](const TStatement& fRow) { return std::pair(fRow.Text(0), fRow.Text(1)); });
+        oWordForms.emplace(rows.begin(), rows.end());
     }
     return *oWordForms;
 }
@@ -287,6 +304,15 @@ bool TReferenceTables::HasTable(const QString& fTable)
     return !ReadRows(oConnection, "SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?", {fTable},
                      [](const TStatement& fRow) { return fRow.Text(0); })
                 .isEmpty();
+}
+
+void TReferenceTables::RequireTable(const QString& fTable)
+{
+    // Without its words the finder would take every title for a few loose words and ask for nearly all of them.
+    if (!HasTable(fTable))
+        throw TReferenceError(tr("The reference data comes from an earlier version and lacks the table %1. Start the "
+                                 "program again to bring it in; the reference data's other rows stay as they are.")
+                                  .arg(fTable));
 }
 
 QSet<QString> TReferenceTables::ReadWords(const QString& fTable)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 #include <QStringList>
@@ -73,6 +74,8 @@ public:
 /// for, so the text of a tag never enters a query. Every operation may throw TReferenceError.
 class TReferenceTables
 {
+    Q_DECLARE_TR_FUNCTIONS(quorlin::TReferenceTables)
+
 public:
     explicit TReferenceTables(TConnection& fConnection) : oConnection(fConnection) {}
 
@@ -87,7 +90,7 @@ public:
     /// Both in upper case.
     const QSet<QString>& Instruments();
     const QSet<QString>& MusicalTerms();
-    /// Words that tell no work from another, in upper case. Empty in reference data built before they were stored.
+    /// Words that tell no work from another, in upper case.
     const QSet<QString>& SmallWords();
     /// Each other spelling of a word, in plain upper case, to the one that stands for them all: "FANTAISIE" to
     /// "FANTASIE".
@@ -118,11 +121,14 @@ private:
     QSet<QString> ReadWords(const QString& fTable);
     QSet<QString> KeysOfAll(const QSet<QString>& fWords);
     bool HasTable(const QString& fTable);
+    void RequireTable(const QString& fTable);
+    /// Other names of composers, each with the composer's own: "Hensel, Fanny" of "Mendelssohn, Fanny (1805-1847)".
+    QList<std::pair<QString, QString>> OtherNames();
 
     TConnection& oConnection;
     std::optional<QList<TComposerRow>> oComposers;
-    /// The words of each composer's family name and of the rest of the name.
-    QList<std::pair<QStringList, QStringList>> oComposerWords;
+    /// The words of the family name and of the rest of each composer's name and other names, by index in Composers().
+    QList<std::pair<qsizetype, std::pair<QStringList, QStringList>>> oComposerWords;
     std::optional<QList<TPerformerRow>> oPerformers;
     std::map<int, QList<TCompositionRow>> oCompositions;
     std::optional<QSet<QString>> oInstruments;

@@ -103,6 +103,13 @@ void TRequestManager::AnswerComposers(TAnswer& fAnswer, const QString& fLanguage
         auto records = ComposersIn(fLanguage).FindString(fItem.second);
         if (records.isEmpty())
             records.append({.Name = NotFoundMarker});
+        // A lone composer found by one word of the name is marked, so that cleaning asks before it writes him.
+        if (records.size() == 1 && records[0].ByAnyWord) {
+            fAnswer.AddRow(
+                "composer",
+                {{"key", fItem.first}, {"name", records[0].Name}, {"period", records[0].Period}, {"ask", "Y"}});
+            return;
+        }
         for (const TRefComposerRecord& record : records)
             fAnswer.AddRow("composer", {{"key", fItem.first}, {"name", record.Name}, {"period", record.Period}});
     });

@@ -22,9 +22,9 @@ public:
     /// Answers a packed request: the language, then segments "%C" (composers), "%P" (performers) or "%I"
     /// (compositions, as title@composer), each with items <key>value. The answer has, for each item, one element for
     /// each candidate, or one whose name is a marker of UCleanConstants.h:
-    ///   composers//composer: key, name, period
+    ///   composers//composer: key, name, period, and "ask" "Y" on a lone one found by a single word of the name
     ///   performers//performer: key, name (first names first, "*", last name first), role (joined by ";")
-    ///   compositions//composition: key, name (coded and translated)
+    ///   compositions//composition: key, name (coded and translated), and "ask" "Y" on a lone one that is not sure
     QByteArray GetSearch(const QString& fRequest);
     /// A packed request of one item; the tag type is "%C", "%P" or "%I".
     static QString PackedRequest(const QString& fLanguage, const QString& fTagType, int fKey, const QString& fValue);

@@ -35,7 +35,9 @@ class TCatalogReader
 {
 public:
     explicit TCatalogReader(const TComposerRow& fComposer)
-        : oNdx(fComposer.NDX), oInitials(fComposer.CatalogInit.trimmed()), oEscaped(RegexEscape(oInitials)),
+        : oNdx(fComposer.NDX), oInitials(fComposer.CatalogInit.trimmed()),
+          // German sleeves write Köchel's numbers "KV".
+          oEscaped(oInitials == u"K" ? QStringLiteral("KV?") : RegexEscape(oInitials)),
           oDigits(fComposer.CatalogDigit > 0 ? fComposer.CatalogDigit : DefaultCatalogDigits)
     {}
 
@@ -92,8 +94,8 @@ private:
             return HobokenPrefix + R"([XVI]{1,5}[a-h]?[/:][A-H]?\d{1,3}(bis)?)";
         if (oInitials == "BWV" || oInitials == "RV" || oInitials == "HWV")
             return Prefix() + R"((Anh?\.?\s?)?\s{0,3})" + digits + R"(\w?/?\w{0,2}\b)";
-        if (oInitials == "D")
-            return Prefix() + R"(\d{1,3}[a-e]?\s{0,2}(/|No\.?)?\s?\d{0,2})";
+        if (oInitials == "D") // "D 899/3", "D 899 No. 3", "D 899-3"
+            return Prefix() + R"(\d{1,3}[a-e]?\s{0,2}(/|No\.?|-(?=\s?\d{1,2}\b))?\s?\d{0,2})";
         if (oInitials == "MWV")
             return Prefix() + R"([A-W]\d{1,2}\b)";
         if (oNdx == JohannChristianBachNdx)
@@ -122,7 +124,7 @@ private:
         default:
             break;
         }
-        QString plain = WithoutSeparators(number);
+        QString plain = WithoutSeparators(RegexReplace(R"((?<=\d|\d[a-e])\s?-\s?(?=\d))", number, "/"));
         plain = RegexReplace(R"((?i)(?<=\d|\d[a-e])No(?=\d))", plain, "/"); // "D. 899 No. 3" is D. 899/3
         plain = RegexReplace(R"(\A(?i)anh)", RegexReplace(R"(R\z)", plain, "r"), "Anh");
         return PadCatalogueNumber(plain, oDigits);
@@ -300,6 +302,14 @@ bool NamesSeveralWorks(const QString& fTitle)
         R"(|\b(excerpts?|extraits?|auszüge|auszug|auswahl|selections?|sélections?|selected|highlights|medley|potpourri)\b)",
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
     if (several.match(fTitle).hasMatch())
+        return true;
+    // "Sonata No. 14 & Sonata No. 8": two numbers in a set, each with its own "No.".
+    static const QRegularExpression twoRanks(
+        R"((?:\bno|\bnr|n°|nº|#)\.?\s*(\d{1,3})\b.*?(?:[&+]|\band\b|\bet\b|\bund\b|\s/\s).*?)"
+        R"((?:\bno|\bnr|n°|nº|#)\.?\s*(\d{1,3})\b)",
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    if (const QRegularExpressionMatch match = twoRanks.match(fTitle);
+        match.hasMatch() && match.captured(1).toInt() != match.captured(2).toInt())
         return true;
     // "Preludes 1-4", "Op. 10/1-4", "Symphonies 5 & 7": a range or a pair of small numbers.
     static const QRegularExpression pair(

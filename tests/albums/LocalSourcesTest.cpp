@@ -48,8 +48,15 @@ TEST(DiscFiles, FailuresLoseNothingAndSaySo)
     }
     EXPECT_FALSE(SaveDiscFile("", {}));
     EXPECT_FALSE(SaveDiscFile("../QuorlinRip", {}));
-    EXPECT_EQ(messages.Texts, QStringList{DiscFileName("1") + "\nError - Cannot write file"});
     EXPECT_EQ(FileBytes(DiscFileName("1")), before);
+    // A folder that cannot be made: the reason is not that the file is missing.
+    const QString data = ProgramDataFolder();
+    QDir(data + "RipData").removeRecursively();
+    QFile::setPermissions(data, QFile::ReadOwner | QFile::ExeOwner);
+    EXPECT_FALSE(SaveDiscFile("1", TAudioDataList(1)));
+    QFile::setPermissions(data, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(messages.Texts, (QStringList{DiscFileName("1") + "\nError - Cannot write file\nFile too large",
+                                           DiscFileName("1") + "\nError - Cannot write file\nPermission denied"}));
 
     TQuorlinSearch source;
     source.CDID = "../RipData/1";

@@ -208,6 +208,15 @@ TEST_F(Services, Gd3SearchAndLookup)
     EXPECT_EQ(Gd3.LoadLookup(), srNotFound);
     Answers = {TLoopbackServer::Answer("<Envelope><Body><Fault/></Body></Envelope>", 500)};
     EXPECT_EQ(Gd3.LoadLookup(), srNotFound);
+    // Every album answered, but not in a form that can be read: a cut answer, then a page that is no SOAP.
+    for (const QByteArray& unreadable :
+         {TLoopbackServer::Answer(
+              "<s:Envelope xmlns:s='urn:s'><s:Body><RetrieveAlbumResponse><RetrieveAlbumResult><Al"),
+          TLoopbackServer::Answer("<html>busy</html>")}) {
+        Answers = {matches, unreadable};
+        EXPECT_EQ(Gd3.LoadSearch(), srBadFormat);
+        EXPECT_EQ(Gd3.Err(), "Bad format: the answer of the service could not be read");
+    }
 }
 
 TEST_F(Services, AnAnswerBeyondWhatAnAlbumHoldsIsMalformedAndCostsLittle)

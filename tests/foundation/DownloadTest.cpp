@@ -60,17 +60,6 @@ void Trickle(QTcpSocket& fSocket, const QByteArray& fHead, qint64& fSent)
     tick->start(20);
 }
 
-/// Sends the head, then a megabyte whenever the one before has left, until the client hangs up.
-void Flood(QTcpSocket& fSocket, const QByteArray& fHead)
-{
-    static const QByteArray block(1024 * 1024, 'f');
-    fSocket.write(fHead + block);
-    QObject::connect(&fSocket, &QTcpSocket::bytesWritten, &fSocket, [&fSocket] {
-        if (fSocket.bytesToWrite() < block.size())
-            fSocket.write(block);
-    });
-}
-
 TEST(Download, AServerThatTricklesIsGivenUpAtTheDeadline)
 {
     qint64 sent = 0;
@@ -87,11 +76,20 @@ TEST(Download, AServerThatTricklesIsGivenUpAtTheDeadline)
 
 TEST(Download, AFloodEndsAtTheBoundWithoutCostingMore)
 {
+    // A body without end or beyond the bound; then a status line and a header that never end, which Qt would keep
+    // whole, also after a redirect.
     for (const QByteArray head :
-         {"HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n", "HTTP/1.1 200 OK\r\nContent-Length: 300000000\r\n\r\n"}) {
+         {"HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n", "HTTP/1.1 200 OK\r\nContent-Length: 300000000\r\n\r\n",
+          "HTTP/1.1 200 ", "HTTP/1.1 200 OK\r\nX-Endless: ", "redirect"}) {
         SCOPED_TRACE(head.toStdString());
-        TLoopbackServer server([](const TServedRequest&) { return std::nullopt; });
-        server.CB_Stream = [&](QTcpSocket& fSocket, const TServedRequest&) { Flood(fSocket, head); };
+        TLoopbackServer server([&](const TServedRequest& fRequest) -> std::optional<QByteArray> {
+            if (head == "redirect" && fRequest.Target == "/")
+                return RedirectTo("/moved");
+            return std::nullopt;
+        });
+        server.CB_Stream = [&](QTcpSocket& fSocket, const TServedRequest&) {
+            TLoopbackServer::Flood(fSocket, head == "redirect" ? "HTTP/1.1 200 OK\r\nX-Endless: " : head);
+        };
         const TPeakMemory memory;
         EXPECT_EQ(HttpFetch({server.Url()}).Outcome, TooLarge);
 #ifndef __SANITIZE_ADDRESS__ // which keeps freed memory aside
@@ -142,6 +140,18 @@ TEST(Download, PicturesAreJudgedByContentAndNoLeftoverIsLoaded)
     EXPECT_TRUE(DownloadPictureInto(url, Scratch("temp.jpg")).isNull());
     EXPECT_EQ(FileBytes(Scratch("temp.jpg")), stored);
     EXPECT_THAT(FolderEntries(Scratch()), testing::ElementsAre("temp.jpg"));
+
+    // 136 KB that would unpack into 120 MB, and as much again to become a JPEG: no cover is that large.
+    QImage huge(5600, 5600, QImage::Format_ARGB32);
+    huge.fill(QColor(10, 20, 30, 128));
+    body = SavePictureToStream(std::exchange(huge, {}), TGraphicClass::Png).Bytes;
+    const TPeakMemory memory;
+    EXPECT_TRUE(DownloadPictureViaCache(url).isNull());
+    EXPECT_FALSE(DownloadPictureAsJpeg(url, Scratch("temp.jpg")));
+    EXPECT_EQ(FileBytes(Scratch("temp.jpg")), stored);
+#ifndef __SANITIZE_ADDRESS__ // which keeps freed memory aside
+    EXPECT_LT(memory.GrowthBytes(), 64 * 1024 * 1024);
+#endif
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include "foundation/UUpdateCheck.h"
 #include "foundation/UXMLClassicClass.h"
 
+#include <QTcpSocket>
+
 namespace quorlin {
 
 using namespace test;
@@ -75,6 +77,24 @@ TEST(Suite, UpdateChecksTellAFailureFromBeingCurrent)
     answer = TLoopbackServer::Answer("<r><ver>5.1.1</ver><hist><FR>%3Cb%3Eneuf</FR></hist></r>");
     EXPECT_THAT(check(false), ElementsAre(Question));
     EXPECT_EQ(news, "<b>neuf");
+}
+
+TEST(Suite, AVersionFileBeyondAnySizeIsRefusedWithoutFillingTheDiskOrTheMemory)
+{
+    TLoopbackServer server([](const TServedRequest&) { return std::nullopt; });
+    server.CB_Stream = [](QTcpSocket& fSocket, const TServedRequest&) {
+        TLoopbackServer::Flood(fSocket,
+                               "HTTP/1.1 200 OK\r\nContent-Length: 300000000\r\n\r\n<r><ver>9.0</ver><hist><EN>");
+    };
+    PutSettings("<services><update>" + server.Url() + "</update></services>");
+    TMessageRecorder messages;
+    const TPeakMemory memory;
+    UpdateCheck("EN", true, [](const TVersionInfo&) { return false; });
+    EXPECT_THAT(messages.Kinds, ElementsAre(TMessageKind::Warning));
+    EXPECT_FALSE(QFileInfo::exists(ProgramDataFolder() + "quorlin_ver.xml"));
+#ifndef __SANITIZE_ADDRESS__ // which keeps freed memory aside
+    EXPECT_LT(memory.GrowthBytes(), 200 * 1024 * 1024);
+#endif
 }
 
 TEST(Suite, ConfirmingAReplacementLosesNothingYet)

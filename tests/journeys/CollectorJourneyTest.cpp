@@ -264,6 +264,89 @@ TEST(CollectorJourney, CleansThePlayersFoldersInTheTagEditorAndThePlayerShowsItA
     EXPECT_FALSE(desktop.ShowsErrorBox()) << desktop.Titles().toStdString();
 }
 
+// The README's first ten minutes with a renaming: titles chosen in the player go to the tag editor (Ctrl+T), which
+// names their files after their tags and updates the library as it closes; the player then has each title once, under
+// its new name, and plays each.
+TEST(CollectorJourney, RenamesFilesInTheTagEditorAndThePlayerHasEachTitleOnceAndPlaysIt)
+{
+    TSoundCapture sound(TSoundCapture::TDevice::Paced);
+    TDesktop desktop;
+    TStudio studio;
+    ASSERT_NO_FATAL_FAILURE(CreateLibraryAndOpenItInThePlayer(desktop, studio));
+    const QString album = studio.Music + "Bach/Goldberg/";
+    const QStringList before = QDir(album).entryList(QDir::Files, QDir::Name);
+
+    const QString tip = OpenWith(
+        desktop,
+        [&] {
+            desktop.Click(studio.Player, FirstTitleX, FirstTitleY);
+            desktop.Press(studio.Player, {"ctrl+a", "ctrl+t"});
+        },
+        "Loading Quorlin Tagger");
+    desktop.Answer(tip, {"Return"});
+    const QString tagger = desktop.WaitForWindow("Quorlin Tagger \\(.*\\)");
+
+    // Every row, then Edit, Renaming files from tags: the names that it proposes, and yes.
+    const QString proposals = OpenWith(
+        desktop,
+        [&] {
+            for (const QString& box : desktop.Windows("Information"))
+                desktop.Answer(box, {"Return"});
+            desktop.Click(tagger, 400, 91);
+            desktop.Press(tagger, {"ctrl+a", "alt+e", "Down", "Down", "Down", "Return"});
+        },
+        "Renaming files.*");
+    desktop.Answer(proposals, {"Return"});
+    desktop.Answer(desktop.WaitForWindow("Confirm"), {"alt+y"});
+    const auto renamed = [&] {
+        const QStringList now = QDir(album).entryList(QDir::Files, QDir::Name);
+        return now.size() == before.size() && !now.contains(before[0]) && !now.contains(before[1]);
+    };
+    ASSERT_TRUE(WaitUntil(renamed, JourneyDeadline))
+        << QDir(album).entryList(QDir::Files).join('|').toStdString() << desktop.Titles().toStdString();
+    QStringList files;
+    for (const QString& name : QDir(album).entryList(QDir::Files, QDir::Name))
+        files << album + name;
+
+    // Closing the tag editor: yes to updating the library, no to keeping the grid.
+    desktop.Press(tagger, {"ctrl+q"});
+    // No is the default of both.
+    int answered = 0;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            for (const QString& question : desktop.Windows("Quorlin Tagger"))
+                desktop.Answer(question, answered++ == 0 ? QStringList{"shift+Tab", "space"} : QStringList{"Return"});
+            return desktop.Windows("Quorlin Tagger.*").isEmpty();
+        },
+        JourneyDeadline))
+        << desktop.Titles().toStdString();
+    EXPECT_EQ(Isql(studio.Library, "SELECT FILEDIR || '/' || FILENAME FROM TITLES ORDER BY 1"), files);
+
+    // Reloaded, the player queues what it shows and saves it as a playlist: each file once, and no other.
+    desktop.Press(studio.Player, {"F5"});
+    desktop.Click(studio.Player, FirstTitleX, FirstTitleY);
+    desktop.Press(studio.Player, {"ctrl+a", "ctrl+l", "alt+f", "Return", "Return"});
+    const QString fileBox = desktop.WaitForWindow("Save as playlist");
+    const QString playlist = studio.Music + "Goldberg.m3u";
+    desktop.Press(fileBox, {"ctrl+a"});
+    desktop.Type(fileBox, playlist);
+    desktop.Press(fileBox, {"Return"});
+    desktop.Answer(desktop.WaitForWindow("Information"), {"Return"});
+    QStringList listed;
+    for (const QString& line : QString::fromUtf8(FileBytes(playlist)).split("\r\n", Qt::SkipEmptyParts))
+        if (!line.startsWith('#'))
+            listed << line;
+    listed.sort();
+    EXPECT_EQ(listed, files);
+
+    // The first, then the second: together longer than the first alone, and no error about a stream.
+    ASSERT_NO_FATAL_FAILURE(PlayFirstTitle(desktop, studio, sound));
+    desktop.Press(studio.Player, {"Down", "ctrl+y"});
+    EXPECT_TRUE(WaitUntil([&] { return sound.Heard() > 6 * 44'100 || desktop.ShowsErrorBox(); }, JourneyDeadline));
+    EXPECT_FALSE(desktop.ShowsErrorBox()) << desktop.Titles().toStdString();
+    PostEvent(studio.Library, "STOP");
+}
+
 // The disc is an image of the test's own making, which the ripper takes for the first drive.
 TEST(CollectorJourney, RipsADiscImageIntoTheLibrary)
 {

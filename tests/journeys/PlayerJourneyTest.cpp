@@ -1,12 +1,15 @@
 // The player, driven from other processes as the library manager and outside programs drive it.
+#include "UDesktop.h"
 #include "support/UAudioFixtures.h"
 #include "support/USoundCaptureClass.h"
 #include "support/UTestLibrary.h"
 
 #include "foundation/UMyXMLClass.h"
 #include "foundation/UPrograms.h"
+#include "platform/desktop/UHttp.h"
 #include "platform/desktop/UProgramMessages.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QThread>
 
@@ -62,6 +65,77 @@ TEST(PlayerJourney, OtherProgramsConnectDisconnectPlayAndStopIt)
     EXPECT_TRUE(FileBytes(ProgramDataFolder() + "LastPlay.xml").contains("a.flac"));
     player.kill();
     player.waitForFinished();
+}
+
+TEST(PlayerJourney, WhileTheUpdateServerTricklesTheWindowRepaintsAndCancelEndsTheRequestAtOnce)
+{
+    // A server of its own process, which sends a byte five times a second whatever this one does, so that it is
+    // never silent for long and only the whole deadline, or the user, could end the request.
+    QProcess server;
+    server.start("/usr/bin/python3", {"-c", R"(
+import socket, time
+listener = socket.socket()
+listener.bind(("127.0.0.1", 0))
+listener.listen()
+print(listener.getsockname()[1], flush=True)
+client, _ = listener.accept()
+client.recv(65536)
+print("asked", flush=True)
+client.sendall(b"HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n<r>")
+try:
+    while True:
+        client.sendall(b" ")
+        time.sleep(0.2)
+except OSError:
+    print("ended", flush=True)
+)"});
+    ASSERT_TRUE(server.waitForStarted());
+    QByteArrayList said;
+    const auto saysNext = [&](const QByteArray& fExpected = {}) {
+        return WaitUntil(
+            [&] {
+                said += server.readAll().split('\n');
+                said.removeAll({});
+                return !said.isEmpty() && (fExpected.isEmpty() || said.contains(fExpected));
+            },
+            JourneyDeadline);
+    };
+    ASSERT_TRUE(saysNext());
+    const QString address = "http://127.0.0.1:" + said.takeFirst() + '/';
+    PutFile(ProgramSettingsFile(TProgram::Player),
+            "<root><services><update>" + address.toUtf8() + "</update></services></root>");
+    TDesktop desktop;
+    desktop.Start(TProgram::Player);
+    ASSERT_TRUE(saysNext("asked"));
+    QElapsedTimer requestTime;
+    requestTime.start();
+    const QString wait = desktop.WaitForWindow(QRegularExpression::escape("Waiting for the server"));
+    const QString main = desktop.WaitForWindow(QRegularExpression::escape(ProgramInfo(TProgram::Player).Title) + ".*");
+
+    // Made smaller through the display, the main window lays itself out again at its new size: its status line comes
+    // up to the new lower edge.
+    const QImage before = desktop.Capture(main);
+    ASSERT_FALSE(before.isNull());
+    const QSize smaller = before.size() - QSize(100, 80);
+    desktop.Resize(main, smaller.width(), smaller.height());
+    const QRect statusLine(0, before.height() - 20, 200, 20);
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            const QImage now = desktop.Capture(main);
+            return now.size() == smaller &&
+                   now.copy(statusLine.translated(0, smaller.height() - before.height())) == before.copy(statusLine);
+        },
+        JourneyDeadline))
+        << "the window did not repaint at its new size";
+
+    // Cancel, pressed through the display, ends the request at once: far sooner than its deadline could have.
+    ASSERT_FALSE(said.contains("ended"));
+    const qint64 pressedAfter = requestTime.elapsed();
+    desktop.Answer(wait, {"Escape"});
+    ASSERT_TRUE(saysNext("ended"));
+    EXPECT_LT(requestTime.elapsed() - pressedAfter, (DefaultHttpDeadline.count() - pressedAfter) / 2);
+    EXPECT_TRUE(desktop.Windows(QRegularExpression::escape("Waiting for the server")).isEmpty());
+    EXPECT_FALSE(desktop.ShowsErrorBox()) << desktop.Titles().toStdString();
 }
 
 } // namespace quorlin::test

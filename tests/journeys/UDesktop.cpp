@@ -5,6 +5,7 @@
 
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QtEndian>
 
 #include <csignal>
 #include <thread>
@@ -192,6 +193,37 @@ void TDesktop::Type(const QString& fWindow, const QString& fText) const
 {
     Drive({"windowfocus", "--sync", fWindow});
     Drive({"type", "--delay", "40", fText});
+}
+
+void TDesktop::Resize(const QString& fWindow, int fWidth, int fHeight) const
+{
+    Drive({"windowsize", "--sync", fWindow, QString::number(fWidth), QString::number(fHeight)});
+}
+
+QImage TDesktop::Capture(const QString& fWindow) const
+{
+    const TProcessResult result = RunIn(Environment(), "xwd", {"-silent", "-id", fWindow});
+    const QByteArray& dump = result.Output;
+    // A header of big-endian 32-bit fields, the window's name, the colour table, then the rows of pixels.
+    const auto field = [&](int fIndex) { return qFromBigEndian<quint32>(dump.constData() + 4 * fIndex); };
+    if (!result.Succeeded() || dump.size() < 100 || field(2) != 2 || field(11) != 32) // a ZPixmap, 32 bits a pixel
+        return {};
+    const qsizetype start = field(0) + 12 * qsizetype(field(19));
+    const int width = int(field(4));
+    const int height = int(field(5));
+    const qsizetype rowBytes = field(12);
+    if (dump.size() < start + rowBytes * height)
+        return {};
+    const bool mostSignificantFirst = field(7) == 1;
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const char* pixel = dump.constData() + start + y * rowBytes + 4 * x;
+            image.setPixel(x, y,
+                           mostSignificantFirst ? qFromBigEndian<quint32>(pixel) : qFromLittleEndian<quint32>(pixel));
+        }
+    }
+    return image;
 }
 
 void TDesktop::Click(const QString& fWindow, int fX, int fY, int fClicks) const

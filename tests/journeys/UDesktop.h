@@ -6,6 +6,7 @@
 
 #include "foundation/UPrograms.h"
 
+#include <QImage>
 #include <QProcess>
 
 #include <chrono>
@@ -59,6 +60,10 @@ public:
     void Press(const QString& fWindow, const QStringList& fKeys) const;
     /// Types the text into the window.
     void Type(const QString& fWindow, const QString& fText) const;
+    /// Gives the window a new size, as a window manager would.
+    void Resize(const QString& fWindow, int fWidth, int fHeight) const;
+    /// The window as the display shows it now; a null image when it cannot be read.
+    QImage Capture(const QString& fWindow) const;
     /// Clicks, or double-clicks, at a point of the window.
     void Click(const QString& fWindow, int fX, int fY, int fClicks = 1) const;
     /// The process that shows the window.

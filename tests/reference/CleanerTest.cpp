@@ -95,6 +95,17 @@ TEST_F(Cleaner, TenFilesAreCleanedWithoutAQuestionAndASecondRunWritesNothing)
     EXPECT_TRUE(last[etcust2].contains("27"));
 }
 
+// One word of a name that the reference data lacks, "Wolfgang" of Wolfgang Rihm, is no reason to write Mozart.
+TEST_F(Cleaner, AComposerFoundByOneWordOfTheNameIsAskedNotWritten)
+{
+    EXPECT_TRUE(Clean({{{etComposer, "Wolfgang Rihm"}}, {{etComposer, "Ludwig van Beethoven"}}}));
+    ASSERT_EQ(Questions.size(), 1);
+    EXPECT_THAT(Questions[0].Candidates,
+                ElementsAre(testing::Field(&TCleanCandidate::Text, "Mozart, Wolfgang Amadeus (1756-1791)")));
+    EXPECT_FALSE(Run.AudioList[0].IsModified());
+    EXPECT_EQ(Run.AudioList[1][etComposer], Beethoven);
+}
+
 TEST_F(Cleaner, AnAmbiguousWorkIsSkippedOrPickedTrackByTrack)
 {
     const TFieldValues sonata{{etComposer, Beethoven}, {etEpoque, "Old & <new>"}, {etComposition, "Sonata Op. 27"}};

@@ -1,3 +1,4 @@
+#include "foundation/UFirstStart.h"
 #include "foundation/UMyXMLClass.h"
 #include "library/database/UDMAbsReferenceData.h"
 #include "reference/UCompositionFormaterClass.h"
@@ -58,6 +59,65 @@ TEST(ShippedReference, PeriodsAreThoseOfTheFlavor)
                 << qPrintable(composer.FullName);
         }
     }
+}
+
+// A data folder that an earlier version filled holds a reference database without the finder's word tables, and maybe
+// rows that the user entered by hand.
+TEST(ShippedReference, AnEarlierVersionsReferenceDataGetsTheNewTablesAndKeepsTheUsersRows)
+{
+    ASSERT_THAT(PrepareDataFolder(), testing::IsEmpty());
+    const QString file = ProgramDataFolder() + "REFCLASSIC.abs";
+    const QString shipped = ShippedDataFolder() + "userdata/REFCLASSIC.abs";
+    const auto query = [](const QString& fFile, const char* fSql) { return RunWitness("sqlite3", {fFile, fSql}); };
+    query(file, "DROP TABLE SMALLWORDS; DROP TABLE WORDFORMS; DROP TABLE COMPOSERNAMES; "
+                "INSERT INTO REFCOMPOSERS (FULLNAME, FULLNAMEASCII) VALUES ('Roth, Anna (1901-1990)', 'ROTH, ANNA'); "
+                "UPDATE REFCOMPOSITIONS SET NICKNAME = 'MINE' WHERE NDX = 7");
+    const QByteArray usersRows = query(file, "SELECT * FROM REFCOMPOSERS; SELECT * FROM REFCOMPOSITIONS");
+    const QString title = "Symphony No. 5 in C minor, Op. 67@Beethoven";
+    {
+        // Without the tables the finder says why rather than ask for nearly every title.
+        TDMAbsReferenceData module;
+        module.SetConnectionParameters(file);
+        ASSERT_TRUE(module.Connect());
+        TReferenceTables tables(module.DBObj().Connection());
+        TReferenceCompositions lookup(tables, "EN");
+        try {
+            lookup.FindString(title);
+            ADD_FAILURE() << "no error";
+        } catch (const TReferenceError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr("earlier version"));
+        }
+    }
+
+    ASSERT_THAT(PrepareDataFolder(), testing::IsEmpty());
+    for (const char* sql :
+         {"SELECT * FROM SMALLWORDS", "SELECT * FROM WORDFORMS", "SELECT * FROM COMPOSERNAMES",
+          "SELECT sql FROM sqlite_master WHERE tbl_name IN ('SMALLWORDS', 'WORDFORMS', 'COMPOSERNAMES') ORDER BY 1"})
+        EXPECT_EQ(query(file, sql), query(shipped, sql)) << sql;
+    EXPECT_EQ(query(file, "SELECT * FROM REFCOMPOSERS; SELECT * FROM REFCOMPOSITIONS"), usersRows);
+    EXPECT_EQ(query(file, "PRAGMA integrity_check"), "ok\n");
+    const QByteArray upgraded = FileBytes(file);
+    ASSERT_THAT(PrepareDataFolder(), testing::IsEmpty());
+    EXPECT_EQ(FileBytes(file), upgraded);
+
+    TDMAbsReferenceData module;
+    module.SetConnectionParameters(file);
+    ASSERT_TRUE(module.Connect());
+    TReferenceTables tables(module.DBObj().Connection());
+    TReferenceCompositions lookup(tables, "EN");
+    const auto found = lookup.FindString(title);
+    ASSERT_TRUE(found.Sure && found.Records.size() == 1);
+    EXPECT_THAT(found.Records[0].Name.toStdString(), testing::HasSubstr("<O67>"));
+}
+
+// A reference database that is no database is reported, and left as it is.
+TEST(ShippedReference, AReferenceFileThatIsNoDatabaseIsReportedAndKept)
+{
+    const QString file = PutFile(ProgramDataFolder() + "REFCLASSIC.abs", "not a database");
+    const QStringList failures = PrepareDataFolder();
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_TRUE(failures[0].startsWith(file + ": ")) << failures[0].toStdString();
+    EXPECT_EQ(FileBytes(file), "not a database");
 }
 
 } // namespace

@@ -292,6 +292,15 @@ const TSleeveTitle SleeveTitles[] = {
     {"Albinoni", "Adagio in G minor", {"Adagio"}},
     {"Barber", "Adagio for Strings", {"Adagio"}},
     {"Orff", "Carmina Burana", {"Carmina"}},
+    {"Rodrigo", "Concierto de Aranjuez", {"<NConcierto de Aranjuez>"}},
+    {"Joplin", "Maple Leaf Rag", {"<NMaple Leaf Rag>"}},
+    {"Handel", "Water Music", {"<NWater Music>"}},
+    {"Vivaldi", "Guitar Concerto in D major", {"<CRV~93>"}},
+    {"Schubert", "Impromptu D.899-3", {"<CD~899/3>"}},
+    {"Mozart, Wolfgang Amadeus", "Klaviersonate A-Dur KV 331", {"<CK~331>"}},
+    {"Beethoven", "Piano Sonata No. 26 in E flat major, Op. 81", {"<O81a>"}},
+    {"Hensel", "Piano Trio in D minor, Op. 11", {"<NTrio>", "<O11>"}},
+    {"Fanny Hensel", "Das Jahr", {"<NDas Jahr>"}},
 };
 // clang-format on
 
@@ -380,6 +389,22 @@ TEST_F(ShippedClassics, AMovementNamesNoWorkAlone)
         EXPECT_EQ(Written(movement), QString()) << movement;
 }
 
+TEST_F(ShippedClassics, AKindOfPieceAloneOrTwoWorksNameNoWorkAlone)
+{
+    // Each was once written as the one work whose longer name holds the word, or as one of the two.
+    const char* const titles[] = {"Song@Beethoven",
+                                  "Fugue@Beethoven",
+                                  "Polka@Strauss, Josef",
+                                  "Rhapsody@Rachmaninoff",
+                                  "Variations@Liszt",
+                                  "Theme and Variations@Britten",
+                                  "Gloria@Bach, Johann Sebastian",
+                                  "Intermezzo@Schumann, Robert",
+                                  "Sonata No. 14 & Sonata No. 8@Beethoven"};
+    for (const char* title : titles)
+        EXPECT_EQ(Written(title), QString()) << title;
+}
+
 /// A reference of its own, which holds what shows each fault and no more, so that more data does not hide one.
 class SleeveFaults : public TitlesLookup
 {
@@ -388,7 +413,7 @@ protected:
     {
         const std::pair<const char*, const char*> files[] = {
             {"vocabulary.txt",
-             "[instruments]\ncello\npiano\n[terms]\nconcerto\netude\nimpromptu\nsonata\nsymphony\n"
+             "[instruments]\ncello\nguitar\npiano\n[terms]\nconcerto\netude\nimpromptu\nsonata\nsymphony\n"
              "trio\nétude\n[small words]\nà\nand\nde\nfor\nin\nmajor\nminor\nflat\nsharp\nno\nop\n"
              "prelude\nun\nich\ndich\ndie\nder\n[spellings]\nFantasie | Fantaisie\nSonnet | Sonetto\nPetrarch | Petrarca\n"},
             {"set/composers.txt",
@@ -396,7 +421,7 @@ protected:
              "Bach, Carl Philipp Emanuel (1714-1788)\n[(04) Classical | (04) Classique]\n"
              "Mozart, Wolfgang Amadeus (1756-1791) | K 3\n[(05) Romantic | (05) Romantique]\n"
              "Chopin, Frédéric (1810-1849)\nDebussy, Claude (1862-1918)\nGrieg, Edvard (1843-1907)\n"
-             "Liszt, Franz (1811-1886) | S 3\nMendelssohn, Fanny (1805-1847)\n"
+             "Liszt, Franz (1811-1886) | S 3\nMendelssohn, Fanny (1805-1847) = Hensel, Fanny\n"
              "Mendelssohn, Felix (1809-1847)\nSchubert, Franz (1797-1828) | D 3\n"
              "Schumann, Clara (1819-1896)\nSchumann, Robert (1810-1856)\nVivaldi, Antonio (1678-1741) | RV 3\n"
              "Rubinstein, Anton (1829-1894)\nStrauss, Richard (1864-1949)\nScarlatti, Domenico (1685-1757) | K 3\nScriabin, Alexander (1872-1915)\nTchaikovsky, Pyotr Ilyich (1840-1893)\n"},
@@ -412,23 +437,29 @@ protected:
              "[Années de pèlerinage, Deuxième année: Italie]\n#4 S 161/4 \"Sonetto 47 del Petrarca\"\n"
              "#5 S 161/5 \"Sonetto 104 del Petrarca\"\n"},
             {"set/works/mendelssohn.txt", "composer: Mendelssohn, Felix\n[Symphony]\n#1 c op11\n"},
+            {"set/works/mendelssohn-fanny.txt", "composer: Mendelssohn, Fanny\n[]\nTrio | d op11 {Piano}\n"},
             {"set/works/mozart.txt", "composer: Mozart, Wolfgang Amadeus\ncatalog: K\n[Sonata] {Piano}\n#10 C K 330\n"
                                      "#11 A K 331\n"},
             {"set/works/schubert.txt", "composer: Schubert, Franz\ncatalog: D\n[Impromptu] {Piano}\nc op90/1 D 899/1\n"
                                        "Eb op90/2 D 899/2\nGb op90/3 D 899/3\nAb op90/4 D 899/4\nf op142/1 D 935/1\n"
                                        "Ab op142/2 D 935/2\n[]\nFour Impromptus | D 899\nFour Impromptus | D 935\n"
                                        "Winterreise | op89 D 911\nErlkönig | op1 D 328\n"},
-            {"set/works/schumann.txt", "composer: Schumann, Robert\n[]\nKinderszenen | op15\nFantasie | C op17\n"},
+            {"set/works/schumann.txt",
+             "composer: Schumann, Robert\n[]\nKinderszenen | op15\nFantasie | C op17\nAbegg Variations | op1\n"},
+            {"set/works/schumann-clara.txt",
+             "composer: Schumann, Clara\n[]\nVariations on a Theme by Robert Schumann | f# op20\n"},
             {"set/works/rubinstein.txt", "composer: Rubinstein, Anton\n[]\nMelody | F op3/1\nMelody | B op3/2\n"},
             {"set/works/strauss.txt", "composer: Strauss, Richard\n[]\nDie Liebe der Danae | op83\n"},
             {"set/works/scarlatti.txt", "composer: Scarlatti, Domenico\ncatalog: K\n[Sonata]\ne K 15\nK 16\n"},
             {"set/works/scriabin.txt", "composer: Scriabin, Alexander\n[]\n24 Preludes | op11\nTwo Poems | op63\n"
                                        "[Poème]\nop63/1 \"Masque\"\nop63/2 \"Étrangeté\"\n[Prelude]\n"
                                        "op9/1 {Piano Left Hand}\n[Nocturne]\nDb op9/2 {Piano Left Hand}\n"},
-            {"set/works/vivaldi.txt", "composer: Vivaldi, Antonio\ncatalog: RV\n[Concerto] {Violin}\n"
-                                      "E op8/1 RV 269 \"Spring\"\ng op8/2 RV 315 \"Summer\"\n[]\n"
-                                      "Le quattro stagioni | \"The Four Seasons\"\n"},
-            {"set/works/tchaikovsky.txt", "composer: Tchaikovsky, Pyotr Ilyich\n[]\nEighteen Pieces | op72\n"},
+            {"set/works/vivaldi.txt",
+             "composer: Vivaldi, Antonio\ncatalog: RV\n[Concerto] {Violin}\n"
+             "E op8/1 RV 269 \"Spring\"\ng op8/2 RV 315 \"Summer\"\n[Concerto] {Strings}\nD RV 124\n[]\n"
+             "Le quattro stagioni | \"The Four Seasons\"\n"},
+            {"set/works/tchaikovsky.txt", "composer: Tchaikovsky, Pyotr Ilyich\n[]\nEighteen Pieces | op72\n"
+                                          "Swan Lake Suite | op20a\n"},
         };
         for (const auto& [name, text] : files)
             PutFile(Scratch(QString("faults/") + name), text);
@@ -451,6 +482,9 @@ TEST_F(SleeveFaults, TitlesThatOnceMetTheWrongWorkMeetTheirOwnOrAQuestion)
         // An opus that no work has: not a work that has another.
         {"Scriabin", "5 Preludes, Op. 15", NotWritten},
         {"Tchaikovsky", "Six Pieces, Op. 19", NotWritten},
+        // An opus without the letter of the work's: the same work, or another of that number.
+        {"Tchaikovsky", "Swan Lake Suite, Op. 20", Offered, "<O20a>"},
+        {"Tchaikovsky", "Swan Lake, Op. 20", Offered, "<O20a>"},
         // A key that one work has, while works of the same name have none: any of those may be meant.
         {"Scarlatti, Domenico", "Sonata in E minor, L. 22", NotWritten},
         // A kind joined to another by "and" is a name, even where it may name a movement.
@@ -458,17 +492,33 @@ TEST_F(SleeveFaults, TitlesThatOnceMetTheWrongWorkMeetTheirOwnOrAQuestion)
         // A genre word alone, while the title has words of its own.
         {"Liszt", "Dante Sonata", NotWritten},
         {"Debussy", "Hommage à Rameau", NotWritten},
+        // An instrument that the work does not list, while it lists others that are not known as instruments.
+        {"Vivaldi", "Guitar Concerto in D major", Offered, "<CRV~124>"},
+        {"Vivaldi", "Concerto for Strings in D major", WrittenAlone, "<CRV~124>"},
+        // A kind of piece that one longer name holds, and nothing else.
+        {"Schumann, Robert", "Variations", Offered, "<O1>"},
+        {"Schumann, Robert", "Abegg Variations", WrittenAlone, "<O1>"},
+        {"Schumann, Clara", "Theme and Variations", Offered, "<O20>"},
+        {"Schumann, Clara", "Variations on a Theme by Robert Schumann", WrittenAlone, "<O20>"},
         // A catalogue number that the key contradicts.
         {"Mozart, Wolfgang Amadeus", "Piano Sonata in A major, K. 330", NotWritten},
         // A family name that fits several composers.
         {"Schumann", "Trio, Op. 17", NotWritten},
         {"Mendelssohn", "Op. 11", NotWritten},
+        // A composer under another name of hers.
+        {"Hensel", "Piano Trio in D minor, Op. 11", WrittenAlone, "<NTrio>"},
+        {"Fanny Hensel", "Trio, Op. 11", WrittenAlone, "<NTrio>"},
+        {"Hensel, Fanny (1805-1847)", "Op. 11", WrittenAlone, "<NTrio>"},
         // The most specific row; a range, a selection or a medley gets none.
         {"Schubert", "Impromptu Op. 142 No. 1, D 935", WrittenAlone, "<CD~935/1>"},
         {"Schubert", "Impromptu No. 4, D 899", WrittenAlone, "<CD~899/4>"},
         {"Schubert", "Four Impromptus, D 935 (Nos. 1 & 3)", NotWritten},
         {"Schumann, Robert", "Kinderszenen, Op. 15 (excerpts)", NotWritten},
         {"Chopin", "Nocturne Op. 9 No. 2 / Waltz Op. 64 No. 1", NotWritten},
+        {"Rubinstein", "Melody No. 2 & Melody No. 1", NotWritten},
+        {"Schubert", "Impromptu D.899-3", WrittenAlone, "<CD~899/3>"},
+        // Köchel's numbers as German sleeves write them.
+        {"Mozart, Wolfgang Amadeus", "Sonata in A major, KV 331", WrittenAlone, "<CK~331>"},
         // A piece of a set whose pieces are no rows: the set is offered, not written.
         {"Schumann, Robert", "Kinderszenen, Op. 15: Träumerei", Offered, "<O15>"},
         {"Schubert", "Gute Nacht (Winterreise, D. 911)", Offered, "<CD~911>"},

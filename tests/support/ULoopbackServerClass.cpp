@@ -46,6 +46,16 @@ QByteArray TLoopbackServer::Answer(const QByteArray& fBody, int fStatus, const Q
            "\r\nContent-Length: " + QByteArray::number(fBody.size()) + "\r\n\r\n" + fBody;
 }
 
+void TLoopbackServer::Flood(QTcpSocket& fSocket, const QByteArray& fHead)
+{
+    static const QByteArray block(1024 * 1024, 'f');
+    fSocket.write(fHead + block);
+    QObject::connect(&fSocket, &QTcpSocket::bytesWritten, &fSocket, [&fSocket] {
+        if (fSocket.bytesToWrite() < block.size())
+            fSocket.write(block);
+    });
+}
+
 void TLoopbackServer::Serve(QTcpSocket& fSocket)
 {
     const auto request = ParseRequest(fSocket.peek(fSocket.bytesAvailable()));

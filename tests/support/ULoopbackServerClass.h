@@ -30,6 +30,8 @@ public:
     QString Url(const QString& fTarget = "/") const;
     /// A complete, well-formed answer.
     static QByteArray Answer(const QByteArray& fBody, int fStatus = 200, const QByteArray& fContentType = "text/plain");
+    /// For CB_Stream: sends the head, then a megabyte whenever the one before has left, until the client hangs up.
+    static void Flood(QTcpSocket& fSocket, const QByteArray& fHead);
 
     QList<TServedRequest> Requests;
 

@@ -16,6 +16,9 @@
 #include "trackgrid/ui/UTrackGridFrame.h"
 
 #include <QAbstractItemView>
+#include <QHeaderView>
+#include <QTabBar>
+#include <QTabWidget>
 
 namespace quorlin::test {
 
@@ -115,6 +118,91 @@ inline void PutTwoComposersFolders(const QString& fMusic)
             MakeAudioFile(fMusic + '/' + folder + QString("/%1.flac").arg(number),
                           {{etTitle, folder + " piece " + QString::number(number)}, {etComposer, folder}});
     }
+}
+
+/// The tabs and column headings of the shown window whose text does not show whole: a tab elided or cut by the edge
+/// of what holds it, a heading narrower than its text; each with its size and place.
+inline QString PlaceOfWidget(const QWidget& fWidget)
+{
+    QStringList names;
+    for (const QObject* owner = &fWidget; owner; owner = owner->parent())
+        names.prepend(owner->objectName().isEmpty() ? owner->metaObject()->className() : owner->objectName());
+    return names.join('/');
+}
+
+inline QStringList CutCaptions(const QWidget& fWindow)
+{
+    QStringList cut;
+    const auto visibleIn = [&fWindow](const QWidget& fWidget, QRect fRect) {
+        QRect shown = fRect;
+        for (const QWidget* owner = &fWidget; owner; owner = owner->parentWidget()) {
+            shown &= QRect(owner->mapTo(&fWindow, QPoint(0, 0)), owner->size());
+            if (owner == &fWindow)
+                break;
+        }
+        return shown;
+    };
+    for (const QTabBar* bar : fWindow.findChildren<QTabBar*>()) {
+        if (!bar->isVisibleTo(&fWindow))
+            continue;
+        for (int tab = 0; tab < bar->count(); ++tab) {
+            if (!bar->isTabVisible(tab))
+                continue;
+            const QRect onWindow(bar->mapTo(&fWindow, bar->tabRect(tab).topLeft()), bar->tabRect(tab).size());
+            const int needed = bar->fontMetrics().horizontalAdvance(bar->tabText(tab)) +
+                               (bar->tabIcon(tab).isNull() ? 0 : bar->iconSize().width());
+            // Tabs that scroll into sight are not cut; the bar's own edge cuts only one without scroll buttons.
+            const bool clipped = !bar->usesScrollButtons() && visibleIn(*bar, onWindow) != onWindow;
+            if (clipped || bar->tabRect(tab).width() < needed)
+                cut << bar->tabText(tab) +
+                           QString(" %1<%2 in %3").arg(bar->tabRect(tab).width()).arg(needed).arg(PlaceOfWidget(*bar));
+        }
+    }
+    for (const QHeaderView* header : fWindow.findChildren<QHeaderView*>()) {
+        if (!header->isVisibleTo(&fWindow) || header->orientation() != Qt::Horizontal || !header->model())
+            continue;
+        for (int section = 0; section < header->count(); ++section) {
+            if (header->isSectionHidden(section))
+                continue;
+            const QString text = header->model()->headerData(section, Qt::Horizontal).toString();
+            if (text.isEmpty())
+                continue;
+            const int needed = header->fontMetrics().horizontalAdvance(text) + 8;
+            if (header->sectionSize(section) < needed)
+                cut << text + QString(" %1<%2 in %3")
+                                  .arg(header->sectionSize(section))
+                                  .arg(needed)
+                                  .arg(PlaceOfWidget(*header));
+        }
+    }
+    return cut;
+}
+
+/// The captions cut on any page of the window, turning each of its page controls to each of its pages, at the size
+/// that the program takes on a 1280×800 screen; the pages are left as they were.
+inline QStringList CutCaptionsOnEveryPage(QWidget& fWindow)
+{
+    const QSize size = fWindow.size();
+    fWindow.resize(QSize(1280, 800) * 0.92);
+    QApplication::processEvents();
+    QStringList cut = CutCaptions(fWindow);
+    for (QTabWidget* pages : fWindow.findChildren<QTabWidget*>()) {
+        if (!pages->isVisibleTo(&fWindow))
+            continue;
+        const int current = pages->currentIndex();
+        for (int page = 0; page < pages->count(); ++page) {
+            if (!pages->isTabVisible(page) || !pages->isTabEnabled(page) || page == current)
+                continue;
+            pages->setCurrentIndex(page);
+            QApplication::processEvents();
+            cut << CutCaptions(fWindow);
+        }
+        pages->setCurrentIndex(current);
+    }
+    fWindow.resize(size);
+    QApplication::processEvents();
+    cut.removeDuplicates();
+    return cut;
 }
 
 } // namespace quorlin::test

@@ -10,10 +10,14 @@
 //   KillTrialWorker rename LIBRARY FOLDER          renames the files of FOLDER/a from their tags, by two patterns in
 //                                                  turn, then updates the library with them as the tag editor does
 //   KillTrialWorker compact LIBRARY                compactions of the library
+//   KillTrialWorker rip FOLDER                     rips of every track of the disc image that QUORLIN_CD_IMAGES names,
+//                                                  into FOLDER/Sonatas, replacing the files of the rip before, with a
+//                                                  comment that changes at each step
 //   KillTrialWorker refresh LIBRARY FOLDER         one update of the folder, the mend after a kill; then ends. It
 //                                                  answers yes where asked whether to open a library whose opening
 //                                                  was cut short, as the collector does, and says "asked" when so
 //   KillTrialWorker clean LIBRARY FOLDER           one full scan into a new library; then ends
+#include "albums/UDiscFiles.h"
 #include "foundation/UFirstStart.h"
 #include "foundation/UMessageService.h"
 #include "foundation/UMySysutils.h"
@@ -22,6 +26,7 @@
 #include "library/ULibManagerClass.h"
 #include "library/ULibRefreshClass.h"
 #include "platform/desktop/UFolders.h"
+#include "ripper/URipperClass.h"
 #include "tagger/UFileOperationsClass.h"
 #include "tagio/UTaggerClass.h"
 
@@ -74,8 +79,47 @@ int SaveSettings()
     for (qint64 step = 0;; ++step) {
         TXMLIO settings;
         if (!settings.SetFilename(file) || !settings.LoadFile() ||
-            !settings.SetOrCreateWithParents("trial", CommentOf(step)) || !settings.SaveFile())
+            !settings.SetOrCreateWithParents("trial", CommentOf(step)) || !settings.SaveFile()) {
+            std::fprintf(stderr, "the settings cannot be saved: %s\n", qPrintable(settings.SaveError()));
             return EXIT_FAILURE;
+        }
+        Completed(step);
+    }
+}
+
+/// Each step rips the whole disc as the Ripping tab does, the tags of every track carrying the step's comment.
+int RipDisc(const QString& fFolder)
+{
+    TBassCDToAudioFile drive;
+    if (!drive.ListDrives()) {
+        std::fprintf(stderr, "no disc image\n");
+        return EXIT_FAILURE;
+    }
+    const QString discId = drive.GetFreeDBCDID(false);
+    drive.RetrieveTracks();
+    const TRipOptions options{{easflac, 2}, R"(%A\%T)", fFolder, edupoverride, true};
+    for (qint64 step = 0;; ++step) {
+        TAudioDataList tracks(drive.CDTracks.size());
+        for (int number = 1; TAudioDataWrite & track : tracks) {
+            track[etAlbum] = "Sonatas";
+            track[etTrackNumber] = QString::number(number);
+            track[etTitle] = "Piece " + QString::number(number++);
+            track[etComments] = CommentOf(step);
+        }
+        if (!SaveDiscFile(discId, tracks))
+            return EXIT_FAILURE;
+        TRipper ripper(drive, options);
+        ripper.ComputeFileNames();
+        if (ripper.Err == TRipper::NoError || ripper.Err == TRipper::FilesExist) {
+            ripper.ComputeFileNamesFinal();
+            ripper.Rip();
+        }
+        if (ripper.Err == TRipper::NoError)
+            ripper.TagFiles();
+        if (ripper.Err != TRipper::NoError) {
+            std::fprintf(stderr, "%s\n", qPrintable(ripper.ErrorText()));
+            return EXIT_FAILURE;
+        }
         Completed(step);
     }
 }
@@ -86,12 +130,15 @@ class TLibraryWork
 public:
     explicit TLibraryWork(const QString& fFolder)
     {
-        // The library manager's own settings, under the name of this program.
+        // The library manager's own settings, under the name of this program. An update leaves the folders that it
+        // refreshed as those to scan; written only then, so that a run on a full disk tries the operation, not this.
         const QString settings = TXMLIO::XMLSettingsFileName();
         if (!QFile::exists(settings))
             (void)CopyFileTo(ProgramDataFolder() + "QuorlinLib.xml", settings, false);
-        if (!fFolder.isEmpty())
+        if (!fFolder.isEmpty() && ReadScanPaths() != QStringList{fFolder})
             Ready = TXMLClassic::WriteScanPathsToXML(ProductName, {fFolder}, true);
+        if (!Ready)
+            std::fprintf(stderr, "the folder to scan cannot be saved in %s\n", qPrintable(settings));
         Library.ToStopPtr = &oStop;
         Library.UseNoDataLabelPtr = &oUseLabel;
         Library.SetCallBack_Error([](const TErrorEntry& fEntry) {
@@ -210,12 +257,15 @@ int main(int fArgc, char** fArgv)
         return quorlin::WriteTags(arguments[1], arguments.mid(2));
     if (arguments == QStringList{"settings"})
         return quorlin::SaveSettings();
+    if (arguments.size() == 2 && arguments[0] == "rip")
+        return quorlin::RipDisc(arguments[1]);
     const QStringList withFolder{"scan", "update", "rename", "refresh", "clean"};
     if ((arguments.size() == 3 && withFolder.contains(arguments[0])) ||
         (arguments.size() == 2 && arguments[0] == "compact"))
         return quorlin::LibraryWork(arguments[0], arguments[1], arguments.value(2));
-    std::fprintf(stderr,
-                 "usage: KillTrialWorker tag FILE PICTURE-A PICTURE-B | settings | scan|update|rename|refresh|clean "
-                 "LIBRARY FOLDER | compact LIBRARY\n");
+    std::fprintf(
+        stderr,
+        "usage: KillTrialWorker tag FILE PICTURE-A PICTURE-B | settings | rip FOLDER | scan|update|rename|refresh|clean "
+        "LIBRARY FOLDER | compact LIBRARY\n");
     return EXIT_FAILURE;
 }

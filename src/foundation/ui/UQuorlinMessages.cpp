@@ -5,6 +5,7 @@
 #include "foundation/UMyText.h"
 #include "foundation/UUpdateCheck.h"
 #include "foundation/ui/UHTMLMessageForm.h"
+#include "platform/desktop/UPlainText.h"
 
 namespace quorlin {
 
@@ -83,7 +84,7 @@ bool AskUpgrade(QWidget* fOwner, const QString& fVersion, const QString& fNews)
 {
     THTMLMessageQuestion question(fOwner, TQuorlinMessages::tr("New Version"));
     question.Add(FormatText(TTexts::strgsmess_64(), {fVersion.toHtmlEscaped()}));
-    question.Add("<div>" + fNews + "</div>");
+    question.Add("<div>" + SafeRichText(fNews) + "</div>");
     question.AddPost("<p>" + TQuorlinMessages::tr("Would you like to upgrade?") + "</p>");
     return question.ShowModal() == mrYes;
 }

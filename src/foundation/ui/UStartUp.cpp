@@ -6,6 +6,7 @@
 #include "platform/desktop/UFolders.h"
 #include "platform/desktop/ULanguage.h"
 #include "platform/desktop/ULongOperationClass.h"
+#include "platform/desktop/UProcesses.h"
 #include "platform/desktop/UReplacingFileClass.h"
 #include "platform/desktop/UTerminationSignals.h"
 #include "platform/widgets/UHttpWaitDialog.h"
@@ -49,6 +50,7 @@ void PrepareProgram(const TProgramInfo& fInfo)
 int RunProgram(int& fArgc, char** fArgv, TProgram fProgram,
                const std::function<std::unique_ptr<TMainFormBase>()>& fCreateWindow)
 {
+    ReadTimeZoneOnce(); // while no other thread may read the environment
     const QApplication application(fArgc, fArgv);
     const TProgramInfo& info = ProgramInfo(fProgram);
     std::optional<TMessageReceiver> receiver;

@@ -159,6 +159,20 @@ void TFavoritesFrame::Rename(const QString& fPath, const QString& fName)
         renamed->setText(colName, fName);
 }
 
+void TFavoritesFrame::Repoint(const QString& fPath, const QString& fNewPath)
+{
+    QTreeWidgetItem* moved = nullptr;
+    for (int row = 0; row < oGrid->topLevelItemCount(); ++row) {
+        QTreeWidgetItem* item = oGrid->topLevelItem(row);
+        if (item->text(colPath) == fNewPath)
+            return;
+        if (item->text(colPath) == fPath)
+            moved = item;
+    }
+    if (moved)
+        moved->setText(colPath, fNewPath);
+}
+
 void TFavoritesFrame::MarkConnected(QTreeWidgetItem* fItem)
 {
     for (int row = 0; row < oGrid->topLevelItemCount(); ++row) {

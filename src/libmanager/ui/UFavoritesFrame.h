@@ -29,6 +29,8 @@ public:
     bool AppendAndShowConnected(const QString& fName, const QString& fPath);
     /// The favourite of the file takes the name, unless another favourite has it.
     void Rename(const QString& fPath, const QString& fName);
+    /// The favourite of the file points at another file, unless another favourite has that one.
+    void Repoint(const QString& fPath, const QString& fNewPath);
     /// Marks the row of that file, or none.
     void Connect(const QString& fPath);
     void DisconnectAll();

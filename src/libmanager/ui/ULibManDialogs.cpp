@@ -229,6 +229,17 @@ std::optional<TNameFileForm::TInput> TNameFileForm::UserInput(QWidget* fOwner, c
     TNameFileForm form(fOwner, fCaption, fAllowClone);
     form.EDName->setText(fProposal.Name);
     form.EDFile->setText(fProposal.File);
+    // A proposed file takes the name that is typed, by the suite's rule, until a file is chosen with the button.
+    if (!fProposal.File.isEmpty()) {
+        const QString folder = ExtractFilePath(fProposal.File);
+        connect(form.EDName, &QLineEdit::textEdited, &form, [&form, folder, fProposal](const QString& fName) {
+            if (!form.oFileFollowsName)
+                return;
+            static const QRegularExpression notInAName(R"([/\\:*?"<>|])");
+            const QString name = fName.trimmed().replace(notInAName, "_");
+            form.EDFile->setText(name.isEmpty() ? fProposal.File : LibraryFileNameWithPrefix(folder + name + ".FDB"));
+        });
+    }
     if (form.ShowModal() != mrYes)
         return std::nullopt;
     return TInput{form.EDModel->text(), form.EDFile->text(), form.EDName->text().trimmed()};
@@ -237,8 +248,10 @@ std::optional<TNameFileForm::TInput> TNameFileForm::UserInput(QWidget* fOwner, c
 void TNameFileForm::PickFile()
 {
     const QString folder = EDFile->text().isEmpty() ? MyMusicFolder() : ExtractFilePath(EDFile->text());
-    if (const QString file = AskNewLibraryFile(this, ButtFile->text(), folder); !file.isEmpty())
+    if (const QString file = AskNewLibraryFile(this, ButtFile->text(), folder); !file.isEmpty()) {
         EDFile->setText(file);
+        oFileFollowsName = false;
+    }
 }
 
 void TNameFileForm::PickModel()

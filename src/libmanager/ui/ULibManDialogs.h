@@ -79,6 +79,8 @@ private:
     void PickFile();
     void PickModel();
 
+    bool oFileFollowsName = true;
+
     QLineEdit* EDName;
     QLineEdit* EDFile;
     QLineEdit* EDModel;

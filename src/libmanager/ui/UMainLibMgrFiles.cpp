@@ -150,7 +150,7 @@ bool TMainLibMgrForm::CreateFromTemplate(const QString& fFile, bool fAskConnect)
 }
 
 bool TMainLibMgrForm::CreateLibrary(const QString& fFile, const QString& fDisplayName, const QString& fModel,
-                                    bool fConnect)
+                                    bool fConnect, const QString& fPlaceholderFavourite)
 {
     const QString previous = LibMan->Connected() ? LibMan->LastConnectedDB() : QString();
     if (!ConfirmOverwrite(fFile))
@@ -166,6 +166,8 @@ bool TMainLibMgrForm::CreateLibrary(const QString& fFile, const QString& fDispla
     if (!fConnect || !LibMan->Connected())
         return true;
     LoadCustomLabels();
+    if (!fPlaceholderFavourite.isEmpty() && !QFile::exists(fPlaceholderFavourite))
+        Favorites->Repoint(fPlaceholderFavourite, fFile);
     // A library made anew where a favourite points already keeps that favourite, without a word, under the name
     // that was typed for it.
     if (Favorites->PictureOf(fFile) >= 0) {
@@ -195,7 +197,7 @@ void TMainLibMgrForm::acCreateNewyLibExecute()
     }
     const std::optional<TNameFileForm::TInput> input =
         TNameFileForm::UserInput(this, tr("Create a new library"), true, proposal);
-    if (!input || !CreateLibrary(input->File, input->Name, input->Model, true) || !LibMan->Connected())
+    if (!input || !CreateLibrary(input->File, input->Name, input->Model, true, proposal.File) || !LibMan->Connected())
         return;
     if (ShowCreationNotice(input->File, input->Name))
         PopulateFromScratch();

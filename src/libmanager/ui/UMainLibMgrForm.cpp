@@ -764,20 +764,24 @@ void TMainLibMgrForm::ShowWelcomeWizard(bool fNeverBox)
     wizard->setWindowTitle(tr("Quorlin Library Manager"));
     wizard->SetTitle(tr("Assistant"));
     // Beside the commands, but whole on the screen.
-    const QRect screen = this->screen()->availableGeometry();
-    QPoint corner = PCCentre->mapToGlobal(QPoint(PCCentre->width(), 0));
-    corner.setX(std::max(screen.left(), std::min(corner.x(), screen.right() - wizard->width())));
-    corner.setY(std::max(screen.top(), std::min(corner.y(), screen.bottom() - wizard->height())));
-    wizard->move(corner);
+    const auto placeBesideCommands = [this, wizard] {
+        const QRect screen = this->screen()->availableGeometry();
+        QPoint corner = PCCentre->mapToGlobal(QPoint(PCCentre->width(), 0));
+        corner.setX(std::max(screen.left(), std::min(corner.x(), screen.right() - wizard->frameGeometry().width())));
+        corner.setY(std::max(screen.top(), std::min(corner.y(), screen.bottom() - wizard->frameGeometry().height())));
+        wizard->move(corner);
+    };
+    placeBesideCommands();
     wizard->ShowNonModal();
     wizard->activateWindow();
-    // A window manager may map and raise the main window after the wizard, at the first start: the wizard comes to
-    // the front again once the main window is active.
+    // A window manager may place, map and raise the main window after the wizard, at the first start: the wizard
+    // takes its place beside the commands and comes to the front again once the main window is active.
     if (QWindow* main = windowHandle(); main && !main->isActive()) {
         auto* once = new QObject(wizard);
-        connect(main, &QWindow::activeChanged, once, [main, wizard, once] {
+        connect(main, &QWindow::activeChanged, once, [main, wizard, once, placeBesideCommands] {
             if (!main->isActive())
                 return;
+            placeBesideCommands();
             wizard->raise();
             wizard->activateWindow();
             once->deleteLater();

@@ -48,7 +48,9 @@ public:
     bool ConnectLibrary(const QString& fFile);
     void Disconnect();
     /// Makes an empty library of the template; without fConnect it stays disconnected. False when not created.
-    bool CreateLibrary(const QString& fFile, const QString& fDisplayName, const QString& fModel, bool fConnect);
+    /// A placeholder favourite, one whose file was never made, becomes the new library's.
+    bool CreateLibrary(const QString& fFile, const QString& fDisplayName, const QString& fModel, bool fConnect,
+                       const QString& fPlaceholderFavourite = {});
     /// Backs the library up and restores it, with the player let go meanwhile.
     bool CompactLibrary(bool fReloadViewFirst);
     /// Into fTarget first when it is given.

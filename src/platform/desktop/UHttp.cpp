@@ -4,11 +4,14 @@
 #include "platform/desktop/ULongOperationClass.h"
 
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QTimer>
+
+#include <unistd.h>
 
 namespace quorlin {
 
@@ -16,6 +19,18 @@ namespace {
 
 /// What Qt may hold for us between two reads, so that a fast server cannot fill the memory behind our back.
 constexpr qint64 ReadBufferSize = 1024 * 1024;
+/// Qt keeps the status line and the headers of an answer whole until they end, however long they grow. No server
+/// needs more than a few kilobytes for them, so while they come the growth of the process is watched instead.
+constexpr qint64 MaxHeadGrowth = 32 * 1024 * 1024;
+constexpr std::chrono::milliseconds HeadWatchInterval{20};
+
+qint64 ResidentBytes()
+{
+    QFile statm("/proc/self/statm");
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    return statm.readAll().split(' ').value(1).toLongLong() * ::sysconf(_SC_PAGESIZE);
+}
 
 THttpWaitView& WaitView()
 {
@@ -115,12 +130,30 @@ THttpResponse HttpFetch(const THttpRequest& fRequest)
             return;
         }
         // Judged before the body grows: growing it past the bound could cost twice the bound.
-        if (response.Body.size() + piece.size() > fRequest.MaxBodyInMemory ||
-            reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > fRequest.MaxBodyInMemory)
+        const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        if (response.Body.size() + piece.size() > fRequest.MaxBodyInMemory || announced > fRequest.MaxBodyInMemory) {
             giveUp(TooLarge);
-        else
-            response.Body.append(piece);
+            return;
+        }
+        // Room for the whole body at once, so that it is never copied as it grows: a copy costs memory beside the
+        // body, and as much again when the copy doubles its room. Only the memory that is written is taken.
+        if (response.Body.capacity() == 0)
+            response.Body.reserve(announced > 0 ? announced : fRequest.MaxBodyInMemory);
+        response.Body.append(piece);
     });
+    // From the request, and again from each redirect, until the headers have come.
+    QTimer headWatch;
+    qint64 headStart = ResidentBytes();
+    QObject::connect(&headWatch, &QTimer::timeout, &loop, [&] {
+        if (ResidentBytes() - headStart > MaxHeadGrowth)
+            giveUp(TooLarge);
+    });
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, &headWatch, &QTimer::stop);
+    QObject::connect(reply, &QNetworkReply::redirected, &loop, [&] {
+        headStart = ResidentBytes();
+        headWatch.start();
+    });
+    headWatch.start(HeadWatchInterval);
     silence.start(fRequest.Timeout);
     deadline.setSingleShot(true);
     deadline.start(fRequest.Deadline);
@@ -132,6 +165,7 @@ THttpResponse HttpFetch(const THttpRequest& fRequest)
     if (!reply->isFinished())
         reply->abort();
 
+    response.Body.squeeze();
     response.Status = StatusOf(*reply);
     response.ContentType = reply->header(QNetworkRequest::ContentTypeHeader).toString();
     // Behind a proxy too, a body that is shorter than announced must not pass.

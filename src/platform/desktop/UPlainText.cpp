@@ -1,5 +1,8 @@
 #include "platform/desktop/UPlainText.h"
 
+#include <QRegularExpression>
+#include <QSet>
+
 namespace quorlin {
 
 namespace {
@@ -7,7 +10,61 @@ namespace {
 /// More than a screen can hold; longer texts only cost time to lay out.
 constexpr qsizetype MaxToolTipLength = 4000;
 
+/// Tags that only format the text they hold.
+const QSet<QString>& FormattingTags()
+{
+    static const QSet<QString> tags{"b",  "strong", "i",   "em",   "u",   "s",    "sub", "sup",        "small", "big",
+                                    "br", "p",      "div", "span", "ul",  "ol",   "li",  "hr",         "h1",    "h2",
+                                    "h3", "h4",     "h5",  "h6",   "pre", "code", "tt",  "blockquote", "font"};
+    return tags;
+}
+
+/// The attributes of <font> that stay, with what their values may be.
+QString FontAttributes(const QString& fAttributes)
+{
+    static const QRegularExpression attribute(R"re(\b(color|size)\s*=\s*(?:"([^"]*)"|'([^']*)'|([^\s"'>]+)))re",
+                                              QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression colour(R"(^#?[0-9A-Za-z]{1,20}$)");
+    static const QRegularExpression size(R"(^[+-]?\d{1,2}$)");
+    QString kept;
+    for (const QRegularExpressionMatch& match : attribute.globalMatch(fAttributes)) {
+        const QString name = match.captured(1).toLower();
+        const QString value = match.captured(2) + match.captured(3) + match.captured(4);
+        if ((name == "color" ? colour : size).match(value).hasMatch())
+            kept += ' ' + name + "=\"" + value + '"';
+    }
+    return kept;
+}
+
 } // namespace
+
+QString SafeRichText(const QString& fHtml)
+{
+    // What these hold is no text to show.
+    static const QRegularExpression hidden(R"(<(style|script|head|title|object|svg)\b.*?</\1\s*>|<!--.*?-->)",
+                                           QRegularExpression::CaseInsensitiveOption |
+                                               QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression tag(R"(<(/?)([A-Za-z][A-Za-z0-9]*)([^>]*)>|<[!?/][^>]*>)");
+    const QString html = QString(fHtml).remove(hidden);
+    QString safe;
+    qsizetype done = 0;
+    const auto addText = [&](qsizetype fEnd) {
+        // A stray bracket of the text must not start a tag of its own.
+        safe += html.mid(done, fEnd - done).replace('<', "&lt;").replace('>', "&gt;");
+    };
+    for (const QRegularExpressionMatch& match : tag.globalMatch(html)) {
+        addText(match.capturedStart());
+        done = match.capturedEnd();
+        const QString name = match.captured(2).toLower();
+        if (!FormattingTags().contains(name))
+            continue;
+        const bool closing = !match.captured(1).isEmpty();
+        safe += '<' + match.captured(1) + name +
+                (closing || name != "font" ? QString() : FontAttributes(match.captured(3))) + '>';
+    }
+    addText(html.size());
+    return safe;
+}
 
 QString PlainToolTip(const QString& fText)
 {

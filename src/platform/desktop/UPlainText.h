@@ -10,4 +10,9 @@ namespace quorlin {
 /// Labels that show such text take Qt::PlainText as their format instead.
 QString PlainToolTip(const QString& fText);
 
+/// Rich text from outside, such as the news of a new version, as Qt may safely render it: the tags that format text
+/// stay, without their attributes, but for a font's colour and size. Pictures, links, style sheets and every other
+/// tag go, and with them all that could make Qt open a file: their texts stay as plain text.
+QString SafeRichText(const QString& fHtml);
+
 } // namespace quorlin

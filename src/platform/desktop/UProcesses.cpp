@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 
 #include <csignal>
+#include <ctime>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -34,6 +35,15 @@ void KeepOpenFilesFromChildren()
         if (const int flags = ::fcntl(descriptor, F_GETFD); descriptor > STDERR_FILENO && flags >= 0)
             ::fcntl(descriptor, F_SETFD, flags | FD_CLOEXEC);
     }
+}
+
+void ReadTimeZoneOnce()
+{
+    if (qEnvironmentVariableIsSet("TZ"))
+        return;
+    // The leading colon names a zone file; a missing one means UTC, as it does without TZ.
+    qputenv("TZ", ":/etc/localtime");
+    ::tzset();
 }
 
 bool StartDetached(const QString& fProgram, const QStringList& fArguments)

@@ -18,6 +18,11 @@ QString FindProgram(const QString& fName);
 /// itself again.
 void KeepOpenFilesFromChildren();
 
+/// Has the system's time zone read once, for the life of the process, where no TZ names one. Otherwise the C library
+/// looks for a changed zone file at each conversion of a time to local time, which costs a file lookup for each of the
+/// several dates of every audio file read.
+void ReadTimeZoneOnce();
+
 /// Starts a program that lives on by itself.
 bool StartDetached(const QString& fProgram, const QStringList& fArguments = {});
 

@@ -269,10 +269,14 @@ bool TReplacingFile::SyncTemporary()
     return ::fsync(descriptor) == 0 || errno == EINVAL || FailWithErrno();
 }
 
-bool WriteWholeFile(const QString& fPath, QByteArrayView fBytes, TReplacingFile::TAccess fAccess)
+bool WriteWholeFile(const QString& fPath, QByteArrayView fBytes, TReplacingFile::TAccess fAccess, QString* fReason)
 {
     TReplacingFile target(fPath, fAccess);
-    return target.Write(fBytes) && target.Commit();
+    if (target.Write(fBytes) && target.Commit())
+        return true;
+    if (fReason)
+        *fReason = target.Error();
+    return false;
 }
 
 void RemoveStaleTemporaries(const QString& fFolder)

@@ -54,9 +54,10 @@ private:
     QString oError;
 };
 
-/// Replaces or creates a file with these bytes.
+/// Replaces or creates a file with these bytes. After a failure fReason, when given, holds the system's reason.
 [[nodiscard]] bool WriteWholeFile(const QString& fPath, QByteArrayView fBytes,
-                                  TReplacingFile::TAccess fAccess = TReplacingFile::TAccess::LikeTarget);
+                                  TReplacingFile::TAccess fAccess = TReplacingFile::TAccess::LikeTarget,
+                                  QString* fReason = nullptr);
 
 /// Removes from the folder the new files that killed writers left: only files named as this class names them, owned by
 /// this user, whose writer's process (its id is in the name) is no longer alive. Each folder is looked at once per

@@ -14,7 +14,7 @@ namespace quorlin {
 
 namespace {
 
-enum TAttribute { NameAttribute = 1, DetailAttribute = 2 };
+enum TAttribute { NameAttribute = 1, DetailAttribute = 2, ComposerAskAttribute = 3 };
 
 /// The lookup would match the first of them alone, and its answer would wipe the others.
 bool MayHoldSeveralComposers(const QString& fText)
@@ -192,7 +192,9 @@ void TTagCleaner2::ComposerAnswer(const TValue& fValue, const TElements& fElemen
     for (const QStringList& element : fElements)
         candidates.append(TCleanCandidate{{element.value(NameAttribute), element.value(DetailAttribute)}});
 
-    if (candidates.size() == 1 && (candidates[0].Text == fValue.Text || !MayHoldSeveralComposers(fValue.Text)))
+    const bool isOpen = fElements.first().value(ComposerAskAttribute) == u"Y";
+    if (candidates.size() == 1 && !isOpen &&
+        (candidates[0].Text == fValue.Text || !MayHoldSeveralComposers(fValue.Text)))
         ApplyToAll(fValue, candidates[0]);
     else
         Ask(fValue, candidates);

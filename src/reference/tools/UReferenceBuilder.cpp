@@ -23,10 +23,11 @@ constexpr const char* Schema[] = {
     "NICKNAME TEXT, TYPECOMPOSITION TEXT, UNIQUE (COMPOSERNDX, FULLNAME))",
     "CREATE UNIQUE INDEX CATALOGNUMBERS ON REFCOMPOSITIONS (COMPOSERNDX, CATALOGNUMBER) WHERE CATALOGNUMBER <> ''",
     "CREATE UNIQUE INDEX OPUSNUMBERS ON REFCOMPOSITIONS (COMPOSERNDX, WOO, OPUS) WHERE OPUS <> ''",
-    "CREATE TABLE INSTRUMENTS (INSTRUMENT TEXT PRIMARY KEY)",
-    "CREATE TABLE MTERMS (MTERM TEXT PRIMARY KEY)",
+    "CREATE TABLE INSTRUMENTS (INSTRUMENT TEXT PRIMARY KEY)", "CREATE TABLE MTERMS (MTERM TEXT PRIMARY KEY)",
     "CREATE TABLE SMALLWORDS (AWORD TEXT PRIMARY KEY)",
     "CREATE TABLE WORDFORMS (AWORD TEXT PRIMARY KEY, FORM TEXT NOT NULL)",
+    // By the composer's name, not by a key: these keys differ from one version of the data to the next.
+    "CREATE TABLE COMPOSERNAMES (ANAME TEXT PRIMARY KEY, FULLNAME TEXT NOT NULL)",
     "CREATE TABLE DICO (LANG TEXT, AWORD TEXT, KIND TEXT, FINAL TEXT, PRIMARY KEY (LANG, KIND, AWORD))",
     "CREATE TABLE VERSIONS (TS TEXT)"};
 
@@ -163,23 +164,26 @@ private:
 
     std::optional<TComposerRow> AddComposer(const TSourceLine& fLine, int fFreeKey)
     {
-        static const QRegularExpression form(R"(\A([^|()]+ \((?:c\.)?\d{4}-(?:(?:c\.)?\d{4})?\)))"
-                                             R"((?: \|(?: (\w+) (\d))?(?: \| (\d+))?)?\z)");
+        // "Mendelssohn, Fanny (1805-1847) = Hensel, Fanny": another name under which tags know the composer.
+        static const QRegularExpression form(R"(\A([^|()=]+ \((?:c\.)?\d{4}-(?:(?:c\.)?\d{4})?\)))"
+                                             R"(((?: = [^|()=]+)*)(?: \|(?: (\w+) (\d))?(?: \| (\d+))?)?\z)");
         const QRegularExpressionMatch match = form.match(fLine.Text);
         const QStringList periods = fLine.HeadingFields();
         if (!match.hasMatch() || periods.size() != 2) {
             Reject(fLine.Place, "malformed composer");
             return std::nullopt;
         }
-        const TComposerRow row{StrToIntOrDefault(match.captured(4), fFreeKey),
+        const TComposerRow row{StrToIntOrDefault(match.captured(5), fFreeKey),
                                match.captured(1),
                                PlainUpperCase(match.captured(1)),
-                               match.captured(2),
-                               match.captured(3).toInt(),
+                               match.captured(3),
+                               match.captured(4).toInt(),
                                periods[0],
                                periods[1]};
         Insert(fLine.Place, "REFCOMPOSERS",
                {row.NDX, row.FullName, row.FullNameAscii, row.CatalogInit, row.CatalogDigit, row.Period, row.PeriodFR});
+        for (const QString& alias : match.captured(2).split(" = ", Qt::SkipEmptyParts))
+            Insert(fLine.Place, "COMPOSERNAMES", {alias.trimmed(), row.FullName});
         return row;
     }
 

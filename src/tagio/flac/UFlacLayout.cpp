@@ -64,6 +64,7 @@ TFlacResult ReadBlocks(TFlacLayout& fLayout, const QByteArray& fHeader, const TM
 TFlacResult ReadNative(TFlacLayout& fLayout, QIODevice& fStream, const QByteArray& fHeader, TPictureLoading fPictures)
 {
     fLayout.StreamType = fstNativeFlac;
+    fLayout.Header = fHeader;
     fLayout.AudioOffset = fLayout.StreamOffset + FlacHeaderSize;
     const auto source = [&](qint64 fLength, qint64 fWanted) -> std::optional<QByteArray> {
         if (fLength > fLayout.FileLength - fLayout.AudioOffset)

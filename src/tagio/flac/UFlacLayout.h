@@ -33,6 +33,8 @@ struct TFlacLayout
     /// Behind a leading ID3v2 tag.
     qint64 StreamOffset = 0;
     qint64 AudioOffset = 0;
+    /// "fLaC" and STREAMINFO as a native file holds them.
+    QByteArray Header;
     /// Those behind STREAMINFO.
     QList<TStoredBlock> Blocks;
     bool ReachedLastBlock = false;

@@ -63,13 +63,17 @@ void TFlacTag::Clear()
     Loaded = oExists = oLacksPictureData = false;
     oInfo = {};
     oFileLength = oAudioOffset = 0;
+    oLoadedLayout.reset();
 }
 
 TFlacResult TFlacTag::LoadFromFile(const QString& fFileName, TPictureLoading fPictures)
 {
     Clear();
     QFile file(fFileName);
-    return OpenExisting(file, QIODevice::ReadOnly) ? LoadFromStream(file, fPictures) : CannotOpen;
+    // Unbuffered: the reader asks for each block's head and body where they lie, and a buffer would copy a page of
+    // the file from the system's cache for each of them.
+    return OpenExisting(file, QIODevice::ReadOnly | QIODevice::Unbuffered) ? LoadFromStream(file, fPictures)
+                                                                           : CannotOpen;
 }
 
 TFlacResult TFlacTag::LoadFromStream(QIODevice& fStream, TPictureLoading fPictures)
@@ -93,7 +97,10 @@ TFlacResult TFlacTag::LoadFromStream(QIODevice& fStream, TPictureLoading fPictur
     oAudioOffset = Valid() ? layout.AudioOffset : 0;
     oExists = !Tags.isEmpty();
     oLacksPictureData = fPictures == TPictureLoading::HeadsOnly;
-    return layout.Result;
+    const TFlacResult result = layout.Result;
+    if (!oLacksPictureData)
+        oLoadedLayout = std::make_shared<const TFlacLayout>(std::move(layout));
+    return result;
 }
 
 TFlacResult TFlacTag::SaveToFile(const QString& fFileName)
@@ -101,7 +108,7 @@ TFlacResult TFlacTag::SaveToFile(const QString& fFileName)
     QFile file(fFileName);
     oExists = false;
     NoteWriteFailure({});
-    if (!OpenExisting(file, QIODevice::ReadWrite)) {
+    if (!OpenExisting(file, QIODevice::ReadWrite | QIODevice::Unbuffered)) {
         NoteWriteFailure(file.errorString());
         return CannotOpen;
     }
@@ -137,7 +144,10 @@ TFlacResult TFlacTag::Save(QIODevice& fStream, const std::function<TFlacResult(c
     if (VendorString.isEmpty())
         VendorString = DefaultVendor;
     const TMetaData comments{TFlacBlockType::VorbisComment, BuildVorbisComments()};
-    const auto edit = PlanFlacEdit(fStream, {comments, MetaBlocksCoverArts, PaddingSizeToWrite, ForceReWrite});
+    const TNewFlacMetadata metadata{comments, MetaBlocksCoverArts, PaddingSizeToWrite, ForceReWrite};
+    // Once saved, the file no longer holds what was loaded.
+    const std::shared_ptr<const TFlacLayout> loaded = std::exchange(oLoadedLayout, nullptr);
+    const auto edit = loaded ? PlanFlacEdit(fStream, metadata, *loaded) : PlanFlacEdit(fStream, metadata);
     if (!edit)
         return Failed;
     // An edit that would touch more than one page of the file in place gets the same bytes in a new file instead.

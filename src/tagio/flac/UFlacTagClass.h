@@ -6,12 +6,14 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class QBuffer;
 
 namespace quorlin {
 
 struct TFlacEdit;
+struct TFlacLayout;
 
 /// The comment fields and pictures of a FLAC or Ogg FLAC file, and the facts about its audio.
 /// Field names are compared ignoring case, except by FrameExists.
@@ -105,6 +107,8 @@ private:
     qint64 oAudioOffset = 0;
     bool oExists = false;
     bool oLacksPictureData = false;
+    /// Of the last whole load: a save plans from it while the file still holds what it was read from.
+    std::shared_ptr<const TFlacLayout> oLoadedLayout;
 };
 
 } // namespace quorlin

@@ -117,6 +117,40 @@ TFlacEdit WriteOggFlac(QIODevice& fStream, const TFlacLayout& fLayout, const TNe
     return editWith(fNew.PaddingSize);
 }
 
+bool FitsInBlocks(const TNewFlacMetadata& fNew)
+{
+    const auto isTooLarge = [](const TMetaData& fBlock) { return fBlock.Data.size() > MaxFlacBlockSize; };
+    return !isTooLarge(fNew.Comments) && std::ranges::none_of(fNew.Pictures, isTooLarge) && fNew.PaddingSize >= 0 &&
+           fNew.PaddingSize <= MaxFlacBlockSize;
+}
+
+/// The metadata of a native file without a leading tag still holds every byte that the layout was read from, and its
+/// audio still begins behind it. Padding was never read, and only its header is compared.
+bool StillHolds(QIODevice& fStream, const TFlacLayout& fLayout)
+{
+    if (fLayout.Result != TFlacResult::Success || fLayout.StreamType != fstNativeFlac || fLayout.StreamOffset != 0 ||
+        !fLayout.ReachedLastBlock || fLayout.Header.size() != FlacHeaderSize || fStream.size() != fLayout.FileLength)
+        return false;
+    const qint64 syncSize = std::min<qint64>(2, fLayout.FileLength - fLayout.AudioOffset);
+    const QByteArray head = ReadAt(fStream, 0, fLayout.AudioOffset + syncSize);
+    if (head.size() != fLayout.AudioOffset + syncSize || !head.startsWith(fLayout.Header))
+        return false;
+    const QByteArrayView bytes(head);
+    for (qsizetype index = 0; index < fLayout.Blocks.size(); ++index) {
+        const TStoredBlock& stored = fLayout.Blocks[index];
+        const bool isLast = index + 1 == fLayout.Blocks.size();
+        const auto flagAndType = static_cast<quint8>(stored.Block.BlockType) | (isLast ? FlacLastBlockFlag : 0);
+        const char blockHeader[FlacBlockHeaderSize] = {char(flagAndType), char(stored.Length >> 16),
+                                                       char(stored.Length >> 8), char(stored.Length)};
+        if (stored.End() > fLayout.AudioOffset ||
+            bytes.sliced(stored.Offset, FlacBlockHeaderSize) != QByteArrayView(blockHeader, FlacBlockHeaderSize) ||
+            (!stored.Is(Padding) && !bytes.sliced(stored.Offset + FlacBlockHeaderSize).startsWith(stored.Block.Data)))
+            return false;
+    }
+    return syncSize == 0 || bytes.sliced(fLayout.AudioOffset) == "\xFF\xF8" ||
+           bytes.sliced(fLayout.AudioOffset) == "\xFF\xF9";
+}
+
 bool CopyRange(QIODevice& fSource, qint64 fOffset, qint64 fEnd, const TByteSink& fTarget)
 {
     while (fOffset < fEnd) {
@@ -132,9 +166,7 @@ bool CopyRange(QIODevice& fSource, qint64 fOffset, qint64 fEnd, const TByteSink&
 
 std::optional<TFlacEdit> PlanFlacEdit(QIODevice& fStream, const TNewFlacMetadata& fNew)
 {
-    const auto isTooLarge = [](const TMetaData& fBlock) { return fBlock.Data.size() > MaxFlacBlockSize; };
-    if (isTooLarge(fNew.Comments) || std::ranges::any_of(fNew.Pictures, isTooLarge) || fNew.PaddingSize < 0 ||
-        fNew.PaddingSize > MaxFlacBlockSize)
+    if (!FitsInBlocks(fNew))
         return std::nullopt;
     const TFlacLayout layout = ReadMetaBlocks(fStream, TPictureLoading::Whole);
     if (layout.Result != TFlacResult::Success || !layout.Info.IsValid())
@@ -142,6 +174,13 @@ std::optional<TFlacEdit> PlanFlacEdit(QIODevice& fStream, const TNewFlacMetadata
     if (layout.StreamType == fstOggFlac)
         return layout.HasPlainHeaderPages ? std::optional(WriteOggFlac(fStream, layout, fNew)) : std::nullopt;
     return AudioBeginsAt(fStream, layout.AudioOffset) ? std::optional(WriteNativeFlac(layout, fNew)) : std::nullopt;
+}
+
+std::optional<TFlacEdit> PlanFlacEdit(QIODevice& fStream, const TNewFlacMetadata& fNew, const TFlacLayout& fRead)
+{
+    if (FitsInBlocks(fNew) && fRead.Info.IsValid() && StillHolds(fStream, fRead))
+        return WriteNativeFlac(fRead, fNew);
+    return PlanFlacEdit(fStream, fNew);
 }
 
 bool WriteEditedFlac(QIODevice& fSource, const TFlacEdit& fEdit, const TByteSink& fTarget)

@@ -33,6 +33,9 @@ struct TFlacEdit
 
 /// Nothing for a file that is not understood well enough to be changed, and for a block that is too large.
 std::optional<TFlacEdit> PlanFlacEdit(QIODevice& fStream, const TNewFlacMetadata& fNew);
+/// The same from the layout of an earlier reading, while the file's metadata still holds every byte that was read then
+/// (one read confirms it); otherwise from the metadata read anew.
+std::optional<TFlacEdit> PlanFlacEdit(QIODevice& fStream, const TNewFlacMetadata& fNew, const TFlacLayout& fRead);
 
 /// Streams the whole file that results from an edit which is not in place.
 [[nodiscard]] bool WriteEditedFlac(QIODevice& fSource, const TFlacEdit& fEdit, const TByteSink& fTarget);

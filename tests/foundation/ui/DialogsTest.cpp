@@ -1,4 +1,6 @@
 #include "support/UDialogDriver.h"
+#include "support/UHostileTips.h"
+#include "support/ULoopbackServerClass.h"
 #include "support/UTestSupport.h"
 
 #include "foundation/UXMLClassicClass.h"
@@ -62,6 +64,38 @@ TEST(Dialogs, AnErrorTextIsNotTakenForHtml)
 {
     InNextDialog([](QDialog& fDialog) { EXPECT_TRUE(Child<QLabel>(fDialog, "Htext").text().contains("&lt;img")); });
     ShowSearchSyntaxHelp(nullptr, "<img src=x>");
+}
+
+TEST(Dialogs, TheNewsOfANewVersionKeepsItsFormattingAndOpensNothing)
+{
+    const TPipeWitness pipe(Scratch("news-pipe"));
+    // Every way that Qt's rich text has of loading a file, each naming the pipe.
+    const QString news =
+        QString(R"x(<p><b>Faster</b> <font color="#800000" size="4">scans</font></p>)x"
+                R"x(<img src="%1"><table background="%1"><tr><td>cell</td></tr></table>)x"
+                R"x(<p style="background-image:url(%1)">styled</p><link rel="stylesheet" href="%1">)x"
+                R"x(<style>p { background-image: url(%1) }</style><a href="file://%1">notes</a> 1 < 2)x")
+            .arg(pipe.Path());
+    TLoopbackServer server([&](const TServedRequest&) {
+        return TLoopbackServer::Answer("<r><ver>9.0</ver><hist><EN>" + news.toHtmlEscaped().toUtf8() +
+                                       "</EN></hist></r>");
+    });
+    PutFile(TXMLIO::XMLSettingsFileName(),
+            "<root><services><update>" + server.Url().toUtf8() + "</update></services></root>");
+    QString shown;
+    InNextDialog([&](QDialog& fDialog) {
+        fDialog.repaint();
+        shown = Child<QLabel>(fDialog, "Htext").text();
+        Child(fDialog, "ButtNo").click();
+    });
+    QWidget window;
+    CheckForUpdates(window, false);
+    EXPECT_FALSE(pipe.WasOpened());
+    EXPECT_TRUE(shown.contains(R"(<b>Faster</b> <font color="#800000" size="4">scans</font>)")) << shown.toStdString();
+    for (const char* text : {"cell", "styled", "notes", "1 &lt; 2"})
+        EXPECT_TRUE(shown.contains(text)) << text;
+    for (const char* markup : {"img", "background", "stylesheet", "href", "url("})
+        EXPECT_FALSE(shown.contains(markup)) << markup;
 }
 
 TEST(Dialogs, TheNumberBoxStaysOpenUntilItHoldsANumber)

@@ -65,6 +65,7 @@ TEST(LibManagerLanguage, EveryOpenWindowSwitchesToFrenchAndBack)
                 << state;
             EXPECT_THAT(MenusSharingAKey(*window), IsEmpty()) << state;
             EXPECT_THAT(CommandsSharingAShortcut(*window), IsEmpty()) << state;
+            EXPECT_THAT(CutCaptionsOnEveryPage(*window), IsEmpty()) << state;
             EXPECT_EQ(Child<QAction>(*window, "acExit").shortcut(), QKeySequence("Ctrl+Q")) << state;
         }
         if (TWizDevexHtmlForm::Instance())

@@ -1,6 +1,7 @@
 #include "support/UAudioFixtures.h"
 #include "support/UDialogDriver.h"
 #include "support/UHostileTips.h"
+#include "support/ULanguageCheck.h"
 #include "support/UProgramWindows.h"
 #include "support/UTestLibrary.h"
 #include "support/UTestSupport.h"
@@ -25,6 +26,7 @@
 #include "platform/desktop/UFolders.h"
 #include "platform/desktop/ULongOperationClass.h"
 #include "platform/desktop/UProgramMessages.h"
+#include "platform/widgets/UTranslationLinkClass.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
@@ -94,6 +96,29 @@ TEST(OperationLists, TipsShowMarkupAsTextAndOpenNoPicture)
         }
     }
     EXPECT_FALSE(pipe.WasOpened());
+}
+
+TEST_F(LibManagerWindow, ShowsEveryTabAndHeadingWholeOnASmallScreenInBothLanguages)
+{
+    const TTranslationLink link;
+    // The size that the program takes on a 1280×800 screen at its first start.
+    const auto window = Window();
+    window->resize(QSize(1280, 800) * 0.92);
+    HandOver({music + "/Bach", music + "/Haydn"});
+    window->ActOnSwitch("-R");
+    window->show();
+    for (const TLanguage language : {TLanguage::French, TLanguage::English}) {
+        ChooseLanguage(*window, language);
+        for (QTabWidget* pages : window->findChildren<QTabWidget*>()) {
+            for (int page = 0; page < pages->count(); ++page) {
+                if (!pages->isTabVisible(page))
+                    continue;
+                pages->setCurrentIndex(page);
+                QApplication::processEvents();
+                EXPECT_THAT(CutCaptions(*window), IsEmpty()) << pages->objectName().toStdString() << ' ' << page;
+            }
+        }
+    }
 }
 
 TEST_F(LibManagerWindow, SwitchesDoTheirWorkWithoutAQuestion)
@@ -518,32 +543,46 @@ TEST_F(LibManagerWindow, FromAnEmptyDataFolderToABrowsedLibraryWithoutAnErrorBox
     EXPECT_FALSE(messages.Kinds.contains(TMessageKind::Warning)) << messages.Texts.join('\n').toStdString();
 }
 
-TEST_F(LibManagerWindow, TheFirstLibraryIsProposedWhereTheDefaultFavouritePoints)
+TEST_F(LibManagerWindow, TheFirstLibraryIsProposedWhereTheDefaultFavouritePointsUnderTheNameTyped)
 {
     ASSERT_TRUE(WriteXMLSettingValue("database//filename", {}));
     const auto window = Window();
     const QString proposed = WithTrailingSlash(MyMusicFolder()) + "QUORLINMIXED.FDB";
+    const QString named = WithTrailingSlash(MyMusicFolder()) + "QUORLINEARLY_MUSIC.FDB";
     ASSERT_EQ(window->FavoritesFrame().PictureOf(proposed), 2);
     InNextDialog([&](QDialog& fName) {
-        EXPECT_EQ(Child<QLineEdit>(fName, "EDFile").text(), proposed);
-        EXPECT_EQ(Child<QLineEdit>(fName, "EDName").text(), "Quorlin Library");
-        Child<QLineEdit>(fName, "EDName").setText("Classical");
+        auto& file = Child<QLineEdit>(fName, "EDFile");
+        auto& name = Child<QLineEdit>(fName, "EDName");
+        EXPECT_EQ(file.text(), proposed);
+        EXPECT_EQ(name.text(), "Quorlin Library");
+        // The proposed file follows the name as it is typed; a character that a file name cannot hold does not
+        // lead it out of the folder.
+        name.selectAll();
+        QTest::keyClicks(&name, "Jazz/../Blues");
+        EXPECT_EQ(file.text(), WithTrailingSlash(MyMusicFolder()) + "QUORLINJAZZ_.._BLUES.FDB");
+        name.selectAll();
+        QTest::keyClick(&name, Qt::Key_Delete);
+        EXPECT_EQ(file.text(), proposed);
+        QTest::keyClicks(&name, " Early music ");
+        EXPECT_EQ(file.text(), named);
         InNextDialog([](QDialog& fNotice) {
             QStringList texts;
             for (const QLabel* label : fNotice.findChildren<QLabel*>())
                 texts << label->text();
-            EXPECT_THAT(texts.join(QChar(10)).toStdString(), HasSubstr("Classical"));
+            EXPECT_THAT(texts.join(QChar(10)).toStdString(), HasSubstr("Early music"));
+            EXPECT_THAT(texts.join(QChar(10)).toStdString(), HasSubstr("QUORLINEARLY_MUSIC.FDB"));
             Child(fNotice, "ButtNo").click();
         });
         Child(fName, "ButtYes").click();
     });
     Child<QAction>(*window, "acCreateNewyLib").trigger();
-    EXPECT_EQ(window->LibManager().LastConnectedDB(), proposed);
-    // The favourite is the one that was there, now connected under the name that was typed, and the user is not
-    // told it is registered already; it is kept at once.
-    const QList<TFavoriteRec> renamed{{"Classical", proposed}};
+    EXPECT_EQ(window->LibManager().LastConnectedDB(), named);
+    EXPECT_FALSE(QFile::exists(proposed));
+    // The favourite that pointed at a library never made is the new one, connected under the name that was typed,
+    // and the user is not told it is registered already; it is kept at once.
+    const QList<TFavoriteRec> renamed{{"Early music", named}};
     EXPECT_EQ(window->FavoritesFrame().Favorites(), renamed);
-    EXPECT_EQ(window->FavoritesFrame().PictureOf(proposed), 1);
+    EXPECT_EQ(window->FavoritesFrame().PictureOf(named), 1);
     EXPECT_THAT(messages.Texts, IsEmpty());
     Tfavorites stored;
     stored.LoadFromSettings(ProductName);
@@ -552,12 +591,33 @@ TEST_F(LibManagerWindow, TheFirstLibraryIsProposedWhereTheDefaultFavouritePoints
     // Filling the empty library asks nothing: there is nothing in it to lose.
     HandOver({music + "/Bach"});
     EXPECT_TRUE(window->BuildFromScratch(false));
-    EXPECT_EQ(Isql(proposed, "SELECT COUNT(*) FROM TITLES"), QStringList{"2"});
+    EXPECT_EQ(Isql(named, "SELECT COUNT(*) FROM TITLES"), QStringList{"2"});
     EXPECT_THAT(messages.Texts, IsEmpty());
     messages.Answer = mrNo;
     EXPECT_FALSE(window->BuildFromScratch(false));
     EXPECT_EQ(messages.Texts.size(), 1);
-    EXPECT_EQ(Isql(proposed, "SELECT COUNT(*) FROM TITLES"), QStringList{"2"});
+    EXPECT_EQ(Isql(named, "SELECT COUNT(*) FROM TITLES"), QStringList{"2"});
+}
+
+TEST_F(LibManagerWindow, AChosenFileKeepsItsNameWhateverTheFavouriteIsCalled)
+{
+    ASSERT_TRUE(WriteXMLSettingValue("database//filename", {}));
+    const auto window = Window();
+    const QString chosen = Scratch("Libraries/QUORLINOPERA.FDB");
+    InNextDialog([&](QDialog& fName) {
+        InNextDialog([&](QDialog& fSave) {
+            auto& files = dynamic_cast<QFileDialog&>(fSave);
+            files.selectFile(Scratch("Libraries/opera.fdb"));
+            QMetaObject::invokeMethod(&files, "accept");
+        });
+        Child(fName, "ButtFile").click();
+        EXPECT_EQ(Child<QLineEdit>(fName, "EDFile").text(), chosen);
+        QTest::keyClicks(&Child<QLineEdit>(fName, "EDName"), " and more");
+        EXPECT_EQ(Child<QLineEdit>(fName, "EDFile").text(), chosen);
+        Child(fName, "ButtCancel").click();
+    });
+    Child<QAction>(*window, "acCreateNewyLib").trigger();
+    EXPECT_FALSE(QFile::exists(chosen));
 }
 
 TEST_F(LibManagerWindow, CancelLeavesALibraryThatOpens)

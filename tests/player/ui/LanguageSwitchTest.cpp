@@ -68,6 +68,9 @@ TEST(PlayerLanguage, EveryOpenWindowSwitchesToFrenchAndBack)
             EXPECT_THAT(CaptionsLeftBehind(QApplication::topLevelWidgets(), {"Classical"}), IsEmpty()) << state;
             EXPECT_THAT(MenusSharingAKey(*window), IsEmpty()) << state;
             EXPECT_THAT(CommandsSharingAShortcut(*window, sameCommands), IsEmpty()) << state;
+            if (!window->isMinimized()) {
+                EXPECT_THAT(CutCaptionsOnEveryPage(*window), IsEmpty()) << state;
+            }
             EXPECT_EQ(Child<QAction>(*window, "acExit").shortcut(), QKeySequence("Ctrl+Q")) << state;
         }
     }

@@ -39,6 +39,7 @@ TEST(RipperLanguage, EveryOpenWindowSwitchesToFrenchAndBack)
             EXPECT_THAT(CaptionsLeftBehind(QApplication::topLevelWidgets(), {"Classical"}), IsEmpty()) << state;
             EXPECT_THAT(MenusSharingAKey(*window), IsEmpty()) << state;
             EXPECT_THAT(CommandsSharingAShortcut(*window), IsEmpty()) << state;
+            EXPECT_THAT(CutCaptionsOnEveryPage(*window), IsEmpty()) << state;
             EXPECT_EQ(Child<QAction>(*window, "acExit").shortcut(), QKeySequence("Ctrl+Q")) << state;
         }
         messages.Answer = mrNo;

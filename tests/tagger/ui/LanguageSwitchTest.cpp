@@ -40,6 +40,7 @@ TEST(TaggerLanguage, EveryOpenWindowSwitchesToFrenchAndBack)
             EXPECT_THAT(CaptionsLeftBehind({window.get()}, {"Classical"}), IsEmpty()) << state;
             EXPECT_THAT(MenusSharingAKey(*window), IsEmpty()) << state;
             EXPECT_THAT(CommandsSharingAShortcut(*window), IsEmpty()) << state;
+            EXPECT_THAT(CutCaptionsOnEveryPage(*window), IsEmpty()) << state;
             EXPECT_EQ(Child<QAction>(*window, "acExit").shortcut(), QKeySequence("Ctrl+Q")) << state;
         }
         messages.Answer = mrNo; // the grid is not saved

@@ -139,6 +139,21 @@ TEST_F(FlacLayouts, WritesInPlaceWhileAByteOfPaddingIsLeft)
     }
 }
 
+TEST_F(FlacLayouts, ASaveFollowsWhatAnotherProgramChangedSinceTheTagWasRead)
+{
+    TFlacTag tag = Load(PutBlocks({Comments, PaddingBlock(100)}));
+    // The same size, and the comments further on: planned from the first reading, the save would write over the block.
+    const qint64 shorterPadding = 100 - FlacBlockHeaderSize - ApplicationBlock.Data.size();
+    PutBlocks({ApplicationBlock, Comments, PaddingBlock(shorterPadding)});
+    tag.SetTextFrameText("TITLE", "Edited");
+    ASSERT_EQ(tag.SaveToFile(oPath), Success);
+    EXPECT_EQ(RunWitness("metaflac", {"--export-tags-to=-", oPath}), "TITLE=Edited\n");
+    EXPECT_THAT(RunWitness("metaflac", {"--list", "--block-type=APPLICATION", oPath}).toStdString(),
+                testing::HasSubstr("type: 2 (APPLICATION)"));
+    EXPECT_TRUE(FileBytes(oPath).endsWith(oAudio));
+    ExpectSound(oPath);
+}
+
 TEST_F(FlacLayouts, AnotherPictureOfTheSameSizeIsSaved)
 {
     TFlacTag tag = Load(PutBlocks({CoverBlock, Comments, PaddingBlock(100)}));

@@ -28,6 +28,16 @@ TGroupingGrid::TGroupingGrid(QWidget* fParent)
     setEditTriggers(NoEditTriggers);
     setHorizontalScrollMode(ScrollPerPixel);
     setAlternatingRowColors(true);
+    // A new caption, as in another language, widens a column too narrow for it; none is narrowed.
+    connect(oLines, &QAbstractItemModel::headerDataChanged, this,
+            [this](Qt::Orientation fOrientation, int fFirst, int fLast) {
+                if (fOrientation != Qt::Horizontal)
+                    return;
+                for (int column = fFirst; column <= fLast && column < oLines->columnCount(); ++column) {
+                    if (const int caption = horizontalHeader()->sectionSizeHint(column); columnWidth(column) < caption)
+                        setColumnWidth(column, caption);
+                }
+            });
     setShowGrid(false);
     setWordWrap(false);
     setTabKeyNavigation(false);
