@@ -22,14 +22,19 @@ using TView = QStringList;
 
 QString CorpusFolder()
 {
-    static const QString folder = [] {
-        const QString made =
-            QDir::temp().filePath("quorlin-corpus-" + QString::number(QCoreApplication::applicationPid()));
-        QDir(made).removeRecursively();
-        RunWitness("/usr/bin/python3", {QUORLIN_CORPUS_SCRIPT, "make", made, QUORLIN_TAGLIB_WRITER});
-        return made;
-    }();
-    return folder;
+    /// Made once a run, and gone with it.
+    struct TCorpus
+    {
+        QString Folder = QDir::temp().filePath("quorlin-corpus-" + QString::number(QCoreApplication::applicationPid()));
+        TCorpus()
+        {
+            QDir(Folder).removeRecursively();
+            RunWitness("/usr/bin/python3", {QUORLIN_CORPUS_SCRIPT, "make", Folder, QUORLIN_TAGLIB_WRITER});
+        }
+        ~TCorpus() { QDir(Folder).removeRecursively(); }
+    };
+    static const TCorpus corpus;
+    return corpus.Folder;
 }
 
 TView MutagenView(const QString& fPath)
