@@ -135,7 +135,8 @@ int main(int argc, char** argv)
     // As the player's search field does it.
     const auto search = [&](const QString& fText) {
         return [&, fText] {
-            Require(library.SetSearchParametersNew2(fText) && library.RequeryFromSearch2(), "the search");
+            bool searched = false;
+            Require(library.SearchTitles(fText, {}, searched) && searched, "the search");
         };
     };
     // A search for C7 finds the titles of the composers C7 and C70 to C79, and the grid shows them, not other titles.
@@ -173,8 +174,8 @@ int main(int argc, char** argv)
     };
     ReportAtMost("Browser of 100,000 titles: searches 5 to 13 in a row, middle one, to its rows", median(toRows), 100,
                  "ms");
-    ReportAtMost("Browser of 100,000 titles: searches 5 to 13 in a row, slowest, to its rows",
-                 std::ranges::max(toRows), 100, "ms");
+    ReportAtMost("Browser of 100,000 titles: searches 5 to 13 in a row, slowest, to its rows", std::ranges::max(toRows),
+                 100, "ms");
     Report("Browser of 100,000 titles: searches 5 to 13 in a row, over 100 ms",
            double(std::ranges::count_if(toRows, [](double fMs) { return fMs > 100; })), "of 9");
     Report("Browser of 100,000 titles: searches 5 to 13 in a row, middle one, panels narrowed too", median(toPanels),
