@@ -13,7 +13,9 @@ using TApplication = QCoreApplication;
 #include <QDirIterator>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <linux/capability.h>
+#include <sys/file.h>
 #include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -37,14 +39,17 @@ void DropRightToIgnorePermissions()
 
 void EnterSandbox(const QString& fFolder)
 {
-    const std::pair<const char*, const char*> folders[] = {{"HOME", "/home"},
-                                                           {"XDG_DATA_HOME", "/home/data"},
-                                                           {"XDG_CACHE_HOME", "/home/cache"},
-                                                           {"XDG_RUNTIME_DIR", "/run"},
-                                                           {"XDG_CONFIG_HOME", "/home/config"}};
+    const std::pair<const char*, const char*> folders[] = {
+        {"HOME", "/home"},           {"XDG_DATA_HOME", "/home/data"},     {"XDG_CACHE_HOME", "/home/cache"},
+        {"XDG_RUNTIME_DIR", "/run"}, {"XDG_CONFIG_HOME", "/home/config"}, {"TMPDIR", "/tmp"}};
     for (const auto& [variable, folder] : folders)
         qputenv(variable, QFile::encodeName(fFolder + folder));
-    QDir().mkdir(fFolder + "/home");
+    // Others may pass through to the temporary folder (a test installs programs there for an ordinary user to
+    // run), never into the home folder.
+    const auto passThrough = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeOther;
+    QFile::setPermissions(fFolder, passThrough);
+    QDir().mkdir(fFolder + "/tmp", passThrough);
+    QDir().mkdir(fFolder + "/home", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QDir().mkdir(fFolder + "/run", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     qputenv("LC_ALL", "C.UTF-8");
@@ -63,33 +68,69 @@ void UnlockFolders(const QString& fFolder)
         UnlockFolders(folders.next());
 }
 
+void RemoveFolder(const QString& fFolder)
+{
+    UnlockFolders(fFolder);
+    quorlin::RunProcess("rm", {"-rf", fFolder}); // Qt cannot name files that are not UTF-8
+}
+
 class TFreshHome : public testing::EmptyTestEventListener
 {
     void OnTestStart(const testing::TestInfo&) override
     {
+        QDir().mkdir(QDir::homePath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QDir().mkpath(quorlin::test::Scratch());
         quorlin::SetActiveLanguage(quorlin::TLanguage::English);
     }
 
-    void OnTestEnd(const testing::TestInfo&) override
-    {
-        UnlockFolders(QDir::homePath());
-        quorlin::RunProcess("rm", {"-rf", QDir::homePath()}); // Qt cannot name files that are not UTF-8
-    }
+    void OnTestEnd(const testing::TestInfo&) override { RemoveFolder(QDir::homePath()); }
 };
+
+const QString SandboxPrefix = "quorlin-test-";
+const QString SandboxInUse = "/.in-use";
+
+/// A test program that was killed (a timeout, an interrupted run) could not remove its sandbox: the next one does,
+/// once no process holds the sandbox's lock any more. A lock, unlike a process id, is seen across containers.
+void RemoveSandboxesOfEndedRuns(const QString& fTemporaryFolder)
+{
+    for (const QString& name : QDir(fTemporaryFolder).entryList({SandboxPrefix + "*"}, QDir::Dirs)) {
+        const QString folder = fTemporaryFolder + "/" + name;
+        const int lock = ::open(QFile::encodeName(folder + SandboxInUse).constData(), O_RDONLY | O_CLOEXEC);
+        if (lock < 0)
+            continue; // a sandbox being made
+        const bool ended = ::flock(lock, LOCK_EX | LOCK_NB) == 0;
+        ::close(lock);
+        if (ended)
+            RemoveFolder(folder);
+    }
+}
+
+/// Held until the program ends, however it ends.
+void MarkSandboxInUse(const QString& fFolder)
+{
+    const int lock = ::open(QFile::encodeName(fFolder + SandboxInUse).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (lock < 0 || ::flock(lock, LOCK_EX) != 0)
+        qFatal("Cannot lock the folder for the tests");
+}
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const QTemporaryDir sandbox(QDir::tempPath() + "/quorlin-XXXXXX");
+    const QString temporaryFolder = QDir::tempPath();
+    RemoveSandboxesOfEndedRuns(temporaryFolder);
+    QTemporaryDir sandbox(temporaryFolder + "/" + SandboxPrefix + "XXXXXX");
     if (!sandbox.isValid())
         qFatal("Cannot create a folder for the tests");
+    sandbox.setAutoRemove(false);
+    MarkSandboxInUse(sandbox.path());
     DropRightToIgnorePermissions();
     EnterSandbox(sandbox.path());
 
     testing::InitGoogleMock(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new TFreshHome);
     const TApplication application(argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    RemoveFolder(sandbox.path());
+    return result;
 }
