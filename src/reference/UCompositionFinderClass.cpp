@@ -434,6 +434,28 @@ TCompositionFinder::TFound TCompositionFinder::FindAmong(const TFacts& fFacts, c
     // "Träumerei", "Le cygne"; one of more may leave out one word of it, "Six Moments musicaux".
     const bool isKindAlone = confirmations == 1 && !fFacts.Words.isEmpty() && !score.Covered.isEmpty() &&
                              WordsLackingFromName(fFacts, *pick) > (fFacts.Words.size() == 1 ? 0 : 1);
+    // A title that names one piece of a set by its name and another by its number contradicts itself: in
+    // "Prelude, Op. 3 No. 3" No. 3 is the Mélodie, and the Prelude No. 2.
+    QList<QStringList> titleKeys = fFacts.SmallWordKeys;
+    for (const auto& [word, keys] : fFacts.Words)
+        titleKeys.append(keys);
+    const auto holdsTitlesWord = [&](const TCompositionRow& fWork) {
+        const QSet<QString>& names = oTables.KeysOfWork(fWork).Names;
+        return std::ranges::any_of(titleKeys, [&](const QStringList& fKeys) {
+            return std::ranges::any_of(fKeys, [&](const QString& fKey) { return names.contains(fKey); });
+        });
+    };
+    const auto isOfTheSameSet = [&](const TCompositionRow& fWork) {
+        const auto sameSet = [](const QString& fOne, const QString& fOther) {
+            return !SubNumber(fOne).isEmpty() && !SubNumber(fOther).isEmpty() &&
+                   SplitNumber(fOne).Main == SplitNumber(fOther).Main;
+        };
+        return &fWork != pick && fWork.WoO == pick->WoO &&
+               (sameSet(fWork.Opus, pick->Opus) || sameSet(fWork.CatalogNumber, pick->CatalogNumber));
+    };
+    const bool namesAnotherPiece = !holdsTitlesWord(*pick) && std::ranges::any_of(fWorks, [&](const auto& fWork) {
+        return isOfTheSameSet(fWork) && holdsTitlesWord(fWork);
+    });
     // A title of movement words and a key alone, "Minuet in G minor", may mean any piece in that key that the data
     // lacks: the work must hold one of those words, as Albinoni's Adagio holds "Adagio in G minor".
     const TReferenceTables::TWorkKeys& pickKeys = oTables.KeysOfWork(*pick);
@@ -443,7 +465,8 @@ TCompositionFinder::TFound TCompositionFinder::FindAmong(const TFacts& fFacts, c
             return std::ranges::any_of(fKeys, [&](const QString& fKey) { return pickKeys.Names.contains(fKey); });
         });
     found.Sure = !restsOnTheKey && confirmations > 0 && pinsThePiece && !score.FitsAs(TFit::SetOfItem) &&
-                 !score.Unconfirmed && score.Uncovered.isEmpty() && !isKeyOpen && !isTooSlight && !isKindAlone;
+                 !score.Unconfirmed && score.Uncovered.isEmpty() && !isKeyOpen && !isTooSlight && !isKindAlone &&
+                 !namesAnotherPiece;
     return found;
 }
 

@@ -397,7 +397,8 @@ TEST_F(ShippedClassics, AMovementNamesNoWorkAlone)
 
 TEST_F(ShippedClassics, AKindOfPieceAloneOrTwoWorksNameNoWorkAlone)
 {
-    // Each was once written as the one work whose longer name holds the word, or as one of the two.
+    // Each was once written as the one work whose longer name holds the word, or as one of the two, or as the piece
+    // of a set that the number names while the name is another's (Rachmaninoff's No. 3 is the Mélodie).
     const char* const titles[] = {"Song@Beethoven",
                                   "Fugue@Beethoven",
                                   "Polka@Strauss, Josef",
@@ -406,9 +407,12 @@ TEST_F(ShippedClassics, AKindOfPieceAloneOrTwoWorksNameNoWorkAlone)
                                   "Theme and Variations@Britten",
                                   "Gloria@Bach, Johann Sebastian",
                                   "Intermezzo@Schumann, Robert",
-                                  "Sonata No. 14 & Sonata No. 8@Beethoven"};
+                                  "Sonata No. 14 & Sonata No. 8@Beethoven",
+                                  "Prelude Op. 3 No. 3@Rachmaninoff"};
     for (const char* title : titles)
         EXPECT_EQ(Written(title), QString()) << title;
+    EXPECT_EQ(Written("Prelude, Op. 3 No. 2@Rachmaninoff"), "<NPrelude><O3/2><TC#-m>");
+    EXPECT_EQ(Written("Mélodie, Op. 3 No. 3@Rachmaninoff"), "<NMorceaux de fantaisie><O3/3><KMélodie>");
 }
 
 /// A reference of its own, which holds what shows each fault and no more, so that more data does not hide one.
