@@ -135,7 +135,8 @@ int main(int argc, char** argv)
     // As the player's search field does it.
     const auto search = [&](const QString& fText) {
         return [&, fText] {
-            Require(library.SetSearchParametersNew2(fText) && library.RequeryFromSearch2(), "the search");
+            bool searched = false;
+            Require(library.SearchTitles(fText, {}, searched) && searched, "the search");
         };
     };
     // A search for C7 finds the titles of the composers C7 and C70 to C79, and the grid shows them, not other titles.

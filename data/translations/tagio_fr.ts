@@ -141,6 +141,10 @@
         <source>This file&apos;s tag is of version 2.2, and its frames %1 have no counterpart in the version that it would be saved in. Nothing was written, so that they are not lost.</source>
         <translation>Le tag de ce fichier est de version 2.2, et ses trames %1 n&apos;ont pas d&apos;équivalent dans la version où il serait enregistré. Rien n&apos;a été écrit, afin qu&apos;elles ne soient pas perdues.</translation>
     </message>
+    <message>
+        <source>The tag of %1 is of version 2.2, and its frames %2 have no counterpart in version 2.3, in which it would be saved. Save it without them?</source>
+        <translation>Le tag de %1 est de version 2.2, et ses trames %2 n&apos;ont pas d&apos;équivalent dans la version 2.3, dans laquelle il serait enregistré. L&apos;enregistrer sans elles ?</translation>
+    </message>
 </context>
 <context>
     <name>quorlin::TCustomLabelsForm</name>

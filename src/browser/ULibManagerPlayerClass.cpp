@@ -153,6 +153,15 @@ void TLibManagerPlayer::FixedSearchPanel(TEnumTags fTag)
 
 bool TLibManagerPlayer::ReplaceTitleQuery(bool fOtherConditions, const std::function<QString()>& fBuild, bool fOpen)
 {
+    const bool prepared = ShowReplacingQuery(fOtherConditions, fBuild,
+                                             [&] { return Titles().PrepareMasterDataset(TitleSQL.join(CRLF), fOpen); });
+    RequeryPanelsOfReplacingQuery();
+    return prepared;
+}
+
+bool TLibManagerPlayer::ShowReplacingQuery(bool fOtherConditions, const std::function<QString()>& fBuild,
+                                           const std::function<bool()>& fOpen)
+{
     oOTHERConditions = fOtherConditions;
     oWhereConditions.clear();
     oTITLESTableJoints.clear();
@@ -164,14 +173,18 @@ bool TLibManagerPlayer::ReplaceTitleQuery(bool fOtherConditions, const std::func
     if (fOtherConditions)
         oOtherConditionsSQL = other;
     TitleSQL = Titles().SQLFromSearch;
-    const bool prepared = Titles().PrepareMasterDataset(TitleSQL.join(CRLF), fOpen);
+    const bool prepared = fOpen();
     if (prepared && CB_TitlesReady)
         CB_TitlesReady();
+    return prepared;
+}
+
+void TLibManagerPlayer::RequeryPanelsOfReplacingQuery()
+{
     // The replacing query holds the condition already, so the panels get it from its lines alone.
     const bool kept = std::exchange(oOTHERConditions, false);
     RequeryPanelsFrom(0);
     oOTHERConditions = kept;
-    return prepared;
 }
 
 bool TLibManagerPlayer::RequeryFromTitlesSearch(const std::function<void()>& fPrepare)
@@ -193,6 +206,32 @@ bool TLibManagerPlayer::RequeryFromSearch()
 bool TLibManagerPlayer::RequeryFromSearch2()
 {
     return RequeryFromTitlesSearch([this] { Titles().PrepareSQLFromSearch2(); });
+}
+
+bool TLibManagerPlayer::SearchTitles(const QString& fSearch, const QStringList& fFields, bool& fSearched)
+{
+    const auto bufferQuery = [this] {
+        Titles().PrepareSQLFromSearch2();
+        return QString();
+    };
+    std::optional<qsizetype> shownKeys;
+    fSearched = SetSearchParametersNew2(fSearch, fFields, [&](const QList<int>& fKeys) {
+        const bool shown = ShowReplacingQuery(false, bufferQuery, [&] {
+            return Titles().PrepareMasterDataset(TitleSQL.join(CRLF), false) &&
+                   Titles().MasterDataset().OpenWithKeys({fKeys.cbegin(), fKeys.cend()});
+        });
+        if (shown)
+            shownKeys = fKeys.size();
+    });
+    // What was shown before the buffer was written stands only where every key is a title's: an index that lags
+    // behind the titles may hold keys of titles deleted since, which the buffer's own query leaves out.
+    const auto titlesInBuffer = [this] {
+        return DBObj().SelectValue("SELECT COUNT(*) FROM SBUFFER B INNER JOIN TITLES T ON (T.NDX = B.TITLESNDX + 0)");
+    };
+    if (!fSearched || !shownKeys || titlesInBuffer().toLongLong() != *shownKeys)
+        return RequeryFromSearch2();
+    RequeryPanelsOfReplacingQuery();
+    return true;
 }
 
 bool TLibManagerPlayer::RequeryFromSearchFavorite(const QString& fFavorite)

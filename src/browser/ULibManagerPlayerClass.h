@@ -49,6 +49,9 @@ public:
     bool RequeryFromSearch();
     /// The titles in the search buffer.
     bool RequeryFromSearch2();
+    /// SetSearchParametersNew2, then RequeryFromSearch2's titles and panels; fSearched tells whether the search could
+    /// run. The titles are shown from the keys that the index found while the buffer that the panels read is written.
+    bool SearchTitles(const QString& fSearch, const QStringList& fFields, bool& fSearched);
     /// "NULL" for no rating, "All" for any, "No0" for above 0, or one rating.
     bool RequeryFromSearchFavorite(const QString& fFavorite);
     /// The titles since the day of the so-manieth newest addition.
@@ -65,6 +68,10 @@ private:
     void RequeryPanelsFrom(qsizetype fFirst);
     void RequeryPanel(TEnumTags fTag, const QString& fConditions);
     bool ReplaceTitleQuery(bool fOtherConditions, const std::function<QString()>& fBuild, bool fOpen);
+    /// ReplaceTitleQuery in two steps: the titles, which fOpen prepares from TitleSQL, and then the panels.
+    bool ShowReplacingQuery(bool fOtherConditions, const std::function<QString()>& fBuild,
+                            const std::function<bool()>& fOpen);
+    void RequeryPanelsOfReplacingQuery();
     bool RequeryFromTitlesSearch(const std::function<void()>& fPrepare);
 
     bool oIsSelected = false;

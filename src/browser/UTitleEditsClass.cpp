@@ -13,17 +13,24 @@ TTitleEdits::TTitleEdits(TLibCoreManager& fLibrary, TTagger& fTagger) : oLibrary
 std::optional<TAudioDataList> TTitleEdits::ReadForEdit(const QList<TTitleFile>& fTitles)
 {
     TAudioDataList records;
+    QHash<QString, TAudioDataRead> before;
     oTagger.BackUpStart();
     for (const TTitleFile& title : fTitles) {
         TAudioDataRead record;
-        if (!oTagger.ReadAFile(title.Path, record, TenumTaggerReadSet(etrBackup) | etrReadCover) || record.Failed) {
+        if (!oTagger.ReadAFile(title.Path, record, TenumTaggerReadSet(etrBackup) | etrReadCover | etrStoredForms) ||
+            record.Failed) {
             oTagger.BackUpEnd();
             return std::nullopt;
         }
+        TAudioDataRead& kept = before[title.Path] = record;
+        kept.CoverInMem = {};
+        kept.StoredForms.remove(etPictureFileName);
         records.emplace_back(std::move(record));
     }
     oTagger.BackUpEnd();
     oUndo = oTagger.UndoStrm();
+    oBefore = std::move(before);
+    oEdited = {};
     return records;
 }
 
@@ -38,6 +45,7 @@ TTitleEdits::TSaved TTitleEdits::Save(const QList<TTitleFile>& fTitles, const TA
 {
     TSaved saved;
     QList<TTitleFile> written;
+    oEdited |= fEdit.ToModify;
     {
         TTagger::TBatch batch(oTagger);
         for (qsizetype index = 0; index < fTitles.size(); ++index) {
@@ -93,19 +101,27 @@ TSetEnumTags TTitleEdits::Undo(const TFileStep& fStep)
         if (fStep && !fStep(path, index + 1))
             return changed;
         TAudioDataRead present;
-        if (!oTagger.ReadAFile(path, present, etrReadCover) || present.Failed)
+        if (!oTagger.ReadAFile(path, present, TenumTaggerReadSet(etrReadCover) | etrStoredForms) || present.Failed)
             continue;
         const TSetEnumTags differing = record.HasChanged(present).Changed;
         changed |= differing;
         record.EmbedCover = false;
         // Only what differs is written, so that what the file holds in its own way, and what it lacks, stays so.
-        if (!oTagger.SaveChangedFields(path, record))
+        // The fields that the edit wrote go back as the file held them, where the edit's reading of it is known.
+        const auto found = oBefore.constFind(path);
+        const bool saved =
+            found == oBefore.cend()
+                ? oTagger.SaveChangedFields(path, record)
+                : oTagger.SaveFile(
+                      path, TAudioDataWrite::GivingBack(present, *found, oEdited - TSetEnumTags{etPictureFileName}));
+        if (!saved)
             continue;
         TAudioDataRead restored;
         if (oTagger.ReadAFile(path, restored, etrReadCover) && !restored.Failed)
             UpdateRow(oLibrary.Titles().FindNdxFromFile(path), path, restored, differing);
     }
     oUndo.clear();
+    oBefore.clear();
     return changed;
 }
 

@@ -62,6 +62,10 @@ private:
     TLibCoreManager& oLibrary;
     TTagger& oTagger;
     QByteArray oUndo;
+    /// The files as the edit found them, with what they hold beyond the texts of the undo copy, and the fields that
+    /// the edit wrote.
+    QHash<QString, TAudioDataRead> oBefore;
+    TSetEnumTags oEdited;
 };
 
 } // namespace quorlin

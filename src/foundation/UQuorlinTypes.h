@@ -21,8 +21,9 @@ enum TenumEmbedChoice { etnever, etquestion, etallways };
 QString EmbedChoiceName(TenumEmbedChoice fChoice);
 std::optional<TenumEmbedChoice> EmbedChoiceFromName(const QString& fName);
 
-/// The options of a tag read.
-enum TenumTaggerRead { etrBackup = 1, etrReadCover = 2, etrResizeCover = 4 };
+/// The options of a tag read. etrStoredForms keeps each field's frames as the file stores them, for a change that
+/// may be undone.
+enum TenumTaggerRead { etrBackup = 1, etrReadCover = 2, etrResizeCover = 4, etrStoredForms = 8 };
 Q_DECLARE_FLAGS(TenumTaggerReadSet, TenumTaggerRead)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TenumTaggerReadSet)
 

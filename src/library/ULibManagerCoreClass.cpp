@@ -136,21 +136,32 @@ bool TLibCoreManager::EmptySearchBuffer()
     return !Connected() || oDBobj.EmptyTable("SBUFFER");
 }
 
-bool TLibCoreManager::SetSearchParametersNew2(const QString& fSearch, const QStringList& fFields)
+bool TLibCoreManager::SetSearchParametersNew2(const QString& fSearch, const QStringList& fFields,
+                                              const std::function<void(const QList<int>&)>& fFound)
 {
-    const std::optional<QList<int>> found = ConnectFTSDB_Build() ? oFTS->Search(fSearch) : std::nullopt;
+    std::optional<QList<int>> found = ConnectFTSDB_Build() ? oFTS->Search(fSearch) : std::nullopt;
     if (found) {
+        std::ranges::sort(*found);
+        found->erase(std::unique(found->begin(), found->end()), found->end());
+        // Writing the buffer takes most of a search's time, and the titles need not wait for it.
+        const bool foundInFields = !fFields.isEmpty();
+        if (fFound && !foundInFields)
+            fFound(*found);
         // One commit for emptying and filling the buffer: each costs the engine a write to the disk.
         TTransaction transaction = oDBobj.Transaction();
         oFilteringMode = true;
-        if (EmptySearchBuffer() && BufferTitles(*found) && KeepSearchInFields(fSearch, fFields) && transaction.Commit())
+        if (EmptySearchBuffer() && BufferTitles(*found) && KeepSearchInFields(fSearch, fFields) &&
+            transaction.Commit()) {
+            if (fFound && foundInFields)
+                fFound(oDBobj.SelectKeys("SELECT TITLESNDX FROM SBUFFER ORDER BY 1"));
             return true;
+        }
     }
     SetFilteringMode(true); // a search that failed finds nothing, rather than what the one before found
     return false;
 }
 
-bool TLibCoreManager::BufferTitles(QList<int> fKeys)
+bool TLibCoreManager::BufferTitles(const QList<int>& fKeys)
 {
     // A statement for each key, or even for each run of keys in a row, would cost more than all the rest of a search
     // of thousands of titles: the keys go in by their runs, which a scan makes of a folder's tracks, and a block
@@ -168,8 +179,6 @@ bool TLibCoreManager::BufferTitles(QList<int> fKeys)
         }
         return "EXECUTE BLOCK (" + inputs.join(", ") + ") AS DECLARE K INTEGER; BEGIN " + inserts.join(' ') + " END";
     }();
-    std::ranges::sort(fKeys);
-    fKeys.erase(std::unique(fKeys.begin(), fKeys.end()), fKeys.end());
     TStatement insert = oDBobj.CreateQuery(block);
     QVariantList runs;
     const auto insertRuns = [&] {

@@ -81,8 +81,12 @@ public:
     void SetFilteringMode(bool fOn);
     /// Fills the search buffer with the titles that have all these words; with fields named, each word in one of
     /// those fields of the title. False when the search could not be run, such as on an index that cannot be read:
-    /// the buffer is left empty then, as by a search that found nothing, and filtering mode is on.
-    bool SetSearchParametersNew2(const QString& fSearch, const QStringList& fFields = {});
+    /// the buffer is left empty then, as by a search that found nothing, and filtering mode is on. fFound, when given,
+    /// is handed the keys of the titles that the buffer will hold, in ascending order, before the buffer is written
+    /// (after it where fields are named, for they are checked in the titles themselves), so that a window can show
+    /// them at once. An index that lags behind the titles may still hold keys of titles deleted since.
+    bool SetSearchParametersNew2(const QString& fSearch, const QStringList& fFields = {},
+                                 const std::function<void(const QList<int>& fKeys)>& fFound = {});
 
     // Keeping the lookup tables in step with titles that changed
 
@@ -156,8 +160,8 @@ private:
     bool RemoveMissingTitles(const QList<TFileRec>& fTitles, const std::function<bool(const QString&)>& fIsGone);
     bool HandOverFolders(const std::map<QString, double>& fOnDisk, const QList<TFileRec>& fTitles);
     bool EmptySearchBuffer();
-    /// Into SBUFFER, each of these keys once.
-    bool BufferTitles(QList<int> fKeys);
+    /// Into SBUFFER, keys in ascending order, each once.
+    bool BufferTitles(const QList<int>& fKeys);
     bool KeepSearchInFields(const QString& fSearch, const QStringList& fFields);
 
     TDBCovers oCovers;

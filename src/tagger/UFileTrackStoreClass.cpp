@@ -76,7 +76,7 @@ QList<int> TFileTrackStore::Undo(const TProgress& fProgress)
 std::optional<TAudioDataRead> TFileTrackStore::ReadPath(const QString& fPath)
 {
     TAudioDataRead record;
-    if (!Tagger.ReadAFile(fPath, record))
+    if (!Tagger.ReadAFile(fPath, record, etrStoredForms))
         return std::nullopt;
     record.FilePath = fPath;
     return record;

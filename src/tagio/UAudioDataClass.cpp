@@ -139,6 +139,31 @@ QString TAudioDataRead::PictureResize(int fSide)
     return GraphicClassExt(GraphicType);
 }
 
+TAudioDataWrite TAudioDataWrite::GivingBack(const TAudioDataRead& fNow, const TAudioDataRead& fBefore,
+                                            TSetEnumTags fChanged)
+{
+    TAudioDataWrite record(fNow);
+    for (const TEnumTags tag : fChanged - TSetEnumTags{etPictureFileName}) {
+        // A field that the file held only under another name, or in an older tag, had no key of its own.
+        const bool wasElsewhere = fBefore.ReadElsewhere.Contains(tag);
+        const QString value = wasElsewhere ? QString() : fBefore[tag];
+        const bool isNumber = NumberTags.Contains(tag);
+        const bool wasAbsent = value.isEmpty() || (isNumber && value == u"0");
+        const bool readsTheSame = fNow[tag] == value || (isNumber && value.isEmpty() && fNow[tag] == u"0");
+        // One that now reads the same only from another tag, as an ID3v1 comment behind a cleared one, or reads
+        // empty from a frame that hides the other tag, is written all the same.
+        if (readsTheSame && wasElsewhere == fNow.ReadElsewhere.Contains(tag))
+            continue;
+        record.Modify(tag, value);
+        record.StoredForms.remove(tag);
+        if (const auto form = fBefore.StoredForms.constFind(tag); form != fBefore.StoredForms.cend())
+            record.StoredForms.insert(tag, *form);
+        if (wasAbsent)
+            record.GivenBackAbsent.Include(tag);
+    }
+    return record;
+}
+
 void TAudioDataWrite::blank()
 {
     TAudioDataRead::blank();

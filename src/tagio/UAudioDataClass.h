@@ -123,6 +123,11 @@ public:
     /// "L,F" when performers are written "Last, First".
     QString PERFORMER_FORMAT;
 
+    /// The record that gives back the changed fields as an earlier reading of the same file found them, where they
+    /// read otherwise now: a field that the file lacked loses its key again, and what the text cannot hold, such as
+    /// a frame's encoding, goes back in the form that the file had. The cover is not its business.
+    static TAudioDataWrite GivingBack(const TAudioDataRead& fNow, const TAudioDataRead& fBefore, TSetEnumTags fChanged);
+
     /// Also clears the flags and the two cover requests.
     void blank();
     /// A plain record, such as a fresh read, leaves the cover requests alone. No Assign copies flags.

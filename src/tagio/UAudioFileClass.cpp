@@ -178,6 +178,14 @@ TAudioDataRead TAudioFile::ReadFields() const
         record.FormatNumberAndCount(numberText, countText, number, count);
         if (countKey != numberKey && countText.isEmpty() && numberText.contains('/'))
             record.StoredForms.insert(count, PairOnlyForm(record[count]));
+        // A number that the file writes otherwise than we would, as "03", comes back in its own text.
+        const auto keepText = [&](TEnumTags fTag, const QString& fText) {
+            if (!record.ReadElsewhere.Contains(fTag) && !record.StoredForms.contains(fTag) &&
+                fText.trimmed() != PlainNumberText(fText))
+                record.StoredForms.insert(fTag, NumberTextForm(fText));
+        };
+        keepText(number, numberText);
+        keepText(count, countKey == numberKey ? numberText : countText);
     }
     return record;
 }
@@ -306,7 +314,8 @@ bool TAudioFile::WriteNumberAndCount(const TAudioDataWrite& fRecord, TEnumTags f
     if (!shareOneTag && fRecord.IsModified(fCount)) {
         if (givesBackPairOnly)
             RemoveKey(KeyOf(fCount).Name);
-        else if (!WriteField(fCount, WithoutZero(fRecord[fCount]), fRecord.GivenBackAbsent.Contains(fCount)))
+        else if (!WriteField(fCount, KeptNumberText(fRecord, fCount, WithoutZero(fRecord[fCount])),
+                             fRecord.GivenBackAbsent.Contains(fCount)))
             return false;
     }
     if (shareOneTag || stored.contains('/')) {
@@ -314,15 +323,36 @@ bool TAudioFile::WriteNumberAndCount(const TAudioDataWrite& fRecord, TEnumTags f
         TAudioDataWrite record = fRecord;
         if (stored.isEmpty() && !fRecord.IsModified(fNumber) && fRecord.ReadElsewhere.Contains(fNumber))
             record.Modify(fNumber, fRecord[fNumber]);
-        return WriteField(fNumber, MergeNumberPair(stored, record, fNumber, fCount));
+        return WriteField(fNumber, KeptNumberText(fRecord, fNumber, MergeNumberPair(stored, record, fNumber, fCount)));
     }
     return !fRecord.IsModified(fNumber) ||
-           WriteField(fNumber, WithoutZero(fRecord[fNumber]), fRecord.GivenBackAbsent.Contains(fNumber));
+           WriteField(fNumber, KeptNumberText(fRecord, fNumber, WithoutZero(fRecord[fNumber])),
+                      fRecord.GivenBackAbsent.Contains(fNumber));
 }
 
 QByteArray TAudioFile::PairOnlyForm(const QString& fCount)
 {
     return "pair " + fCount.toUtf8();
+}
+
+QByteArray TAudioFile::NumberTextForm(const QString& fText)
+{
+    return "text " + fText.toUtf8();
+}
+
+QString TAudioFile::PlainNumberText(const QString& fText)
+{
+    const TNumberPair pair = ParseNumberPair(fText).value_or(TNumberPair());
+    return QString::number(pair.First) + (pair.Second > 0 ? '/' + QString::number(pair.Second) : QString());
+}
+
+QString TAudioFile::KeptNumberText(const TAudioDataWrite& fRecord, TEnumTags fTag, const QString& fValue) const
+{
+    const QByteArray form = StoredFormOf(fRecord, fTag);
+    if (fValue.isEmpty() || !form.startsWith("text "))
+        return fValue;
+    const QString text = QString::fromUtf8(form.mid(5));
+    return PlainNumberText(text) == PlainNumberText(fValue) ? text : fValue;
 }
 
 /// A record holds "0" for a number that the file lacks; written back, it must stay absent.

@@ -69,6 +69,9 @@ public:
     static QDateTime GetDurationTDateTime(const QString& fPath);
 
     const QString& FileName() const { return oFileName; }
+    /// Whether the readings that follow keep the frames of the fields as the file stores them, where the format
+    /// has more to them than their text; only for a change that may be undone, since they cost memory.
+    void KeepStoredForms(bool fKeep) { oKeepsStoredForms = fKeep; }
     void SetFileName(const QString& fPath);
     /// Why the last operation on this file failed.
     const QString& LastError() const { return oError; }
@@ -120,9 +123,16 @@ protected:
     static QString WithoutZero(const QString& fNumber);
     /// The stored form of a count that the file holds only beside its number, as "3/12", and not under its own key.
     static QByteArray PairOnlyForm(const QString& fCount);
+    /// The stored form of a number whose text is not the one we would write, as "03" or "1 of 2".
+    static QByteArray NumberTextForm(const QString& fText);
+    /// "3" or "3/12", as we write a number and its count.
+    static QString PlainNumberText(const QString& fText);
+    /// The text that the file had for the number, where the value to write means the same; else the value.
+    QString KeptNumberText(const TAudioDataWrite& fRecord, TEnumTags fTag, const QString& fValue) const;
     static QString MergeNumberPair(const QString& fStored, const TAudioDataWrite& fRecord, TEnumTags fNumber,
                                    TEnumTags fCount);
 
+    bool KeepsStoredForms() const { return oKeepsStoredForms; }
     /// Between the values of a field that holds several; never empty.
     QString Separator() const;
     /// The stored form of the field that a record read from this very file brought; empty for any other. A record
@@ -191,6 +201,7 @@ private:
 
     QString oFileName;
     QString oError;
+    bool oKeepsStoredForms = false;
     TState oState = TState::NotLoaded;
     bool oChanged = false;
 };

@@ -220,6 +220,8 @@ bool TTagger::TakeReading(const QString& fPath, const TFileReading& fReading, TA
 bool TTagger::ReadAFile(const QString& fPath, TAudioDataRead& fRecord, TenumTaggerReadSet fOptions)
 {
     TAudioFile* file = FileObject(fPath);
+    if (file)
+        file->KeepStoredForms(fOptions.testFlag(etrStoredForms));
     return file && TakeReading(fPath, ReadWith(*file, fOptions.testFlag(etrReadCover)), fRecord, fOptions);
 }
 

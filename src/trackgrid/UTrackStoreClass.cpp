@@ -138,20 +138,8 @@ QList<int> TTrackStore::Undo(const TProgress& fProgress)
             left.push_back(std::move(entry));
             continue;
         }
-        // Only what the change wrote goes back, so that a later change of other fields stays. A field that the file
-        // held only under another name, or in an older tag, loses its mapped key again.
-        // What the text cannot hold, such as a comment's language, goes back in the form that the file had then.
-        TAudioDataWrite record(*now);
-        for (const TEnumTags tag : entry.Changed) {
-            const bool wasAbsent = entry.Before.ReadElsewhere.Contains(tag) || entry.Before[tag].isEmpty() ||
-                                   (NumberTags.Contains(tag) && entry.Before[tag] == u"0");
-            record.Modify(tag, entry.Before.ReadElsewhere.Contains(tag) ? QString() : entry.Before[tag]);
-            if (wasAbsent)
-                record.GivenBackAbsent.Include(tag);
-            record.StoredForms.remove(tag);
-            if (const auto form = entry.Before.StoredForms.constFind(tag); form != entry.Before.StoredForms.cend())
-                record.StoredForms.insert(tag, *form);
-        }
+        // Only what the change wrote goes back, so that a later change of other fields stays.
+        TAudioDataWrite record = TAudioDataWrite::GivingBack(*now, entry.Before, entry.Changed);
         // The picture that the change replaced comes back from its bytes, and the file's other pictures with it, as
         // they were stored; one that it added goes again.
         std::optional<QTemporaryDir> scratch;
@@ -169,18 +157,15 @@ QList<int> TTrackStore::Undo(const TProgress& fProgress)
             if (!entry.Cover.Pictures.isEmpty())
                 record.StoredForms.insert(etPictureFileName, entry.Cover.Pictures);
         } else {
+            if (entry.Changed.Contains(etPictureFileName))
+                record.Modify(etPictureFileName, entry.Before[etPictureFileName]);
             record.RemoveCover =
                 entry.Changed.Contains(etPictureFileName) && now->IsCoverEmbedded && !entry.Before.IsCoverEmbedded;
             record.EmbedCover = false;
         }
-        // A field that now reads the same only from another tag, as an ID3v1 comment behind a cleared one, is
-        // written all the same: its own tag has to come back.
-        // And one that was read elsewhere, and now reads empty from a frame that hides the other tag, loses the
-        // frame.
-        const TSetEnumTags lostTheirTag = (now->ReadElsewhere - entry.Before.ReadElsewhere) & entry.Changed;
-        const TSetEnumTags gainedTheirTag = (entry.Before.ReadElsewhere - now->ReadElsewhere) & entry.Changed;
+        const TSetEnumTags fields = record.ToModify - TSetEnumTags{etPictureFileName};
         UnflagUnchanged(record, *now);
-        record.ToModify |= lostTheirTag | gainedTheirTag;
+        record.ToModify |= fields;
         const auto after = record.IsModified() ? Write(*now, record) : now;
         if (!after) {
             left.push_back(std::move(entry));

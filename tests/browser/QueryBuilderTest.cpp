@@ -195,3 +195,61 @@ TEST_F(QueryBuilder, ASearchInChosenFieldsKeepsTheTitlesWhereEachWordIsInOneOfTh
     }
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM TITLES"), QStringList{"5"});
 }
+
+/// As the player searches: the panels of the picks stay, and the grid opens the titles where they are not open.
+class Searching : public QueryBuilder
+{
+protected:
+    void SetUp() override
+    {
+        QueryBuilder::SetUp();
+        for (const auto& [tag, pick] : picks) {
+            player.Panels << tag;
+            player.SelectedKeyValues << QVariant();
+            player.SelectedValues << QVariant();
+        }
+        player.CB_TitlesReady = [this] {
+            if (!shown.MasterDataset().IsOpen())
+                shown.MasterDataset().Open();
+            titlesWhenShown = ShownTitles();
+            bufferWhenShown = Rows("SELECT TITLESNDX FROM SBUFFER ORDER BY 1");
+        };
+    }
+    bool Search(const QString& fText, const QStringList& fFields = {})
+    {
+        bool searched = false;
+        return player.SearchTitles(fText, fFields, searched) && searched;
+    }
+
+    QStringList titlesWhenShown;
+    QStringList bufferWhenShown;
+};
+
+TEST_F(Searching, TheTitlesAreShownBeforeTheBufferIsWrittenAndAreTheSameOnesAfter)
+{
+    const std::tuple<QString, QStringList, QStringList> cases[] = {
+        {"Brandenburg", {}, {"1.flac", "5.flac"}},
+        {"Haydn", {}, {"3.flac", "4.flac"}},
+        {"Bach", {"ALBUM"}, {}}, // fields are looked for in the titles, which takes the buffer first
+        {"Brandenburg", {"ALBUM"}, {"1.flac", "5.flac"}},
+    };
+    for (const auto& [search, fields, titles] : cases) {
+        SCOPED_TRACE(search.toStdString() + " in " + fields.join(',').toStdString());
+        ASSERT_TRUE(Search(search, fields));
+        EXPECT_EQ(titlesWhenShown, titles);
+        EXPECT_EQ(ShownTitles(), titles);
+        EXPECT_EQ(Direct("EXISTS(SELECT 1 FROM SBUFFER Z WHERE Z.TITLESNDX = T.NDX)"), titles);
+        EXPECT_EQ(bufferWhenShown == Rows("SELECT TITLESNDX FROM SBUFFER ORDER BY 1"), !fields.isEmpty());
+    }
+    EXPECT_THAT(Shown(etComposer), ElementsAre("Bach"));
+    EXPECT_THAT(Shown(etAlbum), ElementsAre("Brandenburg"));
+}
+
+TEST_F(Searching, NoRowIsShownForATitleThatTheIndexStillHoldsAfterItWasDeleted)
+{
+    ASSERT_TRUE(Search("Brandenburg"));
+    ASSERT_TRUE(db.EXECQuery("DELETE FROM TITLES WHERE FILENAME = '5.flac'")); // not through the library
+    ASSERT_TRUE(Search("Brandenburg"));
+    EXPECT_THAT(ShownTitles(), ElementsAre("1.flac"));
+    EXPECT_EQ(shown.MasterDataset().RecordCount(), 1);
+}

@@ -62,6 +62,19 @@ TEST_F(TitleEdits, AnEditReachesFilesAndLibraryAndUndoRestoresBoth)
     EXPECT_TRUE(edits.Undo().IsEmpty()); // nothing left to undo
 }
 
+TEST_F(TitleEdits, UndoGivesBackTheFilesAsTheyWereStored)
+{
+    MutagenWrite(first, {{"DATE", {"1994-05-02"}}, {"DISCNUMBER", {"2"}}, {"TRACKNUMBER", {"03"}}});
+    const TWitnessTags before = MutagenTags(first);
+    ASSERT_TRUE(edits.ReadForEdit(files));
+    const TTitleEdits::TSaved saved =
+        edits.Save(files, MakeRecord({{etYear, "1999"}, {etCDNumber, "3"}, {etTrackNumber, "4"}}));
+    ASSERT_THAT(saved.Failed, IsEmpty());
+    ASSERT_NE(MutagenTags(first), before);
+    edits.Undo();
+    EXPECT_EQ(MutagenTags(first), before);
+}
+
 TEST_F(TitleEdits, OnlyWrittenFilesAreRekeyed)
 {
     ASSERT_TRUE(edits.ReadForEdit(files));

@@ -22,14 +22,19 @@ using TView = QStringList;
 
 QString CorpusFolder()
 {
-    static const QString folder = [] {
-        const QString made =
-            QDir::temp().filePath("quorlin-corpus-" + QString::number(QCoreApplication::applicationPid()));
-        QDir(made).removeRecursively();
-        RunWitness("/usr/bin/python3", {QUORLIN_CORPUS_SCRIPT, "make", made, QUORLIN_TAGLIB_WRITER});
-        return made;
-    }();
-    return folder;
+    /// Made once a run, and gone with it.
+    struct TCorpus
+    {
+        QString Folder = QDir::temp().filePath("quorlin-corpus-" + QString::number(QCoreApplication::applicationPid()));
+        TCorpus()
+        {
+            QDir(Folder).removeRecursively();
+            RunWitness("/usr/bin/python3", {QUORLIN_CORPUS_SCRIPT, "make", Folder, QUORLIN_TAGLIB_WRITER});
+        }
+        ~TCorpus() { QDir(Folder).removeRecursively(); }
+    };
+    static const TCorpus corpus;
+    return corpus.Folder;
 }
 
 TView MutagenView(const QString& fPath)
@@ -143,19 +148,34 @@ TEST_F(TagsKeptWhole, TheNamesOfOtherProgramsAndAnID3v1TagAreReadWhereTheMappedT
         EXPECT_EQ(mp3[tag], value) << EnumTagName(tag).toStdString();
 }
 
-TEST_F(TagsKeptWhole, AVersion22TagWithFramesThatLaterVersionsLackIsNotSavedAndSaysWhy)
+TEST_F(TagsKeptWhole, AVersion22TagLosesFramesThatLaterVersionsLackOnlyWhenTheUserSaysSo)
 {
     const QString file = Scratch("v22unknown.mp3");
     ASSERT_TRUE(QFile::copy(QDir(CorpusFolder()).filePath("v22unknown.mp3"), file));
     const QByteArray before = FileBytes(file);
+    const TView original = MutagenView(file);
     TFileTrackStore store;
     TAudioDataRead row = ReadRecord(file);
     row.FilePath = file;
     store.Table.InsertARecord(row);
-    store.ChangeRows({0}, [](int, TAudioDataWrite& fRecord) { fRecord.Modify(etTitle, "changed"); });
+    const auto retitle = [&] {
+        store.ChangeRows({0}, [](int, TAudioDataWrite& fRecord) { fRecord.Modify(etTitle, "changed"); });
+    };
+
+    Messages.Answer = mrNo;
+    retitle();
     EXPECT_THAT(Messages.Texts.join('\n').toStdString(), testing::HasSubstr("XYZ, CRM"));
     EXPECT_EQ(FileBytes(file), before);
     EXPECT_FALSE(store.CanUndo());
+
+    Messages.Answer = mrYes;
+    retitle();
+    EXPECT_EQ(ReadRecord(file)[etTitle], "changed");
+    const TView edited = MutagenView(file);
+    EXPECT_THAT(edited.join('\n').toStdString(), testing::Not(testing::HasSubstr("XYZ")));
+    EXPECT_EQ(Without(edited, {"TIT2", "XYZ", "CRM"}), Without(original, {"TIT2", "XYZ", "CRM"}));
+    // The involved people of version 2.2 become version 2.3's frame, not that of version 2.4.
+    EXPECT_TRUE(FileBytes(file).contains("IPLS") && !FileBytes(file).contains("TIPL"));
 }
 
 TEST_F(TagsKeptWhole, ReplacingTheCoverOfAnM4AKeepsItsOtherPictures)
@@ -227,6 +247,13 @@ INSTANTIATE_TEST_SUITE_P(
         TCorpusCase{"lame.mp3", etComposition, "Mass in B minor", {"TXXX:Composition"}},
         TCorpusCase{"v24.mp3", etRating, "3", {"POPM:Quorlin"}},
         TCorpusCase{"wave.wav", etcust1, "Mood", {"TXXX:QRLNCUST1"}},
+        TCorpusCase{"pad.mp3", etTrackNumber, "4", {"TRCK"}}, TCorpusCase{"pad.mp3", etCDNumber, "2", {"TPOS"}},
+        TCorpusCase{"pad.flac", etTrackNumber, "4", {"TRACKNUMBER"}},
+        TCorpusCase{"pad.flac", etTrackCount, "13", {"TRACKCOUNT"}},
+        TCorpusCase{"lame.mp3", etComments, "Ωmega", {"COMM::deu"}},
+        TCorpusCase{"wave.wav", etTitle, "Dvořák", {"TIT2"}}, TCorpusCase{"v24.mp3", etTitle, "", {"TIT2"}},
+        TCorpusCase{"v24.mp3", etArtist, "Schütz", {"TPE1"}},
+        TCorpusCase{"lame.mp3", etcust2, "Žižka", {"TXXX:QRLNCUST2"}},
         TCorpusCase{"metaflac.flac", etPictureFileName, "green.png", {"picture"}},
         TCorpusCase{"metaflac.flac", etPictureFileName, "", {"picture"}},
         TCorpusCase{"lame.mp3", etPictureFileName, "green.png", {"APIC:front", "APIC:FrontCover"}},

@@ -56,6 +56,7 @@ def v22_tag(front, *more):
         v22_frame(b"TS2", text("Chorus, The")), v22_frame(b"TSA", text("Mass, The")),
         v22_frame(b"TSP", text("Choir, The")), v22_frame(b"TST", text("Kyrie, The")),
         v22_frame(b"TCM", text("Byrd")), v22_frame(b"COM", b"\x00eng\x00Sung in Latin"),
+        v22_frame(b"IPL", b"\x00conductor\x00Willcocks\x00"),
         v22_frame(b"PIC", b"\x00PNG\x03cover\x00" + front.read_bytes())])
     frames += bytes(64)
     size = len(frames)
@@ -114,6 +115,10 @@ def make(folder, taglib_writer=None):
     run("metaflac", "--remove-all-tags", "--set-tag=TITLE=Ave", "--set-tag=DISCNUMBER=2/3",
         "--set-tag=TRACKNUMBER=4/12", str(tone(folder / "pairs.flac")))
 
+    # Numbers with leading zeros, as rippers write them.
+    run("metaflac", "--remove-all-tags", "--set-tag=TITLE=Ave", "--set-tag=TRACKNUMBER=03", "--set-tag=TRACKCOUNT=012",
+        "--set-tag=CDNUMBER=01", str(tone(folder / "pad.flac")))
+
     # MP3 from lame, with what other programs add beside.
     path = folder / "lame.mp3"
     run("lame", "--quiet", "--add-id3v2", "--id3v2-only", "--tt", "Credo", "--ta", "Choir", "--tl", "Mass",
@@ -135,6 +140,12 @@ def make(folder, taglib_writer=None):
 
     # Version 2.2 as iTunes wrote it, made by hand; and a file that has only a version 1 tag.
     run("lame", "--quiet", str(folder / "lame.wav"), str(folder / "bare.mp3"))
+    (folder / "pad.mp3").write_bytes((folder / "bare.mp3").read_bytes())
+    tags = id3.ID3()
+    tags.add(id3.TIT2(encoding=0, text=["Sanctus"]))
+    tags.add(id3.TRCK(encoding=0, text=["03/12"]))
+    tags.add(id3.TPOS(encoding=0, text=["01"]))
+    tags.save(folder / "pad.mp3", v2_version=3)
     (folder / "v22.mp3").write_bytes(v22_tag(front) + (folder / "bare.mp3").read_bytes())
     unknown = v22_frame(b"XYZ", b"\x00private") + v22_frame(b"CRM", b"owner\x00\x00\x01")
     (folder / "v22unknown.mp3").write_bytes(v22_tag(front, unknown) + (folder / "bare.mp3").read_bytes())

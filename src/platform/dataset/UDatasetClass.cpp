@@ -74,8 +74,11 @@ bool TDataset::RunBySortedKeys(const TSelectParts& fKeys)
         return false;
     while (sorted.Next())
         oSortedKeys.push_back(sorted.Value(0));
-    if (sorted.Failed())
-        return false;
+    return !sorted.Failed() && PrepareKeyPages();
+}
+
+bool TDataset::PrepareKeyPages()
+{
     const TSelectParts whole = TSelectParts::Of(oSql);
     const QString placeholders = QStringList(RowsOfAPage, "?").join(", ");
     oStatement = oConnection->Prepare(whole.Columns + ", " + oWideTableKey + " AS SORTEDKEY FROM " + oWideTable +
@@ -191,6 +194,25 @@ bool TDataset::Run()
 bool TDataset::Open()
 {
     Replace([this] { oOpen = Run(); });
+    return oOpen;
+}
+
+bool TDataset::OpenWithKeys(std::vector<QVariant> fKeys)
+{
+    const TSelectParts parts = TSelectParts::Of(FinalSQL());
+    if (!oConnection || !parts.OrderBy.isEmpty() || !KeysOnly(parts))
+        return false;
+    Replace([&] {
+        const int failures = oConnection->FailureCount();
+        oSortedKeys = std::move(fKeys);
+        oOpen = PrepareKeyPages() && (HasRow(0) || oSortedKeys.empty()) && oConnection->FailureCount() == failures;
+        if (!oOpen) {
+            oStatement = {};
+            oRows.clear();
+            oSortedKeys.clear();
+            oBySortedKeys = false;
+        }
+    });
     return oOpen;
 }
 

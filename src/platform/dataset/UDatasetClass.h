@@ -57,6 +57,10 @@ public:
     bool IsOpen() const { return oOpen; }
     /// Reads an open dataset anew, and stays on the same row number where that still exists.
     bool Refresh();
+    /// Opens on the rows of the wide table that have these keys, in this order, as the statement would find them once
+    /// what it reads is written: the statement itself runs at the next Open or Refresh. False, and the dataset is left
+    /// as it was, without a wide table, or where the statement sorts its rows and so would give another order.
+    bool OpenWithKeys(std::vector<QVariant> fKeys);
     /// For a table in memory: opens it with these rows, or adds one.
     void Assign(const QList<QVariantList>& fRows);
     void Append(const QVariantList& fRow);
@@ -120,6 +124,8 @@ private:
     /// The same rows with only their keys, when the statement selects whole rows of the wide table.
     std::optional<TSelectParts> KeysOnly(TSelectParts fParts) const;
     bool RunBySortedKeys(const TSelectParts& fKeys);
+    /// The statement that fetches a page of the rows of oSortedKeys.
+    bool PrepareKeyPages();
     void FetchPage() const;
     /// The statement of EngineSum; none when every row is in memory already.
     std::optional<QString> EngineSumSQL(const QString& fExpression) const;

@@ -192,8 +192,7 @@ void TMainQuorlinPlayForm::SearchLibrary()
     Requery([this, text, fields, &searched] {
         // One that could not run has found nothing: the panels and the titles follow the buffer that it left empty,
         // rather than keep what they showed before.
-        searched = LibMan->SetSearchParametersNew2(text, fields);
-        return Library().RequeryFromSearch2();
+        return Library().SearchTitles(text, fields, searched);
     });
     if (!searched)
         ShowErrorBox(tr("The search could not be run, so it shows no titles.\n\nWhen the search index of the library "

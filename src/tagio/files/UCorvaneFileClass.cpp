@@ -1,5 +1,6 @@
 #include "tagio/files/UCorvaneFileClass.h"
 
+#include "foundation/UMessageService.h"
 #include "foundation/UMyNumbers.h"
 #include "foundation/UMyText.h"
 #include "platform/desktop/UFolders.h"
@@ -18,6 +19,8 @@ const TFrameID CommentID = "COMM";
 const TFrameID PictureID = "APIC";
 const TFrameID RatingID = "POPM";
 const TFrameID UserTextID = "TXXX";
+/// Begins the stored form of a text field: its frame's body follows.
+const QByteArray TextFrameForm = QByteArrayLiteral("frame ");
 
 /// For "0" to "5": the byte that is written, which is also the highest that reads so. Byte 0 means no rating.
 constexpr std::array<quint8, 6> RatingBytes{1, 51, 102, 153, 204, 255};
@@ -237,10 +240,15 @@ bool TCorvane::StoreTag()
         if (oID3v2Tag.MajorVersion == 2 && !frame.ID.IsValid() && !frame.Stream.isEmpty())
             unknown.append(frame.ID.ToString().trimmed());
     }
-    if (!unknown.isEmpty())
-        return Fail(tr("This file's tag is of version 2.2, and its frames %1 have no counterpart in the version that "
-                       "it would be saved in. Nothing was written, so that they are not lost.")
-                        .arg(unknown.join(", ")));
+    if (!unknown.isEmpty()) {
+        if (AskQuestion(tr("The tag of %1 is of version 2.2, and its frames %2 have no counterpart in version 2.3, "
+                           "in which it would be saved. Save it without them?")
+                            .arg(FileName(), unknown.join(", "))) != mrYes)
+            return Fail(tr("This file's tag is of version 2.2, and its frames %1 have no counterpart in the version "
+                           "that it would be saved in. Nothing was written, so that they are not lost.")
+                            .arg(unknown.join(", ")));
+        oID3v2Tag.Frames.removeIf([](const TID3v2Frame& fFrame) { return !fFrame.ID.IsValid(); });
+    }
     // What the file holds when every field is cleared, or a field that it lacked is taken back.
     const bool isEmpty = oID3v2Tag.CalculateTotalFramesSize() == 0;
     if (isEmpty && !oHadTag)
@@ -447,7 +455,51 @@ TAudioDataRead TCorvane::ReadFields() const
         if (const int frame = FrameOfField(tag); frame >= 0)
             record.StoredForms.insert(tag, oID3v2Tag.GetContent(frame));
     }
+    if (!KeepsStoredForms())
+        return record;
+    for (const TEnumTags tag : AllTags - NumberTags - TSetEnumTags{etComments, etRating, etPictureFileName}) {
+        if (const int frame = OnlyFrameOfKey(KeyOf(tag).Name); frame >= 0 && !record.StoredForms.contains(tag))
+            record.StoredForms.insert(tag, TextFrameForm + oID3v2Tag.GetContent(frame));
+    }
     return record;
+}
+
+int TCorvane::OnlyFrameOfKey(const QString& fKey) const
+{
+    if (const auto description = DescriptionOf(fKey)) {
+        const QList<int> frames = UserTextFrames(*description);
+        return frames.size() == 1 ? frames.first() : -1;
+    }
+    const TFrameID id = fKey;
+    return IsPlainTextFrame(fKey) && oID3v2Tag.FrameTypeCount(id) == 1 ? oID3v2Tag.FrameExists(id) : -1;
+}
+
+bool TCorvane::GiveBackTextFrame(TEnumTags fTag, const TAudioDataWrite& fRecord)
+{
+    const QByteArray form = StoredFormOf(fRecord, fTag);
+    const TFieldKey key = KeyOf(fTag);
+    if (!form.startsWith(TextFrameForm) || fRecord[fTag].isEmpty())
+        return false;
+    const QByteArray body = form.mid(TextFrameForm.size());
+    const auto description = DescriptionOf(key.Name);
+    const TFrameID id = description ? UserTextID : TFrameID(key.Name);
+    TID3v2Tag probe;
+    const int read = probe.AddFrame(id);
+    if (!probe.SetRawText(read, body))
+        return false;
+    QString value = fRecord[fTag];
+    if (OnePerLineTags.Contains(fTag))
+        value.replace(CRLF, Separator());
+    const QString stored = description       ? probe.GetUnicodeUserDefinedTextInformation(read).Value.trimmed()
+                           : key.OnePerValue ? probe.GetUnicodeTextMultiple(read).join(Separator())
+                                             : probe.GetUnicodeText(read);
+    if (stored != value)
+        return false;
+    // The frame that holds the field now, or none: a cleared field lost it.
+    const int frame = OnlyFrameOfKey(key.Name);
+    if (frame < 0 && HoldsKey(key.Name))
+        return false;
+    return oID3v2Tag.SetRawText(frame >= 0 ? frame : oID3v2Tag.AddFrame(id), body);
 }
 
 bool TCorvane::WriteFields(const TAudioDataWrite& fRecord)
@@ -455,6 +507,10 @@ bool TCorvane::WriteFields(const TAudioDataWrite& fRecord)
     TAudioDataWrite others = fRecord;
     for (const auto& [tag, id] : FieldsInWholeFrames) {
         if (fRecord.IsModified(tag) && GiveBackFrame(tag, fRecord))
+            others.ToModify.Exclude(tag);
+    }
+    for (const TEnumTags tag : others.ToModify - NumberTags) {
+        if (GiveBackTextFrame(tag, fRecord))
             others.ToModify.Exclude(tag);
     }
     // Removing the frame would show ID3v1's text again, and the field would not be empty for any program.

@@ -58,6 +58,10 @@ private:
     int FrameOfField(TEnumTags fTag) const;
     /// Puts the frame back as it was read, when it reads as the text that is written; false when it does not.
     bool GiveBackFrame(TEnumTags fTag, const TAudioDataWrite& fRecord);
+    /// The first frame of a text field's key; -1 for none and for a key that several frames share.
+    int OnlyFrameOfKey(const QString& fKey) const;
+    /// Puts a text field's frame back as it was read, encoding and all, when it holds the text that is written.
+    bool GiveBackTextFrame(TEnumTags fTag, const TAudioDataWrite& fRecord);
     /// Whether the ID3v2 tag has a frame for the key, be it empty.
     bool HoldsKey(const QString& fKey) const;
     /// A field that the user empties while ID3v1 holds it keeps an empty frame, which hides ID3v1's text.

@@ -41,8 +41,7 @@ void UpgradeFrame(TID3v2Frame& fFrame)
         {"EQU", "EQUA"},
         {"ETC", "ETCO"},
         {"GEO", "GEOB"},
-        {"IPL", "TIPL"},
-        {"LNK", "LINK"},
+        {"IPL", "IPLS"},
         {"MCI", "MCDI"},
         {"MLL", "MLLT"},
         {"PIC", "APIC"},
@@ -115,7 +114,16 @@ void UpgradeFrame(TID3v2Frame& fFrame)
         {"TKW", "TKWD"},
         {"WFD", "WFED"}};
 
-    fFrame.ID = laterNames.value(fFrame.ID.ToString().trimmed(), fFrame.ID);
+    const QString name = fFrame.ID.ToString().trimmed();
+    // A link names the frame it links to, in three letters that become four.
+    if (const QByteArray body = name == u"LNK" ? fFrame.Content() : QByteArray(); body.size() >= 3) {
+        if (const TFrameID target = laterNames.value(QString::fromLatin1(body.left(3))); target.IsValid()) {
+            fFrame.ID = "LINK";
+            fFrame.SetContent(target.ToString().toLatin1() + body.mid(3));
+        }
+        return;
+    }
+    fFrame.ID = laterNames.value(name, fFrame.ID);
     if (const QByteArray body = fFrame.ID == "APIC" ? fFrame.Content() : QByteArray(); !body.isEmpty())
         fFrame.SetContent(UpgradePicture(body));
 }
