@@ -86,8 +86,10 @@ TAudioFilesManager::Perform_Action(const std::function<void(int, const TCopyResu
         if (run.IsStopped())
             break;
         const TCopyResult result = run.PerformCopy(inputs[index], outputs[index]);
-        if (ActionToPerform == efamove && result.Status == TCopyResult::TStatus::Done)
+        if (ActionToPerform == efamove && result.Status == TCopyResult::TStatus::Done) {
             oMovedFiles += result.Target;
+            oMoves.append({inputs[index], result.Target});
+        }
         if (fCB_Progress)
             fCB_Progress(index, result);
         if (result.Status != TCopyResult::TStatus::Failed)

@@ -84,6 +84,8 @@ public:
     /// Works through the computed destinations while pumping events. The callback gets each file's index and result.
     TOutcome Perform_Action(const std::function<void(int, const TCopyResult&)>& fCB_Progress = {});
     void StopAction();
+    /// Each input that a run has moved, with where it went.
+    const QList<std::pair<QString, QString>>& Moves() const { return oMoves; }
 
     static QString ErrorLogPath();
 
@@ -94,6 +96,7 @@ private:
     TCopyRun* oRun = nullptr; // during Perform_Action
     /// Where earlier runs have moved inputs. These are the only copies, so a run that takes up the rest spares them.
     QStringList oMovedFiles;
+    QList<std::pair<QString, QString>> oMoves;
 };
 
 } // namespace quorlin

@@ -305,8 +305,14 @@ void TGridFileCommands::RenameFiles()
         qsizetype number = 0;
         report = MoveFiles(form.Moves(), [&](const QString& fPath) { return progress.Step(fPath, ++number); });
     }
-    NoteMoves(report.Moved);
-    for (const auto& [source, target] : report.Moved) {
+    FollowMoves(report.Moved);
+    ShowSkipped(&oFrame, report.Skipped);
+}
+
+void TGridFileCommands::FollowMoves(const QList<std::pair<QString, QString>>& fMoves)
+{
+    NoteMoves(fMoves);
+    for (const auto& [source, target] : fMoves) {
         Store.FileMoved(source, target);
         if (const int row = Store.RowOfPath(source); row >= 0) {
             TAudioDataRead moved = oFrame.Table[row];
@@ -314,7 +320,6 @@ void TGridFileCommands::RenameFiles()
             oFrame.Table.EditARecord(row, moved);
         }
     }
-    ShowSkipped(&oFrame, report.Skipped);
 }
 
 void TGridFileCommands::CopyMoveFiles()
@@ -325,6 +330,8 @@ void TGridFileCommands::CopyMoveFiles()
     wizard.CB_IsPlaying = CB_IsPlaying;
     wizard.aFM.LoadFromStrings(oFrame.Table.Paths(oFrame.CollectSelection()));
     wizard.ShowModal();
+    // The rows and the closing library update follow the files that the wizard moved.
+    FollowMoves(wizard.aFM.Moves());
 }
 
 void TGridFileCommands::GroupBoxSetFiles()

@@ -95,6 +95,8 @@ private:
     void ShowBoxSet(const QString& fRoot, const QStringList& fFormats);
     /// The library's titles of the old paths go at its next update.
     void NoteMoves(const QList<std::pair<QString, QString>>& fMoves);
+    /// The grid's rows and the library's next update take the files' new paths.
+    void FollowMoves(const QList<std::pair<QString, QString>>& fMoves);
 
     TTrackGridFrame& oFrame;
     QStringList oMovedAway;

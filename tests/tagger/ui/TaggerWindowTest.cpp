@@ -639,6 +639,38 @@ TEST_F(TaggerWindow, TheLibraryUpdatedOnClosingAfterARenamingHasEachTitleOnceUnd
     EXPECT_THAT(Isql(library, "SELECT TITLE FROM TITLES ORDER BY 1"), ElementsAre("Adagio", "Allegro", "Presto"));
 }
 
+TEST_F(TaggerWindow, TheLibraryUpdatedAfterAMoveByTheCopyWizardHasEachTitleOnceUnderItsNewPath)
+{
+    const QString library = PutEmptyLibrary();
+    ASSERT_TRUE(WriteXMLSettingValue("lib", library));
+    Start(true);
+    ASSERT_EQ(Table().ItemsLoaded(), 3);
+    Messages.Answer = mrYes;
+    Click("acLibRefresh");
+    ASSERT_EQ(Isql(library, "SELECT COUNT(*) FROM TITLES"), QStringList{"3"});
+
+    Select({0, 1, 2});
+    InNextDialog([&](QDialog& fWizard) {
+        Child(fWizard, "ButtNext").click();
+        Child<QLineEdit>(fWizard, "edDestinationpath").setText(Scratch("moved"));
+        for (const char* button : {"RGChoice0", "ButtNext", "RGAction1", "ButtFinish"})
+            Child(fWizard, button).click();
+    });
+    Click("acCopyMove");
+    ASSERT_TRUE(std::ranges::none_of(Files, [](const QString& fFile) { return QFileInfo::exists(fFile); }));
+    InNextDialog([&](QDialog& fQuestion) {
+        InNextDialog([](QDialog& fExit) { Child(fExit, "ButtNo").click(); });
+        Child(fQuestion, "ButtYes").click();
+    });
+    EXPECT_TRUE(Window->close());
+    Window.reset();
+    const QStringList stored = Isql(library, "SELECT FILEDIR || '/' || FILENAME FROM TITLES ORDER BY 1");
+    EXPECT_EQ(stored.size(), 3);
+    for (const QString& path : stored)
+        EXPECT_TRUE(path.startsWith(Scratch("moved/")) && QFileInfo::exists(path)) << path.toStdString();
+    EXPECT_THAT(Isql(library, "SELECT TITLE FROM TITLES ORDER BY 1"), ElementsAre("Adagio", "Allegro", "Presto"));
+}
+
 TEST_F(TaggerWindow, DroppedFoldersAreAddedAndADroppedTrackListIsOffered)
 {
     const auto drop = [this](const QStringList& fPaths) {
