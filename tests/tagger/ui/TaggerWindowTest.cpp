@@ -85,6 +85,29 @@ protected:
         ASSERT_EQ(Table().ItemsLoaded(), 3);
     }
 
+    /// The editor called on the three files, which a library of its own holds.
+    void StartWithTheFilesInALibrary()
+    {
+        Library = PutEmptyLibrary();
+        ASSERT_TRUE(WriteXMLSettingValue("lib", Library));
+        Start(true);
+        ASSERT_EQ(Table().ItemsLoaded(), 3);
+        Messages.Answer = mrYes;
+        Click("acLibRefresh");
+        ASSERT_EQ(Isql(Library, "SELECT COUNT(*) FROM TITLES"), QStringList{"3"});
+    }
+
+    /// Closes the editor, which updates the library and keeps nothing else.
+    void CloseUpdatingTheLibrary()
+    {
+        InNextDialog([&](QDialog& fQuestion) {
+            InNextDialog([](QDialog& fExit) { Child(fExit, "ButtNo").click(); });
+            Child(fQuestion, "ButtYes").click();
+        });
+        EXPECT_TRUE(Window->close());
+        Window.reset();
+    }
+
     /// Answers the exit question, which comes once the grid holds rows.
     void Close(bool fSaveGrid)
     {
@@ -117,6 +140,7 @@ protected:
     QStringList Files;
     QList<QByteArray> Digests;
     std::unique_ptr<TMainForm> Window;
+    QString Library;
 };
 
 TEST_F(TaggerWindow, FitsTheScreenWithItsFrameAtFirstAndKeepsTheSizeTheUserLeftItAt)
@@ -611,13 +635,7 @@ TEST_F(TaggerWindow, StartedByAnotherProgramItReadsTheFoldersAndUpdatesTheLibrar
 
 TEST_F(TaggerWindow, TheLibraryUpdatedOnClosingAfterARenamingHasEachTitleOnceUnderItsNewName)
 {
-    const QString library = PutEmptyLibrary();
-    ASSERT_TRUE(WriteXMLSettingValue("lib", library));
-    Start(true);
-    ASSERT_EQ(Table().ItemsLoaded(), 3);
-    Messages.Answer = mrYes;
-    Click("acLibRefresh");
-    ASSERT_EQ(Isql(library, "SELECT COUNT(*) FROM TITLES"), QStringList{"3"});
+    ASSERT_NO_FATAL_FAILURE(StartWithTheFilesInALibrary());
 
     Select({0, 1, 2});
     InNextDialog([](QDialog& fProposals) { fProposals.accept(); });
@@ -627,27 +645,16 @@ TEST_F(TaggerWindow, TheLibraryUpdatedOnClosingAfterARenamingHasEachTitleOnceUnd
         ++index;
     }
     ASSERT_TRUE(std::ranges::all_of(Files, [](const QString& fFile) { return QFileInfo::exists(fFile); }));
-    InNextDialog([&](QDialog& fQuestion) {
-        InNextDialog([](QDialog& fExit) { Child(fExit, "ButtNo").click(); });
-        Child(fQuestion, "ButtYes").click();
-    });
-    EXPECT_TRUE(Window->close());
-    Window.reset();
+    CloseUpdatingTheLibrary();
     QStringList expected = Files;
     expected.sort();
-    EXPECT_EQ(Isql(library, "SELECT FILEDIR || '/' || FILENAME FROM TITLES ORDER BY 1"), expected);
-    EXPECT_THAT(Isql(library, "SELECT TITLE FROM TITLES ORDER BY 1"), ElementsAre("Adagio", "Allegro", "Presto"));
+    EXPECT_EQ(Isql(Library, "SELECT FILEDIR || '/' || FILENAME FROM TITLES ORDER BY 1"), expected);
+    EXPECT_THAT(Isql(Library, "SELECT TITLE FROM TITLES ORDER BY 1"), ElementsAre("Adagio", "Allegro", "Presto"));
 }
 
 TEST_F(TaggerWindow, TheLibraryUpdatedAfterAMoveByTheCopyWizardHasEachTitleOnceUnderItsNewPath)
 {
-    const QString library = PutEmptyLibrary();
-    ASSERT_TRUE(WriteXMLSettingValue("lib", library));
-    Start(true);
-    ASSERT_EQ(Table().ItemsLoaded(), 3);
-    Messages.Answer = mrYes;
-    Click("acLibRefresh");
-    ASSERT_EQ(Isql(library, "SELECT COUNT(*) FROM TITLES"), QStringList{"3"});
+    ASSERT_NO_FATAL_FAILURE(StartWithTheFilesInALibrary());
 
     Select({0, 1, 2});
     InNextDialog([&](QDialog& fWizard) {
@@ -658,17 +665,12 @@ TEST_F(TaggerWindow, TheLibraryUpdatedAfterAMoveByTheCopyWizardHasEachTitleOnceU
     });
     Click("acCopyMove");
     ASSERT_TRUE(std::ranges::none_of(Files, [](const QString& fFile) { return QFileInfo::exists(fFile); }));
-    InNextDialog([&](QDialog& fQuestion) {
-        InNextDialog([](QDialog& fExit) { Child(fExit, "ButtNo").click(); });
-        Child(fQuestion, "ButtYes").click();
-    });
-    EXPECT_TRUE(Window->close());
-    Window.reset();
-    const QStringList stored = Isql(library, "SELECT FILEDIR || '/' || FILENAME FROM TITLES ORDER BY 1");
+    CloseUpdatingTheLibrary();
+    const QStringList stored = Isql(Library, "SELECT FILEDIR || '/' || FILENAME FROM TITLES ORDER BY 1");
     EXPECT_EQ(stored.size(), 3);
     for (const QString& path : stored)
         EXPECT_TRUE(path.startsWith(Scratch("moved/")) && QFileInfo::exists(path)) << path.toStdString();
-    EXPECT_THAT(Isql(library, "SELECT TITLE FROM TITLES ORDER BY 1"), ElementsAre("Adagio", "Allegro", "Presto"));
+    EXPECT_THAT(Isql(Library, "SELECT TITLE FROM TITLES ORDER BY 1"), ElementsAre("Adagio", "Allegro", "Presto"));
 }
 
 TEST_F(TaggerWindow, DroppedFoldersAreAddedAndADroppedTrackListIsOffered)
