@@ -86,6 +86,14 @@ struct MainWindow : testing::Test
         return library;
     }
 
+    /// Files a.flac, b.flac… in Music with these tags, imported into a new library that the window connects to.
+    QString LibraryOfFiles(TMainQuorlinPlayForm& fWindow, const QList<TFieldValues>& fFiles)
+    {
+        for (char name = 'a'; const TFieldValues& values : fFiles)
+            MakeAudioFile(Scratch(QString("Music/%1.flac").arg(name++)), values);
+        return LibraryOf(fWindow, Scratch("Music"));
+    }
+
     /// Files in Music, each with only its title, imported into a new library that the window connects to.
     QString LibraryOfTitles(TMainQuorlinPlayForm& fWindow, const QList<std::pair<QString, QString>>& fFilesAndTitles)
     {
@@ -374,9 +382,8 @@ TEST_F(MainWindow, WhileALibraryOperationRunsItNeitherClosesNorLetsGoOfTheLibrar
 TEST_F(MainWindow, ASavedViewBringsBackThePanelsAndThePick)
 {
     const auto window = Open();
-    MakeAudioFile(Scratch("Music/a.flac"), {{etComposer, "Bach"}, {etComposition, "Mass"}});
-    MakeAudioFile(Scratch("Music/b.flac"), {{etComposer, "Haydn"}, {etComposition, "Creation"}});
-    LibraryOf(*window, Scratch("Music"));
+    LibraryOfFiles(*window, {{{etComposer, "Bach"}, {etComposition, "Mass"}},
+                             {{etComposer, "Haydn"}, {etComposition, "Creation"}}});
     window->RefreshAll();
     auto& browser = Child<TSelectionBrowserFrame>(*window, "SelectionBrowserFrame1");
     ASSERT_TRUE(browser.Panel(etComposer)->LocateValue("Haydn"));
@@ -428,10 +435,9 @@ TEST_F(MainWindow, TheArtworkViewStandsInForThePanelsWhileItIsOn)
 TEST_F(MainWindow, ASearchOrARatingNarrowsTheTitlesAndAnEmptyOneShowsThemAll)
 {
     const auto window = Open();
-    MakeAudioFile(Scratch("Music/a.flac"), {{etComposer, "Bach"}, {etTitle, "Kyrie"}, {etRating, "5"}});
-    MakeAudioFile(Scratch("Music/b.flac"), {{etComposer, "Haydn"}, {etTitle, "Chaos"}});
-    MakeAudioFile(Scratch("Music/c.flac"), {{etComposer, "Haydn"}, {etTitle, "Light"}, {etRating, "2"}});
-    LibraryOf(*window, Scratch("Music"));
+    LibraryOfFiles(*window, {{{etComposer, "Bach"}, {etTitle, "Kyrie"}, {etRating, "5"}},
+                             {{etComposer, "Haydn"}, {etTitle, "Chaos"}},
+                             {{etComposer, "Haydn"}, {etTitle, "Light"}, {etRating, "2"}}});
     window->RefreshAll();
     auto& titles = Child<TTitlesGridPanelFrame>(*window, "TitlesGridPanelPlayerFrame1");
     auto& search = Child<QLineEdit>(*window, "EdSearchTxt");
@@ -457,8 +463,7 @@ TEST_F(MainWindow, ASearchOrARatingNarrowsTheTitlesAndAnEmptyOneShowsThemAll)
 TEST_F(MainWindow, ALibraryOperationThatTheLibraryRefusesSaysWhy)
 {
     const auto window = Open();
-    MakeAudioFile(Scratch("Music/a.flac"), {{etComposer, "Bach"}, {etTitle, "Kyrie"}});
-    const QString library = LibraryOf(*window, Scratch("Music"));
+    const QString library = LibraryOfFiles(*window, {{{etComposer, "Bach"}, {etTitle, "Kyrie"}}});
     auto& titles = Child<TTitlesGridPanelFrame>(*window, "TitlesGridPanelPlayerFrame1");
     auto& compact = Child<QAction>(*window, "mmcompact");
 
@@ -485,9 +490,7 @@ TEST_F(MainWindow, ALibraryOperationThatTheLibraryRefusesSaysWhy)
 TEST_F(MainWindow, AReloadShowsTheWholeLibraryWithAnEmptySearchAndTheBufferIsNamed)
 {
     const auto window = Open();
-    MakeAudioFile(Scratch("Music/a.flac"), {{etComposer, "Bach"}, {etTitle, "Kyrie"}});
-    MakeAudioFile(Scratch("Music/b.flac"), {{etComposer, "Haydn"}, {etTitle, "Chaos"}});
-    LibraryOf(*window, Scratch("Music"));
+    LibraryOfFiles(*window, {{{etComposer, "Bach"}, {etTitle, "Kyrie"}}, {{etComposer, "Haydn"}, {etTitle, "Chaos"}}});
     window->RefreshAll();
     auto& titles = Child<TTitlesGridPanelFrame>(*window, "TitlesGridPanelPlayerFrame1");
     auto& search = Child<QLineEdit>(*window, "EdSearchTxt");
@@ -504,9 +507,9 @@ TEST_F(MainWindow, AReloadShowsTheWholeLibraryWithAnEmptySearchAndTheBufferIsNam
 TEST_F(MainWindow, ASearchThatCannotReadTheIndexShowsNoTitleAndSaysSo)
 {
     const auto window = Open();
-    MakeAudioFile(Scratch("Music/a.flac"), {{etComposer, "Bach"}, {etTitle, "Kyrie"}});
-    MakeAudioFile(Scratch("Music/b.flac"), {{etComposer, "Haydn"}, {etTitle, "Chaos"}});
-    const QString index = ChangeFileExt(LibraryOf(*window, Scratch("Music")), ".db3");
+    const QString index = ChangeFileExt(LibraryOfFiles(*window, {{{etComposer, "Bach"}, {etTitle, "Kyrie"}},
+                                                                 {{etComposer, "Haydn"}, {etTitle, "Chaos"}}}),
+                                        ".db3");
     auto& titles = Child<TTitlesGridPanelFrame>(*window, "TitlesGridPanelPlayerFrame1");
     auto& composers = *Child<TSelectionBrowserFrame>(*window, "SelectionBrowserFrame1").Panel(etComposer);
     auto& search = Child<QLineEdit>(*window, "EdSearchTxt");
@@ -803,8 +806,7 @@ TEST_F(MainWindow, NewFlavorsJoinTheRegisteredOnesAndTheFirstOfThemIsUsed)
 {
     const auto window = Open();
     EXPECT_EQ(window->windowTitle(), "QuorlinPlay (Classical)");
-    MakeAudioFile(Scratch("Music/a.flac"), {{etTitle, "a"}});
-    LibraryOf(*window, Scratch("Music"));
+    LibraryOfFiles(*window, {{{etTitle, "a"}}});
     window->RefreshAll();
     auto& titles = Child<TTitlesGridPanelFrame>(*window, "TitlesGridPanelPlayerFrame1");
     // The first period that the manual edit offers, of the flavor in use.
