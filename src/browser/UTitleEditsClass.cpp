@@ -36,10 +36,15 @@ std::optional<TAudioDataList> TTitleEdits::ReadForEdit(const QList<TTitleFile>& 
 
 bool TTitleEdits::UpdateRow(int fKey, const QString& fPath, const TAudioDataRead& fRecord, TSetEnumTags fChanged)
 {
-    // The row and its index text commit apart: the mark lets the next repair mend a crash between them. Without it
-    // the row keeps its old values, and the next refresh, finding the file newer, stores it whole.
-    return fKey >= 0 && oLibrary.MarkTextsUnsure({fKey}) && oLibrary.Titles().EditARecord(fKey, fPath, fRecord) &&
-           oLibrary.RefreshSelectables({fKey}, fChanged, fRecord) && oLibrary.UpDateFTSRecord(fKey);
+    // The row, its lookups and its links commit together: a refresh would find the row equal to its file and
+    // mend nothing. The index text commits apart, in its own file: the mark lets the next repair mend a crash between
+    // them. Without the mark the row keeps its old values, and the next refresh, finding the file newer, stores it.
+    if (fKey < 0 || !oLibrary.MarkTextsUnsure({fKey}))
+        return false;
+    TTransaction transaction = oLibrary.DBObj().Transaction();
+    return oLibrary.Titles().EditARecord(fKey, fPath, fRecord) &&
+           oLibrary.RefreshSelectables({fKey}, fChanged, fRecord) && transaction.Commit() &&
+           oLibrary.UpDateFTSRecord(fKey);
 }
 
 TTitleEdits::TSaved TTitleEdits::Save(const QList<TTitleFile>& fTitles, const TAudioDataWrite& fEdit,
