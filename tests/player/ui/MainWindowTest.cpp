@@ -976,4 +976,37 @@ TEST_F(MainWindow, LayoutViewsVolumeSkinLanguageAndRecentLibrariesSurviveARestar
     SetActiveLanguage(TLanguage::English);
 }
 
+TEST_F(MainWindow, FilesMovedByTheCopyWizardOfTheTitlesOrOfTheQueueTakeTheirNewPathsInTheLibrary)
+{
+    const auto window = Open();
+    const QString library =
+        LibraryOfTitles(*window, {{"a.flac", "Adagio"}, {"b.flac", "Allegro"}, {"c.flac", "Presto"}});
+    window->RefreshAll();
+    const auto moveTo = [](const QString& fFolder) {
+        InNextDialog([fFolder](QDialog& fWizard) {
+            Child(fWizard, "ButtNext").click();
+            Child<QLineEdit>(fWizard, "edDestinationpath").setText(fFolder);
+            for (const char* button : {"RGChoice0", "ButtNext", "RGAction1", "ButtFinish"})
+                Child(fWizard, button).click();
+        });
+    };
+    const auto stored = [&] { return Isql(library, "SELECT FILEDIR || '/' || FILENAME FROM TITLES ORDER BY TITLE"); };
+
+    auto& titles = Child<TTitlesGridPanelPlayerFrame>(*window, "TitlesGridPanelPlayerFrame1");
+    titles.Grid->SelectRows({0, 1});
+    moveTo(Scratch("Moved"));
+    titles.CopyFiles();
+    EXPECT_THAT(stored(),
+                testing::ElementsAre(Scratch("Moved/a.flac"), Scratch("Moved/b.flac"), Scratch("Music/c.flac")));
+
+    window->Player().AddFilesToQueue({Scratch("Music/c.flac")});
+    moveTo(Scratch("Queued"));
+    Child<QAction>(*window, "acCopyQueue").trigger();
+    EXPECT_THAT(stored(),
+                testing::ElementsAre(Scratch("Moved/a.flac"), Scratch("Moved/b.flac"), Scratch("Queued/c.flac")));
+    for (const QString& path : stored())
+        EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+    EXPECT_EQ(titles.PanelRecordCount(), 3);
+}
+
 } // namespace quorlin::test

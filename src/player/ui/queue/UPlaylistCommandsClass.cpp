@@ -93,6 +93,8 @@ void TPlaylistCommands::CopyFiles()
     for (const QString& file : oPlayer.Queue.CollectAllFileNames())
         wizard.aFM.AddInput(file);
     wizard.ShowModal();
+    if (CB_FilesMoved)
+        CB_FilesMoved(wizard.aFM.Moves());
 }
 
 } // namespace quorlin
