@@ -60,8 +60,8 @@ private:
                                   QString* fReason = nullptr);
 
 /// Removes from the folder the new files that killed writers left: only files named as this class names them, owned by
-/// this user, whose writer's process (its id is in the name) is no longer alive. Each folder is looked at once per
-/// process; every write looks at its target's folder.
+/// this user, written on this machine by a process (its id is in the name) that is no longer alive, and whose lock
+/// nobody holds. Each folder is looked at once per process; every write looks at its target's folder.
 void RemoveStaleTemporaries(const QString& fFolder);
 
 /// Renames within one file system, and fails (with errno set) rather than replace an existing target.
