@@ -202,7 +202,8 @@ TReplacingFile::TReplacingFile(const QString& fTarget, TAccess fAccess)
         FailWithErrno();
         return;
     }
-    // Held until the file is committed or discarded; a file system without locks leaves the name alone to tell.
+    // Held until the file is committed, discarded or handed out by name; a file system without locks leaves the name
+    // alone to tell.
     ::flock(descriptor, LOCK_EX | LOCK_NB);
     oTemporary = path;
     if (!oFile.open(descriptor, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle))
@@ -275,6 +276,9 @@ QString TReplacingFile::TemporaryPath()
 {
     if (oFile.isOpen() && !oFile.flush())
         Fail(oFile.errorString());
+    // Whoever writes it by name, such as our own tag writers, would take the lock for another program's.
+    if (oFile.isOpen())
+        ::flock(oFile.handle(), LOCK_UN);
     return QFile::decodeName(oTemporary);
 }
 

@@ -33,7 +33,8 @@ public:
     bool Seek(qint64 fPosition);
     qint64 Position() const;
 
-    /// The new file's path, for a library or a program that writes it by name. All earlier writes have reached it.
+    /// The new file's path, for a library or a program that writes it by name. All earlier writes have reached it. From
+    /// then on only its name tells a later writer that it is in use.
     QString TemporaryPath();
 
     /// Flushes the content to the disk and puts it in the target's place.
