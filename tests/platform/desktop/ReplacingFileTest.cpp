@@ -106,16 +106,24 @@ void Kill(pid_t fProcess)
     ::waitpid(fProcess, nullptr, 0);
 }
 
+/// A new folder that holds only the temporary of a writer killed halfway; gives the writer's process.
+pid_t KilledWriterIn(const QString& fFolder)
+{
+    QDir().mkpath(fFolder);
+    const pid_t killed = StartWaiting([&] {
+        static TReplacingFile file(fFolder + "/a.flac");
+        std::ignore = file.Write("half") && !file.TemporaryPath().isEmpty();
+    });
+    if (killed > 0)
+        Kill(killed);
+    return killed;
+}
+
 TEST(ReplacingFile, AWriteRemovesOnlyWhatKilledWritersOfOursLeftInItsFolder)
 {
     const QString folder = Scratch("music");
-    QDir().mkpath(folder);
-    const pid_t killed = StartWaiting([&] {
-        static TReplacingFile file(folder + "/a.flac");
-        std::ignore = file.Write("half") && !file.TemporaryPath().isEmpty();
-    });
+    const pid_t killed = KilledWriterIn(folder);
     ASSERT_GT(killed, 0);
-    Kill(killed);
     const QStringList left = FolderEntries(folder);
     ASSERT_EQ(left.size(), 1);
     ASSERT_THAT(left[0].toStdString(), testing::MatchesRegex("\\.quorlin-[0-9]+-[0-9a-z]+-[-A-Za-z0-9._]+\\.tmp"));
@@ -139,13 +147,8 @@ TEST(ReplacingFile, AWriteRemovesOnlyWhatKilledWritersOfOursLeftInItsFolder)
 TEST(ReplacingFile, ATemporaryOfAnotherMachineOrOneWhoseLockIsHeldIsKept)
 {
     const QString folder = Scratch("shared");
-    QDir().mkpath(folder);
-    const pid_t killed = StartWaiting([&] {
-        static TReplacingFile file(folder + "/a.flac");
-        std::ignore = file.Write("half") && !file.TemporaryPath().isEmpty();
-    });
+    const pid_t killed = KilledWriterIn(folder);
     ASSERT_GT(killed, 0);
-    Kill(killed);
     ASSERT_EQ(FolderEntries(folder).size(), 1);
     const QString left = FolderEntries(folder)[0];
     const QString dead = QString::number(killed);
