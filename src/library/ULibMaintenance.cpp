@@ -11,6 +11,8 @@
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 
+#include <cerrno>
+
 namespace quorlin {
 
 namespace {
@@ -143,7 +145,9 @@ bool TLibCoreManager::CompactDB()
         return oDBobj.Connection().Fail(tr("The library cannot be compacted while another program has it open"));
 
     const QString backup = InternetCacheFolder() + ChangeFileExt(ExtractFileName(library), ".FBK");
-    QDir().mkpath(InternetCacheFolder());
+    // Its reason, such as a full disk, and not the engine's later "No such file or directory".
+    if (!QDir().mkpath(InternetCacheFolder()))
+        return oDBobj.Connection().Fail(InternetCacheFolder() + ": " + qt_error_string(errno));
     QFile::remove(backup);
     const QScopedValueRollback progress(oDBobj.CB_Progress, CallBack_Progress);
     if (!oDBobj.BackUpTo(library, backup, true) || IsStopped())

@@ -4,11 +4,13 @@
 
 #include <QThread>
 
+#include <cerrno>
 #include <csignal>
 
 using namespace quorlin;
 using namespace quorlin::test;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 using Maintenance = TLibraryFixture;
@@ -36,6 +38,22 @@ TEST_F(Maintenance, CompactionReplacesTheLibraryOnlyWithAWholeOne)
     EXPECT_THAT(Rows("SELECT TITLE FROM TITLES"), ElementsAre("Requiem"));
     EXPECT_FALSE(QFile::exists(backup));
     EXPECT_THAT(FolderEntries(Scratch("lib")), ElementsAre("Ma musique.db3", "Ma musique.fdb"));
+}
+
+TEST_F(Maintenance, ACompactionWhoseBackupFolderCannotBeMadeSaysWhy)
+{
+    ASSERT_TRUE(Scan());
+    const auto identity = FileIdentity(file);
+    const QString cache = QFileInfo(WithoutTrailingSlash(InternetCacheFolder())).path();
+    QDir(InternetCacheFolder()).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(cache));
+    const auto writable = QFile::permissions(cache);
+    QFile::setPermissions(cache, QFile::ReadOwner | QFile::ExeOwner);
+    EXPECT_FALSE(library.CompactDB());
+    QFile::setPermissions(cache, writable);
+    EXPECT_THAT(TakeErrors().join('\n').toStdString(), HasSubstr(qt_error_string(EACCES).toStdString()));
+    EXPECT_EQ(FileIdentity(file), identity);
+    EXPECT_TRUE(library.Connected());
 }
 
 // Run by the next test, as a process of its own: the engine does not survive a fork.
