@@ -10,8 +10,8 @@
 //   KillTrialWorker rename LIBRARY FOLDER          renames the files of FOLDER/a from their tags, by two patterns in
 //                                                  turn, then updates the library with them as the tag editor does
 //   KillTrialWorker compact LIBRARY                compactions of the library
-//   KillTrialWorker edit LIBRARY FOLDER            edits of the titles of a group of the files, as the player's and
-//                                                  the manager's grids make them: files, then rows and index
+//   KillTrialWorker edit LIBRARY FOLDER            edits of the comments of a group of the titles, as the player's
+//                                                  and the manager's grids make them: files, then rows and index
 //   KillTrialWorker rip FOLDER                     rips of every track of the disc image that QUORLIN_CD_IMAGES names,
 //                                                  into FOLDER/Sonatas, replacing the files of the rip before, with a
 //                                                  comment that changes at each step
@@ -218,8 +218,9 @@ bool RenameFromTags(TLibManager& fLibrary, const QString& fFolder, qint64 fStep)
     return refresh.ProcessStop();
 }
 
-/// Gives every third title, a group at a time, a title of its own that depends on the step's parity, so that the
-/// files come back to the states of earlier steps and their clean scans can be reused.
+/// Gives every third title, a group at a time, a comment that depends on the step's parity, so that the files come
+/// back to the states of earlier steps and their clean scans can be reused. The comment is part of each title's text
+/// in the full-text index, and leaves the names that renames give from the tags apart.
 bool EditGroup(TLibManager& fLibrary, qint64 fStep)
 {
     QList<TTitleFile> titles;
@@ -233,7 +234,7 @@ bool EditGroup(TLibManager& fLibrary, qint64 fStep)
         group << titles[index];
     TTitleEdits edits(fLibrary, fLibrary.Tagger());
     TAudioDataWrite edit;
-    edit.Modify(etTitle, fStep % 2 == 0 ? "Sarabande" : "Courante en rondeau");
+    edit.Modify(etComments, fStep % 2 == 0 ? "Sarabande" : "Courante en rondeau");
     const TTitleEdits::TSaved saved = edits.Save(group, edit);
     for (const QString& path : saved.Failed)
         std::fprintf(stderr, "not edited: %s\n", qPrintable(path));
