@@ -521,7 +521,20 @@ bool TCorvane::WriteFields(const TAudioDataWrite& fRecord)
             others.ToModify.Exclude(tag);
         }
     }
-    return TAudioFile::WriteFields(others);
+    // The same for a number that is cleared, as ID3v1 holds the track number too. Its frame keeps its encoding, for
+    // the number that Undo puts back.
+    QList<std::pair<QString, char>> maskedNumbers;
+    for (const TEnumTags tag : (fRecord.ToModify & NumberTags) - fRecord.GivenBackAbsent) {
+        if (const QString key = KeyOf(tag).Name; oID3v1.contains(tag) && IsWritableKey(key))
+            maskedNumbers.append({key, oID3v2Tag.EncodingFor(key, {QString()})});
+    }
+    if (!TAudioFile::WriteFields(others))
+        return false;
+    for (const auto& [key, encoding] : maskedNumbers) {
+        if (!HoldsKey(key))
+            oID3v2Tag.SetTextMultiple(key, {QString()}, encoding);
+    }
+    return true;
 }
 
 bool TCorvane::GiveBackFrame(TEnumTags fTag, const TAudioDataWrite& fRecord)
