@@ -268,7 +268,10 @@ INSTANTIATE_TEST_SUITE_P(
         TCorpusCase{"spelled.mp3", etCDCount, "3", {"TPOS"}}, TCorpusCase{"spelled.mp3", etTrackNumber, "4", {"TRCK"}},
         TCorpusCase{"spelled.mp3", etTrackCount, "13", {"TRCK"}},
         TCorpusCase{"both.mp3", etTrackNumber, "", {"TRCK"}, "0"},
-        TCorpusCase{"metaflac.flac", etArtist, "Soloists", {"ARTIST"}}));
+        TCorpusCase{"metaflac.flac", etArtist, "Soloists", {"ARTIST"}},
+        TCorpusCase{"overlong.m4a", etComments, "note", {"©cmt"}},
+        TCorpusCase{"bare.wav", etTitle, "Ave", {"TIT2", "ID3v2 tag"}},
+        TCorpusCase{"bare.aiff", etArtist, "Choir", {"TPE1", "ID3v2 tag"}}));
 
 } // namespace
 } // namespace quorlin::test

@@ -187,6 +187,10 @@ def make(folder, taglib_writer=None):
         audio.tags.add(id3.TCMP(encoding=0, text=["1"]))
         audio.save()
 
+    # And both without any tag.
+    tone(folder / "bare.wav")
+    tone(folder / "bare.aiff")
+
     # M4A: iTunes' atoms and free-form items; then the same with "ilst" beyond the end of "meta".
     path = tone(folder / "ffmpeg.m4a", "-c:a", "aac", "-b:a", "64k")
     audio = mp4.MP4(path)
@@ -200,10 +204,10 @@ def make(folder, taglib_writer=None):
                                 mp4.MP4Cover(back.read_bytes(), mp4.MP4Cover.FORMAT_JPEG)]})
     audio.tags["cpil"] = True
     audio.save()
-    numeric_genre(path, 33)  # Classical
     overlong = folder / "overlong.m4a"
     overlong.write_bytes(path.read_bytes())
     overlong_meta(overlong)
+    numeric_genre(path, 33)  # Classical
 
     # WMA: a title but no other field of the content description, extended content, and two pictures.
     path = tone(folder / "ffmpeg.wma", "-c:a", "wmav2", "-b:a", "64k")
@@ -288,6 +292,8 @@ def view(path):
             has_id3v2 = False
     result = {}
     add = lambda key, text: result.setdefault(key, []).append(text)
+    if has_id3v2:
+        add("ID3v2 tag", "present")  # an empty one, that was not there before, is a change too
     if isinstance(getattr(audio, "tags", None), id3.ID3):
         for frame in audio.tags.values():
             add(frame.HashKey, id3_text(frame))
@@ -297,6 +303,10 @@ def view(path):
         for p in audio.pictures:
             add("picture", f"{p.type}:{p.mime}:{p.desc}:{described(p.data)}")
     elif isinstance(audio, mp4.MP4):
+        # Atoms that mutagen shows under another key, as "gnre" under "\xa9gen".
+        for name in item_atoms(Path(path)):
+            if name != "----" and name not in (audio.tags or {}):
+                add("ilst", name)
         for key, values in (audio.tags or {}).items():
             for value in values if isinstance(values, list) else [values]:
                 if isinstance(value, mp4.MP4Cover):

@@ -226,6 +226,7 @@ bool TCorvane::LoadTag(TPictureLoading fPictures)
         return Fail(tr("The file is damaged, or not of the format that its name says."));
 
     oHadTag = code == TID3v2Result::Success;
+    oGivesBackNoTag = false;
     oID3v1 = content == Mp3 ? ReadID3v1(FileName()) : QHash<TEnumTags, QString>();
     oWasUnsynchronised = oID3v2Tag.Unsynchronised;
     oID3v2Tag.RemoveUnsynchronisationOnAllFrames();
@@ -253,6 +254,12 @@ bool TCorvane::StoreTag()
     const bool isEmpty = oID3v2Tag.CalculateTotalFramesSize() == 0;
     if (isEmpty && !oHadTag)
         return true;
+    if (isEmpty && oGivesBackNoTag) {
+        const TID3v2Result removed = TID3v2Tag::RemoveFromFile(FileName());
+        return removed == TID3v2Result::Success ||
+               Fail("Error removing ID3v2 tag, error code: " + QString::number(static_cast<int>(removed)) +
+                    WithReason(LastWriteFailure()));
+    }
     if (oWasUnsynchronised)
         oID3v2Tag.ApplyUnsynchronisationOnAllFrames();
     const TID3v2Result code =
@@ -451,6 +458,7 @@ int TCorvane::FrameOfField(TEnumTags fTag) const
 TAudioDataRead TCorvane::ReadFields() const
 {
     TAudioDataRead record = TAudioFile::ReadFields();
+    record.LacksOwnTag = !oHadTag;
     for (const auto& [tag, id] : FieldsInWholeFrames) {
         if (const int frame = FrameOfField(tag); frame >= 0)
             record.StoredForms.insert(tag, oID3v2Tag.GetContent(frame));
@@ -504,6 +512,7 @@ bool TCorvane::GiveBackTextFrame(TEnumTags fTag, const TAudioDataWrite& fRecord)
 
 bool TCorvane::WriteFields(const TAudioDataWrite& fRecord)
 {
+    oGivesBackNoTag = fRecord.LacksOwnTag && fRecord.FilePath == FileName();
     TAudioDataWrite others = fRecord;
     for (const auto& [tag, id] : FieldsInWholeFrames) {
         if (fRecord.IsModified(tag) && GiveBackFrame(tag, fRecord))
