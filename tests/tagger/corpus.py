@@ -125,9 +125,9 @@ def make(folder, taglib_writer=None):
         f"--import-picture-from=3|image/png|front||{front}", f"--import-picture-from=4|image/jpeg|back||{back}",
         str(path))
 
-    # Numbers as pairs under the names that other programs use, and nothing under ours.
-    run("metaflac", "--remove-all-tags", "--set-tag=TITLE=Ave", "--set-tag=DISCNUMBER=2/3",
-        "--set-tag=TRACKNUMBER=4/12", str(tone(folder / "pairs.flac")))
+    # Numbers as pairs under the names that other programs use, and nothing under ours; and fields left empty.
+    run("metaflac", "--remove-all-tags", "--set-tag=TITLE=Ave", "--set-tag=COMMENT=", "--set-tag=DESCRIPTION=",
+        "--set-tag=DISCNUMBER=2/3", "--set-tag=TRACKNUMBER=4/12", str(tone(folder / "pairs.flac")))
 
     # Numbers with leading zeros, as rippers write them.
     run("metaflac", "--remove-all-tags", "--set-tag=TITLE=Ave", "--set-tag=TRACKNUMBER=03", "--set-tag=TRACKCOUNT=012",

@@ -79,16 +79,12 @@ QByteArray WriteVorbisComments(const TVorbisComments& fComments, bool fUpperCase
 {
     const auto withLength = [](const QByteArray& fBytes) { return ToLittleEndian(fBytes.size(), 4) + fBytes; };
     QByteArray fields;
-    int count = 0;
     for (const auto& [name, value, storedName] : fComments.Fields) {
-        if (value.isEmpty())
-            continue;
         const bool keepsStored = !storedName.isEmpty() && storedName.compare(name, Qt::CaseInsensitive) == 0;
         const QString written = keepsStored ? storedName : fUpperCaseNames ? name.toUpper() : name;
         fields += withLength(written.toUtf8() + '=' + value);
-        ++count;
     }
-    return withLength(fComments.Vendor.toUtf8()) + ToLittleEndian(count, 4) + fields;
+    return withLength(fComments.Vendor.toUtf8()) + ToLittleEndian(fComments.Fields.size(), 4) + fields;
 }
 
 std::optional<TFlacTagCoverArtInfo> ReadPictureBlock(QByteArrayView fBody, bool fWithData)

@@ -81,8 +81,8 @@ struct TVorbisComments
 
 /// Reads as far as the block is sound. Names come back in upper case, and as stored; a field without "=" is dropped.
 TVorbisComments ReadVorbisComments(QByteArrayView fBody);
-/// Fields with an empty value are left out. Values, and the names that were read, are written as they are stored, so
-/// that another program's survive.
+/// Values, and the names that were read, are written as they are stored, so that another program's survive: a field
+/// that it left empty too. A field that is emptied here is removed from the list instead.
 QByteArray WriteVorbisComments(const TVorbisComments& fComments, bool fUpperCaseNames);
 
 struct TFlacTagCoverArtInfo
