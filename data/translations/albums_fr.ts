@@ -336,6 +336,10 @@ Faites-les glisser de la liste de gauche sur l&apos;en-tête de la colonne qui l
         <source>of</source>
         <translation>de</translation>
     </message>
+    <message>
+        <source>The clipboard holds %1 lines, but an album holds at most %2 tracks. Copy fewer tracks in the other program, then open this window again.</source>
+        <translation>Le presse-papier contient %1 lignes, mais un album contient au plus %2 pistes. Copiez moins de pistes dans l&apos;autre programme, puis ouvrez de nouveau cette fenêtre.</translation>
+    </message>
 </context>
 <context>
     <name>quorlin::TSearchAlbumInputForm</name>

@@ -65,6 +65,7 @@ int TAbstractSearch::Load(bool fLookup)
     if (!IsSetUp())
         return oErrCode = srNotSetUp;
     oWasCancelled = oWasMalformed = false;
+    oSearchEnd.setRemainingTime(Deadline);
     int result = fLookup ? Lookup() : Search();
     if (!KeepsWithinBounds() || oWasMalformed) {
         FoundCDs.clear();
@@ -147,8 +148,12 @@ THttpResponse TAbstractSearch::Fetch(THttpRequest fRequest) const
 {
     if (oWasCancelled) // the rest of a search that the user cancelled
         return {.Outcome = THttpResponse::TOutcome::Cancelled};
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(oSearchEnd.remainingTimeAsDuration());
+    if (left <= std::chrono::milliseconds::zero())
+        return {.Outcome = THttpResponse::TOutcome::TimedOut};
     fRequest.Agent = AppName;
     fRequest.Timeout = Timeout;
+    fRequest.Deadline = std::min(fRequest.Deadline, left);
     fRequest.MaxBodyInMemory = TAnswerBounds::Bytes;
     THttpResponse response = HttpFetch(fRequest);
     oWasCancelled = oWasCancelled || response.Outcome == THttpResponse::TOutcome::Cancelled;
