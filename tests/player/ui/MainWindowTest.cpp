@@ -636,7 +636,8 @@ TEST_F(MainWindow, TheOnScreenKeyboardStartsOrTheWindowSaysThatThereIsNone)
 TEST_F(MainWindow, AtFirstStartTheComposerPanelHasRoomForAComposersWholeName)
 {
     const QString name = "Beethoven, Ludwig van";
-    MakeAudioFile(Scratch("Music/a.flac"), {{etTitle, "a"}, {etComposer, name}});
+    const QString withDates = name + " (1770-1827)";
+    MakeAudioFile(Scratch("Music/a.flac"), {{etTitle, "a"}, {etComposer, withDates}});
     const auto window = Open();
     LibraryOf(*window, Scratch("Music"));
     window->RefreshAll();
@@ -645,6 +646,14 @@ TEST_F(MainWindow, AtFirstStartTheComposerPanelHasRoomForAComposersWholeName)
     ASSERT_TRUE(grid.isVisible());
     // A composer's names are the longest of the panels before the compositions, and the first thing looked for.
     EXPECT_GE(grid.viewport()->width(), grid.fontMetrics().horizontalAdvance(name) + 10);
+
+    // A window manager maximises the window after it has started; the room it gains goes to every panel, not to the
+    // compositions alone.
+    auto& compositions = Child<TGroupingGrid>(*browser.Panel(etComposition), "Grid");
+    const int compositionsBefore = compositions.viewport()->width();
+    window->resize(window->width() + 640, window->height());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return compositions.viewport()->width() > compositionsBefore; }));
+    EXPECT_GE(grid.viewport()->width(), grid.fontMetrics().horizontalAdvance(withDates) + 10);
 }
 
 TEST_F(MainWindow, TheTitlesOfTheLibraryShowAndPlay)
