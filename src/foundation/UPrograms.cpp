@@ -107,9 +107,13 @@ void OpenHelp(TProgram fProgram, int fContext)
     const QString page = HelpFileName(fProgram);
     // Without a browser the desktop only complains on the standard error, which nobody reads.
     const auto noBrowser = [page](const QString& fError) {
+        // The opener explains itself in its first lines, and then lists every program that it tried in vain.
+        QStringList reason = fError.split('\n');
+        std::ranges::for_each(reason, [](QString& fLine) { fLine = fLine.trimmed(); });
+        reason.removeAll(QString());
         ShowInformationBox(TPrograms::tr("No web browser could open the help.") + '\n' +
                            TPrograms::tr("It is in the file:") + '\n' + page +
-                           (fError.isEmpty() ? QString() : "\n\n" + fError));
+                           (reason.isEmpty() ? QString() : "\n\n" + reason.mid(0, 2).join('\n')));
     };
     if (fContext != 0 && QFileInfo::exists(page)) {
         // The desktop drops the anchor of a local address, so a small page sends the browser on.

@@ -63,6 +63,8 @@ TModalResult PresentMessageBox(TMessageKind fKind, const QString& fText)
                     PopupParent(nullptr));
     box.setObjectName("MessageBox");
     box.setTextFormat(Qt::PlainText);
+    // A file name or a reason in a message is often what the user must copy elsewhere.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
     box.setDefaultButton(isQuestion ? QMessageBox::No : QMessageBox::Ok);
     ScrollLongText(box);
 
