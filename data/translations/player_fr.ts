@@ -813,10 +813,6 @@ Si l&apos;index de recherche de la bibliothèque est endommagé, Fichier › Syn
 <context>
     <name>quorlin::TPlayerFrame</name>
     <message>
-        <source>Empty</source>
-        <translation>Vide</translation>
-    </message>
-    <message>
         <source>The path does not exist</source>
         <translation>Le chemin n&apos;existe pas</translation>
     </message>
@@ -951,6 +947,10 @@ Si l&apos;index de recherche de la bibliothèque est endommagé, Fichier › Syn
     <message>
         <source>Open containing folder</source>
         <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>Length unknown</source>
+        <translation>Durée inconnue</translation>
     </message>
 </context>
 <context>

@@ -191,11 +191,11 @@ void TPlayerFrame::ShowState()
 void TPlayerFrame::ShowSummary()
 {
     // An empty queue says so in the grid itself, once; tracks whose length is unknown add nothing, so a queue of them
-    // alone has no length to tell.
+    // alone has no length to tell, which is not to say that it is empty.
     const bool empty = oPlayer.Queue.Count() == 0;
     oStatus->setText(empty ? QString() : oPlayer.Status());
     const qint64 duration = empty ? 0 : oPlayer.Queue.ComputeDuration();
-    oDuration->setText(empty ? QString() : duration > 0 ? DurationToWords(duration) : tr("Empty"));
+    oDuration->setText(empty ? QString() : duration > 0 ? DurationToWords(duration) : tr("Length unknown"));
 }
 
 void TPlayerFrame::AssignRating(const QString& fRating)
