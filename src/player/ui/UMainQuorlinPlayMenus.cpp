@@ -356,9 +356,12 @@ void TMainQuorlinPlayForm::RemoveSelectedFolders()
 
 void TMainQuorlinPlayForm::InvokeTagger()
 {
-    const QStringList folders = SelectedFolders();
-    if (folders.isEmpty())
+    if (!CheckConnected())
         return;
+    const QStringList folders = SelectedFolders();
+    // Its key pressed before a pick would otherwise pass in silence.
+    if (folders.isEmpty())
+        return ShowInformationBox(tr("Please select some tracks"));
     if (!WriteTaggerScanSettings(ProductName, folders, LibraryFile())) // which reports why
         return;
     if (PlayerSettings().MsgShowRefreshLib)
