@@ -81,8 +81,6 @@ TEST_P(PlayerCommands, EachDoesItsWorkOrSaysWhyNot)
                  "acRate1",
                  "acRate0",
                  "acDeleteRating",
-                 "acFilesInfo",
-                 "acLocateFile",
                  "ButtClearList",
                  "acRemoveTracks",
                  "acOpenQueueFolder",
@@ -119,8 +117,8 @@ TEST_P(PlayerCommands, EachDoesItsWorkOrSaysWhyNot)
     }
     if (State() == TState::NothingSelected) {
         Explain(rules.MayBeQuiet, "nothing is selected",
-                {"acFilesInfo", "acLocateFile", "acRemoveTracks", "Playnow1", "Playnext1", "Playlast1", "Playfirst1",
-                 "Fileinformation1", "Compositions1", "Viewcover1", "pmDeleteFolders", "Exploredirectory1"});
+                {"acRemoveTracks", "Playnow1", "Playnext1", "Playlast1", "Playfirst1", "Fileinformation1",
+                 "Compositions1", "Viewcover1", "pmDeleteFolders", "Exploredirectory1"});
         Explain(rules.MayFail, "nothing is selected", {"Copyfiles1", "Copyorconvertfiles1"});
     }
     if (State() != TState::NoLibrary) {
