@@ -735,6 +735,10 @@ La valeur d&apos;origine de la liste va être rétablie.</translation>
         <source>It is in the file:</source>
         <translation>Elle se trouve dans le fichier :</translation>
     </message>
+    <message>
+        <source>No program of the desktop could show the folder:</source>
+        <translation>Aucun programme du bureau n&apos;a pu afficher le dossier :</translation>
+    </message>
 </context>
 <context>
     <name>quorlin::TQuorlinMessages</name>

@@ -11,6 +11,7 @@
 #include "trackgrid/ui/UTaggingMainFormClass.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -106,6 +107,22 @@ TEST(Help, WithoutABrowserItSaysSoAndWhereThePageIs)
         EXPECT_THAT(messages.Texts[0].toStdString(), testing::HasSubstr("Set the BROWSER environment variable"));
         EXPECT_THAT(messages.Texts[0].toStdString(), testing::Not(testing::HasSubstr("not found"))) << context;
     }
+}
+
+TEST(Help, AFolderThatNoProgramCanShowIsNamed)
+{
+    TMessageRecorder messages;
+    const TFakeProgram opener("xdg-open", "echo 'xdg-open: no method available for opening it' >&2; exit 3");
+    const QString folder = QDir(Scratch("My music")).absolutePath();
+    EXPECT_FALSE(OpenFolderOrTell(folder));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    EXPECT_TRUE(OpenFolderOrTell(folder));
+    ASSERT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        return !messages.Texts.isEmpty();
+    }));
+    EXPECT_THAT(messages.Texts[0].toStdString(),
+                testing::AllOf(testing::HasSubstr(folder.toStdString()), testing::HasSubstr("no method available")));
 }
 
 TEST(Help, LinksAndFieldCaptionsTakeTheLinkColourOfEachNewPalette)

@@ -5,6 +5,7 @@
 #include "foundation/UMessageService.h"
 #include "foundation/UMyDates.h"
 #include "foundation/UMySysutils.h"
+#include "foundation/UPrograms.h"
 #include "platform/desktop/ULanguage.h"
 #include "platform/desktop/UProcesses.h"
 #include "platform/widgets/grid/UGridNavigatorClass.h"
@@ -215,7 +216,7 @@ void TPlayerFrame::AssignRating(const QString& fRating)
 void TPlayerFrame::OpenPath()
 {
     const TPlayingQueue& queue = oPlayer.Queue;
-    if (queue.Count() > 0 && !OpenFolderIfExists(ExtractFilePath(queue.Rows()[queue.Cursor()].FilePath)))
+    if (queue.Count() > 0 && !OpenFolderOrTell(ExtractFilePath(queue.Rows()[queue.Cursor()].FilePath)))
         ShowInformationBox(tr("The path does not exist"));
 }
 
