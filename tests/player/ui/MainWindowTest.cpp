@@ -454,9 +454,13 @@ TEST_F(MainWindow, ASearchOrARatingNarrowsTheTitlesAndAnEmptyOneShowsThemAll)
     const std::tuple<const char*, int, bool> ratings[] = {
         {"acSelect5", 1, true}, {"acSelectRated", 2, true}, {"acSelectNotRated", 1, true}, {"acSelectAll", 3, false}};
     for (const auto& [filter, count, isFiltered] : ratings) {
+        // A rating replaces the search: its words would say that they narrow what shows.
+        search.setText("haydn");
+        button.trigger();
         Child<QAction>(*window, filter).trigger();
         EXPECT_EQ(titles.PanelRecordCount(), count) << filter;
         EXPECT_EQ(filtered(), isFiltered) << filter;
+        EXPECT_EQ(search.text(), "") << filter;
     }
 }
 
@@ -490,16 +494,26 @@ TEST_F(MainWindow, ALibraryOperationThatTheLibraryRefusesSaysWhy)
 TEST_F(MainWindow, AReloadShowsTheWholeLibraryWithAnEmptySearchAndTheBufferIsNamed)
 {
     const auto window = Open();
-    LibraryOfFiles(*window, {{{etComposer, "Bach"}, {etTitle, "Kyrie"}}, {{etComposer, "Haydn"}, {etTitle, "Chaos"}}});
+    const QString library = LibraryOfFiles(
+        *window, {{{etComposer, "Bach"}, {etTitle, "Kyrie"}}, {{etComposer, "Haydn"}, {etTitle, "Chaos"}}});
     window->RefreshAll();
     auto& titles = Child<TTitlesGridPanelFrame>(*window, "TitlesGridPanelPlayerFrame1");
     auto& search = Child<QLineEdit>(*window, "EdSearchTxt");
-    search.setText("haydn");
-    Child<QAction>(*window, "Buttsearch").trigger();
-    ASSERT_EQ(titles.PanelRecordCount(), 1);
-    Child<QAction>(*window, "ButtReload").trigger();
-    EXPECT_EQ(titles.PanelRecordCount(), 2);
-    EXPECT_EQ(search.text(), "");
+    // F5, the library manager's word that the library changed, and a change of language all show the whole library.
+    const std::pair<const char*, std::function<void()>> reloads[] = {
+        {"F5", [&] { Child<QAction>(*window, "ButtReload").trigger(); }},
+        {"manager", [&] { window->TextReceived(library); }},
+        {"language", [&] { Child<QAction>(*window, "mmLanguage1").trigger(); }},
+    };
+    for (const auto& [reload, run] : reloads) {
+        search.setText("haydn");
+        Child<QAction>(*window, "Buttsearch").trigger();
+        ASSERT_EQ(titles.PanelRecordCount(), 1) << reload;
+        run();
+        EXPECT_EQ(titles.PanelRecordCount(), 2) << reload;
+        EXPECT_EQ(search.text(), "") << reload;
+    }
+    Child<QAction>(*window, "mmLanguage0").trigger();
     EXPECT_THAT(Child<QLabel>(*window, "SBBuffer").text().toStdString(),
                 testing::MatchesRegex("Audio buffer: [0-9]+ ms"));
 }
