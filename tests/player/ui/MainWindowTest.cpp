@@ -1027,6 +1027,7 @@ TEST_F(MainWindow, FilesMovedByTheCopyWizardOfTheTitlesOrOfTheQueueTakeTheirNewP
     Child<QAction>(*window, "acCopyQueue").trigger();
     EXPECT_THAT(stored(),
                 testing::ElementsAre(Scratch("Moved/a.flac"), Scratch("Moved/b.flac"), Scratch("Queued/c.flac")));
+    EXPECT_EQ(window->Player().Queue.CollectAllFileNames(), QStringList{Scratch("Queued/c.flac")});
     for (const QString& path : stored())
         EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
     EXPECT_EQ(titles.PanelRecordCount(), 3);
