@@ -23,6 +23,10 @@
         <source>Bad format: the answer of the service could not be read</source>
         <translation>Mauvais format : la réponse du service n&apos;a pas pu être lue</translation>
     </message>
+    <message>
+        <source>The service took too long to answer, and was given up. Try again later.</source>
+        <translation>Le service a mis trop de temps à répondre, et la demande a été abandonnée. Réessayez plus tard.</translation>
+    </message>
 </context>
 <context>
     <name>quorlin::TAlbumPanel</name>

@@ -105,6 +105,7 @@ private:
     QDeadlineTimer oSearchEnd;
     mutable bool oWasCancelled = false;
     mutable bool oWasMalformed = false;
+    mutable bool oTimedOut = false;
 };
 
 /// What one answer of a service may hold: more than any album or search needs, far less than would strain the

@@ -35,16 +35,21 @@ TVersionInfo FetchVersionFile(const QString& fName, const QString& fLanguageCode
     const QString local = ProgramDataFolder() + fName;
     const THttpResponse::TOutcome outcome =
         DownloadUrlToFileOutcome(local, UpdateAddress(fName), DefaultHttpTimeout, MaxVersionFileBytes);
-    TXMLIO document;
-    if (outcome != THttpResponse::TOutcome::Success || !document.SetFilename(local))
+    if (outcome != THttpResponse::TOutcome::Success)
         return {.Cancelled = outcome == THttpResponse::TOutcome::Cancelled};
+    TXMLIO document;
+    if (!document.SetFilename(local))
+        return {.Unreadable = true};
     const QString news = fLanguageCode.isEmpty() ? QString() : document.CoreGetValue("hist//" + fLanguageCode);
     return {document.CoreGetValue("ver").trimmed(), TXMLIO::DecodeSpecialChar(news)};
 }
 
-void ReportFailedCheck()
+void ReportFailedCheck(const TVersionInfo& fFetched)
 {
-    ShowWarningBox(TUpdateCheck::tr("The check for updates failed: the server did not give a version."));
+    ShowWarningBox(
+        fFetched.Unreadable
+            ? TUpdateCheck::tr("The check for updates failed: the version file of the server cannot be read.")
+            : TUpdateCheck::tr("The check for updates failed: the server did not give a version."));
 }
 
 qint64 VersionValue(const QString& fVersion, qsizetype fThirdPartLength)
@@ -76,7 +81,8 @@ void CheckCleanAddonUpdate(bool fVerbose)
             mrYes)
             ShellOpen(UpdateAddress("QuorlinClean_Setup.exe"));
     } else if (fVerbose) {
-        available.Version.isEmpty() ? ReportFailedCheck() : ShowInformationBox(TDMTransQuorlin::strgsmess_66());
+        available.Version.isEmpty() ? ReportFailedCheck(available)
+                                    : ShowInformationBox(TDMTransQuorlin::strgsmess_66());
     }
 }
 
@@ -100,7 +106,7 @@ bool UpdateCheck(const QString& fLanguageCode, bool fVerbose,
         return false;
     if (!VersionIsLower(SuiteVersion, newest.Version)) {
         if (fVerbose && VersionValue(newest.Version, -1) == 0)
-            ReportFailedCheck();
+            ReportFailedCheck(newest);
         else if (fVerbose)
             ShowInformationBox(TUpdateCheck::tr("You have Quorlin Suite most current version"));
         return false;

@@ -239,6 +239,7 @@ TEST_F(Services, AGd3SearchEndsAtItsDeadlineHoweverManyAlbumsItHasLeft)
     Gd3.Deadline = 500ms;
     EXPECT_EQ(Gd3.LoadSearch(), srFetchFailed);
     EXPECT_LT(Server.Requests.size(), 500);
+    EXPECT_EQ(Gd3.Err(), "The service took too long to answer, and was given up. Try again later.");
 
     // The next search has its whole time again.
     Gd3.Deadline = DefaultHttpDeadline;

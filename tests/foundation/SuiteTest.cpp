@@ -76,6 +76,11 @@ TEST(Suite, UpdateChecksTellAFailureFromBeingCurrent)
     answer = TLoopbackServer::Answer("gone", 404);
     EXPECT_THAT(check(true), ElementsAre(Warning, Warning));
     EXPECT_THAT(check(false), ElementsAre());
+    // News written as markup that was not escaped: the file is no XML, so it holds no version either.
+    answer = TLoopbackServer::Answer(R"(<r><ver>9.0</ver><hist><FR><img src="x">neuf</FR></hist></r>)");
+    EXPECT_THAT(check(true), ElementsAre(Warning, Warning));
+    EXPECT_EQ(messages.Texts.last(), "The check for updates failed: the version file of the server cannot be read.");
+    EXPECT_THAT(check(false), ElementsAre());
     answer = TLoopbackServer::Answer("<r><ver>5.1.1</ver><hist><FR>%3Cb%3Eneuf</FR></hist></r>");
     EXPECT_THAT(check(false), ElementsAre(Question));
     EXPECT_EQ(news, "<b>neuf");
