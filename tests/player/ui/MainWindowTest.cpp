@@ -528,7 +528,6 @@ TEST_F(MainWindow, ASearchThatCannotReadTheIndexShowsNoTitleAndSaysSo)
     auto& composers = *Child<TSelectionBrowserFrame>(*window, "SelectionBrowserFrame1").Panel(etComposer);
     auto& search = Child<QLineEdit>(*window, "EdSearchTxt");
     auto& button = Child<QAction>(*window, "Buttsearch");
-    search.setText("haydn");
     const std::pair<const char*, std::function<void()>> damages[] = {
         // The lists of words, which only a search reads: the index opens, and its titles are counted, as before.
         {"words",
@@ -542,6 +541,7 @@ TEST_F(MainWindow, ASearchThatCannotReadTheIndexShowsNoTitleAndSaysSo)
         window->RefreshAll();
         ASSERT_EQ(titles.PanelRecordCount(), 2);
         ASSERT_GE(composers.PanelRecordCount(), 2);
+        search.setText("haydn"); // a reload of the whole library has cleared it
         messages.Texts.clear();
         harm();
         button.trigger();
