@@ -602,7 +602,7 @@ Veuillez en choisir une</translation>
         <translation>Les fichiers suivants existent déjà</translation>
     </message>
     <message>
-        <source>The file pattern you choosed leads to duplicate files</source>
+        <source>The file pattern you chose leads to duplicate files</source>
         <translation>Le modèle choisi donne le même nom à plusieurs fichiers</translation>
     </message>
     <message>

@@ -323,7 +323,7 @@ QString TRipper::ErrorText() const
         return TDMTrans::strgsWarning().toUpper() + "! " + tr("Just a reminder") + '\n' +
                tr("The following output files already exist") + details;
     case DuplicateNames:
-        return tr("The file pattern you choosed leads to duplicate files") + '\n' + tr("Here is the list") + details;
+        return tr("The file pattern you chose leads to duplicate files") + '\n' + tr("Here is the list") + details;
     case TagFileUnreadable:
         return TDMTrans::strgsFile() + ' ' + oTagfileName + '\n' + tr("cannot be read");
     }

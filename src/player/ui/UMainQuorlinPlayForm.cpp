@@ -531,6 +531,8 @@ void TMainQuorlinPlayForm::ReloadLibraryData(bool fWithSplash)
     if (fWithSplash && Connected())
         splash = std::make_unique<TSplashForm>(this);
     PumpEvents();
+    // The whole library shows: no search words stand over it as if they had picked it.
+    EdSearchTxt->clear();
     ShowFiltered(false);
     if (Connected()) {
         LibMan->SetFilteringMode(false);
