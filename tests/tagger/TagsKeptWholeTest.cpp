@@ -134,6 +134,8 @@ TEST_F(TagsKeptWhole, TheNamesOfOtherProgramsAndAnID3v1TagAreReadWhereTheMappedT
     EXPECT_EQ(flac[etTrackNumber], "4");
     EXPECT_EQ(flac[etTrackCount], "12");
 
+    EXPECT_EQ(ReadRecord(QDir(CorpusFolder()).filePath("pairs.flac"))[etAlbumArtists], "Ensemble");
+
     const TAudioDataRead ape = ReadRecord(QDir(CorpusFolder()).filePath("mac.ape"));
     EXPECT_EQ(ape[etAlbumArtists], "Choirs");
 
@@ -271,7 +273,8 @@ INSTANTIATE_TEST_SUITE_P(
         TCorpusCase{"metaflac.flac", etArtist, "Soloists", {"ARTIST"}},
         TCorpusCase{"overlong.m4a", etComments, "note", {"©cmt"}},
         TCorpusCase{"bare.wav", etTitle, "Ave", {"TIT2", "ID3v2 tag"}},
-        TCorpusCase{"bare.aiff", etArtist, "Choir", {"TPE1", "ID3v2 tag"}}));
+        TCorpusCase{"bare.aiff", etArtist, "Choir", {"TPE1", "ID3v2 tag"}},
+        TCorpusCase{"pairs.flac", etAlbumArtists, "Tallis Scholars", {"ALBUMARTISTS"}}));
 
 } // namespace
 } // namespace quorlin::test

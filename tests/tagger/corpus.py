@@ -127,7 +127,8 @@ def make(folder, taglib_writer=None):
 
     # Numbers as pairs under the names that other programs use, and nothing under ours; and fields left empty.
     run("metaflac", "--remove-all-tags", "--set-tag=TITLE=Ave", "--set-tag=COMMENT=", "--set-tag=DESCRIPTION=",
-        "--set-tag=DISCNUMBER=2/3", "--set-tag=TRACKNUMBER=4/12", str(tone(folder / "pairs.flac")))
+        "--set-tag=DISCNUMBER=2/3", "--set-tag=TRACKNUMBER=4/12", "--set-tag=ALBUM ARTIST=Ensemble",
+        str(tone(folder / "pairs.flac")))
 
     # Numbers with leading zeros, as rippers write them.
     run("metaflac", "--remove-all-tags", "--set-tag=TITLE=Ave", "--set-tag=TRACKNUMBER=03", "--set-tag=TRACKCOUNT=012",
