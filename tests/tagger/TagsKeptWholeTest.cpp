@@ -135,6 +135,7 @@ TEST_F(TagsKeptWhole, TheNamesOfOtherProgramsAndAnID3v1TagAreReadWhereTheMappedT
     EXPECT_EQ(flac[etTrackCount], "12");
 
     EXPECT_EQ(ReadRecord(QDir(CorpusFolder()).filePath("pairs.flac"))[etAlbumArtists], "Ensemble");
+    EXPECT_EQ(ReadRecord(QDir(CorpusFolder()).filePath("mmfirst.mp3"))[etComments], "user note");
 
     const TAudioDataRead ape = ReadRecord(QDir(CorpusFolder()).filePath("mac.ape"));
     EXPECT_EQ(ape[etAlbumArtists], "Choirs");
@@ -274,7 +275,8 @@ INSTANTIATE_TEST_SUITE_P(
         TCorpusCase{"overlong.m4a", etComments, "note", {"©cmt"}},
         TCorpusCase{"bare.wav", etTitle, "Ave", {"TIT2", "ID3v2 tag"}},
         TCorpusCase{"bare.aiff", etArtist, "Choir", {"TPE1", "ID3v2 tag"}},
-        TCorpusCase{"pairs.flac", etAlbumArtists, "Tallis Scholars", {"ALBUMARTISTS"}}));
+        TCorpusCase{"pairs.flac", etAlbumArtists, "Tallis Scholars", {"ALBUMARTISTS"}},
+        TCorpusCase{"mmfirst.mp3", etComments, "my note", {"COMM::eng"}}));
 
 } // namespace
 } // namespace quorlin::test

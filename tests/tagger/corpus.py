@@ -64,6 +64,13 @@ def v22_tag(front, *more):
     return b"ID3\x02\x00\x00" + synchsafe + frames
 
 
+def v23_tag(*frames):
+    """A version 2.3 tag with its frames in the order given, which mutagen would sort."""
+    body = b"".join(name + struct.pack(">IH", len(data), 0) + data for name, data in frames)
+    size = len(body)
+    return b"ID3\x03\x00\x00" + bytes((size >> shift) & 0x7F for shift in (21, 14, 7, 0)) + body
+
+
 def silent_ape(seconds=0.3):
     """No free program encodes Monkey's Audio, but a frame of silence is only a flag."""
     per_frame, blocks = 73728, int(seconds * 44100)
@@ -161,6 +168,11 @@ def make(folder, taglib_writer=None):
     tags.add(id3.TRCK(encoding=0, text=["03/12"]))
     tags.add(id3.TPOS(encoding=0, text=["01"]))
     tags.save(folder / "pad.mp3", v2_version=3)
+    # Another player's data in a comment ahead of the user's comment.
+    (folder / "mmfirst.mp3").write_bytes(v23_tag(
+        (b"TIT2", b"\x00Ave"), (b"COMM", b"\x00engSongs-DB_Custom1\x00mood: calm"),
+        (b"COMM", b"\x00eng\x00user note")) + (folder / "bare.mp3").read_bytes())
+
     # Pairs spelled otherwise than with "/", as some programs write them.
     (folder / "spelled.mp3").write_bytes((folder / "bare.mp3").read_bytes())
     tags = id3.ID3()

@@ -35,10 +35,12 @@ bool IsPlainTextFrame(const QString& fKey)
     return fKey.startsWith('T') && TFrameID(fKey) != UserTextID;
 }
 
-/// iTunes keeps its loudness and gapless data in comments of its own, often ahead of the user's.
+/// iTunes keeps its loudness and gapless data in comments of its own, often ahead of the user's, and other players
+/// their own fields.
 bool IsMachineComment(const TID3v2Comment& fComment)
 {
-    return fComment.Description.startsWith(u"iTun");
+    return std::ranges::any_of(std::array{u"iTun", u"Songs-DB", u"MusicMatch"},
+                               [&](const char16_t* fPrefix) { return fComment.Description.startsWith(fPrefix); });
 }
 
 /// "0" to "5", or empty for no rating.
@@ -400,9 +402,15 @@ void TCorvane::SetUserText(const QString& fDescription, const QString& fText)
     }
 }
 
+/// The comment without a description, as players take it; else the first that holds no program's data.
 int TCorvane::CommentFrame() const
 {
-    for (const int frame : oID3v2Tag.FrameIndexesOf(CommentID)) {
+    const QList<int> frames = oID3v2Tag.FrameIndexesOf(CommentID);
+    for (const int frame : frames) {
+        if (oID3v2Tag.GetUnicodeComment(frame).Description.isEmpty())
+            return frame;
+    }
+    for (const int frame : frames) {
         if (!IsMachineComment(oID3v2Tag.GetUnicodeComment(frame)))
             return frame;
     }
