@@ -276,7 +276,8 @@ INSTANTIATE_TEST_SUITE_P(
         TCorpusCase{"bare.wav", etTitle, "Ave", {"TIT2", "ID3v2 tag"}},
         TCorpusCase{"bare.aiff", etArtist, "Choir", {"TPE1", "ID3v2 tag"}},
         TCorpusCase{"pairs.flac", etAlbumArtists, "Tallis Scholars", {"ALBUMARTISTS"}},
-        TCorpusCase{"mmfirst.mp3", etComments, "my note", {"COMM::eng"}}));
+        TCorpusCase{"mmfirst.mp3", etComments, "my note", {"COMM::eng"}},
+        TCorpusCase{"mac.ape", etYear, "1999", {"Year"}}));
 
 } // namespace
 } // namespace quorlin::test

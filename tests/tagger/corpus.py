@@ -244,6 +244,7 @@ def make(folder, taglib_writer=None):
     tags["Artist"] = "Choir\0Organ"
     tags["Album Artist"] = "Choirs"
     tags["Track"] = "6/11"
+    tags["YEAR"] = "1990"  # spelled otherwise than we do
     tags["REPLAYGAIN_TRACK_GAIN"] = "-2.00 dB"
     tags["Cover Art (Front)"] = apev2.APEValue(b"front.png\0" + front.read_bytes(), apev2.BINARY)
     tags.save(path)
