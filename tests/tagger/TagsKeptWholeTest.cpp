@@ -277,7 +277,8 @@ INSTANTIATE_TEST_SUITE_P(
         TCorpusCase{"bare.aiff", etArtist, "Choir", {"TPE1", "ID3v2 tag"}},
         TCorpusCase{"pairs.flac", etAlbumArtists, "Tallis Scholars", {"ALBUMARTISTS"}},
         TCorpusCase{"mmfirst.mp3", etComments, "my note", {"COMM::eng"}},
-        TCorpusCase{"mac.ape", etYear, "1999", {"Year"}}));
+        TCorpusCase{"mac.ape", etYear, "1999", {"Year"}},
+        TCorpusCase{"dupxxx.mp3", etComposition, "Mass X", {"TXXX:Composition", "TXXX:COMPOSITION"}}));
 
 } // namespace
 } // namespace quorlin::test

@@ -168,6 +168,15 @@ def make(folder, taglib_writer=None):
     tags.add(id3.TRCK(encoding=0, text=["03/12"]))
     tags.add(id3.TPOS(encoding=0, text=["01"]))
     tags.save(folder / "pad.mp3", v2_version=3)
+    # Two user-defined frames whose descriptions differ only in case.
+    path = folder / "dupxxx.mp3"
+    path.write_bytes((folder / "bare.mp3").read_bytes())
+    tags = id3.ID3()
+    tags.add(id3.TIT2(encoding=0, text=["Ave"]))
+    tags.add(id3.TXXX(encoding=0, desc="Composition", text=["Mass A"]))
+    tags.add(id3.TXXX(encoding=1, desc="COMPOSITION", text=["Mass B"]))
+    tags.save(path, v2_version=3)
+
     # Another player's data in a comment ahead of the user's comment.
     (folder / "mmfirst.mp3").write_bytes(v23_tag(
         (b"TIT2", b"\x00Ave"), (b"COMM", b"\x00engSongs-DB_Custom1\x00mood: calm"),

@@ -21,6 +21,8 @@ const TFrameID RatingID = "POPM";
 const TFrameID UserTextID = "TXXX";
 /// Begins the stored form of a text field: its frame's body follows.
 const QByteArray TextFrameForm = QByteArrayLiteral("frame ");
+/// The bodies of the user-defined frames that share the field's description, in their order.
+const QByteArray UserFramesForm = QByteArrayLiteral("frames ");
 
 /// For "0" to "5": the byte that is written, which is also the highest that reads so. Byte 0 means no rating.
 constexpr std::array<quint8, 6> RatingBytes{1, 51, 102, 153, 204, 255};
@@ -474,8 +476,20 @@ TAudioDataRead TCorvane::ReadFields() const
     if (!KeepsStoredForms())
         return record;
     for (const TEnumTags tag : AllTags - NumberTags - TSetEnumTags{etComments, etRating, etPictureFileName}) {
-        if (const int frame = OnlyFrameOfKey(KeyOf(tag).Name); frame >= 0 && !record.StoredForms.contains(tag))
+        if (record.StoredForms.contains(tag))
+            continue;
+        const QString key = KeyOf(tag).Name;
+        if (const int frame = OnlyFrameOfKey(key); frame >= 0) {
             record.StoredForms.insert(tag, TextFrameForm + oID3v2Tag.GetContent(frame));
+        } else if (const auto description = DescriptionOf(key);
+                   description && UserTextFrames(*description).size() > 1) {
+            // An edit writes its text into all of them, so Undo must give each its own back.
+            QByteArray form = UserFramesForm;
+            QDataStream out(&form, QIODevice::Append);
+            for (const int each : UserTextFrames(*description))
+                out << oID3v2Tag.GetContent(each);
+            record.StoredForms.insert(tag, form);
+        }
     }
     return record;
 }
@@ -490,8 +504,48 @@ int TCorvane::OnlyFrameOfKey(const QString& fKey) const
     return IsPlainTextFrame(fKey) && oID3v2Tag.FrameTypeCount(id) == 1 ? oID3v2Tag.FrameExists(id) : -1;
 }
 
+bool TCorvane::GiveBackUserFrames(TEnumTags fTag, const TAudioDataWrite& fRecord)
+{
+    const QByteArray form = StoredFormOf(fRecord, fTag);
+    const auto description = DescriptionOf(KeyOf(fTag).Name);
+    if (!form.startsWith(UserFramesForm) || !description)
+        return false;
+    TID3v2Tag probe;
+    QDataStream in(form.mid(UserFramesForm.size()));
+    while (!in.atEnd()) {
+        QByteArray body;
+        in >> body;
+        if (in.status() != QDataStream::Ok || !probe.SetRawText(probe.AddFrame(UserTextID), body))
+            return false;
+    }
+    // They read as this one field: the last text that is not blank.
+    QString stored;
+    for (int frame = 0; frame < probe.FrameCount(); ++frame) {
+        if (const QString text = probe.GetUnicodeUserDefinedTextInformation(frame).Value.trimmed(); !text.isEmpty())
+            stored = text;
+    }
+    QString value = fRecord[fTag];
+    if (OnePerLineTags.Contains(fTag))
+        value.replace(CRLF, Separator());
+    if (stored != value)
+        return false;
+    QList<int> frames = UserTextFrames(*description);
+    if (frames.size() != probe.FrameCount()) {
+        for (qsizetype index = frames.size() - 1; index >= 0; --index)
+            oID3v2Tag.DeleteFrame(frames[index]);
+        frames.clear();
+        for (int frame = 0; frame < probe.FrameCount(); ++frame)
+            frames.append(oID3v2Tag.AddFrame(UserTextID));
+    }
+    for (int frame = 0; frame < probe.FrameCount(); ++frame)
+        oID3v2Tag.SetRawText(frames[frame], probe.GetContent(frame));
+    return true;
+}
+
 bool TCorvane::GiveBackTextFrame(TEnumTags fTag, const TAudioDataWrite& fRecord)
 {
+    if (GiveBackUserFrames(fTag, fRecord))
+        return true;
     const QByteArray form = StoredFormOf(fRecord, fTag);
     const TFieldKey key = KeyOf(fTag);
     if (!form.startsWith(TextFrameForm) || fRecord[fTag].isEmpty())
