@@ -181,6 +181,30 @@ TEST_F(TagsKeptWhole, AVersion22TagLosesFramesThatLaterVersionsLackOnlyWhenTheUs
     EXPECT_TRUE(FileBytes(file).contains("IPLS") && !FileBytes(file).contains("TIPL"));
 }
 
+TEST_F(TagsKeptWhole, FramesWhoseNamesCannotBeWrittenBackGoOnlyWhenTheUserSaysSo)
+{
+    const QString file = Scratch("oddids.mp3");
+    ASSERT_TRUE(QFile::copy(QDir(CorpusFolder()).filePath("oddids.mp3"), file));
+    const QByteArray before = FileBytes(file);
+    TFileTrackStore store;
+    TAudioDataRead row = ReadRecord(file);
+    row.FilePath = file;
+    store.Table.InsertARecord(row);
+    const auto retitle = [&] {
+        store.ChangeRows({0}, [](int, TAudioDataWrite& fRecord) { fRecord.Modify(etTitle, "changed"); });
+    };
+
+    Messages.Answer = mrNo;
+    retitle();
+    EXPECT_THAT(Messages.Texts.join('\n').toStdString(), testing::HasSubstr("XRV, Tenc"));
+    EXPECT_EQ(FileBytes(file), before);
+
+    Messages.Answer = mrYes;
+    retitle();
+    EXPECT_EQ(ReadRecord(file)[etTitle], "changed");
+    EXPECT_EQ(ReadRecord(file)[etAlbum], "Mass");
+}
+
 TEST_F(TagsKeptWhole, ReplacingTheCoverOfAnM4AKeepsItsOtherPictures)
 {
     const QString file = Scratch("ffmpeg.m4a");

@@ -168,6 +168,11 @@ def make(folder, taglib_writer=None):
     tags.add(id3.TRCK(encoding=0, text=["03/12"]))
     tags.add(id3.TPOS(encoding=0, text=["01"]))
     tags.save(folder / "pad.mp3", v2_version=3)
+    # Frames that some taggers leave with names that cannot be written back, between two that can.
+    (folder / "oddids.mp3").write_bytes(v23_tag(
+        (b"TIT2", b"\x00Ave"), (b"XRV\x00", b"\x00private"), (b"Tenc", b"\x00Encoder"),
+        (b"TALB", b"\x00Mass")) + (folder / "bare.mp3").read_bytes())
+
     # Two user-defined frames whose descriptions differ only in case.
     path = folder / "dupxxx.mp3"
     path.write_bytes((folder / "bare.mp3").read_bytes())

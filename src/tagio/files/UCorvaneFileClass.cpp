@@ -239,19 +239,28 @@ bool TCorvane::LoadTag(TPictureLoading fPictures)
 
 bool TCorvane::StoreTag()
 {
-    // A version 2.2 tag is saved as version 2.3, which has no place for a frame that it does not know.
+    // A version 2.2 tag is saved as version 2.3, which has no place for a frame that it does not know; nor can a
+    // frame be written back whose name is not of capitals and digits, as "Tenc" that some taggers leave.
     QStringList unknown;
     for (const TID3v2Frame& frame : oID3v2Tag.Frames) {
-        if (oID3v2Tag.MajorVersion == 2 && !frame.ID.IsValid() && !frame.Stream.isEmpty())
+        if (!frame.ID.IsValid() && !frame.Stream.isEmpty())
             unknown.append(frame.ID.ToString().trimmed());
     }
     if (!unknown.isEmpty()) {
-        if (AskQuestion(tr("The tag of %1 is of version 2.2, and its frames %2 have no counterpart in version 2.3, "
-                           "in which it would be saved. Save it without them?")
-                            .arg(FileName(), unknown.join(", "))) != mrYes)
-            return Fail(tr("This file's tag is of version 2.2, and its frames %1 have no counterpart in the version "
-                           "that it would be saved in. Nothing was written, so that they are not lost.")
-                            .arg(unknown.join(", ")));
+        const bool isVersion22 = oID3v2Tag.MajorVersion == 2;
+        const QString question =
+            isVersion22 ? tr("The tag of %1 is of version 2.2, and its frames %2 have no counterpart in version 2.3, "
+                             "in which it would be saved. Save it without them?")
+                        : tr("The tag of %1 holds frames whose names cannot be written back: %2. Save it without "
+                             "them?");
+        if (AskQuestion(question.arg(FileName(), unknown.join(", "))) != mrYes)
+            return Fail(isVersion22 ? tr("This file's tag is of version 2.2, and its frames %1 have no counterpart in "
+                                         "the version that it would be saved in. Nothing was written, so that they "
+                                         "are not lost.")
+                                          .arg(unknown.join(", "))
+                                    : tr("This file's tag holds frames whose names cannot be written back: %1. "
+                                         "Nothing was written, so that they are not lost.")
+                                          .arg(unknown.join(", ")));
         oID3v2Tag.Frames.removeIf([](const TID3v2Frame& fFrame) { return !fFrame.ID.IsValid(); });
     }
     // What the file holds when every field is cleared, or a field that it lacked is taken back.
