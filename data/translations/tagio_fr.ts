@@ -145,6 +145,14 @@
         <source>The tag of %1 is of version 2.2, and its frames %2 have no counterpart in version 2.3, in which it would be saved. Save it without them?</source>
         <translation>Le tag de %1 est de version 2.2, et ses trames %2 n&apos;ont pas d&apos;équivalent dans la version 2.3, dans laquelle il serait enregistré. L&apos;enregistrer sans elles ?</translation>
     </message>
+    <message>
+        <source>The tag of %1 holds frames whose names cannot be written back: %2. Save it without them?</source>
+        <translation>Le tag de %1 contient des trames dont les noms ne peuvent pas être réécrits : %2. L&apos;enregistrer sans elles ?</translation>
+    </message>
+    <message>
+        <source>This file&apos;s tag holds frames whose names cannot be written back: %1. Nothing was written, so that they are not lost.</source>
+        <translation>Le tag de ce fichier contient des trames dont les noms ne peuvent pas être réécrits : %1. Rien n&apos;a été écrit, afin qu&apos;elles ne soient pas perdues.</translation>
+    </message>
 </context>
 <context>
     <name>quorlin::TCustomLabelsForm</name>

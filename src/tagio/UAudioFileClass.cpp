@@ -192,7 +192,7 @@ TAudioDataRead TAudioFile::ReadFields() const
 
 std::optional<QString> TAudioFile::TextUnderCommonName(TEnumTags fTag, const QStringList& fMoreNames) const
 {
-    static const QHash<TEnumTags, QStringList> commonNames{{etAlbumArtists, {"ALBUMARTIST"}},
+    static const QHash<TEnumTags, QStringList> commonNames{{etAlbumArtists, {"ALBUMARTIST", "ALBUM ARTIST"}},
                                                            {etCDNumber, {"DISCNUMBER"}},
                                                            {etCDCount, {"DISCTOTAL", "TOTALDISCS"}},
                                                            {etTrackCount, {"TRACKTOTAL", "TOTALTRACKS"}}};

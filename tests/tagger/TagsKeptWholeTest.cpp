@@ -134,6 +134,9 @@ TEST_F(TagsKeptWhole, TheNamesOfOtherProgramsAndAnID3v1TagAreReadWhereTheMappedT
     EXPECT_EQ(flac[etTrackNumber], "4");
     EXPECT_EQ(flac[etTrackCount], "12");
 
+    EXPECT_EQ(ReadRecord(QDir(CorpusFolder()).filePath("pairs.flac"))[etAlbumArtists], "Ensemble");
+    EXPECT_EQ(ReadRecord(QDir(CorpusFolder()).filePath("mmfirst.mp3"))[etComments], "user note");
+
     const TAudioDataRead ape = ReadRecord(QDir(CorpusFolder()).filePath("mac.ape"));
     EXPECT_EQ(ape[etAlbumArtists], "Choirs");
 
@@ -176,6 +179,30 @@ TEST_F(TagsKeptWhole, AVersion22TagLosesFramesThatLaterVersionsLackOnlyWhenTheUs
     EXPECT_EQ(Without(edited, {"TIT2", "XYZ", "CRM"}), Without(original, {"TIT2", "XYZ", "CRM"}));
     // The involved people of version 2.2 become version 2.3's frame, not that of version 2.4.
     EXPECT_TRUE(FileBytes(file).contains("IPLS") && !FileBytes(file).contains("TIPL"));
+}
+
+TEST_F(TagsKeptWhole, FramesWhoseNamesCannotBeWrittenBackGoOnlyWhenTheUserSaysSo)
+{
+    const QString file = Scratch("oddids.mp3");
+    ASSERT_TRUE(QFile::copy(QDir(CorpusFolder()).filePath("oddids.mp3"), file));
+    const QByteArray before = FileBytes(file);
+    TFileTrackStore store;
+    TAudioDataRead row = ReadRecord(file);
+    row.FilePath = file;
+    store.Table.InsertARecord(row);
+    const auto retitle = [&] {
+        store.ChangeRows({0}, [](int, TAudioDataWrite& fRecord) { fRecord.Modify(etTitle, "changed"); });
+    };
+
+    Messages.Answer = mrNo;
+    retitle();
+    EXPECT_THAT(Messages.Texts.join('\n').toStdString(), testing::HasSubstr("XRV, Tenc"));
+    EXPECT_EQ(FileBytes(file), before);
+
+    Messages.Answer = mrYes;
+    retitle();
+    EXPECT_EQ(ReadRecord(file)[etTitle], "changed");
+    EXPECT_EQ(ReadRecord(file)[etAlbum], "Mass");
 }
 
 TEST_F(TagsKeptWhole, ReplacingTheCoverOfAnM4AKeepsItsOtherPictures)
@@ -271,7 +298,11 @@ INSTANTIATE_TEST_SUITE_P(
         TCorpusCase{"metaflac.flac", etArtist, "Soloists", {"ARTIST"}},
         TCorpusCase{"overlong.m4a", etComments, "note", {"©cmt"}},
         TCorpusCase{"bare.wav", etTitle, "Ave", {"TIT2", "ID3v2 tag"}},
-        TCorpusCase{"bare.aiff", etArtist, "Choir", {"TPE1", "ID3v2 tag"}}));
+        TCorpusCase{"bare.aiff", etArtist, "Choir", {"TPE1", "ID3v2 tag"}},
+        TCorpusCase{"pairs.flac", etAlbumArtists, "Tallis Scholars", {"ALBUMARTISTS"}},
+        TCorpusCase{"mmfirst.mp3", etComments, "my note", {"COMM::eng"}},
+        TCorpusCase{"mac.ape", etYear, "1999", {"Year"}},
+        TCorpusCase{"dupxxx.mp3", etComposition, "Mass X", {"TXXX:Composition", "TXXX:COMPOSITION"}}));
 
 } // namespace
 } // namespace quorlin::test

@@ -64,6 +64,13 @@ def v22_tag(front, *more):
     return b"ID3\x02\x00\x00" + synchsafe + frames
 
 
+def v23_tag(*frames):
+    """A version 2.3 tag with its frames in the order given, which mutagen would sort."""
+    body = b"".join(name + struct.pack(">IH", len(data), 0) + data for name, data in frames)
+    size = len(body)
+    return b"ID3\x03\x00\x00" + bytes((size >> shift) & 0x7F for shift in (21, 14, 7, 0)) + body
+
+
 def silent_ape(seconds=0.3):
     """No free program encodes Monkey's Audio, but a frame of silence is only a flag."""
     per_frame, blocks = 73728, int(seconds * 44100)
@@ -127,7 +134,8 @@ def make(folder, taglib_writer=None):
 
     # Numbers as pairs under the names that other programs use, and nothing under ours; and fields left empty.
     run("metaflac", "--remove-all-tags", "--set-tag=TITLE=Ave", "--set-tag=COMMENT=", "--set-tag=DESCRIPTION=",
-        "--set-tag=DISCNUMBER=2/3", "--set-tag=TRACKNUMBER=4/12", str(tone(folder / "pairs.flac")))
+        "--set-tag=DISCNUMBER=2/3", "--set-tag=TRACKNUMBER=4/12", "--set-tag=ALBUM ARTIST=Ensemble",
+        str(tone(folder / "pairs.flac")))
 
     # Numbers with leading zeros, as rippers write them.
     run("metaflac", "--remove-all-tags", "--set-tag=TITLE=Ave", "--set-tag=TRACKNUMBER=03", "--set-tag=TRACKCOUNT=012",
@@ -160,6 +168,25 @@ def make(folder, taglib_writer=None):
     tags.add(id3.TRCK(encoding=0, text=["03/12"]))
     tags.add(id3.TPOS(encoding=0, text=["01"]))
     tags.save(folder / "pad.mp3", v2_version=3)
+    # Frames that some taggers leave with names that cannot be written back, between two that can.
+    (folder / "oddids.mp3").write_bytes(v23_tag(
+        (b"TIT2", b"\x00Ave"), (b"XRV\x00", b"\x00private"), (b"Tenc", b"\x00Encoder"),
+        (b"TALB", b"\x00Mass")) + (folder / "bare.mp3").read_bytes())
+
+    # Two user-defined frames whose descriptions differ only in case.
+    path = folder / "dupxxx.mp3"
+    path.write_bytes((folder / "bare.mp3").read_bytes())
+    tags = id3.ID3()
+    tags.add(id3.TIT2(encoding=0, text=["Ave"]))
+    tags.add(id3.TXXX(encoding=0, desc="Composition", text=["Mass A"]))
+    tags.add(id3.TXXX(encoding=1, desc="COMPOSITION", text=["Mass B"]))
+    tags.save(path, v2_version=3)
+
+    # Another player's data in a comment ahead of the user's comment.
+    (folder / "mmfirst.mp3").write_bytes(v23_tag(
+        (b"TIT2", b"\x00Ave"), (b"COMM", b"\x00engSongs-DB_Custom1\x00mood: calm"),
+        (b"COMM", b"\x00eng\x00user note")) + (folder / "bare.mp3").read_bytes())
+
     # Pairs spelled otherwise than with "/", as some programs write them.
     (folder / "spelled.mp3").write_bytes((folder / "bare.mp3").read_bytes())
     tags = id3.ID3()
@@ -231,6 +258,7 @@ def make(folder, taglib_writer=None):
     tags["Artist"] = "Choir\0Organ"
     tags["Album Artist"] = "Choirs"
     tags["Track"] = "6/11"
+    tags["YEAR"] = "1990"  # spelled otherwise than we do
     tags["REPLAYGAIN_TRACK_GAIN"] = "-2.00 dB"
     tags["Cover Art (Front)"] = apev2.APEValue(b"front.png\0" + front.read_bytes(), apev2.BINARY)
     tags.save(path)

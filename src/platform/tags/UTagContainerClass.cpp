@@ -54,10 +54,14 @@ void TTagContainer::SetValues(const QString& fKey, const QStringList& fValues)
     values.removeAll(QString());
     if (values == Values(fKey))
         return;
+    // Where keys ignore case, an item keeps the spelling that the file gave it.
+    const auto stored =
+        std::ranges::find_if(oContent.Items, [&](const TTagItem& fItem) { return IsSameKey(fItem.Key, fKey); });
+    const QString key = stored == oContent.Items.end() ? fKey : stored->Key;
     oContent.Items.removeIf([&](const TTagItem& fItem) { return IsSameKey(fItem.Key, fKey); });
     if (!values.isEmpty())
-        oContent.Items.append({fKey, values});
-    oChangedKeys.append(fKey);
+        oContent.Items.append({key, values});
+    oChangedKeys.append(key);
 }
 
 void TTagContainer::SetPictures(const QList<TTagPicture>& fPictures)

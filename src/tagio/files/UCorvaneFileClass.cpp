@@ -21,6 +21,8 @@ const TFrameID RatingID = "POPM";
 const TFrameID UserTextID = "TXXX";
 /// Begins the stored form of a text field: its frame's body follows.
 const QByteArray TextFrameForm = QByteArrayLiteral("frame ");
+/// The bodies of the user-defined frames that share the field's description, in their order.
+const QByteArray UserFramesForm = QByteArrayLiteral("frames ");
 
 /// For "0" to "5": the byte that is written, which is also the highest that reads so. Byte 0 means no rating.
 constexpr std::array<quint8, 6> RatingBytes{1, 51, 102, 153, 204, 255};
@@ -35,10 +37,12 @@ bool IsPlainTextFrame(const QString& fKey)
     return fKey.startsWith('T') && TFrameID(fKey) != UserTextID;
 }
 
-/// iTunes keeps its loudness and gapless data in comments of its own, often ahead of the user's.
+/// iTunes keeps its loudness and gapless data in comments of its own, often ahead of the user's, and other players
+/// their own fields.
 bool IsMachineComment(const TID3v2Comment& fComment)
 {
-    return fComment.Description.startsWith(u"iTun");
+    return std::ranges::any_of(std::array{u"iTun", u"Songs-DB", u"MusicMatch"},
+                               [&](const char16_t* fPrefix) { return fComment.Description.startsWith(fPrefix); });
 }
 
 /// "0" to "5", or empty for no rating.
@@ -235,19 +239,28 @@ bool TCorvane::LoadTag(TPictureLoading fPictures)
 
 bool TCorvane::StoreTag()
 {
-    // A version 2.2 tag is saved as version 2.3, which has no place for a frame that it does not know.
+    // A version 2.2 tag is saved as version 2.3, which has no place for a frame that it does not know; nor can a
+    // frame be written back whose name is not of capitals and digits, as "Tenc" that some taggers leave.
     QStringList unknown;
     for (const TID3v2Frame& frame : oID3v2Tag.Frames) {
-        if (oID3v2Tag.MajorVersion == 2 && !frame.ID.IsValid() && !frame.Stream.isEmpty())
+        if (!frame.ID.IsValid() && !frame.Stream.isEmpty())
             unknown.append(frame.ID.ToString().trimmed());
     }
     if (!unknown.isEmpty()) {
-        if (AskQuestion(tr("The tag of %1 is of version 2.2, and its frames %2 have no counterpart in version 2.3, "
-                           "in which it would be saved. Save it without them?")
-                            .arg(FileName(), unknown.join(", "))) != mrYes)
-            return Fail(tr("This file's tag is of version 2.2, and its frames %1 have no counterpart in the version "
-                           "that it would be saved in. Nothing was written, so that they are not lost.")
-                            .arg(unknown.join(", ")));
+        const bool isVersion22 = oID3v2Tag.MajorVersion == 2;
+        const QString question =
+            isVersion22 ? tr("The tag of %1 is of version 2.2, and its frames %2 have no counterpart in version 2.3, "
+                             "in which it would be saved. Save it without them?")
+                        : tr("The tag of %1 holds frames whose names cannot be written back: %2. Save it without "
+                             "them?");
+        if (AskQuestion(question.arg(FileName(), unknown.join(", "))) != mrYes)
+            return Fail(isVersion22 ? tr("This file's tag is of version 2.2, and its frames %1 have no counterpart in "
+                                         "the version that it would be saved in. Nothing was written, so that they "
+                                         "are not lost.")
+                                          .arg(unknown.join(", "))
+                                    : tr("This file's tag holds frames whose names cannot be written back: %1. "
+                                         "Nothing was written, so that they are not lost.")
+                                          .arg(unknown.join(", ")));
         oID3v2Tag.Frames.removeIf([](const TID3v2Frame& fFrame) { return !fFrame.ID.IsValid(); });
     }
     // What the file holds when every field is cleared, or a field that it lacked is taken back.
@@ -400,9 +413,15 @@ void TCorvane::SetUserText(const QString& fDescription, const QString& fText)
     }
 }
 
+/// The comment without a description, as players take it; else the first that holds no program's data.
 int TCorvane::CommentFrame() const
 {
-    for (const int frame : oID3v2Tag.FrameIndexesOf(CommentID)) {
+    const QList<int> frames = oID3v2Tag.FrameIndexesOf(CommentID);
+    for (const int frame : frames) {
+        if (oID3v2Tag.GetUnicodeComment(frame).Description.isEmpty())
+            return frame;
+    }
+    for (const int frame : frames) {
         if (!IsMachineComment(oID3v2Tag.GetUnicodeComment(frame)))
             return frame;
     }
@@ -466,8 +485,20 @@ TAudioDataRead TCorvane::ReadFields() const
     if (!KeepsStoredForms())
         return record;
     for (const TEnumTags tag : AllTags - NumberTags - TSetEnumTags{etComments, etRating, etPictureFileName}) {
-        if (const int frame = OnlyFrameOfKey(KeyOf(tag).Name); frame >= 0 && !record.StoredForms.contains(tag))
+        if (record.StoredForms.contains(tag))
+            continue;
+        const QString key = KeyOf(tag).Name;
+        if (const int frame = OnlyFrameOfKey(key); frame >= 0) {
             record.StoredForms.insert(tag, TextFrameForm + oID3v2Tag.GetContent(frame));
+        } else if (const auto description = DescriptionOf(key);
+                   description && UserTextFrames(*description).size() > 1) {
+            // An edit writes its text into all of them, so Undo must give each its own back.
+            QByteArray form = UserFramesForm;
+            QDataStream out(&form, QIODevice::Append);
+            for (const int each : UserTextFrames(*description))
+                out << oID3v2Tag.GetContent(each);
+            record.StoredForms.insert(tag, form);
+        }
     }
     return record;
 }
@@ -482,8 +513,48 @@ int TCorvane::OnlyFrameOfKey(const QString& fKey) const
     return IsPlainTextFrame(fKey) && oID3v2Tag.FrameTypeCount(id) == 1 ? oID3v2Tag.FrameExists(id) : -1;
 }
 
+bool TCorvane::GiveBackUserFrames(TEnumTags fTag, const TAudioDataWrite& fRecord)
+{
+    const QByteArray form = StoredFormOf(fRecord, fTag);
+    const auto description = DescriptionOf(KeyOf(fTag).Name);
+    if (!form.startsWith(UserFramesForm) || !description)
+        return false;
+    TID3v2Tag probe;
+    QDataStream in(form.mid(UserFramesForm.size()));
+    while (!in.atEnd()) {
+        QByteArray body;
+        in >> body;
+        if (in.status() != QDataStream::Ok || !probe.SetRawText(probe.AddFrame(UserTextID), body))
+            return false;
+    }
+    // They read as this one field: the last text that is not blank.
+    QString stored;
+    for (int frame = 0; frame < probe.FrameCount(); ++frame) {
+        if (const QString text = probe.GetUnicodeUserDefinedTextInformation(frame).Value.trimmed(); !text.isEmpty())
+            stored = text;
+    }
+    QString value = fRecord[fTag];
+    if (OnePerLineTags.Contains(fTag))
+        value.replace(CRLF, Separator());
+    if (stored != value)
+        return false;
+    QList<int> frames = UserTextFrames(*description);
+    if (frames.size() != probe.FrameCount()) {
+        for (qsizetype index = frames.size() - 1; index >= 0; --index)
+            oID3v2Tag.DeleteFrame(frames[index]);
+        frames.clear();
+        for (int frame = 0; frame < probe.FrameCount(); ++frame)
+            frames.append(oID3v2Tag.AddFrame(UserTextID));
+    }
+    for (int frame = 0; frame < probe.FrameCount(); ++frame)
+        oID3v2Tag.SetRawText(frames[frame], probe.GetContent(frame));
+    return true;
+}
+
 bool TCorvane::GiveBackTextFrame(TEnumTags fTag, const TAudioDataWrite& fRecord)
 {
+    if (GiveBackUserFrames(fTag, fRecord))
+        return true;
     const QByteArray form = StoredFormOf(fRecord, fTag);
     const TFieldKey key = KeyOf(fTag);
     if (!form.startsWith(TextFrameForm) || fRecord[fTag].isEmpty())

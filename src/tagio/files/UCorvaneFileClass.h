@@ -62,6 +62,8 @@ private:
     int OnlyFrameOfKey(const QString& fKey) const;
     /// Puts a text field's frame back as it was read, encoding and all, when it holds the text that is written.
     bool GiveBackTextFrame(TEnumTags fTag, const TAudioDataWrite& fRecord);
+    /// The same for the user-defined frames that share a description, each with its own text.
+    bool GiveBackUserFrames(TEnumTags fTag, const TAudioDataWrite& fRecord);
     /// Whether the ID3v2 tag has a frame for the key, be it empty.
     bool HoldsKey(const QString& fKey) const;
     /// A field that the user empties while ID3v1 holds it keeps an empty frame, which hides ID3v1's text.

@@ -245,11 +245,14 @@ void TFlacTag::SetMultipleValues(const QString& fTagName, const QStringList& fVa
     const QString name = fTagName; // it may be the name of a field that is removed here
     if (fSpellings.isEmpty())
         fSpellings = Spellings(name);
+    // The values stand where the first of the old ones stood, so that an edit and its Undo keep the order.
+    const int first = IndexOf(name);
     Tags.removeIf(IsNamed(name));
+    qsizetype at = first < 0 ? Tags.size() : first;
     qsizetype spelling = 0;
     for (const QString& value : fValues) {
-        if (const int added = AddTextTag(name, value); added >= 0)
-            Tags[added].StoredName = fSpellings.value(spelling++);
+        if (!value.isEmpty())
+            Tags.insert(at++, {name, WithoutControlCharacters(value.toUtf8()), fSpellings.value(spelling++)});
     }
 }
 

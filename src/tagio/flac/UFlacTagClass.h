@@ -79,8 +79,8 @@ public:
     /// Sets the first field of that name or adds one. An empty text removes that field.
     void SetTextFrameText(const QString& fName, const QString& fText);
     QStringList GetMultipleValues(const QString& fTagName) const;
-    /// Removes every field of that name, then appends one for each value that is not empty. The new fields take the
-    /// given spellings of the name, in their order, else those of the fields they replace.
+    /// Replaces every field of that name with one for each value that is not empty, where the first of them stood, or
+    /// at the end. The new fields take the given spellings of the name, in their order, else those of the old ones.
     void SetMultipleValues(const QString& fTagName, const QStringList& fValues, QStringList fSpellings = {});
     /// How the fields of that name, ignoring case, spell it.
     QStringList Spellings(const QString& fTagName) const;

@@ -100,6 +100,22 @@ TEST(FlacTag, GoesBothWaysWithMetaflacAndKeepsOtherBlocks)
     ExpectSound(path);
 }
 
+TEST(FlacTag, TheValuesOfAFieldStandWhereItsFirstValueStood)
+{
+    const QString path =
+        EncodeFlac("order.flac", {"-T", "TITLE=a", "-T", "ARTIST=X", "-T", "ARTIST=Y", "-T", "GENRE=g"});
+    const auto setArtists = [&](const QStringList& fArtists) {
+        TFlacTag tag = Load(path);
+        tag.SetMultipleValues("ARTIST", fArtists);
+        ASSERT_EQ(tag.SaveToFile(path), Success);
+    };
+    const QStringList exportTags{"--export-tags-to=-", path};
+    setArtists({"Z"});
+    EXPECT_EQ(RunWitness("metaflac", exportTags), "TITLE=a\nARTIST=Z\nGENRE=g\n");
+    setArtists({"X", "Y"});
+    EXPECT_EQ(RunWitness("metaflac", exportTags), "TITLE=a\nARTIST=X\nARTIST=Y\nGENRE=g\n");
+}
+
 TEST_F(FlacLayouts, EveryLayoutTakesEveryTitleWithoutHarmToTheAudio)
 {
     const QList<TMetaData> layouts[] = {
