@@ -487,6 +487,17 @@
     </message>
 </context>
 <context>
+    <name>quorlin::TKeptBytes</name>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be made.</source>
+        <translation>Le dossier « %1 » ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; is in use.</source>
+        <translation>Le dossier « %1 » est déjà utilisé.</translation>
+    </message>
+</context>
+<context>
     <name>quorlin::TRecordPanel</name>
     <message>
         <source>Tags of the current track</source>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "trackgrid/UKeptBytesClass.h"
 #include "trackgrid/UTrackTableClass.h"
 
 namespace quorlin {
@@ -50,15 +51,10 @@ protected:
     virtual std::optional<TAudioDataRead> Read(int fRow) { return Table[fRow]; }
     /// A track that has no row any more; none where tracks are only rows.
     virtual std::optional<TAudioDataRead> ReadPath(const QString&) { return std::nullopt; }
-    /// The picture that the track holds, with every picture of the file as the file stores them; none where tracks
-    /// are only rows.
-    struct TStoredCover
-    {
-        QByteArray Bytes;
-        /// The file class's own form of all its pictures, so that a replaced cover comes back as it was stored.
-        QByteArray Pictures;
-    };
-    virtual TStoredCover EmbeddedCover(const QString&) { return {}; }
+    /// Keeps for Undo every picture of the track's file, as the file stores them, before a change of its cover. None,
+    /// with the failure noted, when they cannot be kept: the change then leaves that file alone. Tracks that are
+    /// only rows keep nothing.
+    virtual std::optional<TKeptBytes> KeepPictures(const QString&) { return TKeptBytes(); }
     /// Gives what the row is to show from now on; nothing when the write failed.
     virtual std::optional<TAudioDataRead> Write(const TAudioDataRead& fBefore, const TAudioDataWrite& fRecord);
 
@@ -71,8 +67,8 @@ private:
         TAudioDataRead Before;
         /// The fields that the change wrote; only they are put back.
         TSetEnumTags Changed;
-        /// The picture that the change replaced or removed.
-        TStoredCover Cover;
+        /// Every picture of the file before a change of its cover; none when the change left the pictures alone.
+        std::optional<TKeptBytes> Pictures;
     };
 
     /// Writes what the change flags of the track and updates its row; false when the write failed.
