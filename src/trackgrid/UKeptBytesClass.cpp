@@ -12,16 +12,21 @@
 
 namespace quorlin {
 
-namespace {
-
-/// One folder a process, named by its id, beside a lock file that the process holds while it runs. A folder whose
-/// lock can be taken belongs to no running program, and goes.
+/// One folder a process, named by its id, beside a lock file that the process holds while the folder is in use. A
+/// folder whose lock can be taken belongs to no running program, and goes.
 class TKeepingFolder
 {
 public:
-    static TKeepingFolder& Instance()
+    /// The folder that kept bytes use now, or a new one; nothing, with the reason, when it cannot be made.
+    static std::shared_ptr<TKeepingFolder> Shared(QString& fReason)
     {
-        static TKeepingFolder folder;
+        static std::weak_ptr<TKeepingFolder> current;
+        if (auto folder = current.lock())
+            return folder;
+        auto folder = std::make_shared<TKeepingFolder>();
+        if (!folder->Open(fReason))
+            return nullptr;
+        current = folder;
         return folder;
     }
 
@@ -33,13 +38,8 @@ public:
         }
     }
 
-    /// A new name in the folder, which is made at the first call; nothing, with the reason, when it cannot be.
-    std::optional<QString> NewFile(QString& fReason)
-    {
-        if (!oLock && !Open(fReason))
-            return std::nullopt;
-        return QDir(oPath).filePath(QString::number(++oCount));
-    }
+    /// A new name in the folder.
+    QString NewFile() { return QDir(oPath).filePath(QString::number(++oCount)); }
 
 private:
     static QString Root() { return InternetCacheFolder() + "undo"; }
@@ -88,34 +88,47 @@ private:
     quint64 oCount = 0;
 };
 
-} // namespace
-
 TKeptBytes::~TKeptBytes()
 {
-    if (!oPath.isEmpty())
-        QFile::remove(oPath);
+    Drop();
 }
 
-TKeptBytes::TKeptBytes(TKeptBytes&& fOther) noexcept : oPath(std::exchange(fOther.oPath, {})) {}
+TKeptBytes::TKeptBytes(TKeptBytes&& fOther) noexcept
+    : oPath(std::exchange(fOther.oPath, {})), oFolder(std::move(fOther.oFolder))
+{}
 
 TKeptBytes& TKeptBytes::operator=(TKeptBytes&& fOther) noexcept
 {
     if (this != &fOther) {
-        if (!oPath.isEmpty())
-            QFile::remove(oPath);
+        Drop();
         oPath = std::exchange(fOther.oPath, {});
+        oFolder = std::move(fOther.oFolder);
     }
     return *this;
+}
+
+void TKeptBytes::Drop()
+{
+    if (!oPath.isEmpty())
+        QFile::remove(oPath);
+    oPath.clear();
+    oFolder.reset();
 }
 
 std::optional<TKeptBytes> TKeptBytes::Keep(const QByteArray& fBytes, QString& fReason)
 {
     if (fBytes.isEmpty())
         return TKeptBytes();
-    const auto path = TKeepingFolder::Instance().NewFile(fReason);
-    if (!path || !WriteWholeFile(*path, fBytes, TReplacingFile::TAccess::OwnerOnly, &fReason))
+    auto folder = TKeepingFolder::Shared(fReason);
+    if (!folder)
         return std::nullopt;
-    return TKeptBytes(*path);
+    const QString path = folder->NewFile();
+    if (!WriteWholeFile(path, fBytes, TReplacingFile::TAccess::OwnerOnly, &fReason))
+        return std::nullopt;
+    TKeptBytes kept;
+    kept.oPath = path;
+    kept.oFolder = std::move(folder);
+    return kept;
 }
 
 std::optional<QByteArray> TKeptBytes::Bytes() const

@@ -3,14 +3,15 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace quorlin {
 
 /// Bytes that a step of Undo needs beside the track's fields, such as every picture of a file whose cover a change
 /// replaced. They wait in a file of the cache folder rather than in memory, since a change of a large selection
-/// would otherwise hold all its pictures at once. The file goes with the object, and this process's folder with it
-/// when the program ends; the folder of a program that was killed goes at the next start of one.
+/// would otherwise hold all its pictures at once. The file goes with the object, and the process's folder with the
+/// last of them; the folder of a program that was killed goes when another program next keeps bytes.
 class TKeptBytes
 {
 public:
@@ -30,9 +31,11 @@ public:
     const QString& FilePath() const { return oPath; }
 
 private:
-    explicit TKeptBytes(QString fPath) : oPath(std::move(fPath)) {}
+    void Drop();
 
     QString oPath;
+    /// The folder stays while bytes are kept in it.
+    std::shared_ptr<class TKeepingFolder> oFolder;
 };
 
 } // namespace quorlin

@@ -142,15 +142,14 @@ TEST_F(FileTrackStore, TheUndoOfACoverChangeKeepsThePicturesOnDiskOnlyUntilItsSt
     EXPECT_GT(QFileInfo(kept.filePath(keptFiles[0])).size(), MakePicture(Qt::red).size());
     Store.Undo();
     EXPECT_THAT(MutagenTags(file).value("pictures"), ElementsAre(PictureKey(MakePicture(Qt::red))));
-    EXPECT_THAT(kept.entryList(QDir::Files), IsEmpty());
+    EXPECT_FALSE(kept.exists());
 
     // Where they cannot be kept, the file keeps its cover, and the failure is listed.
-    ASSERT_TRUE(QDir(kept).removeRecursively() && PutFile(kept.path(), "in the way").size());
+    PutFile(kept.path(), "in the way");
     removeCovers();
     EXPECT_TRUE(ReadRecord(file).IsCoverEmbedded);
     EXPECT_THAT(Messages.Texts.join('\n').toStdString(), testing::HasSubstr(file.toStdString()));
     EXPECT_FALSE(Store.CanUndo());
-    ASSERT_TRUE(QFile::remove(kept.path()) && root.mkdir(kept.dirName()));
 }
 
 TEST_F(FileTrackStore, ASavedGridComesBackWholeAndABadFileChangesNothing)

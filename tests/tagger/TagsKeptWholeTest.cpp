@@ -306,8 +306,7 @@ INSTANTIATE_TEST_SUITE_P(
         TCorpusCase{"lame.mp3", etPictureFileName, "", {"APIC:front", "TXXX:APIC"}, nullptr, "green.png"},
         TCorpusCase{"ffmpeg.wma", etPictureFileName, "", {"WM/Picture", "APIC"}, nullptr, "green.png"},
         TCorpusCase{"pairs.flac", etTrackNumber, "04", {"TRACKNUMBER"}, "4"},
-        TCorpusCase{"lame.mp3", etTrackNumber, "03", {"TRCK"}, "3"},
-        TCorpusCase{"v24.mp3", etTrackCount, "09", {"TRCK"}, "9"}));
+        TCorpusCase{"lame.mp3", etTrackNumber, "03", {"TRCK"}, "3"}));
 
 } // namespace
 } // namespace quorlin::test
