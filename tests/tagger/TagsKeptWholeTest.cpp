@@ -306,7 +306,9 @@ INSTANTIATE_TEST_SUITE_P(
         TCorpusCase{"lame.mp3", etPictureFileName, "", {"APIC:front", "TXXX:APIC"}, nullptr, "green.png"},
         TCorpusCase{"ffmpeg.wma", etPictureFileName, "", {"WM/Picture", "APIC"}, nullptr, "green.png"},
         TCorpusCase{"pairs.flac", etTrackNumber, "04", {"TRACKNUMBER"}, "4"},
-        TCorpusCase{"lame.mp3", etTrackNumber, "03", {"TRCK"}, "3"}));
+        TCorpusCase{"lame.mp3", etTrackNumber, "03", {"TRCK"}, "3"},
+        TCorpusCase{"ffmpeg.wma", etTrackNumber, "", {"WM/TrackNumber"}, "0"},
+        TCorpusCase{"ffmpeg.wma", etTrackNumber, "07", {"WM/TrackNumber"}, "7"}));
 
 } // namespace
 } // namespace quorlin::test

@@ -40,6 +40,30 @@ bool TTagContainer::IsSameKey(const QString& fFirst, const QString& fSecond) con
     return fFirst.compare(fSecond, oFormat.KeyCase()) == 0;
 }
 
+const TTagItem* TTagContainer::ItemOf(const QString& fKey) const
+{
+    const auto item =
+        std::ranges::find_if(oContent.Items, [&](const TTagItem& fItem) { return IsSameKey(fItem.Key, fKey); });
+    return item == oContent.Items.end() ? nullptr : &*item;
+}
+
+bool TTagContainer::HoldsNumbers(const QString& fKey) const
+{
+    const TTagItem* item = ItemOf(fKey);
+    return item && item->AsNumbers;
+}
+
+void TTagContainer::StoreAsNumbers(const QString& fKey)
+{
+    for (TTagItem& item : oContent.Items) {
+        if (IsSameKey(item.Key, fKey) && !item.AsNumbers) {
+            item.AsNumbers = true;
+            if (!oChangedKeys.contains(fKey))
+                oChangedKeys.append(fKey);
+        }
+    }
+}
+
 QStringList TTagContainer::ValuesIn(const TContainerContent& fContent, const QString& fKey) const
 {
     const auto item =
@@ -54,9 +78,10 @@ void TTagContainer::SetValues(const QString& fKey, const QStringList& fValues)
     values.removeAll(QString());
     if (values == Values(fKey))
         return;
+    const bool asNumbers = HoldsNumbers(fKey);
     oContent.Items.removeIf([&](const TTagItem& fItem) { return IsSameKey(fItem.Key, fKey); });
     if (!values.isEmpty())
-        oContent.Items.append({fKey, values});
+        oContent.Items.append({fKey, values, asNumbers});
     oChangedKeys.append(fKey);
 }
 
@@ -89,7 +114,7 @@ bool TTagContainer::WriteChanges(const QString& fCopy)
 {
     TContainerChanges changes;
     for (const QString& key : oChangedKeys)
-        changes.Items.append({key, Values(key)});
+        changes.Items.append({key, Values(key), HoldsNumbers(key)});
     if (oPicturesChanged)
         changes.Pictures = oContent.Pictures;
 
