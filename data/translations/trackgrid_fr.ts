@@ -758,6 +758,13 @@
     </message>
 </context>
 <context>
+    <name>quorlin::TTrackStore</name>
+    <message>
+        <source>The pictures that Undo needs are gone from &quot;%1&quot;.</source>
+        <translation>Les images dont l&apos;annulation a besoin ont disparu de « %1 ».</translation>
+    </message>
+</context>
+<context>
     <name>quorlin::TTrackTable</name>
     <message>
         <source>File name</source>

@@ -90,8 +90,7 @@ std::optional<TKeptBytes> TFileTrackStore::KeepPictures(const QString& fPath)
     QString reason;
     auto kept = TKeptBytes::Keep(record.StoredForms.value(etPictureFileName), reason);
     if (!kept)
-        Tagger.NoteFailure(fPath,
-                           tr("Its pictures could not be kept for Undo, so nothing was written: %1").arg(reason));
+        NoteFailure(fPath, tr("Its pictures could not be kept for Undo, so nothing was written: %1").arg(reason));
     return kept;
 }
 

@@ -147,6 +147,8 @@ QList<int> TTrackStore::Undo(const TProgress& fProgress)
         if (entry.Pictures) {
             const auto pictures = entry.Pictures->Bytes();
             if (!pictures) {
+                NoteFailure(entry.Before.FilePath,
+                            tr("The pictures that Undo needs are gone from \"%1\".").arg(entry.Pictures->FilePath()));
                 left.push_back(std::move(entry));
                 continue;
             }

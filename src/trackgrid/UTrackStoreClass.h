@@ -3,12 +3,16 @@
 #include "trackgrid/UKeptBytesClass.h"
 #include "trackgrid/UTrackTableClass.h"
 
+#include <QCoreApplication>
+
 namespace quorlin {
 
 /// Where the rows of a grid are read from and written to. Here that is the table itself, as for the tracks of a disc;
 /// the tag editor's descendant has a file behind each row.
 class TTrackStore
 {
+    Q_DECLARE_TR_FUNCTIONS(quorlin::TTrackStore)
+
 public:
     /// Gets a row's record as it is now, and flags what it changes.
     using TChange = std::function<void(int fRow, TAudioDataWrite& fRecord)>;
@@ -55,6 +59,8 @@ protected:
     /// with the failure noted, when they cannot be kept: the change then leaves that file alone. Tracks that are
     /// only rows keep nothing.
     virtual std::optional<TKeptBytes> KeepPictures(const QString&) { return TKeptBytes(); }
+    /// Lists the file among those that an operation could not process; rows have no list.
+    virtual void NoteFailure(const QString& /*fPath*/, const QString& /*fReason*/) {}
     /// Gives what the row is to show from now on; nothing when the write failed.
     virtual std::optional<TAudioDataRead> Write(const TAudioDataRead& fBefore, const TAudioDataWrite& fRecord);
 

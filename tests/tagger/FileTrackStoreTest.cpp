@@ -139,7 +139,16 @@ TEST_F(FileTrackStore, TheUndoOfACoverChangeKeepsThePicturesOnDiskOnlyUntilItsSt
     // Only the file that had pictures needs them kept.
     const QStringList keptFiles = kept.entryList(QDir::Files);
     ASSERT_EQ(keptFiles.size(), 1);
-    EXPECT_GT(QFileInfo(kept.filePath(keptFiles[0])).size(), MakePicture(Qt::red).size());
+    const QString keptFile = kept.filePath(keptFiles[0]);
+    EXPECT_GT(QFileInfo(keptFile).size(), MakePicture(Qt::red).size());
+    // Pictures that someone took away from the cache are missed, and the step stays to be undone.
+    const QByteArray pictures = FileBytes(keptFile);
+    ASSERT_TRUE(QFile::remove(keptFile));
+    EXPECT_THAT(Store.Undo(), IsEmpty());
+    EXPECT_THAT(Messages.Texts.join('\n').toStdString(), testing::HasSubstr(file.toStdString()));
+    EXPECT_TRUE(Store.CanUndo());
+    PutFile(keptFile, pictures);
+    Messages.Texts.clear();
     Store.Undo();
     EXPECT_THAT(MutagenTags(file).value("pictures"), ElementsAre(PictureKey(MakePicture(Qt::red))));
     EXPECT_FALSE(kept.exists());
