@@ -173,6 +173,10 @@
         <source>The file is damaged.</source>
         <translation>Le fichier est endommagé.</translation>
     </message>
+    <message>
+        <source>Its pictures could not be kept for Undo, so nothing was written: %1</source>
+        <translation>Ses images n&apos;ont pas pu être gardées pour l&apos;annulation, rien n&apos;a donc été écrit : %1</translation>
+    </message>
 </context>
 <context>
     <name>quorlin::TFlavorListFrame</name>

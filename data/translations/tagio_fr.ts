@@ -130,6 +130,10 @@
         <source>Error while adding cover art.</source>
         <translation>Erreur lors de l&apos;ajout de la pochette.</translation>
     </message>
+    <message>
+        <source>Its pictures could not be given back.</source>
+        <translation>Ses images n&apos;ont pas pu être restituées.</translation>
+    </message>
 </context>
 <context>
     <name>quorlin::TCorvane</name>

@@ -487,6 +487,17 @@
     </message>
 </context>
 <context>
+    <name>quorlin::TKeptBytes</name>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be made.</source>
+        <translation>Le dossier « %1 » ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; is in use.</source>
+        <translation>Le dossier « %1 » est déjà utilisé.</translation>
+    </message>
+</context>
+<context>
     <name>quorlin::TRecordPanel</name>
     <message>
         <source>Tags of the current track</source>
@@ -744,6 +755,13 @@
     <message>
         <source>Reading Audio files metadata</source>
         <translation>Lecture des tags des fichiers audio</translation>
+    </message>
+</context>
+<context>
+    <name>quorlin::TTrackStore</name>
+    <message>
+        <source>The pictures that Undo needs are gone from &quot;%1&quot;.</source>
+        <translation>Les images dont l&apos;annulation a besoin ont disparu de « %1 ».</translation>
     </message>
 </context>
 <context>

@@ -82,12 +82,16 @@ std::optional<TAudioDataRead> TFileTrackStore::ReadPath(const QString& fPath)
     return record;
 }
 
-TTrackStore::TStoredCover TFileTrackStore::EmbeddedCover(const QString& fPath)
+std::optional<TKeptBytes> TFileTrackStore::KeepPictures(const QString& fPath)
 {
     TAudioDataRead record;
-    if (!Tagger.ReadAFile(fPath, record, etrReadCover) || !record.IsCoverEmbedded)
-        return {};
-    return {record.CoverInMem, record.StoredForms.value(etPictureFileName)};
+    if (!Tagger.ReadAFile(fPath, record, TenumTaggerReadSet(etrReadCover) | etrStoredForms))
+        return std::nullopt;
+    QString reason;
+    auto kept = TKeptBytes::Keep(record.StoredForms.value(etPictureFileName), reason);
+    if (!kept)
+        NoteFailure(fPath, tr("Its pictures could not be kept for Undo, so nothing was written: %1").arg(reason));
+    return kept;
 }
 
 std::optional<TAudioDataRead> TFileTrackStore::Write(const TAudioDataRead& fBefore, const TAudioDataWrite& fRecord)

@@ -40,7 +40,8 @@ public:
 protected:
     std::optional<TAudioDataRead> Read(int fRow) override { return ReadPath(Table[fRow].FilePath); }
     std::optional<TAudioDataRead> ReadPath(const QString& fPath) override;
-    TStoredCover EmbeddedCover(const QString& fPath) override;
+    std::optional<TKeptBytes> KeepPictures(const QString& fPath) override;
+    void NoteFailure(const QString& fPath, const QString& fReason) override { Tagger.NoteFailure(fPath, fReason); }
     std::optional<TAudioDataRead> Write(const TAudioDataRead& fBefore, const TAudioDataWrite& fRecord) override;
 };
 

@@ -149,8 +149,13 @@ TAudioDataWrite TAudioDataWrite::GivingBack(const TAudioDataRead& fNow, const TA
         const bool wasElsewhere = fBefore.ReadElsewhere.Contains(tag);
         const QString value = wasElsewhere ? QString() : fBefore[tag];
         const bool isNumber = NumberTags.Contains(tag);
-        const bool wasAbsent = value.isEmpty() || (isNumber && value == u"0");
-        const bool readsTheSame = fNow[tag] == value || (isNumber && value.isEmpty() && fNow[tag] == u"0");
+        // A text that the file held under its key, though empty, has left its form behind.
+        const bool wasAbsent =
+            (value.isEmpty() && (wasElsewhere || !fBefore.StoredForms.contains(tag))) || (isNumber && value == u"0");
+        // "04" and "4" read as one number; only their stored texts tell them apart.
+        const bool readsTheSame =
+            (fNow[tag] == value || (isNumber && value.isEmpty() && fNow[tag] == u"0")) &&
+            (!isNumber || wasElsewhere || fNow.StoredForms.value(tag) == fBefore.StoredForms.value(tag));
         // One that now reads the same only from another tag, as an ID3v1 comment behind a cleared one, or reads
         // empty from a frame that hides the other tag, is written all the same.
         if (readsTheSame && wasElsewhere == fNow.ReadElsewhere.Contains(tag))
@@ -176,6 +181,7 @@ void TAudioDataWrite::ClearRequests()
     ToModify = {};
     EmbedCover = false;
     RemoveCover = false;
+    RestorePictures = false;
     GivenBackAbsent = {};
 }
 

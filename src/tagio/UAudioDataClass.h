@@ -119,6 +119,9 @@ public:
     bool EmbedCover = false;
     /// Remove the embedded front covers, when etPictureFileName is written empty.
     bool RemoveCover = false;
+    /// Put back every picture as the stored form of etPictureFileName holds them, which a reading of this very file
+    /// kept, and write that field as it stands: Undo gives back what a change of the cover replaced.
+    bool RestorePictures = false;
     /// The flagged fields that the file lacked before a change, as Undo gives them back: written empty, their keys
     /// go whole, where a field that the user empties may keep an empty frame.
     TSetEnumTags GivenBackAbsent;

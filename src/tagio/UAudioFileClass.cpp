@@ -7,7 +7,6 @@
 #include "foundation/UMyText.h"
 #include "tagio/UTagMaps.h"
 
-#include <QDataStream>
 #include <QFile>
 #include <QFileInfo>
 
@@ -90,16 +89,14 @@ TAudioDataRead TAudioFile::Read(bool fWithCover, TPictureLoading fPictures)
     ReadFileFacts(record);
     ReadAudioProperties(record);
     record.IsCoverEmbedded = HasFrontCover();
-    if (fWithCover && record.IsCoverEmbedded) {
+    if (fWithCover && record.IsCoverEmbedded)
         record.SetCover(ReadCoverGraphic());
-        if (const QByteArray pictures = PicturesForm(); !pictures.isEmpty()) {
-            QByteArray form;
-            QDataStream out(&form, QIODevice::WriteOnly);
-            out << record.CoverInMem << pictures;
-            record.StoredForms.insert(etPictureFileName, form);
-        }
-    } else if (fWithCover)
+    else if (fWithCover)
         record.LoadCoverFromFile();
+    // Every picture, a file without a front cover too, so that the Undo of a change of the cover gives back exactly
+    // those that were there.
+    if (fWithCover && KeepsStoredForms())
+        record.StoredForms.insert(etPictureFileName, PicturesForm());
     return record;
 }
 
@@ -230,8 +227,8 @@ bool TAudioFile::SetAll(const TAudioDataWrite& fRecord)
     if (!Prepare(TPictureLoading::Whole))
         return false;
     TAudioDataWrite record = fRecord;
-    ApplyCoverRequest(record);
-    if (record.Failed ? Fail(tr("Its tags could not be read, so nothing was written.")) : WriteFields(record)) {
+    if (record.Failed ? Fail(tr("Its tags could not be read, so nothing was written."))
+                      : ApplyCoverRequest(record) && WriteFields(record)) {
         oChanged = oChanged || record.IsModified();
         return true;
     }
@@ -239,33 +236,25 @@ bool TAudioFile::SetAll(const TAudioDataWrite& fRecord)
     return false;
 }
 
-void TAudioFile::ApplyCoverRequest(TAudioDataWrite& fRecord)
+bool TAudioFile::ApplyCoverRequest(TAudioDataWrite& fRecord)
 {
     if (!TakesPictures())
-        return;
-    if (fRecord.Embeddable() && fRecord.EmbedCover) {
-        if (GiveBackPictures(fRecord) || WriteCoverGraphic(fRecord[etPictureFileName]))
+        return true;
+    if (fRecord.RestorePictures) {
+        // Pictures of another file, or of a reading that kept none, would cost this one its own.
+        if (fRecord.FilePath != oFileName || !fRecord.StoredForms.contains(etPictureFileName) ||
+            !PutBackPictures(fRecord.StoredForms.value(etPictureFileName)))
+            return Fail(tr("Its pictures could not be given back."));
+        oChanged = true;
+    } else if (fRecord.Embeddable() && fRecord.EmbedCover) {
+        if (WriteCoverGraphic(fRecord[etPictureFileName]))
             fRecord[etPictureFileName].clear(); // the file now holds the picture itself
         else
             fRecord.ToModify.Exclude(etPictureFileName);
     } else if (fRecord.RemovableEmbedded() && fRecord.RemoveCover) {
         RemoveAllFrontCovers();
     }
-}
-
-bool TAudioFile::GiveBackPictures(const TAudioDataWrite& fRecord)
-{
-    const QByteArray form = StoredFormOf(fRecord, etPictureFileName);
-    if (form.isEmpty())
-        return false;
-    QByteArray cover, pictures;
-    QDataStream in(form);
-    in >> cover >> pictures;
-    QFile picture(fRecord[etPictureFileName]);
-    if (in.status() != QDataStream::Ok || !picture.open(QIODevice::ReadOnly) || picture.readAll() != cover ||
-        !PutBackPictures(pictures))
-        return false;
-    return oChanged = true;
+    return true;
 }
 
 bool TAudioFile::WriteFields(const TAudioDataWrite& fRecord)

@@ -192,10 +192,8 @@ private:
     void ReadFileFacts(TAudioDataRead& fRecord) const;
     bool WriteField(TEnumTags fTag, QString fValue, bool fGoesWhole = false);
     bool WriteNumberAndCount(const TAudioDataWrite& fRecord, TEnumTags fNumber, TEnumTags fCount);
-    void ApplyCoverRequest(TAudioDataWrite& fRecord);
-    /// Where the picture to embed is the front cover of the pictures that the record's stored form holds, those
-    /// pictures come back whole, as Undo wants them.
-    bool GiveBackPictures(const TAudioDataWrite& fRecord);
+    /// False, with the reason, when the pictures to give back cannot be.
+    bool ApplyCoverRequest(TAudioDataWrite& fRecord);
     bool WriteCover(const TPictureStream& fPicture, const QString& fDescription);
     void RemovePicturesOfFile(bool fFrontCoversOnly);
 

@@ -99,6 +99,8 @@ public:
 
     /// Those of the last operation.
     const QList<TFileFailure>& Failures() const { return oFailures; }
+    /// Adds a file to the failures that the operation lists at its end; gives False.
+    bool NoteFailure(const QString& fPath, const QString& fReason);
     /// Ends the running operation before its next file.
     void InteruptScan() { oToProceed = false; }
 
@@ -207,7 +209,6 @@ private:
     /// What ReadAFile makes of a reading of the file.
     bool TakeReading(const QString& fPath, const TFileReading& fReading, TAudioDataRead& fRecord,
                      TenumTaggerReadSet fOptions);
-    bool NoteFailure(const QString& fPath, const QString& fReason);
     void ReportFailures() const;
     void ShowReport(const QString& fText) const;
     void ShowProgress(const QString& fText) const;

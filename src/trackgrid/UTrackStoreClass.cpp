@@ -1,8 +1,5 @@
 #include "trackgrid/UTrackStoreClass.h"
 
-#include <QFile>
-#include <QTemporaryDir>
-
 namespace quorlin {
 
 namespace {
@@ -11,7 +8,8 @@ namespace {
 void UnflagUnchanged(TAudioDataWrite& fRecord, const TAudioDataRead& fBefore)
 {
     const bool changesCover =
-        fRecord.Embeddable() ? fRecord.EmbedCover : fRecord.RemoveCover && fBefore.IsCoverEmbedded;
+        fRecord.RestorePictures ||
+        (fRecord.Embeddable() ? fRecord.EmbedCover : fRecord.RemoveCover && fBefore.IsCoverEmbedded);
     for (const TEnumTags tag : TSetEnumTags(fRecord.ToModify)) {
         const bool staysAbsent = NumberTags.Contains(tag) && fRecord[tag].isEmpty() && fBefore[tag] == u"0";
         if ((fRecord[tag] == fBefore[tag] || staysAbsent) && !(tag == etPictureFileName && changesCover))
@@ -77,9 +75,11 @@ bool TTrackStore::ChangeOne(int fRow, const TAudioDataRead& fBefore,
     fChange(record);
     UnflagUnchanged(record, fBefore);
     const bool toWrite = record.IsModified();
-    const bool changesCover = toWrite && fBefore.IsCoverEmbedded && record.IsModified(etPictureFileName) &&
-                              (record.EmbedCover || record.RemoveCover);
-    const TStoredCover cover = changesCover ? EmbeddedCover(fBefore.FilePath) : TStoredCover();
+    const bool changesPictures =
+        toWrite && HasFiles() && record.IsModified(etPictureFileName) && (record.EmbedCover || record.RemoveCover);
+    std::optional<TKeptBytes> pictures;
+    if (changesPictures && !(pictures = KeepPictures(fBefore.FilePath)))
+        return false;
     const auto after = toWrite ? Write(fBefore, record) : std::optional(fBefore);
     if (!after)
         return false;
@@ -90,7 +90,7 @@ bool TTrackStore::ChangeOne(int fRow, const TAudioDataRead& fBefore,
             if (changed.Contains(count) && fBefore.ReadElsewhere.Contains(number))
                 changed.Include(number);
         }
-        fUndo.push_back({fRow, fBefore, changed, cover});
+        fUndo.push_back({fRow, fBefore, changed, std::move(pictures)});
     }
     if (fRow >= 0)
         Table.EditARecord(fRow, *after);
@@ -116,8 +116,9 @@ void TTrackStore::KeepUndo(std::vector<TUndoEntry> fUndo)
             continue;
         }
         earlier->Changed |= entry.Changed;
-        if (earlier->Cover.Bytes.isEmpty())
-            earlier->Cover = std::move(entry.Cover);
+        // The pictures that the first change found are those to give back.
+        if (!earlier->Pictures)
+            earlier->Pictures = std::move(entry.Pictures);
     }
 }
 
@@ -161,28 +162,23 @@ QList<int> TTrackStore::Undo(const TProgress& fProgress)
         }
         // Only what the change wrote goes back, so that a later change of other fields stays.
         TAudioDataWrite record = TAudioDataWrite::GivingBack(*now, entry.Before, entry.Changed);
-        // The picture that the change replaced comes back from its bytes, and the file's other pictures with it, as
-        // they were stored; one that it added goes again.
-        std::optional<QTemporaryDir> scratch;
-        if (const QByteArray& cover = entry.Cover.Bytes; !cover.isEmpty()) {
-            const QString picture =
-                scratch.emplace().filePath("cover." + GraphicClassExt(GraphicClassOfContent(cover)));
-            QFile file(picture);
-            if (!file.open(QIODevice::WriteOnly) || file.write(cover) != cover.size()) {
+        // The pictures come back as the file stored them, with the picture file that the track named beside them.
+        if (entry.Changed.Contains(etPictureFileName))
+            record.Modify(etPictureFileName, entry.Before[etPictureFileName]);
+        record.EmbedCover = false;
+        if (entry.Pictures) {
+            const auto pictures = entry.Pictures->Bytes();
+            if (!pictures) {
+                NoteFailure(entry.Before.FilePath,
+                            tr("The pictures that Undo needs are gone from \"%1\".").arg(entry.Pictures->FilePath()));
                 left.push_back(std::move(entry));
                 continue;
             }
-            file.close();
-            record.Modify(etPictureFileName, picture);
-            record.EmbedCover = true;
-            if (!entry.Cover.Pictures.isEmpty())
-                record.StoredForms.insert(etPictureFileName, entry.Cover.Pictures);
+            record.RestorePictures = true;
+            record.StoredForms.insert(etPictureFileName, *pictures);
         } else {
-            if (entry.Changed.Contains(etPictureFileName))
-                record.Modify(etPictureFileName, entry.Before[etPictureFileName]);
             record.RemoveCover =
                 entry.Changed.Contains(etPictureFileName) && now->IsCoverEmbedded && !entry.Before.IsCoverEmbedded;
-            record.EmbedCover = false;
         }
         const TSetEnumTags fields = record.ToModify - TSetEnumTags{etPictureFileName};
         UnflagUnchanged(record, *now);

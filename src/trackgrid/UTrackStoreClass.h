@@ -1,6 +1,9 @@
 #pragma once
 
+#include "trackgrid/UKeptBytesClass.h"
 #include "trackgrid/UTrackTableClass.h"
+
+#include <QCoreApplication>
 
 namespace quorlin {
 
@@ -8,6 +11,8 @@ namespace quorlin {
 /// the tag editor's descendant has a file behind each row.
 class TTrackStore
 {
+    Q_DECLARE_TR_FUNCTIONS(quorlin::TTrackStore)
+
 public:
     /// Gets a row's record as it is now, and flags what it changes.
     using TChange = std::function<void(int fRow, TAudioDataWrite& fRecord)>;
@@ -67,15 +72,12 @@ protected:
     virtual std::optional<TAudioDataRead> Read(int fRow) { return Table[fRow]; }
     /// A track that has no row any more; none where tracks are only rows.
     virtual std::optional<TAudioDataRead> ReadPath(const QString&) { return std::nullopt; }
-    /// The picture that the track holds, with every picture of the file as the file stores them; none where tracks
-    /// are only rows.
-    struct TStoredCover
-    {
-        QByteArray Bytes;
-        /// The file class's own form of all its pictures, so that a replaced cover comes back as it was stored.
-        QByteArray Pictures;
-    };
-    virtual TStoredCover EmbeddedCover(const QString&) { return {}; }
+    /// Keeps for Undo every picture of the track's file, as the file stores them, before a change of its cover. None,
+    /// with the failure noted, when they cannot be kept: the change then leaves that file alone. Tracks that are
+    /// only rows keep nothing.
+    virtual std::optional<TKeptBytes> KeepPictures(const QString&) { return TKeptBytes(); }
+    /// Lists the file among those that an operation could not process; rows have no list.
+    virtual void NoteFailure(const QString& /*fPath*/, const QString& /*fReason*/) {}
     /// Gives what the row is to show from now on; nothing when the write failed.
     virtual std::optional<TAudioDataRead> Write(const TAudioDataRead& fBefore, const TAudioDataWrite& fRecord);
 
@@ -88,8 +90,8 @@ private:
         TAudioDataRead Before;
         /// The fields that the change wrote; only they are put back.
         TSetEnumTags Changed;
-        /// The picture that the change replaced or removed.
-        TStoredCover Cover;
+        /// Every picture of the file before a change of its cover; none when the change left the pictures alone.
+        std::optional<TKeptBytes> Pictures;
     };
 
     /// Writes what the change flags of the track and updates its row; false when the write failed.

@@ -2,10 +2,13 @@
 #include "support/UTestSupport.h"
 
 #include "foundation/UFirstStart.h"
+#include "platform/desktop/UFolders.h"
 #include "tagger/UFileTrackStoreClass.h"
 #include "tagger/UFlavorContentClass.h"
 
+#include <QDir>
 #include <QFile>
+#include <QLockFile>
 
 namespace quorlin::test {
 namespace {
@@ -108,6 +111,54 @@ TEST_F(FileTrackStore, UndoBringsBackACoverThatAChangeReplacedOrRemoved)
     Store.Undo();
     EXPECT_THAT(pictures(), ElementsAre(PictureKey(MakePicture(Qt::red))));
     EXPECT_EQ(ReadRecord(file)[etPictureFileName], QString());
+}
+
+TEST_F(FileTrackStore, TheUndoOfACoverChangeKeepsThePicturesOnDiskOnlyUntilItsStepGoes)
+{
+    // What programs that were killed left behind goes; what a running one holds stays.
+    const QDir root(InternetCacheFolder() + "undo");
+    ASSERT_TRUE(root.mkpath("left/behind") && root.mkpath("running"));
+    QLockFile running(root.filePath("running.lock"));
+    ASSERT_TRUE(running.tryLock(0));
+
+    const QString file = MakeAudioFile(Scratch("3.flac"), {{etTitle, "3"}}, MakePicture(Qt::red));
+    TAudioDataRead row = ReadRecord(file);
+    row.FilePath = file;
+    Store.Table.InsertARecord(row);
+    const auto removeCovers = [&] {
+        Store.ChangeRows({0, 1, 2}, [&](int, TAudioDataWrite& fRecord) {
+            fRecord.Modify(etPictureFileName, {});
+            fRecord.RemoveCover = true;
+        });
+    };
+    const QDir kept(root.filePath(QString::number(QCoreApplication::applicationPid())));
+    removeCovers();
+    EXPECT_FALSE(ReadRecord(file).IsCoverEmbedded);
+    EXPECT_THAT(root.entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+                testing::UnorderedElementsAre(kept.dirName(), "running"));
+    // Only the file that had pictures needs them kept.
+    const QStringList keptFiles = kept.entryList(QDir::Files);
+    ASSERT_EQ(keptFiles.size(), 1);
+    const QString keptFile = kept.filePath(keptFiles[0]);
+    EXPECT_GT(QFileInfo(keptFile).size(), MakePicture(Qt::red).size());
+    // Pictures that someone took away from the cache are missed, and the step stays to be undone.
+    const QByteArray pictures = FileBytes(keptFile);
+    ASSERT_TRUE(QFile::remove(keptFile));
+    EXPECT_THAT(Store.Undo(), IsEmpty());
+    EXPECT_THAT(Messages.Texts.join('\n').toStdString(), testing::HasSubstr(file.toStdString()));
+    EXPECT_TRUE(Store.CanUndo());
+    PutFile(keptFile, pictures);
+    Messages.Texts.clear();
+    Store.Undo();
+    EXPECT_THAT(MutagenTags(file).value("pictures"), ElementsAre(PictureKey(MakePicture(Qt::red))));
+    EXPECT_FALSE(kept.exists());
+
+    // Where they cannot be kept, the file keeps its cover, and the failure is listed.
+    PutFile(kept.path(), "in the way");
+    removeCovers();
+    EXPECT_TRUE(ReadRecord(file).IsCoverEmbedded);
+    EXPECT_THAT(Messages.Texts.join('\n').toStdString(), testing::HasSubstr(file.toStdString()));
+    EXPECT_FALSE(Store.CanUndo());
 }
 
 TEST_F(FileTrackStore, ASavedGridComesBackWholeAndABadFileChangesNothing)

@@ -69,6 +69,8 @@ struct TCorpusCase
     QStringList EditedKeys;
     /// What the field reads as after the edit, where another tag that is left as it stands still holds it.
     const char* ReadsBack = nullptr;
+    /// The corpus's picture that the file names, before the edit, beside the pictures that it holds.
+    const char* NamedPicture = nullptr;
 };
 
 void PrintTo(const TCorpusCase& fCase, std::ostream* fOut)
@@ -84,18 +86,33 @@ protected:
     TMessageRecorder Messages;
 };
 
+/// A store whose only row is the file.
+void ShowFile(TFileTrackStore& fStore, const QString& fFile)
+{
+    TAudioDataRead row = ReadRecord(fFile);
+    row.FilePath = fFile;
+    fStore.Table.InsertARecord(row);
+}
+
 TEST_P(TagsKeptWhole, AnEditChangesOnlyItsFieldAndUndoGivesBackTheOriginal)
 {
     const TCorpusCase& corpusCase = GetParam();
     const QString file = Scratch(corpusCase.File);
     ASSERT_TRUE(QFile::copy(QDir(CorpusFolder()).filePath(corpusCase.File), file));
+    if (corpusCase.NamedPicture) {
+        TFileTrackStore naming;
+        ShowFile(naming, file);
+        naming.ChangeRows({0}, [&](int, TAudioDataWrite& fRecord) {
+            fRecord.Modify(etPictureFileName, QDir(CorpusFolder()).filePath(corpusCase.NamedPicture));
+        });
+        ASSERT_EQ(ReadRecord(file)[etPictureFileName], QDir(CorpusFolder()).filePath(corpusCase.NamedPicture));
+    }
     const TView original = MutagenView(file);
     const QByteArray audio = AudioDigest(file);
 
     TFileTrackStore store;
-    TAudioDataRead row = ReadRecord(file);
-    row.FilePath = file;
-    store.Table.InsertARecord(row);
+    ShowFile(store, file);
+    const TAudioDataRead row = store.Table[0];
     const TTagValues fieldsBefore = row.TagValues;
     const bool isCover = corpusCase.Field == etPictureFileName;
     const QString value =
@@ -205,6 +222,26 @@ TEST_F(TagsKeptWhole, FramesWhoseNamesCannotBeWrittenBackGoOnlyWhenTheUserSaysSo
     EXPECT_EQ(ReadRecord(file)[etAlbum], "Mass");
 }
 
+TEST_F(TagsKeptWhole, AFrameThatWasThereButEmptyComesBackWithTheUndoOfAnEditOfIt)
+{
+    const auto frames = [](const QString& fFile) {
+        return QString::fromUtf8(RunWitness("/usr/bin/python3", {QUORLIN_CORPUS_SCRIPT, "frames", fFile}));
+    };
+    for (const TEnumTags field : {etGenre, etComposition, etComments}) {
+        const QString file = Scratch("emptyframes.mp3");
+        QFile::remove(file);
+        ASSERT_TRUE(QFile::copy(QDir(CorpusFolder()).filePath("emptyframes.mp3"), file));
+        const QString original = frames(file);
+        TFileTrackStore store;
+        ShowFile(store, file);
+        store.ChangeRows({0}, [&](int, TAudioDataWrite& fRecord) { fRecord.Modify(field, "Sacred"); });
+        ASSERT_EQ(ReadRecord(file)[field], "Sacred");
+        store.Undo();
+        EXPECT_EQ(frames(file), original) << EnumTagName(field).toStdString();
+    }
+    EXPECT_THAT(Messages.Texts, IsEmpty());
+}
+
 TEST_F(TagsKeptWhole, ReplacingTheCoverOfAnM4AKeepsItsOtherPictures)
 {
     const QString file = Scratch("ffmpeg.m4a");
@@ -292,6 +329,15 @@ INSTANTIATE_TEST_SUITE_P(
         TCorpusCase{"ffmpeg.m4a", etPictureFileName, "", {"covr"}},
         TCorpusCase{"ffmpeg.wma", etPictureFileName, "green.png", {"WM/Picture"}},
         TCorpusCase{"ffmpeg.wma", etPictureFileName, "", {"WM/Picture"}},
+        TCorpusCase{"pairs.flac", etPictureFileName, "green.png", {"picture", "APIC"}, nullptr, "green.png"},
+        TCorpusCase{"pad.mp3", etPictureFileName, "green.png", {"APIC:FrontCover", "TXXX:APIC"}, nullptr, "green.png"},
+        TCorpusCase{"metaflac.flac", etPictureFileName, "", {"picture", "APIC"}, nullptr, "green.png"},
+        TCorpusCase{"lame.mp3", etPictureFileName, "", {"APIC:front", "TXXX:APIC"}, nullptr, "green.png"},
+        TCorpusCase{"ffmpeg.wma", etPictureFileName, "", {"WM/Picture", "APIC"}, nullptr, "green.png"},
+        TCorpusCase{"pairs.flac", etTrackNumber, "04", {"TRACKNUMBER"}, "4"},
+        TCorpusCase{"lame.mp3", etTrackNumber, "03", {"TRCK"}, "3"},
+        TCorpusCase{"ffmpeg.wma", etTrackNumber, "", {"WM/TrackNumber"}, "0"},
+        TCorpusCase{"ffmpeg.wma", etTrackNumber, "07", {"WM/TrackNumber"}, "7"},
         TCorpusCase{"spelled.mp3", etCDCount, "3", {"TPOS"}}, TCorpusCase{"spelled.mp3", etTrackNumber, "4", {"TRCK"}},
         TCorpusCase{"spelled.mp3", etTrackCount, "13", {"TRCK"}},
         TCorpusCase{"both.mp3", etTrackNumber, "", {"TRCK"}, "0"},

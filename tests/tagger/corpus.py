@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 """corpus.py make FOLDER [TAGLIB_WRITER]: files tagged by other programs, and by hand where they write odd layouts;
 with the path of the witness program, also files that the outside tag library wrote.
-corpus.py view FILE: every tag of the file as mutagen reads it, one JSON object of key -> texts."""
+corpus.py view FILE: every tag of the file as mutagen reads it, one JSON object of key -> texts.
+corpus.py frames FILE: the ID3v2 frames of an MP3 as they lie in the file, with their flags and bodies, one a line;
+mutagen passes over empty ones."""
 import hashlib
 import json
 import struct
@@ -69,6 +71,26 @@ def v23_tag(*frames):
     body = b"".join(name + struct.pack(">IH", len(data), 0) + data for name, data in frames)
     size = len(body)
     return b"ID3\x03\x00\x00" + bytes((size >> shift) & 0x7F for shift in (21, 14, 7, 0)) + body
+
+
+def raw_frames(path):
+    data = Path(path).read_bytes()
+    if not data.startswith(b"ID3") or data[3] not in (3, 4):
+        return
+    end = 10 + int.from_bytes(synchsafe_value(data[6:10]), "big")
+    position = 10
+    while position + 10 <= end and data[position] != 0:
+        name, flags = data[position:position + 4], data[position + 8:position + 10]
+        size = int.from_bytes(data[position + 4:position + 8] if data[3] == 3 else synchsafe_value(data[position + 4:position + 8]), "big")
+        print(name.decode("latin-1"), flags.hex(), data[position + 10:position + 10 + size].hex())
+        position += 10 + size
+
+
+def synchsafe_value(four):
+    value = 0
+    for byte in four:
+        value = (value << 7) | (byte & 0x7F)
+    return value.to_bytes(4, "big")
 
 
 def silent_ape(seconds=0.3):
@@ -197,6 +219,10 @@ def make(folder, taglib_writer=None):
     (folder / "v22.mp3").write_bytes(v22_tag(front) + (folder / "bare.mp3").read_bytes())
     unknown = v22_frame(b"XYZ", b"\x00private") + v22_frame(b"CRM", b"owner\x00\x00\x01")
     (folder / "v22unknown.mp3").write_bytes(v22_tag(front, unknown) + (folder / "bare.mp3").read_bytes())
+    # Frames that are there but empty, as some programs leave a field that was cleared.
+    (folder / "emptyframes.mp3").write_bytes(v23_tag(
+        (b"TIT2", b"\x00Sanctus"), (b"TCON", b"\x00"), (b"TXXX", b"\x00Composition\x00"),
+        (b"COMM", b"\x01fra\xff\xfe\x00\x00")) + (folder / "bare.mp3").read_bytes())
     run("lame", "--quiet", "--id3v1-only", "--tt", "Sanctus", "--ta", "Choir", "--tl", "Mass", "--ty", "1987",
         "--tn", "5", "--tg", "Classical", "--tc", "Old tag", str(folder / "lame.wav"), str(folder / "v1only.mp3"))
 
@@ -360,4 +386,5 @@ def view(path):
 
 
 if __name__ == "__main__":
-    make(Path(sys.argv[2]), *sys.argv[3:]) if sys.argv[1] == "make" else view(sys.argv[2])
+    {"make": lambda: make(Path(sys.argv[2]), *sys.argv[3:]), "view": lambda: view(sys.argv[2]),
+     "frames": lambda: raw_frames(sys.argv[2])}[sys.argv[1]]()

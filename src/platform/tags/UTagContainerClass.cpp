@@ -40,6 +40,30 @@ bool TTagContainer::IsSameKey(const QString& fFirst, const QString& fSecond) con
     return fFirst.compare(fSecond, oFormat.KeyCase()) == 0;
 }
 
+const TTagItem* TTagContainer::ItemOf(const QString& fKey) const
+{
+    const auto item =
+        std::ranges::find_if(oContent.Items, [&](const TTagItem& fItem) { return IsSameKey(fItem.Key, fKey); });
+    return item == oContent.Items.end() ? nullptr : &*item;
+}
+
+bool TTagContainer::HoldsNumbers(const QString& fKey) const
+{
+    const TTagItem* item = ItemOf(fKey);
+    return item && item->AsNumbers;
+}
+
+void TTagContainer::StoreAsNumbers(const QString& fKey)
+{
+    for (TTagItem& item : oContent.Items) {
+        if (IsSameKey(item.Key, fKey) && !item.AsNumbers) {
+            item.AsNumbers = true;
+            if (!oChangedKeys.contains(fKey))
+                oChangedKeys.append(fKey);
+        }
+    }
+}
+
 QStringList TTagContainer::ValuesIn(const TContainerContent& fContent, const QString& fKey) const
 {
     const auto item =
@@ -54,13 +78,13 @@ void TTagContainer::SetValues(const QString& fKey, const QStringList& fValues)
     values.removeAll(QString());
     if (values == Values(fKey))
         return;
-    // Where keys ignore case, an item keeps the spelling that the file gave it.
-    const auto stored =
-        std::ranges::find_if(oContent.Items, [&](const TTagItem& fItem) { return IsSameKey(fItem.Key, fKey); });
-    const QString key = stored == oContent.Items.end() ? fKey : stored->Key;
+    // Where keys ignore case, an item keeps the spelling that the file gave it, and its values their type.
+    const TTagItem* stored = ItemOf(fKey);
+    const QString key = stored ? stored->Key : fKey;
+    const bool asNumbers = stored && stored->AsNumbers;
     oContent.Items.removeIf([&](const TTagItem& fItem) { return IsSameKey(fItem.Key, fKey); });
     if (!values.isEmpty())
-        oContent.Items.append({key, values});
+        oContent.Items.append({key, values, asNumbers});
     oChangedKeys.append(key);
 }
 
@@ -93,7 +117,7 @@ bool TTagContainer::WriteChanges(const QString& fCopy)
 {
     TContainerChanges changes;
     for (const QString& key : oChangedKeys)
-        changes.Items.append({key, Values(key)});
+        changes.Items.append({key, Values(key), HoldsNumbers(key)});
     if (oPicturesChanged)
         changes.Pictures = oContent.Pictures;
 

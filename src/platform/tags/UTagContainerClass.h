@@ -24,6 +24,8 @@ struct TTagItem
 {
     QString Key;
     QStringList Values;
+    /// WMA: the attribute holds its values as numbers, which players read where they ignore a text.
+    bool AsNumbers = false;
 };
 
 struct TContainerContent
@@ -55,8 +57,13 @@ public:
     const TAudioProperties& Properties() const { return oContent.Properties; }
     const QList<TTagItem>& Items() const { return oContent.Items; }
     QStringList Values(const QString& fKey) const { return ValuesIn(oContent, fKey); }
-    /// No values remove the item.
+    /// No values remove the item. An item that is replaced keeps its kind of values.
     void SetValues(const QString& fKey, const QStringList& fValues);
+    /// Whether the item holds its values as numbers.
+    bool HoldsNumbers(const QString& fKey) const;
+    /// The item is to be written with its values as numbers, where they are plain numbers; for an item that is given
+    /// back as it was.
+    void StoreAsNumbers(const QString& fKey);
 
     /// APE has none.
     const QList<TTagPicture>& Pictures() const { return oContent.Pictures; }
@@ -66,6 +73,7 @@ private:
     bool Fail(const QString& fReason);
     bool IsSameKey(const QString& fFirst, const QString& fSecond) const;
     QStringList ValuesIn(const TContainerContent& fContent, const QString& fKey) const;
+    const TTagItem* ItemOf(const QString& fKey) const;
     bool WriteChanges(const QString& fCopy);
 
     const TContainerFormat& oFormat;

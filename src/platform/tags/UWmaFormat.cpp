@@ -99,8 +99,8 @@ void SetItem(ASF::Tag& fTag, const TTagItem& fItem)
         return (fTag.*field->Set)(ToTagLib(fItem.Values.value(0)));
 
     // Players ignore a shared rating that is a text.
-    const bool isNumeric =
-        key == "WM/SharedUserRating" || (!before.isEmpty() && before.front().type() == ASF::Attribute::DWordType);
+    const bool isNumeric = key == "WM/SharedUserRating" || fItem.AsNumbers ||
+                           (!before.isEmpty() && before.front().type() == ASF::Attribute::DWordType);
     for (const QString& value : fItem.Values) {
         const bool asNumber = isNumeric && QString::number(value.toUInt()) == value;
         fTag.addAttribute(key, asNumber ? ASF::Attribute(value.toUInt()) : ASF::Attribute(ToTagLib(value)));
@@ -208,16 +208,18 @@ class TWmaFormat : public TContainerFormat
         }
         for (const auto& [key, attributes] : tag.attributeListMap()) {
             QStringList values;
+            bool asNumbers = false;
             for (const ASF::Attribute& attribute : attributes) {
                 if (const ASF::Picture picture = attribute.toPicture(); picture.isValid()) {
                     content.Pictures.append({ToQt(picture.picture()), ToQt(picture.mimeType()),
                                              ToQt(picture.description()), picture.type()});
                 } else if (const QString text = TextOf(attribute); !text.isEmpty()) {
+                    asNumbers = asNumbers || (values.isEmpty() && attribute.type() == ASF::Attribute::DWordType);
                     values.append(text);
                 }
             }
             if (!values.isEmpty())
-                content.Items.append({ToQt(key), values});
+                content.Items.append({ToQt(key), values, asNumbers});
         }
         return content;
     }

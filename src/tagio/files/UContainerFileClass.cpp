@@ -25,6 +25,8 @@ namespace {
 constexpr TSetEnumTags ListTags = JoinedValueTags | OnePerLineTags;
 /// The stored form of a field whose item holds its values one by one.
 const QByteArray ValueListForm = QByteArrayLiteral("values");
+/// That of a field whose item holds numbers, not texts.
+const QByteArray NumbersForm = QByteArrayLiteral("numbers");
 
 } // namespace
 
@@ -34,6 +36,11 @@ TAudioDataRead TContainerFile::ReadFields() const
     for (const TEnumTags tag : ListTags) {
         if (KeyOf(tag).OnePerValue)
             record.StoredForms.insert(tag, ValueListForm);
+    }
+    for (const TEnumTags tag : AllTags) {
+        if (const QString key = KeyOf(tag).Name;
+            !key.isEmpty() && !record.StoredForms.contains(tag) && oContainer.HoldsNumbers(key))
+            record.StoredForms.insert(tag, NumbersForm);
     }
     return record;
 }
@@ -53,7 +60,14 @@ bool TContainerFile::WriteFields(const TAudioDataWrite& fRecord)
         SetValues(key.Name, SplitToList(value, Separator()));
         others.ToModify.Exclude(tag);
     }
-    return TAudioFile::WriteFields(others);
+    if (!TAudioFile::WriteFields(others))
+        return false;
+    // A number that a change had turned into a text, or removed, comes back as a number.
+    for (const TEnumTags tag : fRecord.ToModify) {
+        if (StoredFormOf(fRecord, tag) == NumbersForm)
+            oContainer.StoreAsNumbers(KeyOf(tag).Name);
+    }
+    return true;
 }
 
 QString TContainerFile::LineSeparator() const

@@ -557,7 +557,7 @@ bool TCorvane::GiveBackTextFrame(TEnumTags fTag, const TAudioDataWrite& fRecord)
         return true;
     const QByteArray form = StoredFormOf(fRecord, fTag);
     const TFieldKey key = KeyOf(fTag);
-    if (!form.startsWith(TextFrameForm) || fRecord[fTag].isEmpty())
+    if (!form.startsWith(TextFrameForm))
         return false;
     const QByteArray body = form.mid(TextFrameForm.size());
     const auto description = DescriptionOf(key.Name);
