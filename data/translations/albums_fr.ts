@@ -156,7 +156,7 @@
         <translation>Copier les tags de la source de données et les enregistrer dans vos fichiers audio</translation>
     </message>
     <message>
-        <source>Only certain colums</source>
+        <source>Only certain columns</source>
         <translation>Certaines colonnes seulement</translation>
     </message>
     <message>

@@ -242,9 +242,15 @@ TEST_F(Services, AGd3SearchEndsAtItsDeadlineHoweverManyAlbumsItHasLeft)
     EXPECT_LT(Server.Requests.size(), 500);
     EXPECT_EQ(Gd3.Err(), "The service took too long to answer, and was given up. Try again later.");
 
-    // The next search has its whole time again.
+    // The next search has its whole time again. A request of the first search that the server had still to read is
+    // answered meanwhile, so each answer follows what is asked rather than the order of arrival.
     Gd3.Deadline = DefaultHttpDeadline;
-    Answers = {Soap("MatchCDID", "<AlbumCode><AlbumCode>7</AlbumCode></AlbumCode>"), std::nullopt};
+    Answers = {std::nullopt};
+    const QByteArray match = Soap("MatchCDID", "<AlbumCode><AlbumCode>7</AlbumCode></AlbumCode>");
+    Server.CB_Stream = [&](QTcpSocket& fSocket, const TServedRequest& fRequest) {
+        fSocket.write(fRequest.Body.contains("MatchCDID") ? match : album);
+        fSocket.disconnectFromHost();
+    };
     EXPECT_EQ(Gd3.LoadSearch(), srSuccess);
     EXPECT_EQ(Gd3.FoundCDs.size(), 1);
 }
