@@ -152,9 +152,10 @@ int TGD3Search::Search()
         }
         return srSuccess;
     };
-    // Nothing is found when the call fails, but an answer that cannot be read says nothing of the kind.
+    // Nothing is found when the service refuses the call; an answer that cannot be read, or none at all, says
+    // nothing of the kind.
     if (const int result = Call("MatchCDID", {{"CDID", CDID}}, readCodes); result != srSuccess)
-        return result == srBadFormat ? result : int{srNotFound};
+        return result == srBadFormat || result == srFetchFailed ? result : int{srNotFound};
     if (codes.size() > TAnswerBounds::Albums)
         return srBadFormat;
 

@@ -211,6 +211,7 @@ TEST_F(Services, Gd3SearchAndLookup)
     EXPECT_EQ(Gd3.LoadLookup(), srNotFound);
     Answers = {TLoopbackServer::Answer("<Envelope><Body><Fault/></Body></Envelope>", 500)};
     EXPECT_EQ(Gd3.LoadLookup(), srNotFound);
+    EXPECT_EQ(Gd3.LoadSearch(), srNotFound);
     // Every album answered, but not in a form that can be read: a cut answer, then a page that is no SOAP.
     for (const QByteArray& unreadable :
          {TLoopbackServer::Answer(
@@ -318,7 +319,8 @@ TEST_F(Services, FailuresGiveTheirCodesAndNoSecret)
         }
         return results;
     };
-    const auto unreachable = ElementsAre(4, 4, 4, 4, 2, 4);
+    // A service that cannot be reached has not said that it knows no such disc.
+    const auto unreachable = ElementsAre(4, 4, 4, 4, 4, 4);
     Amazon.CDx.Album = "kept";
     Answers = {std::nullopt};
     EXPECT_THAT(codes(50ms), unreachable);
