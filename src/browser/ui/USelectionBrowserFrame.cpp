@@ -97,7 +97,7 @@ protected:
         const int gained = fEvent->size().width() - fEvent->oldSize().width();
         if (gained <= 0 || fEvent->oldSize().width() <= 0 || sizes.size() != count() || sizes.isEmpty())
             return;
-        const auto weight = [&](qsizetype fIndex) { return sizes[fIndex] <= 0 ? 0 : fIndex + 1 == count() ? 3 : 1; };
+        const auto weight = [&](qsizetype fIndex) { return sizes[fIndex] <= 0 ? 0 : fIndex + 1 == count() ? 5 : 1; };
         int weights = 0;
         for (qsizetype index = 0; index < sizes.size(); ++index)
             weights += weight(index);
@@ -339,6 +339,15 @@ void TSelectionBrowserFrame::ArrangePanels()
     MatchCaptionSizes();
     setUpdatesEnabled(true);
     emit LayoutChanged();
+}
+
+int TSelectionBrowserFrame::FloatingPanelsWidth() const
+{
+    const QList<int> sizes = oSplitter->sizes();
+    int width = 0;
+    for (qsizetype index = 0; index + 1 < sizes.size(); ++index)
+        width += sizes[index] + oSplitter->handleWidth();
+    return width;
 }
 
 QString TSelectionBrowserFrame::PanelWidthString() const

@@ -59,6 +59,8 @@ public:
     TEnumTags FixedPanel() const { return oLayout.Fixed; }
     QString PanelOrderString() const { return oLayout.OrderString(); }
     QString PanelWidthString() const;
+    /// What the panels before the albums or compositions take, with the handles between them.
+    int FloatingPanelsWidth() const;
     QString FixedPanelString() const { return EnumTagName(oLayout.Fixed); }
     /// The three layout strings, the other fields empty.
     TColumnsSettingRec IO_SettingsToString() const;
