@@ -855,7 +855,7 @@ vers
         <translation>Studio</translation>
     </message>
     <message>
-        <source>Install and librairies</source>
+        <source>Install and libraries</source>
         <translation>Installation et bibliothèques</translation>
     </message>
     <message>

@@ -364,7 +364,7 @@ QWidget* TMainLibMgrForm::BuildLeftPages()
     Favorites->Grid()->addActions({connectCurrent, acAddFavorite, acRemoveFavorite, acDisconnect, explore});
     TabStudio = Favorites;
     PCLeft->addTab(TabStudio, ThemeIcon("bookmarks"), tr("Studio"));
-    TabPortable = NavigationPage({{tr("Install and librairies"), {acInstallPortable, acCreatePortableLibrary}},
+    TabPortable = NavigationPage({{tr("Install and libraries"), {acInstallPortable, acCreatePortableLibrary}},
                                   {tr("Music"),
                                    {acPopulateFromScratchPortable, acAddFoldersPortable, acRefreshFoldersPortable,
                                     acRemoveFoldersPortable, acUpdateCoversPortable}}});

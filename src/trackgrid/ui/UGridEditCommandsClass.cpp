@@ -73,7 +73,7 @@ TGridEditCommands::TGridEditCommands(TTrackGridFrame& fFrame) : oFrame(fFrame)
                     tr("Number the selected tracks in the order in which they were selected")},
                    [this] { RenumberTracks(); });
     AcCopyNameToClip = AddCommand(&fFrame,
-                                  {"AcCopyNameToClip", tr("To clipboard \"Name, title or movement\"  "), "edit-copy",
+                                  {"AcCopyNameToClip", tr("To clipboard \"Name, title or movement\""), "edit-copy",
                                    tr("Copy the titles of the selected tracks, one a line")},
                                   [this] { CopyTitlesToClipboard(); });
     BuildCompositionMenus();
