@@ -370,6 +370,7 @@ void TMainQuorlinPlayForm::TablesClosed(const QString& fOperation)
 void TMainQuorlinPlayForm::FormActivate()
 {
     TQuorlinSettingsPlayer& settings = PlayerSettings();
+    SelectionBrowserFrame1->ShareRoomItGains(settings.SplitPosRight <= 0);
     SelectionBrowserFrame1->OnShow(settings.panelfixed, settings.panelorder, settings.panelwidth);
     SelectionBrowserFrame1->SetShowCover(settings.ShowCovers);
     LoadFlavors();
