@@ -635,7 +635,7 @@ vers
         <translation>Impossible de créer le dossier %1</translation>
     </message>
     <message>
-        <source>Does not exists</source>
+        <source>Does not exist</source>
         <translation>n&apos;existe pas</translation>
     </message>
     <message>

@@ -79,7 +79,7 @@ QToolBar* TDisplayCDWEBSearchFrame::BuildToolBar()
     auto* update = new QMenu(tr("Update tags"), this);
     update->setIcon(ThemeIcon("tag-edit"));
     update->menuAction()->setToolTip(tr("Copy and save tags from the data source to your audio files"));
-    update->addAction(AddCommand(this, {"Onlycertaincolums1", tr("Only certain colums")}, [this] {
+    update->addAction(AddCommand(this, {"Onlycertaincolums1", tr("Only certain columns")}, [this] {
         if (const auto fields = ChooseFields({}))
             SendTracks(*fields);
     }));

@@ -251,6 +251,8 @@ void TGridFileCommands::RectifyCovers()
 {
     if (!oFrame.CheckSelection())
         return;
+    // Finding the pictures and embedding them are one command, which Undo takes back whole.
+    const TTrackStore::TOneUndoStep step(Store);
     oFrame.RunOnSelection(tr("Rectify covers"), [](TAudioDataWrite& fRecord) { fRecord.RectifyCovers(); });
     const QString question = tr("Embedding your albums graphic covers inside the audio files") + '\n' +
                              tr("It might take a while depending of number of files selected") + '\n' +

@@ -289,6 +289,13 @@ TEST_F(TaggerWindow, NamesGiveTagsAndTheFolderCoverIsEmbedded)
     Click("acRectifycovers");
     EXPECT_THAT(Witness("pictures"), testing::Each(PictureKey(MakePicture(Qt::green))));
     EXPECT_TRUE(Table()[Row(2)].IsCoverEmbedded);
+
+    // Finding the cover and embedding it are one command, and one step of Undo; the command before stays.
+    Click("acUndo");
+    EXPECT_THAT(Witness("pictures"), testing::Each(QString()));
+    EXPECT_THAT(Witness("APIC"), testing::Each(QString()));
+    EXPECT_FALSE(Table()[Row(2)].IsCoverEmbedded);
+    EXPECT_THAT(Witness("ARTIST"), ElementsAre("Gilels", "", ""));
 }
 
 TEST_F(TaggerWindow, ASelectedGroupLineChangesNoFileOfItsGroup)
