@@ -525,7 +525,7 @@ La valeur d&apos;origine de la liste va être rétablie.</translation>
         <translation>Une nouvelle version de Quorlin Clean est disponible !</translation>
     </message>
     <message>
-        <source>The order of the track numbers in the data grid, has to be the &lt;B&gt;same&lt;/B&gt;  (01, 02, 03..) as the order of the track numbers in the CD content panel of the external data source (FreedDB, Amazon, etc.).</source>
+        <source>The order of the track numbers in the data grid, has to be the &lt;B&gt;same&lt;/B&gt; (01, 02, 03..) as the order of the track numbers in the CD content panel of the external data source (FreeDB, Amazon, etc.).</source>
         <translation>L&apos;ordre des numéros de piste dans la grille doit être le &lt;B&gt;même&lt;/B&gt; (01, 02, 03…) que dans le panneau du CD de la source de données externe (FreeDB, Amazon, etc.).</translation>
     </message>
     <message>

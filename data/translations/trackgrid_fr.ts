@@ -254,8 +254,8 @@
         <translation>Numéroter les pistes sélectionnées dans l&apos;ordre de leur sélection</translation>
     </message>
     <message>
-        <source>To clipboard &quot;Name, title or movement&quot;  </source>
-        <translation>Vers le presse-papiers « Nom, titre ou mouvement »  </translation>
+        <source>To clipboard &quot;Name, title or movement&quot;</source>
+        <translation>Vers le presse-papiers « Nom, titre ou mouvement »</translation>
     </message>
     <message>
         <source>Copy the titles of the selected tracks, one a line</source>

@@ -57,7 +57,7 @@ public:
     static QString strgsMess_72()
     {
         return tr(
-            "The order of the track numbers in the data grid, has to be the <B>same</B>  (01, 02, 03..) as the order of the track numbers in the CD content panel of the external data source (FreedDB, Amazon, etc.).");
+            "The order of the track numbers in the data grid, has to be the <B>same</B> (01, 02, 03..) as the order of the track numbers in the CD content panel of the external data source (FreeDB, Amazon, etc.).");
     }
     static QString strgsMess_95()
     {

@@ -85,19 +85,22 @@ class TPanelSplitter : public QSplitter
 public:
     TPanelSplitter() : QSplitter(Qt::Horizontal) {}
 
+    bool SharesRoomItGains = false;
+
 protected:
     QSplitterHandle* createHandle() override { return new TPanelSplitterHandle(orientation(), this); }
 
-    /// Room the row gains, as when the window manager maximises the window, goes to every open panel, the albums or
-    /// compositions taking the largest share; room it loses comes from them first, so that the names stay readable.
+    /// Room the row gains goes to every open panel, the albums or compositions taking the largest share; room it
+    /// loses comes from them first, so that the names stay readable.
     void resizeEvent(QResizeEvent* fEvent) override
     {
         QList<int> sizes = this->sizes();
         QSplitter::resizeEvent(fEvent);
         const int gained = fEvent->size().width() - fEvent->oldSize().width();
-        if (gained <= 0 || fEvent->oldSize().width() <= 0 || sizes.size() != count() || sizes.isEmpty())
+        if (!SharesRoomItGains || gained <= 0 || fEvent->oldSize().width() <= 0 || sizes.size() != count() ||
+            sizes.isEmpty())
             return;
-        const auto weight = [&](qsizetype fIndex) { return sizes[fIndex] <= 0 ? 0 : fIndex + 1 == count() ? 3 : 1; };
+        const auto weight = [&](qsizetype fIndex) { return sizes[fIndex] <= 0 ? 0 : fIndex + 1 == count() ? 5 : 1; };
         int weights = 0;
         for (qsizetype index = 0; index < sizes.size(); ++index)
             weights += weight(index);
@@ -339,6 +342,20 @@ void TSelectionBrowserFrame::ArrangePanels()
     MatchCaptionSizes();
     setUpdatesEnabled(true);
     emit LayoutChanged();
+}
+
+void TSelectionBrowserFrame::ShareRoomItGains(bool fShares)
+{
+    static_cast<TPanelSplitter*>(oSplitter)->SharesRoomItGains = fShares;
+}
+
+int TSelectionBrowserFrame::FloatingPanelsWidth() const
+{
+    const QList<int> sizes = oSplitter->sizes();
+    int width = 0;
+    for (qsizetype index = 0; index + 1 < sizes.size(); ++index)
+        width += sizes[index] + oSplitter->handleWidth();
+    return width;
 }
 
 QString TSelectionBrowserFrame::PanelWidthString() const

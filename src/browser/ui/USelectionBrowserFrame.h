@@ -59,6 +59,12 @@ public:
     TEnumTags FixedPanel() const { return oLayout.Fixed; }
     QString PanelOrderString() const { return oLayout.OrderString(); }
     QString PanelWidthString() const;
+    /// Whether room the row gains goes to every panel, as it should while no width is the user's: the window manager
+    /// maximises the window after the widths are applied. Otherwise the albums or compositions take it, and widths
+    /// that were kept come back as they were.
+    void ShareRoomItGains(bool fShares);
+    /// What the panels before the albums or compositions take, with the handles between them.
+    int FloatingPanelsWidth() const;
     QString FixedPanelString() const { return EnumTagName(oLayout.Fixed); }
     /// The three layout strings, the other fields empty.
     TColumnsSettingRec IO_SettingsToString() const;

@@ -373,6 +373,7 @@ void TMainQuorlinPlayForm::TablesClosed(const QString& fOperation)
 void TMainQuorlinPlayForm::FormActivate()
 {
     TQuorlinSettingsPlayer& settings = PlayerSettings();
+    SelectionBrowserFrame1->ShareRoomItGains(settings.SplitPosRight <= 0);
     SelectionBrowserFrame1->OnShow(settings.panelfixed, settings.panelorder, settings.panelwidth);
     SelectionBrowserFrame1->SetShowCover(settings.ShowCovers);
     LoadFlavors();
@@ -383,11 +384,18 @@ void TMainQuorlinPlayForm::FormActivate()
     if (settings.SplitPosRight > 0) {
         cxSplitter1->setSizes({std::max(1, cxSplitter1->width() - settings.SplitPosRight), settings.SplitPosRight});
     } else {
-        // On a narrow screen the queue gives up width, down to its least, before the panels must scroll.
-        const int panels = SelectionBrowserFrame1->minimumSizeHint().width() + cxSplitter1->handleWidth();
+        // On a narrow screen the queue gives up width, down to its least, before the panels must scroll, and
+        // before the albums or compositions, the list that is played from, are narrower than a common title.
+        const int titleRoom = 42 * fontMetrics().averageCharWidth();
+        const int panels = std::max(SelectionBrowserFrame1->minimumSizeHint().width(),
+                                    SelectionBrowserFrame1->FloatingPanelsWidth() + titleRoom) +
+                           cxSplitter1->handleWidth();
         const int queue = std::clamp(cxSplitter1->width() - panels, LMDSimplePanel1->minimumWidth(),
                                      std::max(settings.panelfixedWidth, LMDSimplePanel1->minimumWidth()));
+        const TColumnsSettingRec layout = SelectionBrowserFrame1->IO_SettingsToString();
         cxSplitter1->setSizes({std::max(1, cxSplitter1->width() - queue), queue});
+        // What the queue gave up goes to the albums or compositions.
+        SelectionBrowserFrame1->OnShow(layout.panelfixed, layout.panelorder, layout.panelwidth);
     }
     // Until the user moves it, the panels take a little over half the height, the titles the rest.
     const int top = settings.SplitPosLeft > 0 ? settings.SplitPosLeft : SplitTrackPanel->height() * 11 / 20;

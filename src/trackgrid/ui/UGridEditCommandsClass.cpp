@@ -73,7 +73,7 @@ TGridEditCommands::TGridEditCommands(TTrackGridFrame& fFrame) : oFrame(fFrame)
                     tr("Number the selected tracks in the order in which they were selected")},
                    [this] { RenumberTracks(); });
     AcCopyNameToClip = AddCommand(&fFrame,
-                                  {"AcCopyNameToClip", tr("To clipboard \"Name, title or movement\"  "), "edit-copy",
+                                  {"AcCopyNameToClip", tr("To clipboard \"Name, title or movement\""), "edit-copy",
                                    tr("Copy the titles of the selected tracks, one a line")},
                                   [this] { CopyTitlesToClipboard(); });
     BuildCompositionMenus();
@@ -176,7 +176,8 @@ void TGridEditCommands::AddComposerEditable()
     const QString name = current ? NameBeforeComma((*current)[etComposer]) : QString();
     const QString text = InputBoxWithPaste(TDMTransQuorlin::strgsComposer(), tr("Enter text"),
                                            name + NameFormat(oFrame).ComposerDelimiter);
-    if (text.isEmpty())
+    // Blanks alone are no composer, and would put a blank in front of every composition.
+    if (text.trimmed().isEmpty())
         return;
     oFrame.RunOnSelection(tr("Update composer"), [&](TAudioDataWrite& fRecord) {
         fRecord.Modify(etComposition, text.trimmed() + ' ' + fRecord[etComposition]);
@@ -193,7 +194,7 @@ void TGridEditCommands::AddPerformersEditable()
         current ? PerformerNames((*current)[etAlbumArtists], format.AlbumArtist == u"L,F") : QString();
     const QString text = InputBoxWithPaste(TDMTransQuorlin::strgsperformers(), tr("Enter text"),
                                            format.PerformerDelimiter + ' ' + names);
-    if (text.isEmpty())
+    if (text.trimmed().isEmpty())
         return;
     oFrame.RunOnSelection(tr("Update performer"), [&](TAudioDataWrite& fRecord) {
         fRecord.Modify(etComposition, fRecord[etComposition] + text);

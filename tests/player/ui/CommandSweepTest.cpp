@@ -114,6 +114,8 @@ TEST_P(PlayerCommands, EachDoesItsWorkOrSaysWhyNot)
                  "mmAppendtoplayingqueue2",
                  "Playingtime1"});
         Explain(rules.MayFail, "without a library no file can be selected", {"Copyfiles1", "Copyorconvertfiles1"});
+        Explain(rules.MayBeQuiet, "without a library the panels are not shown, and none of them is closed",
+                {"mnOpenAllSplitters", "ButtOpenPAnels"});
     }
     if (State() == TState::NothingSelected) {
         Explain(rules.MayBeQuiet, "nothing is selected",

@@ -670,6 +670,32 @@ TEST_F(MainWindow, AtFirstStartTheComposerPanelHasRoomForAComposersWholeName)
     EXPECT_GE(grid.viewport()->width(), grid.fontMetrics().horizontalAdvance(withDates) + 10);
 }
 
+TEST_F(MainWindow, PanelWidthsKeptFromTheLastRunComeBackAsTheyWereWhenTheWindowIsMaximised)
+{
+    MakeAudioFile(Scratch("Music/a.flac"), {{etTitle, "a"}, {etComposer, "Beethoven, Ludwig van (1770-1827)"}});
+    const auto grownBy = [](TMainQuorlinPlayForm& fWindow, int fWidth) {
+        const auto& browser = Child<TSelectionBrowserFrame>(fWindow, "SelectionBrowserFrame1");
+        const QString before = browser.PanelWidthString();
+        fWindow.resize(fWindow.width() + fWidth, fWindow.height());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Child<QSplitter>(browser, "PanelsSplitter").sizes().last() > 0; }));
+        QApplication::processEvents();
+        return std::pair(before, browser.PanelWidthString());
+    };
+    QString kept;
+    {
+        const auto window = Open();
+        LibraryOf(*window, Scratch("Music"));
+        window->RefreshAll();
+        const auto [before, after] = grownBy(*window, 640);
+        EXPECT_NE(before, after); // the first start shares the room
+        kept = after;
+        window->close();
+    }
+    // The test's window opens at 1280 whatever it closed at, so the row starts narrower than it was left.
+    const auto window = Open();
+    EXPECT_EQ(grownBy(*window, 640).second, kept);
+}
+
 TEST_F(MainWindow, TheTitlesOfTheLibraryShowAndPlay)
 {
     const auto window = Open();

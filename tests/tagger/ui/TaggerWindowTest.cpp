@@ -213,6 +213,27 @@ TEST_F(TaggerWindow, EditsOneAndManyNumbersAndEmbedsAndEachUndoes)
     EXPECT_THAT(Messages.Texts.last(), "There is nothing to undo.");
 }
 
+TEST_F(TaggerWindow, AComposerTypedInFrontOfTheCompositionsChangesThemAndABlankAnswerChangesNothing)
+{
+    Start();
+    Scan();
+    Select({0, 1, 2});
+    Click("acCopyTitle2Composition");
+    ASSERT_THAT(Witness("COMPOSITION"), ElementsAre("Allegro", "Adagio", "Presto"));
+    const auto answer = [&](const QString& fText) {
+        InNextDialog([fText](QDialog& fBox) {
+            Child<QLineEdit>(fBox, "EDtext").setText(fText);
+            fBox.accept();
+        });
+        Click("acAddComposerEditable");
+    };
+    // Blanks are no composer: every composition would start with one.
+    answer("   ");
+    EXPECT_THAT(Witness("COMPOSITION"), ElementsAre("Allegro", "Adagio", "Presto"));
+    answer("Beethoven: ");
+    EXPECT_THAT(Witness("COMPOSITION"), ElementsAre("Beethoven: Allegro", "Beethoven: Adagio", "Beethoven: Presto"));
+}
+
 TEST_F(TaggerWindow, CleaningAndARuleChangeWhatTheySayAndUndoPutsItBack)
 {
     Start();
