@@ -975,5 +975,9 @@ Can we do it now?</source>
         <translation>Avant l&apos;installation, il faut fermer cette application
 Pouvons-nous le faire maintenant ?</translation>
     </message>
+    <message>
+        <source>The check for updates failed: the version file of the server cannot be read.</source>
+        <translation>La recherche de mises à jour a échoué : le fichier de version du serveur est illisible.</translation>
+    </message>
 </context>
 </TS>

@@ -613,6 +613,10 @@ Veuillez en choisir une</translation>
         <source>cannot be read</source>
         <translation>ne peut pas être lu</translation>
     </message>
+    <message>
+        <source>The tags cannot be written</source>
+        <translation>Les tags ne peuvent pas être écrits</translation>
+    </message>
 </context>
 <context>
     <name>quorlin::TRippingStatusForm</name>

@@ -174,6 +174,10 @@ void TRipper::RipTrack(int fPosition)
     track.Tags.AssignAll(true);
     const auto tag = [&](const QString& fNewFile) {
         track.Tagged = tagger.SaveNewFile(fNewFile, track.File, track.Tags);
+        if (track.Tagged)
+            return QString();
+        const QString reason = tagger.Failures().value(0).Reason;
+        return reason.isEmpty() ? tr("The tags cannot be written") : reason;
     };
     const auto result = oBassCD.ConvertAndEncode2(fPosition, track.File, oOptions.Encoding,
                                                   oOptions.ActionForCopy == edupoverride, tag);

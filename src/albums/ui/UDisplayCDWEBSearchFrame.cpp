@@ -66,7 +66,7 @@ void TDisplayCDWEBSearchFrame::BuildList()
     oList->SetColumnVisible(colGenre, look.Genre);
     oList->SetColumnVisible(colYear, look.Year);
     oList->SetColumnVisible(colURL, look.Browse);
-    oList->horizontalHeader()->setStretchLastSection(true);
+    oList->SetLastColumnFills();
     oList->FitColumns();
     // A lookup waits for the network, which must not happen in the middle of the click.
     connect(

@@ -173,6 +173,9 @@ QWidget* TMainQuorlinPlayForm::BuildLibraryPage()
     titles.CB_IsPlaying = [this] { return oPlayer.IsPlayingState(); };
     titles.CB_PlayingFile = [this] { return oPlayer.CurrentPlayingFile(); };
     titles.CB_ClosePlayer = [this] { PlayerFrame1->Control->acStop->trigger(); };
+    PlayerFrame1->Playlists.CB_FilesMoved = [this](const QList<std::pair<QString, QString>>& fMoves) {
+        TitlesGridPanelPlayerFrame1->FollowMoves(fMoves);
+    };
     titles.MsgStopPlayer = PlayerSettings().MsgStopPlayer;
     titles.MsgStopEditing = PlayerSettings().MsgStopEditing;
     titles.EmbedChoice = PlayerSettings().EmbedCoverMode;

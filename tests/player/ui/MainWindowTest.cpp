@@ -650,7 +650,8 @@ TEST_F(MainWindow, TheOnScreenKeyboardStartsOrTheWindowSaysThatThereIsNone)
 TEST_F(MainWindow, AtFirstStartTheComposerPanelHasRoomForAComposersWholeName)
 {
     const QString name = "Beethoven, Ludwig van";
-    MakeAudioFile(Scratch("Music/a.flac"), {{etTitle, "a"}, {etComposer, name}});
+    const QString withDates = name + " (1770-1827)";
+    MakeAudioFile(Scratch("Music/a.flac"), {{etTitle, "a"}, {etComposer, withDates}});
     const auto window = Open();
     LibraryOf(*window, Scratch("Music"));
     window->RefreshAll();
@@ -659,6 +660,14 @@ TEST_F(MainWindow, AtFirstStartTheComposerPanelHasRoomForAComposersWholeName)
     ASSERT_TRUE(grid.isVisible());
     // A composer's names are the longest of the panels before the compositions, and the first thing looked for.
     EXPECT_GE(grid.viewport()->width(), grid.fontMetrics().horizontalAdvance(name) + 10);
+
+    // A window manager maximises the window after it has started; the room it gains goes to every panel, not to the
+    // compositions alone.
+    auto& compositions = Child<TGroupingGrid>(*browser.Panel(etComposition), "Grid");
+    const int compositionsBefore = compositions.viewport()->width();
+    window->resize(window->width() + 640, window->height());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return compositions.viewport()->width() > compositionsBefore; }));
+    EXPECT_GE(grid.viewport()->width(), grid.fontMetrics().horizontalAdvance(withDates) + 10);
 }
 
 TEST_F(MainWindow, TheTitlesOfTheLibraryShowAndPlay)
@@ -988,6 +997,40 @@ TEST_F(MainWindow, LayoutViewsVolumeSkinLanguageAndRecentLibrariesSurviveARestar
     Child<QAction>(*window, "mmRecoverView").trigger();
     EXPECT_EQ(browser.PanelOrderString(), defaultOrder);
     SetActiveLanguage(TLanguage::English);
+}
+
+TEST_F(MainWindow, FilesMovedByTheCopyWizardOfTheTitlesOrOfTheQueueTakeTheirNewPathsInTheLibrary)
+{
+    const auto window = Open();
+    const QString library =
+        LibraryOfTitles(*window, {{"a.flac", "Adagio"}, {"b.flac", "Allegro"}, {"c.flac", "Presto"}});
+    window->RefreshAll();
+    const auto moveTo = [](const QString& fFolder) {
+        InNextDialog([fFolder](QDialog& fWizard) {
+            Child(fWizard, "ButtNext").click();
+            Child<QLineEdit>(fWizard, "edDestinationpath").setText(fFolder);
+            for (const char* button : {"RGChoice0", "ButtNext", "RGAction1", "ButtFinish"})
+                Child(fWizard, button).click();
+        });
+    };
+    const auto stored = [&] { return Isql(library, "SELECT FILEDIR || '/' || FILENAME FROM TITLES ORDER BY TITLE"); };
+
+    auto& titles = Child<TTitlesGridPanelPlayerFrame>(*window, "TitlesGridPanelPlayerFrame1");
+    titles.Grid->SelectRows({0, 1});
+    moveTo(Scratch("Moved"));
+    titles.CopyFiles();
+    EXPECT_THAT(stored(),
+                testing::ElementsAre(Scratch("Moved/a.flac"), Scratch("Moved/b.flac"), Scratch("Music/c.flac")));
+
+    window->Player().AddFilesToQueue({Scratch("Music/c.flac")});
+    moveTo(Scratch("Queued"));
+    Child<QAction>(*window, "acCopyQueue").trigger();
+    EXPECT_THAT(stored(),
+                testing::ElementsAre(Scratch("Moved/a.flac"), Scratch("Moved/b.flac"), Scratch("Queued/c.flac")));
+    EXPECT_EQ(window->Player().Queue.CollectAllFileNames(), QStringList{Scratch("Queued/c.flac")});
+    for (const QString& path : stored())
+        EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+    EXPECT_EQ(titles.PanelRecordCount(), 3);
 }
 
 } // namespace quorlin::test
