@@ -97,6 +97,10 @@ utilise l&apos;encodeur LAME, version %1</translation>
         <source>(Error code: %1)</source>
         <translation>(Code d&apos;erreur : %1)</translation>
     </message>
+    <message>
+        <source>Another program may hold the sound card, or none is set up. The player&apos;s Settings › Output chooses how the sound reaches it.</source>
+        <translation>Un autre programme tient peut-être la carte son, ou aucune n&apos;est installée. Dans le lecteur, Paramètres › Sortie choisit comment le son l&apos;atteint.</translation>
+    </message>
 </context>
 <context>
     <name>quorlin::TBassPlayer</name>

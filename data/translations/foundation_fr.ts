@@ -739,6 +739,10 @@ La valeur d&apos;origine de la liste va être rétablie.</translation>
         <source>No program of the desktop could show the folder:</source>
         <translation>Aucun programme du bureau n&apos;a pu afficher le dossier :</translation>
     </message>
+    <message>
+        <source>No web browser could open the page:</source>
+        <translation>Aucun navigateur web n&apos;a pu ouvrir la page :</translation>
+    </message>
 </context>
 <context>
     <name>quorlin::TQuorlinMessages</name>

@@ -36,6 +36,10 @@ void TBassDevice::ShowError() const
     QStringList lines{ErrMsg, BassErrorText(oError), tr("(Error code: %1)").arg(static_cast<int>(oError.Fault))};
     lines.removeAll(QString());
     lines.removeDuplicates();
+    // Without a device the code says nothing of what to do.
+    if (oError.Fault == TSoundFault::NoDevice || oError.Fault == TSoundFault::DeviceLost)
+        lines += '\n' + tr("Another program may hold the sound card, or none is set up. The player's Settings › "
+                           "Output chooses how the sound reaches it.");
     ShowErrorBox(lines.join('\n'));
 }
 

@@ -86,6 +86,14 @@ bool OpenFolderOrTell(const QString& fFolder)
     return exists;
 }
 
+void OpenWebPageOrTell(const QString& fAddress)
+{
+    ShellOpenOrTell(fAddress, [fAddress](const QString& fError) {
+        ShowInformationBox(TPrograms::tr("No web browser could open the page:") + '\n' + fAddress +
+                           OpenerReason(fError));
+    });
+}
+
 bool CheckScanFolder(const QString& fFolder)
 {
     const bool usable = TXMLClassic::CanStoreScanPath(fFolder);

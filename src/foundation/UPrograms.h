@@ -34,6 +34,8 @@ bool OpenFileOrReportMissing(const QString& fFile);
 /// In the desktop's file manager; the user is told where the folder lies when no program can show it. Gives whether
 /// the folder exists.
 bool OpenFolderOrTell(const QString& fFolder);
+/// In the desktop's browser; the user is told the address when no browser can open it.
+void OpenWebPageOrTell(const QString& fAddress);
 
 /// Tells the user, and gives False, when the folder's name cannot be stored in a list of scan folders.
 bool CheckScanFolder(const QString& fFolder);

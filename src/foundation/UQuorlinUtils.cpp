@@ -39,7 +39,8 @@ QString MissingServiceSetting(const QString& fName)
 
 void OpenServicePage(const QString& fName)
 {
-    ShellOpen(ServiceAddress(fName, true));
+    if (const QString address = ServiceAddress(fName, true); !address.isEmpty())
+        OpenWebPageOrTell(address);
 }
 
 void OpenVideosPage()

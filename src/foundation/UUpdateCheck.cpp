@@ -79,7 +79,7 @@ void CheckCleanAddonUpdate(bool fVerbose)
     if (installed.isEmpty() || installed < available.Version) {
         if (AskQuestion(TDMTransQuorlin::strgsmess_67() + '\n' + TUpdateCheck::tr("Would you like to upgrade?")) ==
             mrYes)
-            ShellOpen(UpdateAddress("QuorlinClean_Setup.exe"));
+            OpenWebPageOrTell(UpdateAddress("QuorlinClean_Setup.exe"));
     } else if (fVerbose) {
         available.Version.isEmpty() ? ReportFailedCheck(available)
                                     : ShowInformationBox(TDMTransQuorlin::strgsmess_66());
@@ -114,7 +114,7 @@ bool UpdateCheck(const QString& fLanguageCode, bool fVerbose,
     const QString setup = fAskUpgrade(newest) ? ServiceAddress("setup", true) : QString();
     if (setup.isEmpty())
         return false;
-    ShellOpen(setup);
+    OpenWebPageOrTell(setup);
     return AskQuestion(TUpdateCheck::tr("Before installing you have to close this application\nCan we do it now?")) ==
            mrYes;
 }

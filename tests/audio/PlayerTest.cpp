@@ -269,10 +269,17 @@ TEST(Player, AStreamErrorIsToldWithItsReasonAndCode)
     {
         using TBassDevice::ShowStreamError;
     } device;
-    const TMessageRecorder messages;
+    TMessageRecorder messages;
     device.ShowStreamError({TSoundFault::NoDevice, "hw:1"});
     EXPECT_EQ(device.ErrorString(), "can't find a free sound driver (hw:1)");
-    EXPECT_THAT(messages.Texts, testing::ElementsAre("can't find a free sound driver (hw:1)\n(Error code: 3)"));
+    ASSERT_EQ(messages.Texts.size(), 1);
+    EXPECT_THAT(messages.Texts[0].toStdString(),
+                testing::StartsWith("can't find a free sound driver (hw:1)\n(Error code: 3)\n\nAnother program may "
+                                    "hold the sound card, or none is set up. The player's Settings › Output"));
+    // A file that cannot be read needs no word about the device.
+    messages.Texts.clear();
+    device.ShowStreamError({TSoundFault::Damaged});
+    EXPECT_THAT(messages.Texts, testing::ElementsAre("the audio is damaged or cannot be read\n(Error code: 37)"));
 }
 
 TEST(Player, TheDevicePanelIsTheSoundServersControlProgramWhenThereIsOne)

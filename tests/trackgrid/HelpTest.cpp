@@ -1,10 +1,12 @@
 // The shipped help pages, against the links that lead into them.
 #include "support/UDialogDriver.h"
+#include "support/UProgramWindows.h"
 #include "support/UTestSupport.h"
 
 #include "foundation/UFirstStart.h"
 #include "foundation/UMyXMLClass.h"
 #include "foundation/UPrograms.h"
+#include "foundation/UQuorlinUtils.h"
 #include "platform/desktop/ULanguage.h"
 #include "platform/widgets/USkins.h"
 #include "trackgrid/ui/URecordPanelClass.h"
@@ -109,20 +111,28 @@ TEST(Help, WithoutABrowserItSaysSoAndWhereThePageIs)
     }
 }
 
-TEST(Help, AFolderThatNoProgramCanShowIsNamed)
+TEST(Help, AFolderOrAPageThatNoProgramCanShowIsNamed)
 {
     TMessageRecorder messages;
+    ASSERT_NO_FATAL_FAILURE(PrepareProgram(TProgram::Tagger));
     const TFakeProgram opener("xdg-open", "echo 'xdg-open: no method available for opening it' >&2; exit 3");
     const QString folder = QDir(Scratch("My music")).absolutePath();
     EXPECT_FALSE(OpenFolderOrTell(folder));
     ASSERT_TRUE(QDir().mkpath(folder));
-    EXPECT_TRUE(OpenFolderOrTell(folder));
-    ASSERT_TRUE(WaitUntil([&] {
-        QCoreApplication::processEvents();
-        return !messages.Texts.isEmpty();
-    }));
-    EXPECT_THAT(messages.Texts[0].toStdString(),
-                testing::AllOf(testing::HasSubstr(folder.toStdString()), testing::HasSubstr("no method available")));
+    const QString page = "https://videos.example.org/quorlin";
+    ASSERT_TRUE(WriteXMLSettingValue("services//videos", page));
+    const std::pair<QString, std::function<void()>> opens[] = {{folder, [&] { EXPECT_TRUE(OpenFolderOrTell(folder)); }},
+                                                               {page, OpenVideosPage}};
+    for (const auto& [target, open] : opens) {
+        messages.Texts.clear();
+        open();
+        ASSERT_TRUE(WaitUntil([&] {
+            QCoreApplication::processEvents();
+            return !messages.Texts.isEmpty();
+        })) << target.toStdString();
+        EXPECT_THAT(messages.Texts[0].toStdString(), testing::AllOf(testing::HasSubstr(target.toStdString()),
+                                                                    testing::HasSubstr("no method available")));
+    }
 }
 
 TEST(Help, LinksAndFieldCaptionsTakeTheLinkColourOfEachNewPalette)
