@@ -16,6 +16,7 @@
 #include <cmath>
 #include <deque>
 #include <future>
+#include <vector>
 
 namespace quorlin {
 
@@ -78,8 +79,8 @@ public:
     TFileReading Take(qsizetype fIndex)
     {
         Q_ASSERT(fIndex == oTaken);
-        for (; oStarted < std::min(oFiles.size(), fIndex + FilesAhead); ++oStarted)
-            oRunning.push_back(Start(oFiles[oStarted]));
+        while (oStarted < std::min(oFiles.size(), fIndex + FilesAhead))
+            Start(std::min(FilesPerTask, oFiles.size() - oStarted));
         ++oTaken;
         TFileReading reading = oRunning.front().get();
         oRunning.pop_front();
@@ -88,13 +89,22 @@ public:
 
 private:
     static constexpr qsizetype FilesAhead = 32;
+    /// A few files for each task of the pool: waking one of its threads costs the caller as much as a small file's
+    /// parsing.
+    static constexpr qsizetype FilesPerTask = 8;
 
-    std::future<TFileReading> Start(const QString& fPath) const
+    /// Reads the next files, one after the other, on one thread of the pool.
+    void Start(qsizetype fCount)
     {
-        const auto result = std::make_shared<std::promise<TFileReading>>();
-        std::future<TFileReading> reading = result->get_future();
-        Readers().start([result, fPath, withCover = oWithCover] { result->set_value(ReadAlone(fPath, withCover)); });
-        return reading;
+        std::vector<std::pair<QString, std::promise<TFileReading>>> files(static_cast<size_t>(fCount));
+        for (auto& [path, reading] : files) {
+            path = oFiles[oStarted++];
+            oRunning.push_back(reading.get_future());
+        }
+        Readers().start([files = std::make_shared<decltype(files)>(std::move(files)), withCover = oWithCover] {
+            for (auto& [path, reading] : *files)
+                reading.set_value(ReadAlone(path, withCover));
+        });
     }
 
     /// Not the global pool, which scaling pictures needs for its own helpers.
