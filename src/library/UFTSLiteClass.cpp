@@ -72,15 +72,12 @@ bool Refill(const TConnectionOpener& fLibrary, const QString& fIndexFile, const 
     return !titles.Failed() && transaction.Commit() && complete;
 }
 
-} // namespace
-
-namespace {
-
-/// Deleting row by row would read every text again to take its words out of the index.
+/// Deleting row by row would read every text again to take its words out of the index. The marks of unsure texts
+/// go too: every text is stored again from the library.
 bool RecreateLibTable(TConnection& fIndex)
 {
     TTransaction transaction(fIndex);
-    return fIndex.Execute("DROP TABLE IF EXISTS Lib") &&
+    return fIndex.Execute("DROP TABLE IF EXISTS Lib") && fIndex.Execute("DROP TABLE IF EXISTS UnsureTexts") &&
            fIndex.Execute("CREATE VIRTUAL TABLE Lib USING fts4(NDX AS INTEGER,  body, tokenize=unicode61);") &&
            transaction.Commit();
 }
@@ -232,6 +229,45 @@ bool TFTSLite::Delete(const QList<int>& fKeys)
         complete &= remove.Execute({fKeys[position]});
     }
     return transaction.Commit() && complete;
+}
+
+bool TFTSLite::MarkUnsure(const QList<int>& fKeys)
+{
+    if (fKeys.isEmpty())
+        return true;
+    // Made at the first mark, so that opening an index never needs to write to it.
+    TTransaction transaction = LiteDM().Transaction();
+    if (!LiteDM().EXECQuery("CREATE TABLE IF NOT EXISTS UnsureTexts (NDX INTEGER PRIMARY KEY)"))
+        return false;
+    TStatement mark = LiteDM().CreateQuery("INSERT OR IGNORE INTO UnsureTexts (NDX) VALUES (?)");
+    return std::ranges::all_of(fKeys, [&](int fKey) { return mark.Execute({fKey}); }) && transaction.Commit();
+}
+
+bool TFTSLite::Restore(int fKey, const QString& fText)
+{
+    TTransaction transaction = LiteDM().Transaction();
+    const std::optional<bool> marks = HasMarks();
+    return marks && (fText.isEmpty() ? Delete(fKey) : Store(fKey, fText)) &&
+           (!*marks || LiteDM().EXECQuery("DELETE FROM UnsureTexts WHERE NDX = ?", {fKey})) && transaction.Commit();
+}
+
+std::optional<QList<int>> TFTSLite::UnsureKeys()
+{
+    const std::optional<bool> marks = HasMarks();
+    if (!marks || !*marks)
+        return marks ? std::optional(QList<int>()) : std::nullopt;
+    QList<int> keys;
+    TStatement rows = LiteDM().OpenQuery("SELECT NDX FROM UnsureTexts");
+    while (rows.Next())
+        keys << rows.Int(0);
+    return rows.Failed() ? std::nullopt : std::optional(keys);
+}
+
+std::optional<bool> TFTSLite::HasMarks()
+{
+    TStatement table = LiteDM().OpenQuery("SELECT 1 FROM sqlite_master WHERE name = 'UnsureTexts'");
+    const bool found = table.Next();
+    return table.Failed() ? std::nullopt : std::optional(found);
 }
 
 std::optional<QSet<int>> TFTSLite::Keys()

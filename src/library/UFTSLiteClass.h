@@ -39,6 +39,16 @@ public:
     /// The keys of the titles that have a text; nothing when the index cannot be read.
     std::optional<QSet<int>> Keys();
     bool Delete(int fKey) { return Delete(QList<int>{fKey}); }
+
+    /// Notes, durably, titles whose rows are about to change: the library and this file commit apart, so until
+    /// each is stored again with Restore its text here may be the old one. The marks outlive a crash, and the
+    /// next repair builds the texts of the marked titles again.
+    bool MarkUnsure(const QList<int>& fKeys);
+    /// Stores the title's text, or removes it where the title is gone (an empty text), and takes away its mark,
+    /// all in one transaction.
+    bool Restore(int fKey, const QString& fText);
+    /// The titles marked and not yet stored again; nothing when the file cannot be read.
+    std::optional<QList<int>> UnsureKeys();
     bool EmptyLibTable(bool fCompact);
 
     /// The titles that have, for each of the words, one that begins with it. Case and accents are ignored, and
@@ -55,6 +65,8 @@ public:
 private:
     bool CreateLibTable();
     void RemoveIfDamaged();
+    /// Whether the table of marks was made; nothing when the catalogue cannot be read.
+    std::optional<bool> HasMarks();
     bool Store(int fKey, const QString& fText);
     /// With a damaged file replaced first.
     bool ConnectEmptied(bool fCompact);

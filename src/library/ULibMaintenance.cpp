@@ -69,7 +69,7 @@ bool TLibCoreManager::FinishInterruptedScan()
 
 bool TLibCoreManager::ReconcileFTS()
 {
-    if (!oFTS->ConnectFTSDB())
+    if (!oFTS->ConnectFTSDB() || !RestoreUnsureTexts())
         return false;
     QSet<int> titles;
     TStatement rows = oDBobj.OpenQuery("SELECT NDX FROM TITLES");

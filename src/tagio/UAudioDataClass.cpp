@@ -143,6 +143,7 @@ TAudioDataWrite TAudioDataWrite::GivingBack(const TAudioDataRead& fNow, const TA
                                             TSetEnumTags fChanged)
 {
     TAudioDataWrite record(fNow);
+    record.LacksOwnTag = fBefore.LacksOwnTag;
     for (const TEnumTags tag : fChanged - TSetEnumTags{etPictureFileName}) {
         // A field that the file held only under another name, or in an older tag, had no key of its own.
         const bool wasElsewhere = fBefore.ReadElsewhere.Contains(tag);

@@ -63,6 +63,9 @@ public:
     /// only beside its number. Only the file class that read it knows its layout, and only for that file; it puts
     /// it back when the field is written with the same text again, as Undo does.
     QHash<TEnumTags, QByteArray> StoredForms;
+    /// The file had no tag of its own format, as an MP3 with ID3v1 alone. Giving its fields back removes the tag that
+    /// a change left empty.
+    bool LacksOwnTag = false;
 
     QString& operator[](TEnumTags fTag) { return TagValues[fTag]; }
     const QString& operator[](TEnumTags fTag) const { return TagValues[fTag]; }
@@ -78,6 +81,7 @@ public:
         TagValues = fSource.TagValues;
         ReadElsewhere = fSource.ReadElsewhere;
         StoredForms = fSource.StoredForms;
+        LacksOwnTag = fSource.LacksOwnTag;
     }
     /// Keeps the values that both hold exactly alike, and empties the others.
     void Intersection(const TAudioDataRead& fFirst, const TAudioDataRead& fSecond);

@@ -323,7 +323,9 @@ bool TAudioFile::WriteNumberAndCount(const TAudioDataWrite& fRecord, TEnumTags f
         TAudioDataWrite record = fRecord;
         if (stored.isEmpty() && !fRecord.IsModified(fNumber) && fRecord.ReadElsewhere.Contains(fNumber))
             record.Modify(fNumber, fRecord[fNumber]);
-        return WriteField(fNumber, KeptNumberText(fRecord, fNumber, MergeNumberPair(stored, record, fNumber, fCount)));
+        // Where one tag holds both, giving back the count gives back the text of the tag, as "1 of 2".
+        const TEnumTags textOf = shareOneTag && !fRecord.IsModified(fNumber) ? fCount : fNumber;
+        return WriteField(fNumber, KeptNumberText(fRecord, textOf, MergeNumberPair(stored, record, fNumber, fCount)));
     }
     return !fRecord.IsModified(fNumber) ||
            WriteField(fNumber, KeptNumberText(fRecord, fNumber, WithoutZero(fRecord[fNumber])),
@@ -366,6 +368,13 @@ QString TAudioFile::MergeNumberPair(const QString& fStored, const TAudioDataWrit
                                     TEnumTags fCount)
 {
     auto [number, count] = SplitAtFirst(fStored, "/", true);
+    // A pair that another program spells otherwise, as "3-12" or "1 of 2", is taken as it reads, so that the result
+    // is not "3-12/13", which would read as the old count.
+    if (!number.isEmpty() && !TryStrToInt(number)) {
+        const TNumberPair pair = ParseNumberPair(fStored).value_or(TNumberPair());
+        number = QString::number(pair.First);
+        count = pair.Second > 0 ? QString::number(pair.Second) : QString();
+    }
     if (fRecord.IsModified(fNumber)) {
         const auto [newNumber, countInNumber] = SplitAtFirst(fRecord[fNumber], "/", true);
         number = newNumber;

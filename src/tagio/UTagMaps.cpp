@@ -86,6 +86,15 @@ TTagMaps& TagMaps()
     return maps;
 }
 
+const TTagMap& ApeItemMap()
+{
+    static const TTagMap map{{"Track",  "Year",   "Title",    "Artist",     "Album",       "ALBUMARTISTS",
+                              "isrc",   "Genre",  "Comment",  "COMPOSER",   "COMPOSITION", "INSTRUMENTS",
+                              "EPOQUE", "RATING", "GROUPING", "TRACKCOUNT", "CDNUMBER",    "CDCOUNT",
+                              "APIC",   "pub",    "QRLNTECH"}};
+    return map;
+}
+
 QStringList LineSeparators()
 {
     QStringList separators{DefaultLineSeparator};
@@ -172,6 +181,12 @@ QString CollidingCustomNames(TCustomTables& fTables)
                                        : map == &TTagMaps::WmaTagMap ? fTables.WmaCustomNames
                                                                      : fTables.ID3v2CustomNames;
         names = TCustomTables::TTexts{};
+        fTables.FillDefaults();
+    }
+    // With a FLAC map that gives COMPOSITION another name, a custom field so named is still a fixed item of APE.
+    if (const QString colliding = CollidingFields(ApeItemMap(), {fTables.VorbisCustomNames}); !colliding.isEmpty()) {
+        collisions.append("APE: " + colliding);
+        fTables.VorbisCustomNames = TCustomTables::TTexts{};
         fTables.FillDefaults();
     }
     return collisions.join("\n");

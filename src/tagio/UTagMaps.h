@@ -56,6 +56,8 @@ inline constexpr std::array<TTagMapSection, 5> TagMapSections{{{"FLAC", &TTagMap
 
 /// The maps that this process reads and writes files with.
 TTagMaps& TagMaps();
+/// Monkey's Audio's item names, which no setting changes; its custom fields take the names of FLAC's.
+const TTagMap& ApeItemMap();
 /// The separators of all formats, each once: what may stand between the artists, genres or composers of a record.
 QStringList LineSeparators();
 

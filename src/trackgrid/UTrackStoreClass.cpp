@@ -48,9 +48,7 @@ QList<int> TTrackStore::ChangeRows(const QList<int>& fRows, const TChange& fChan
                           row, *before, [&](TAudioDataWrite& fRecord) { fChange(row, fRecord); }, undo))
             done.append(row);
     }
-    // A change that wrote nothing, such as a cancelled one, leaves the last one to be undone.
-    if (!undo.empty())
-        oUndo = std::move(undo);
+    KeepUndo(std::move(undo));
     return done;
 }
 
@@ -68,8 +66,7 @@ qsizetype TTrackStore::ChangePaths(const QStringList& fPaths, const TPathChange&
                           row, *before, [&](TAudioDataWrite& fRecord) { fChange(path, fRecord); }, undo))
             ++done;
     }
-    if (!undo.empty())
-        oUndo = std::move(undo);
+    KeepUndo(std::move(undo));
     return done;
 }
 
@@ -98,6 +95,30 @@ bool TTrackStore::ChangeOne(int fRow, const TAudioDataRead& fBefore,
     if (fRow >= 0)
         Table.EditARecord(fRow, *after);
     return true;
+}
+
+void TTrackStore::KeepUndo(std::vector<TUndoEntry> fUndo)
+{
+    // A change that wrote nothing, such as a cancelled one, leaves the last one to be undone.
+    if (fUndo.empty())
+        return;
+    if (oStepDepth == 0 || !oStepHasUndo) {
+        oUndo = std::move(fUndo);
+        oStepHasUndo = oStepDepth > 0;
+        return;
+    }
+    for (TUndoEntry& entry : fUndo) {
+        const auto earlier = std::ranges::find_if(oUndo, [&](const TUndoEntry& fEarlier) {
+            return HasFiles() ? fEarlier.Before.FilePath == entry.Before.FilePath : fEarlier.Row == entry.Row;
+        });
+        if (earlier == oUndo.end()) {
+            oUndo.push_back(std::move(entry));
+            continue;
+        }
+        earlier->Changed |= entry.Changed;
+        if (earlier->Cover.Bytes.isEmpty())
+            earlier->Cover = std::move(entry.Cover);
+    }
 }
 
 void TTrackStore::FileMoved(const QString& fFrom, const QString& fTo)

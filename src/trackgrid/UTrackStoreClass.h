@@ -41,6 +41,23 @@ public:
     /// Writes back the fields of the tracks as the last change found them, and clears their statuses. Gives the rows
     /// that were restored; a track that cannot be restored stays to be undone.
     virtual QList<int> Undo(const TProgress& fProgress = {});
+    /// While it lives, the changes make one step of Undo, as that of a command that changes the files twice: a track
+    /// keeps what the first change found of it.
+    class TOneUndoStep
+    {
+    public:
+        explicit TOneUndoStep(TTrackStore& fStore) : oStore(fStore)
+        {
+            if (oStore.oStepDepth++ == 0)
+                oStore.oStepHasUndo = false;
+        }
+        ~TOneUndoStep() { --oStore.oStepDepth; }
+        TOneUndoStep(const TOneUndoStep&) = delete;
+        TOneUndoStep& operator=(const TOneUndoStep&) = delete;
+
+    private:
+        TTrackStore& oStore;
+    };
     /// A file that was moved keeps its place in the undo.
     void FileMoved(const QString& fFrom, const QString& fTo);
     /// The row of that path; -1 when none.
@@ -79,8 +96,12 @@ private:
     bool ChangeOne(int fRow, const TAudioDataRead& fBefore, const std::function<void(TAudioDataWrite&)>& fChange,
                    std::vector<TUndoEntry>& fUndo);
     std::optional<TAudioDataRead> ReadForUndo(const TUndoEntry& fEntry);
+    /// What a change wrote becomes what Undo puts back, or joins it within one step.
+    void KeepUndo(std::vector<TUndoEntry> fUndo);
 
     std::vector<TUndoEntry> oUndo;
+    int oStepDepth = 0;
+    bool oStepHasUndo = false;
 };
 
 } // namespace quorlin

@@ -215,12 +215,13 @@ INSTANTIATE_TEST_SUITE_P(
         TCorpusCase{"v24.mp3", etComments, "even", {"COMM:note:XXX"}},
         TCorpusCase{"v24.mp3", etComments, "", {"COMM:note:XXX"}}, TCorpusCase{"v24.mp3", etTrackNumber, "7", {"TRCK"}},
         TCorpusCase{"v24.mp3", etCDCount, "2", {"TPOS"}}, TCorpusCase{"v22.mp3", etTitle, "Kyrie eleison", {"TIT2"}},
-        TCorpusCase{"v1only.mp3", etTitle, "Sanctus Dominus", {"TIT2"}},
-        TCorpusCase{"v1only.mp3", etGenre, "Requiem", {"TCON"}},
+        TCorpusCase{"v1only.mp3", etTitle, "Sanctus Dominus", {"TIT2", "ID3v2 tag"}},
+        TCorpusCase{"v1only.mp3", etGenre, "Requiem", {"TCON", "ID3v2 tag"}},
         TCorpusCase{"wave.wav", etComments, "added", {"COMM::eng"}},
         TCorpusCase{"aiff.aiff", etComments, "added", {"COMM::eng"}},
         TCorpusCase{"aiff.aiff", etTitle, "Benedictus qui venit", {"TIT2"}},
         TCorpusCase{"ffmpeg.m4a", etTitle, "Magnificat anima", {"©nam"}},
+        TCorpusCase{"ffmpeg.m4a", etArtist, "Soloists", {"©ART"}},
         TCorpusCase{"ffmpeg.m4a", etComments, "note", {"©cmt"}}, TCorpusCase{"ffmpeg.m4a", etCDNumber, "2", {"disk"}},
         TCorpusCase{"ffmpeg.m4a", etCDCount, "3", {"disk", " dsk"}},
         TCorpusCase{"overlong.m4a", etTitle, "Magnificat anima", {"©nam"}},
@@ -240,7 +241,8 @@ INSTANTIATE_TEST_SUITE_P(
         TCorpusCase{"taglib.m4a", etArtist, "Soloists", {"©ART"}},
         TCorpusCase{"taglib.wma", etTitle, "Ave verum", {"Title"}}, TCorpusCase{"both.mp3", etAlbum, "", {"TALB"}},
         TCorpusCase{"both.mp3", etComments, "", {"COMM::eng"}}, TCorpusCase{"both.mp3", etTitle, "Agnus Dei", {"TIT2"}},
-        TCorpusCase{"v1only.mp3", etTrackCount, "12", {"TRCK"}}, TCorpusCase{"v1only.mp3", etAlbum, "", {"TALB"}},
+        TCorpusCase{"v1only.mp3", etTrackCount, "12", {"TRCK", "ID3v2 tag"}},
+        TCorpusCase{"v1only.mp3", etAlbum, "", {"TALB", "ID3v2 tag"}},
         TCorpusCase{"pairs.flac", etCDNumber, "1", {"CDNUMBER"}},
         TCorpusCase{"pairs.flac", etTrackCount, "13", {"TRACKNUMBER", "TRACKCOUNT"}},
         TCorpusCase{"mac.ape", etTrackCount, "12", {"Track", "TRACKCOUNT"}},
@@ -262,7 +264,14 @@ INSTANTIATE_TEST_SUITE_P(
         TCorpusCase{"ffmpeg.m4a", etPictureFileName, "green.png", {"covr"}},
         TCorpusCase{"ffmpeg.m4a", etPictureFileName, "", {"covr"}},
         TCorpusCase{"ffmpeg.wma", etPictureFileName, "green.png", {"WM/Picture"}},
-        TCorpusCase{"ffmpeg.wma", etPictureFileName, "", {"WM/Picture"}}));
+        TCorpusCase{"ffmpeg.wma", etPictureFileName, "", {"WM/Picture"}},
+        TCorpusCase{"spelled.mp3", etCDCount, "3", {"TPOS"}}, TCorpusCase{"spelled.mp3", etTrackNumber, "4", {"TRCK"}},
+        TCorpusCase{"spelled.mp3", etTrackCount, "13", {"TRCK"}},
+        TCorpusCase{"both.mp3", etTrackNumber, "", {"TRCK"}, "0"},
+        TCorpusCase{"metaflac.flac", etArtist, "Soloists", {"ARTIST"}},
+        TCorpusCase{"overlong.m4a", etComments, "note", {"©cmt"}},
+        TCorpusCase{"bare.wav", etTitle, "Ave", {"TIT2", "ID3v2 tag"}},
+        TCorpusCase{"bare.aiff", etArtist, "Choir", {"TPE1", "ID3v2 tag"}}));
 
 } // namespace
 } // namespace quorlin::test

@@ -96,6 +96,20 @@ def overlong_meta(path):
     path.write_bytes(bytes(data))
 
 
+def numeric_genre(path, genre):
+    """Adds iTunes' genre by number ("gnre", ID3v1's number plus one), which mutagen only writes as text: a text item
+    of the same length is renamed in place."""
+    audio = mp4.MP4(path)
+    audio.tags["zgnr"] = ["00"]
+    audio.save()
+    data = bytearray(path.read_bytes())
+    at = data.index(b"zgnr")
+    data[at:at + 4] = b"gnre"
+    data[at + 12:at + 16] = bytes(4)  # a plain number, not UTF-8
+    data[at + 20:at + 22] = struct.pack(">H", genre)
+    path.write_bytes(bytes(data))
+
+
 def make(folder, taglib_writer=None):
     folder.mkdir(parents=True, exist_ok=True)
     front, back = picture(folder, "red", "png"), picture(folder, "blue", "jpg")
@@ -111,9 +125,9 @@ def make(folder, taglib_writer=None):
         f"--import-picture-from=3|image/png|front||{front}", f"--import-picture-from=4|image/jpeg|back||{back}",
         str(path))
 
-    # Numbers as pairs under the names that other programs use, and nothing under ours.
-    run("metaflac", "--remove-all-tags", "--set-tag=TITLE=Ave", "--set-tag=DISCNUMBER=2/3",
-        "--set-tag=TRACKNUMBER=4/12", str(tone(folder / "pairs.flac")))
+    # Numbers as pairs under the names that other programs use, and nothing under ours; and fields left empty.
+    run("metaflac", "--remove-all-tags", "--set-tag=TITLE=Ave", "--set-tag=COMMENT=", "--set-tag=DESCRIPTION=",
+        "--set-tag=DISCNUMBER=2/3", "--set-tag=TRACKNUMBER=4/12", str(tone(folder / "pairs.flac")))
 
     # Numbers with leading zeros, as rippers write them.
     run("metaflac", "--remove-all-tags", "--set-tag=TITLE=Ave", "--set-tag=TRACKNUMBER=03", "--set-tag=TRACKCOUNT=012",
@@ -146,6 +160,13 @@ def make(folder, taglib_writer=None):
     tags.add(id3.TRCK(encoding=0, text=["03/12"]))
     tags.add(id3.TPOS(encoding=0, text=["01"]))
     tags.save(folder / "pad.mp3", v2_version=3)
+    # Pairs spelled otherwise than with "/", as some programs write them.
+    (folder / "spelled.mp3").write_bytes((folder / "bare.mp3").read_bytes())
+    tags = id3.ID3()
+    tags.add(id3.TIT2(encoding=0, text=["Sanctus"]))
+    tags.add(id3.TRCK(encoding=0, text=["3-12"]))
+    tags.add(id3.TPOS(encoding=0, text=["1 of 2"]))
+    tags.save(folder / "spelled.mp3", v2_version=3)
     (folder / "v22.mp3").write_bytes(v22_tag(front) + (folder / "bare.mp3").read_bytes())
     unknown = v22_frame(b"XYZ", b"\x00private") + v22_frame(b"CRM", b"owner\x00\x00\x01")
     (folder / "v22unknown.mp3").write_bytes(v22_tag(front, unknown) + (folder / "bare.mp3").read_bytes())
@@ -166,6 +187,10 @@ def make(folder, taglib_writer=None):
         audio.tags.add(id3.TCMP(encoding=0, text=["1"]))
         audio.save()
 
+    # And both without any tag.
+    tone(folder / "bare.wav")
+    tone(folder / "bare.aiff")
+
     # M4A: iTunes' atoms and free-form items; then the same with "ilst" beyond the end of "meta".
     path = tone(folder / "ffmpeg.m4a", "-c:a", "aac", "-b:a", "64k")
     audio = mp4.MP4(path)
@@ -182,6 +207,7 @@ def make(folder, taglib_writer=None):
     overlong = folder / "overlong.m4a"
     overlong.write_bytes(path.read_bytes())
     overlong_meta(overlong)
+    numeric_genre(path, 33)  # Classical
 
     # WMA: a title but no other field of the content description, extended content, and two pictures.
     path = tone(folder / "ffmpeg.wma", "-c:a", "wmav2", "-b:a", "64k")
@@ -233,25 +259,54 @@ def id3_text(frame):
     return " ".join(parts)
 
 
+def item_atoms(path):
+    """The names of the items in "ilst", sorted. It is walked by its own size, which may run past the end of "meta"."""
+    data = path.read_bytes()
+
+    def children(start, end):
+        while start + 8 <= min(end, len(data)):
+            size, name = struct.unpack(">I4s", data[start:start + 8])
+            if size < 8:
+                return
+            yield name, start, start + size
+            start += size
+
+    body, end = 0, len(data)
+    for name in b"moov", b"udta", b"meta", b"ilst":
+        found = next((c for c in children(body, len(data) if name == b"ilst" else end) if c[0] == name), None)
+        if found is None:
+            return []
+        body, end = found[1] + (12 if name == b"meta" else 8), found[2]
+    return sorted(name.decode("latin-1") for name, _, _ in children(body, end))
+
+
 def view(path):
     audio = mutagen.File(path)
-    if isinstance(getattr(audio, "tags", None), id3.ID3) and path.endswith(".mp3"):
+    has_id3v2 = isinstance(getattr(audio, "tags", None), id3.ID3)
+    if has_id3v2 and path.endswith(".mp3"):
         # The raw version 1 tag is a key of its own below; merged into the frames it would hide a lost frame.
         try:
             audio.tags = id3.ID3(path, load_v1=False)
         except id3.ID3NoHeaderError:
             audio.tags = id3.ID3()
+            has_id3v2 = False
     result = {}
     add = lambda key, text: result.setdefault(key, []).append(text)
+    if has_id3v2:
+        add("ID3v2 tag", "present")  # an empty one, that was not there before, is a change too
     if isinstance(getattr(audio, "tags", None), id3.ID3):
         for frame in audio.tags.values():
             add(frame.HashKey, id3_text(frame))
     elif isinstance(audio, flac.FLAC):
         for key, value in audio.tags or []:
-            add(key.upper(), value)  # names ignore case, as mutagen's own mapping has them
+            add(key, value)  # as the file spells the name: a program that compares case must still find it
         for p in audio.pictures:
             add("picture", f"{p.type}:{p.mime}:{p.desc}:{described(p.data)}")
     elif isinstance(audio, mp4.MP4):
+        # Atoms that mutagen shows under another key, as "gnre" under "\xa9gen".
+        for name in item_atoms(Path(path)):
+            if name != "----" and name not in (audio.tags or {}):
+                add("ilst", name)
         for key, values in (audio.tags or {}).items():
             for value in values if isinstance(values, list) else [values]:
                 if isinstance(value, mp4.MP4Cover):

@@ -248,6 +248,16 @@ TEST(CustomLabels, AMapInWhichTwoFieldsShareOneTagIsRefusedAndTheDefaultIsUsed)
     EXPECT_EQ(CustomTables().VorbisCustomNames[0], "QRLNCUST1");
     EXPECT_EQ(CustomTables().VorbisCustomNames[1], "QRLNCUST2");
     EXPECT_THAT(messages.Texts.last().toStdString(), testing::HasSubstr("\"Composer\", \"Custom 1\" (COMPOSER)"));
+
+    // Monkey's Audio keeps its own item names whatever FLAC's map says.
+    file.WriteString("FLAC", "etComposition", "WORK");
+    file.WriteString("Mine", "Custom1VORBIS", "Composition");
+    ASSERT_TRUE(file.UpdateFile());
+    LoadTagMaps();
+    EXPECT_TRUE(LoadCustomLabels("Mine"));
+    EXPECT_EQ(CustomTables().VorbisCustomNames[0], "QRLNCUST1");
+    EXPECT_THAT(messages.Texts.last().toStdString(),
+                testing::HasSubstr("APE: \"Composition\", \"Custom 1\" (COMPOSITION)"));
     TagMaps() = {};
     CustomTables() = {};
 }

@@ -140,11 +140,7 @@ QString TWmaFile::LineSeparator() const
 
 QString TAPEFile::KeyName(TEnumTags fTag) const
 {
-    constexpr std::array<const char*, CommonTagCount> items{
-        "Track",    "Year",       "Title",    "Artist",      "Album",       "ALBUMARTISTS", "isrc",
-        "Genre",    "Comment",    "COMPOSER", "COMPOSITION", "INSTRUMENTS", "EPOQUE",       "RATING",
-        "GROUPING", "TRACKCOUNT", "CDNUMBER", "CDCOUNT",     "APIC",        "pub",          "QRLNTECH"};
-    return IsCustomTag(fTag) ? CustomTables().VorbisCustomNames[CustomIndex(fTag)] : items[fTag];
+    return IsCustomTag(fTag) ? CustomTables().VorbisCustomNames[CustomIndex(fTag)] : ApeItemMap().Keys[fTag];
 }
 
 std::optional<QString> TAPEFile::TextElsewhere(TEnumTags fTag) const

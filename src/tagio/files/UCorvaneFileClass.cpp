@@ -226,6 +226,7 @@ bool TCorvane::LoadTag(TPictureLoading fPictures)
         return Fail(tr("The file is damaged, or not of the format that its name says."));
 
     oHadTag = code == TID3v2Result::Success;
+    oGivesBackNoTag = false;
     oID3v1 = content == Mp3 ? ReadID3v1(FileName()) : QHash<TEnumTags, QString>();
     oWasUnsynchronised = oID3v2Tag.Unsynchronised;
     oID3v2Tag.RemoveUnsynchronisationOnAllFrames();
@@ -253,6 +254,12 @@ bool TCorvane::StoreTag()
     const bool isEmpty = oID3v2Tag.CalculateTotalFramesSize() == 0;
     if (isEmpty && !oHadTag)
         return true;
+    if (isEmpty && oGivesBackNoTag) {
+        const TID3v2Result removed = TID3v2Tag::RemoveFromFile(FileName());
+        return removed == TID3v2Result::Success ||
+               Fail("Error removing ID3v2 tag, error code: " + QString::number(static_cast<int>(removed)) +
+                    WithReason(LastWriteFailure()));
+    }
     if (oWasUnsynchronised)
         oID3v2Tag.ApplyUnsynchronisationOnAllFrames();
     const TID3v2Result code =
@@ -451,6 +458,7 @@ int TCorvane::FrameOfField(TEnumTags fTag) const
 TAudioDataRead TCorvane::ReadFields() const
 {
     TAudioDataRead record = TAudioFile::ReadFields();
+    record.LacksOwnTag = !oHadTag;
     for (const auto& [tag, id] : FieldsInWholeFrames) {
         if (const int frame = FrameOfField(tag); frame >= 0)
             record.StoredForms.insert(tag, oID3v2Tag.GetContent(frame));
@@ -504,6 +512,7 @@ bool TCorvane::GiveBackTextFrame(TEnumTags fTag, const TAudioDataWrite& fRecord)
 
 bool TCorvane::WriteFields(const TAudioDataWrite& fRecord)
 {
+    oGivesBackNoTag = fRecord.LacksOwnTag && fRecord.FilePath == FileName();
     TAudioDataWrite others = fRecord;
     for (const auto& [tag, id] : FieldsInWholeFrames) {
         if (fRecord.IsModified(tag) && GiveBackFrame(tag, fRecord))
@@ -521,7 +530,20 @@ bool TCorvane::WriteFields(const TAudioDataWrite& fRecord)
             others.ToModify.Exclude(tag);
         }
     }
-    return TAudioFile::WriteFields(others);
+    // The same for a number that is cleared, as ID3v1 holds the track number too. Its frame keeps its encoding, for
+    // the number that Undo puts back.
+    QList<std::pair<QString, char>> maskedNumbers;
+    for (const TEnumTags tag : (fRecord.ToModify & NumberTags) - fRecord.GivenBackAbsent) {
+        if (const QString key = KeyOf(tag).Name; oID3v1.contains(tag) && IsWritableKey(key))
+            maskedNumbers.append({key, oID3v2Tag.EncodingFor(key, {QString()})});
+    }
+    if (!TAudioFile::WriteFields(others))
+        return false;
+    for (const auto& [key, encoding] : maskedNumbers) {
+        if (!HoldsKey(key))
+            oID3v2Tag.SetTextMultiple(key, {QString()}, encoding);
+    }
+    return true;
 }
 
 bool TCorvane::GiveBackFrame(TEnumTags fTag, const TAudioDataWrite& fRecord)

@@ -72,6 +72,8 @@ private:
     TAudioProperties oProperties;
     bool oWasUnsynchronised = false;
     bool oHadTag = false;
+    /// The write gives back a file that had no ID3v2 tag: a tag that it leaves empty goes.
+    bool oGivesBackNoTag = false;
     /// Left in the file as it is.
     QHash<TEnumTags, QString> oID3v1;
 };

@@ -70,6 +70,38 @@ QString TFlacFileCorvane::LineSeparator() const
     return TagMaps().FlacTagMap.LineSeparator;
 }
 
+namespace {
+
+const QByteArray SpellingsForm = "spelled ";
+
+} // namespace
+
+/// A field of several values keeps, for Undo, how each of its names was spelled.
+TAudioDataRead TFlacFileCorvane::ReadFields() const
+{
+    TAudioDataRead record = TAudioFile::ReadFields();
+    for (const TEnumTags tag : AllTags) {
+        const TFieldKey key = KeyOf(tag);
+        const QStringList spellings = key.OnePerValue ? oFlacTag.Spellings(key.Name) : QStringList();
+        if (!record.StoredForms.contains(tag) &&
+            std::ranges::any_of(spellings, [&](const QString& fName) { return fName != key.Name.toUpper(); }))
+            record.StoredForms.insert(tag, SpellingsForm + spellings.join('\n').toUtf8());
+    }
+    return record;
+}
+
+bool TFlacFileCorvane::WriteFields(const TAudioDataWrite& fRecord)
+{
+    oGivenSpellings.clear();
+    for (const TEnumTags tag : fRecord.ToModify) {
+        if (const QByteArray form = StoredFormOf(fRecord, tag); form.startsWith(SpellingsForm))
+            oGivenSpellings.insert(KeyOf(tag).Name, QString::fromUtf8(form.mid(SpellingsForm.size())).split('\n'));
+    }
+    const bool written = TAudioFile::WriteFields(fRecord);
+    oGivenSpellings.clear();
+    return written;
+}
+
 QList<TRawTag> TFlacFileCorvane::RawTags() const
 {
     QList<TRawTag> tags;

@@ -20,8 +20,10 @@ class TFlacFileCorvane : public TAudioFile
     QStringList Values(const QString& fKey) const override { return oFlacTag.GetMultipleValues(fKey); }
     void SetValues(const QString& fKey, const QStringList& fValues) override
     {
-        oFlacTag.SetMultipleValues(fKey, fValues);
+        oFlacTag.SetMultipleValues(fKey, fValues, oGivenSpellings.value(fKey));
     }
+    TAudioDataRead ReadFields() const override;
+    bool WriteFields(const TAudioDataWrite& fRecord) override;
     QString Text(const QString& fKey) const override { return oFlacTag.ReadFrameByNameAsText(fKey); }
     void SetText(const QString& fKey, const QString& fText) override { oFlacTag.SetTextFrameText(fKey, fText); }
     QList<TRawTag> RawTags() const override;
@@ -38,6 +40,8 @@ class TFlacFileCorvane : public TAudioFile
     int LastFrontCover() const;
 
     TFlacTag oFlacTag;
+    /// How the fields of a key that is written were spelled when the record was read, as "artist" and "Artist".
+    QHash<QString, QStringList> oGivenSpellings;
 };
 
 } // namespace quorlin

@@ -67,9 +67,10 @@ TVorbisComments ReadVorbisComments(QByteArrayView fBody)
         comments.Vendor = QString::fromUtf8(vendor);
     for (quint64 count = reader.LittleEndian(4); count > 0 && !reader.AtEnd(); --count) {
         const QByteArrayView field = takeString();
-        if (const qsizetype equals = field.indexOf('='); equals >= 0)
-            comments.Fields += TVorbisComment{QString::fromUtf8(field.first(equals)).toUpper(),
-                                              field.sliced(equals + 1).toByteArray()};
+        if (const qsizetype equals = field.indexOf('='); equals >= 0) {
+            const QString name = QString::fromUtf8(field.first(equals));
+            comments.Fields += TVorbisComment{name.toUpper(), field.sliced(equals + 1).toByteArray(), name};
+        }
     }
     return comments;
 }
@@ -78,14 +79,12 @@ QByteArray WriteVorbisComments(const TVorbisComments& fComments, bool fUpperCase
 {
     const auto withLength = [](const QByteArray& fBytes) { return ToLittleEndian(fBytes.size(), 4) + fBytes; };
     QByteArray fields;
-    int count = 0;
-    for (const auto& [name, value] : fComments.Fields) {
-        if (value.isEmpty())
-            continue;
-        fields += withLength((fUpperCaseNames ? name.toUpper() : name).toUtf8() + '=' + value);
-        ++count;
+    for (const auto& [name, value, storedName] : fComments.Fields) {
+        const bool keepsStored = !storedName.isEmpty() && storedName.compare(name, Qt::CaseInsensitive) == 0;
+        const QString written = keepsStored ? storedName : fUpperCaseNames ? name.toUpper() : name;
+        fields += withLength(written.toUtf8() + '=' + value);
     }
-    return withLength(fComments.Vendor.toUtf8()) + ToLittleEndian(count, 4) + fields;
+    return withLength(fComments.Vendor.toUtf8()) + ToLittleEndian(fComments.Fields.size(), 4) + fields;
 }
 
 std::optional<TFlacTagCoverArtInfo> ReadPictureBlock(QByteArrayView fBody, bool fWithData)

@@ -66,6 +66,8 @@ struct TVorbisComment
     QString Name;
     /// The value as stored. It should be UTF-8; where it is not, it still survives a save.
     QByteArray Stream;
+    /// The name as the file spells it, which a save keeps: names ignore case, but another program may not.
+    QString StoredName;
 
     /// Control characters other than CR and LF read as blanks.
     QString GetAsText() const;
@@ -77,9 +79,10 @@ struct TVorbisComments
     QList<TVorbisComment> Fields;
 };
 
-/// Reads as far as the block is sound. Names come back in upper case; a field without "=" is dropped.
+/// Reads as far as the block is sound. Names come back in upper case, and as stored; a field without "=" is dropped.
 TVorbisComments ReadVorbisComments(QByteArrayView fBody);
-/// Fields with an empty value are left out. Values are written as they are stored, so that another program's survive.
+/// Values, and the names that were read, are written as they are stored, so that another program's survive: a field
+/// that it left empty too. A field that is emptied here is removed from the list instead.
 QByteArray WriteVorbisComments(const TVorbisComments& fComments, bool fUpperCaseNames);
 
 struct TFlacTagCoverArtInfo

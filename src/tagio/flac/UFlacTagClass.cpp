@@ -240,12 +240,28 @@ QStringList TFlacTag::GetMultipleValues(const QString& fTagName) const
     return values;
 }
 
-void TFlacTag::SetMultipleValues(const QString& fTagName, const QStringList& fValues)
+void TFlacTag::SetMultipleValues(const QString& fTagName, const QStringList& fValues, QStringList fSpellings)
 {
     const QString name = fTagName; // it may be the name of a field that is removed here
+    if (fSpellings.isEmpty())
+        fSpellings = Spellings(name);
     Tags.removeIf(IsNamed(name));
-    for (const QString& value : fValues)
-        AddTextTag(name, value);
+    qsizetype spelling = 0;
+    for (const QString& value : fValues) {
+        if (const int added = AddTextTag(name, value); added >= 0)
+            Tags[added].StoredName = fSpellings.value(spelling++);
+    }
+}
+
+QStringList TFlacTag::Spellings(const QString& fTagName) const
+{
+    const auto matches = IsNamed(fTagName);
+    QStringList spellings;
+    for (const TVorbisComment& field : Tags) {
+        if (matches(field))
+            spellings += field.StoredName;
+    }
+    return spellings;
 }
 
 std::optional<TFlacTagCoverArtInfo> TFlacTag::GetCoverArt(int fIndex) const

@@ -79,8 +79,11 @@ public:
     /// Sets the first field of that name or adds one. An empty text removes that field.
     void SetTextFrameText(const QString& fName, const QString& fText);
     QStringList GetMultipleValues(const QString& fTagName) const;
-    /// Removes every field of that name, then appends one for each value that is not empty.
-    void SetMultipleValues(const QString& fTagName, const QStringList& fValues);
+    /// Removes every field of that name, then appends one for each value that is not empty. The new fields take the
+    /// given spellings of the name, in their order, else those of the fields they replace.
+    void SetMultipleValues(const QString& fTagName, const QStringList& fValues, QStringList fSpellings = {});
+    /// How the fields of that name, ignoring case, spell it.
+    QStringList Spellings(const QString& fTagName) const;
 
     // Pictures. Getters give nothing for an index outside the list and for a damaged block.
 

@@ -126,6 +126,16 @@ TRewritePlan TChunkContainer::PlanEnlargement(const QByteArray& fData) const
     return WithFormEnd(std::clamp(oFormEnd, change.End, oFileEnd) + growth, change);
 }
 
+TRewritePlan TChunkContainer::PlanRemoval() const
+{
+    if (!oTagChunk || oTagChunk->End() > oFileEnd)
+        return TID3v2Result::BadContainer;
+    const TSplice cut{oTagChunk->Offset(), oTagChunk->End(), {}};
+    if (oTagChunk->DataOffset > oFormEnd)
+        return QList{cut};
+    return WithFormEnd(std::clamp(oFormEnd, cut.End, oFileEnd) - (cut.End - cut.Offset), cut);
+}
+
 TRewritePlan TChunkContainer::WithFormEnd(qint64 fFormEnd, const TSplice& fChange) const
 {
     const qint64 size = fFormEnd - oStart - TChunk::HeaderSize;

@@ -42,6 +42,8 @@ public:
     TRewritePlan PlanAddition(const QByteArray& fData) const;
     /// Other data for the existing tag chunk.
     TRewritePlan PlanEnlargement(const QByteArray& fData) const;
+    /// The tag chunk taken out.
+    TRewritePlan PlanRemoval() const;
 
 private:
     TChunkContainer() = default;

@@ -132,6 +132,8 @@ public:
     /// Allowed, a tag without frames leaves only its padding in the file: what is left when all its fields are cleared.
     enum class TEmptyTag { Refused, Allowed };
     [[nodiscard]] TID3v2Result SaveToFile(const QString& fFileName, TEmptyTag fEmpty = TEmptyTag::Refused);
+    /// Takes the file's tag out, its chunk with it, replacing the whole file in one step. A file without one is left.
+    [[nodiscard]] static TID3v2Result RemoveFromFile(const QString& fFileName);
     [[nodiscard]] TID3v2Result SaveToStream(QIODevice& fStream, qint64 fPaddingSize);
     qint64 CalculateTagSize(qint64 fPaddingSize) const;
     /// The bodies of the frames with a valid identifier.

@@ -189,6 +189,25 @@ TID3v2Result TID3v2Tag::SaveToFile(const QString& fFileName, TEmptyTag fEmpty)
     return Failed;
 }
 
+TID3v2Result TID3v2Tag::RemoveFromFile(const QString& fFileName)
+{
+    NoteWriteFailure({});
+    QFile file(fFileName);
+    if (!OpenExisting(file, QIODevice::ReadOnly)) {
+        NoteWriteFailure(file.errorString());
+        return Failed;
+    }
+    if (const auto container = TChunkContainer::Examine(file))
+        return container->TagChunk() ? Rewrite(file, container->PlanRemoval()) : Success;
+    const auto old = THeader::Parse(ReadAt(file, 0, THeader::Length));
+    if (!old)
+        return Success;
+    if (!old->IsSupported())
+        return UnsupportedVersion;
+    const qint64 room = OccupiedLength(file, 0, *old);
+    return room > file.size() ? BadContainer : Rewrite(file, QList{TSplice{0, room, {}}});
+}
+
 TID3v2Result TID3v2Tag::SaveToStream(QIODevice& fStream, qint64 fPaddingSize)
 {
     if (const TID3v2Result result = PrepareToSave(); result != Success)

@@ -268,6 +268,13 @@ TEST_F(TaggerWindow, NamesGiveTagsAndTheFolderCoverIsEmbedded)
     Click("acRectifycovers");
     EXPECT_THAT(Witness("pictures"), testing::Each(PictureKey(MakePicture(Qt::green))));
     EXPECT_TRUE(Table()[Row(2)].IsCoverEmbedded);
+
+    // Finding the cover and embedding it are one command, and one step of Undo; the command before stays.
+    Click("acUndo");
+    EXPECT_THAT(Witness("pictures"), testing::Each(QString()));
+    EXPECT_THAT(Witness("APIC"), testing::Each(QString()));
+    EXPECT_FALSE(Table()[Row(2)].IsCoverEmbedded);
+    EXPECT_THAT(Witness("ARTIST"), ElementsAre("Gilels", "", ""));
 }
 
 TEST_F(TaggerWindow, ASelectedGroupLineChangesNoFileOfItsGroup)
@@ -594,6 +601,20 @@ TEST_F(TaggerWindow, ARetrievedGridComesBackAndItsCoversGoIntoEveryFile)
     Click("acEmbedCovers");
     EXPECT_THAT(Witness("pictures"), testing::Each(PictureKey(MakePicture(Qt::blue))));
     EXPECT_TRUE(Table()[Row(0)].IsCoverEmbedded && Table()[Row(2)].IsCoverEmbedded);
+}
+
+TEST_F(TaggerWindow, StartedByAnotherProgramWithALibraryThatIsGoneItSaysSoInsteadOfUpdating)
+{
+    const QString library = Scratch("gone/QUORLINGONE.FDB");
+    ASSERT_TRUE(WriteXMLSettingValue("lib", library));
+    Start(true);
+    ASSERT_EQ(Table().ItemsLoaded(), 3);
+    Messages.Texts.clear();
+    Click("acLibRefresh");
+    ASSERT_EQ(Messages.Texts.size(), 1);
+    EXPECT_THAT(Messages.Texts[0].toStdString(), testing::HasSubstr(library.toStdString()));
+    EXPECT_THAT(Messages.Texts[0].toStdString(), testing::HasSubstr("does not exist"));
+    EXPECT_FALSE(QFileInfo::exists(library));
 }
 
 TEST_F(TaggerWindow, StartedByAnotherProgramItReadsTheFoldersAndUpdatesTheLibraryOnClosing)

@@ -93,7 +93,7 @@ TEST(FlacTag, GoesBothWaysWithMetaflacAndKeepsOtherBlocks)
     tag.SetTextFrameText("TITLE", "");
     ASSERT_TRUE(tag.SetCoverArt(0, Cover('b')));
     ASSERT_EQ(tag.SaveToFile(path), Success);
-    EXPECT_EQ(RunWitness("metaflac", {"--no-utf8-convert", "--export-tags-to=-", path}), "ARTIST=Dvořák\nARTIST=Suk\n");
+    EXPECT_EQ(RunWitness("metaflac", {"--no-utf8-convert", "--export-tags-to=-", path}), "artist=Dvořák\nArtist=Suk\n");
     EXPECT_EQ(RunWitness("metaflac", {"--export-picture-to=-", path}), Cover('b').PictureData);
     EXPECT_THAT(before.toStdString(), testing::HasSubstr("CUESHEET"));
     EXPECT_EQ(others(), before);
