@@ -302,7 +302,8 @@ INSTANTIATE_TEST_SUITE_P(
         TCorpusCase{"pairs.flac", etAlbumArtists, "Tallis Scholars", {"ALBUMARTISTS"}},
         TCorpusCase{"mmfirst.mp3", etComments, "my note", {"COMM::eng"}},
         TCorpusCase{"mac.ape", etYear, "1999", {"Year"}},
-        TCorpusCase{"dupxxx.mp3", etComposition, "Mass X", {"TXXX:Composition", "TXXX:COMPOSITION"}}));
+        TCorpusCase{"dupxxx.mp3", etComposition, "Mass X", {"TXXX:Composition", "TXXX:COMPOSITION"}},
+        TCorpusCase{"cutudta.m4a", etTitle, "Magnificat anima", {"©nam"}}));
 
 } // namespace
 } // namespace quorlin::test

@@ -84,8 +84,9 @@ def silent_ape(seconds=0.3):
     return head + b"".join(words("I", start + i * len(frame)) for i in range(frames)) + frame * frames
 
 
-def overlong_meta(path):
-    """Ends "meta" where the last item begins, so that "ilst" runs past its declared end, as some writers leave it."""
+def overlong_meta(path, udta_too=False):
+    """Ends "meta" where the last item begins, so that "ilst" runs past its declared end, as some writers leave it;
+    and "udta" too, for a layout of which the outside tag library alone finds the items."""
     data = bytearray(path.read_bytes())
 
     def children(start, end):
@@ -100,6 +101,8 @@ def overlong_meta(path):
     ilst = next(c for c in children(meta[1] + 12, meta[1] + meta[2]) if c[0] == b"ilst")
     last = list(children(ilst[1] + 8, ilst[1] + ilst[2]))[-1]
     struct.pack_into(">I", data, meta[1], last[1] - meta[1])
+    if udta_too:
+        struct.pack_into(">I", data, udta[1], last[1] - udta[1])
     path.write_bytes(bytes(data))
 
 
@@ -231,10 +234,12 @@ def make(folder, taglib_writer=None):
                                 mp4.MP4Cover(back.read_bytes(), mp4.MP4Cover.FORMAT_JPEG)]})
     audio.tags["cpil"] = True
     audio.save()
+    (folder / "cutudta.m4a").write_bytes(path.read_bytes())
+    overlong_meta(folder / "cutudta.m4a", udta_too=True)
+    numeric_genre(path, 33)  # Classical
     overlong = folder / "overlong.m4a"
     overlong.write_bytes(path.read_bytes())
     overlong_meta(overlong)
-    numeric_genre(path, 33)  # Classical
 
     # WMA: a title but no other field of the content description, extended content, and two pictures.
     path = tone(folder / "ffmpeg.wma", "-c:a", "wmav2", "-b:a", "64k")
