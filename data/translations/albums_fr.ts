@@ -23,6 +23,10 @@
         <source>Bad format: the answer of the service could not be read</source>
         <translation>Mauvais format : la réponse du service n&apos;a pas pu être lue</translation>
     </message>
+    <message>
+        <source>The service took too long to answer, and was given up. Try again later.</source>
+        <translation>Le service a mis trop de temps à répondre, et la demande a été abandonnée. Réessayez plus tard.</translation>
+    </message>
 </context>
 <context>
     <name>quorlin::TAlbumPanel</name>
@@ -152,7 +156,7 @@
         <translation>Copier les tags de la source de données et les enregistrer dans vos fichiers audio</translation>
     </message>
     <message>
-        <source>Only certain colums</source>
+        <source>Only certain columns</source>
         <translation>Certaines colonnes seulement</translation>
     </message>
     <message>
@@ -335,6 +339,10 @@ Faites-les glisser de la liste de gauche sur l&apos;en-tête de la colonne qui l
     <message>
         <source>of</source>
         <translation>de</translation>
+    </message>
+    <message>
+        <source>The clipboard holds %1 lines, but an album holds at most %2 tracks. Copy fewer tracks in the other program, then open this window again.</source>
+        <translation>Le presse-papier contient %1 lignes, mais un album contient au plus %2 pistes. Copiez moins de pistes dans l&apos;autre programme, puis ouvrez de nouveau cette fenêtre.</translation>
     </message>
 </context>
 <context>

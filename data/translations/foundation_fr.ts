@@ -242,7 +242,7 @@
         <translation>Aucun lecteur de CD trouvé</translation>
     </message>
     <message>
-        <source>Does not exists</source>
+        <source>Does not exist</source>
         <translation>N&apos;existe pas</translation>
     </message>
     <message>
@@ -350,7 +350,7 @@
         <translation>Non attribué</translation>
     </message>
     <message>
-        <source>UNcheck all</source>
+        <source>Uncheck all</source>
         <translation>Tout décocher</translation>
     </message>
     <message>
@@ -469,7 +469,7 @@
         <translation>Jazz ou autre</translation>
     </message>
     <message>
-        <source>In order to import more conveniently folders in this appication,</source>
+        <source>In order to import more conveniently folders in this application,</source>
         <translation>Pour importer plus commodément des dossiers dans cette application,</translation>
     </message>
     <message>
@@ -735,6 +735,10 @@ La valeur d&apos;origine de la liste va être rétablie.</translation>
         <source>It is in the file:</source>
         <translation>Elle se trouve dans le fichier :</translation>
     </message>
+    <message>
+        <source>No program of the desktop could show the folder:</source>
+        <translation>Aucun programme du bureau n&apos;a pu afficher le dossier :</translation>
+    </message>
 </context>
 <context>
     <name>quorlin::TQuorlinMessages</name>
@@ -966,6 +970,10 @@ Les fichiers sont ignorés</translation>
 Can we do it now?</source>
         <translation>Avant l&apos;installation, il faut fermer cette application
 Pouvons-nous le faire maintenant ?</translation>
+    </message>
+    <message>
+        <source>The check for updates failed: the version file of the server cannot be read.</source>
+        <translation>La recherche de mises à jour a échoué : le fichier de version du serveur est illisible.</translation>
     </message>
 </context>
 </TS>

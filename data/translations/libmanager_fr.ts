@@ -635,7 +635,7 @@ vers
         <translation>Impossible de créer le dossier %1</translation>
     </message>
     <message>
-        <source>Does not exists</source>
+        <source>Does not exist</source>
         <translation>n&apos;existe pas</translation>
     </message>
     <message>
@@ -855,7 +855,7 @@ vers
         <translation>Studio</translation>
     </message>
     <message>
-        <source>Install and librairies</source>
+        <source>Install and libraries</source>
         <translation>Installation et bibliothèques</translation>
     </message>
     <message>

@@ -149,6 +149,13 @@ Restaurez-en une sauvegarde (.FBK) ou reconstruisez-la à partir de vos fichiers
     </message>
 </context>
 <context>
+    <name>quorlin::TFTSLite</name>
+    <message>
+        <source>The library could not be opened a second time to index its titles</source>
+        <translation>La bibliothèque n’a pas pu être ouverte une seconde fois pour indexer ses titres</translation>
+    </message>
+</context>
+<context>
     <name>quorlin::TInstrumentsDBTreeForm</name>
     <message>
         <source>Double-click an instrument, or tick several.</source>

@@ -750,6 +750,14 @@ Si l&apos;index de recherche de la bibliothèque est endommagé, Fichier › Syn
         <source>This file is no playlist, or it is damaged.</source>
         <translation>Ce fichier n&apos;est pas une liste de lecture, ou il est endommagé.</translation>
     </message>
+    <message>
+        <source>No program of the desktop could open the playlist:</source>
+        <translation>Aucun programme du bureau n&apos;a pu ouvrir la liste de lecture :</translation>
+    </message>
+    <message>
+        <source>Choose one under Settings › Audio › External player.</source>
+        <translation>Choisissez-en un sous Paramètres › Audio › Lecteur externe.</translation>
+    </message>
 </context>
 <context>
     <name>quorlin::TPlayerControlFrame</name>
@@ -812,10 +820,6 @@ Si l&apos;index de recherche de la bibliothèque est endommagé, Fichier › Syn
 </context>
 <context>
     <name>quorlin::TPlayerFrame</name>
-    <message>
-        <source>Empty</source>
-        <translation>Vide</translation>
-    </message>
     <message>
         <source>The path does not exist</source>
         <translation>Le chemin n&apos;existe pas</translation>
@@ -951,6 +955,10 @@ Si l&apos;index de recherche de la bibliothèque est endommagé, Fichier › Syn
     <message>
         <source>Open containing folder</source>
         <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>Length unknown</source>
+        <translation>Durée inconnue</translation>
     </message>
 </context>
 <context>

@@ -602,7 +602,7 @@ Veuillez en choisir une</translation>
         <translation>Les fichiers suivants existent déjà</translation>
     </message>
     <message>
-        <source>The file pattern you choosed leads to duplicate files</source>
+        <source>The file pattern you chose leads to duplicate files</source>
         <translation>Le modèle choisi donne le même nom à plusieurs fichiers</translation>
     </message>
     <message>
@@ -612,6 +612,10 @@ Veuillez en choisir une</translation>
     <message>
         <source>cannot be read</source>
         <translation>ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>The tags cannot be written</source>
+        <translation>Les tags ne peuvent pas être écrits</translation>
     </message>
 </context>
 <context>

@@ -614,6 +614,18 @@
         <source>Save covers</source>
         <translation>Enregistrer la pochette</translation>
     </message>
+    <message>
+        <source>There is no library to update.</source>
+        <translation>Il n&apos;y a aucune bibliothèque à mettre à jour.</translation>
+    </message>
+    <message>
+        <source>No library was given to the tag editor.</source>
+        <translation>Aucune bibliothèque n&apos;a été donnée à l&apos;éditeur de tags.</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Le fichier n&apos;existe pas.</translation>
+    </message>
 </context>
 <context>
     <name>quorlin::TMainForm</name>

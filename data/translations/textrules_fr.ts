@@ -284,7 +284,7 @@
         <translation>Chiffres</translation>
     </message>
     <message>
-        <source>Padding charater if more than 9</source>
+        <source>Padding character if more than 9</source>
         <translation>Remplissage s&apos;il y en a plus de 9</translation>
     </message>
     <message>

@@ -27,7 +27,8 @@ QString TAbstractSearch::Err() const
     case srNotFound:
         return tr("Sorry! Cannot find the item");
     case srFetchFailed:
-        return tr("Problem with the internet connection");
+        return oTimedOut ? tr("The service took too long to answer, and was given up. Try again later.")
+                         : tr("Problem with the internet connection");
     case srBadId:
         return tr("CD Id not valid");
     case srBadFormat:
@@ -64,7 +65,8 @@ int TAbstractSearch::Load(bool fLookup)
 {
     if (!IsSetUp())
         return oErrCode = srNotSetUp;
-    oWasCancelled = oWasMalformed = false;
+    oWasCancelled = oWasMalformed = oTimedOut = false;
+    oSearchEnd.setRemainingTime(Deadline);
     int result = fLookup ? Lookup() : Search();
     if (!KeepsWithinBounds() || oWasMalformed) {
         FoundCDs.clear();
@@ -147,12 +149,19 @@ THttpResponse TAbstractSearch::Fetch(THttpRequest fRequest) const
 {
     if (oWasCancelled) // the rest of a search that the user cancelled
         return {.Outcome = THttpResponse::TOutcome::Cancelled};
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(oSearchEnd.remainingTimeAsDuration());
+    if (left <= std::chrono::milliseconds::zero()) {
+        oTimedOut = true;
+        return {.Outcome = THttpResponse::TOutcome::TimedOut};
+    }
     fRequest.Agent = AppName;
     fRequest.Timeout = Timeout;
+    fRequest.Deadline = std::min(fRequest.Deadline, left);
     fRequest.MaxBodyInMemory = TAnswerBounds::Bytes;
     THttpResponse response = HttpFetch(fRequest);
     oWasCancelled = oWasCancelled || response.Outcome == THttpResponse::TOutcome::Cancelled;
     oWasMalformed = oWasMalformed || response.Outcome == THttpResponse::TOutcome::TooLarge;
+    oTimedOut = oTimedOut || response.Outcome == THttpResponse::TOutcome::TimedOut;
     return response;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/desktop/UHttp.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 
 namespace quorlin {
 
@@ -39,6 +40,8 @@ public:
     const TenumServices EnumService;
     QString AppName = ProductName;
     std::chrono::milliseconds Timeout = DefaultHttpTimeout;
+    /// For a whole search or lookup, however many requests it takes: the user waits for all of them.
+    std::chrono::milliseconds Deadline = DefaultHttpDeadline;
 
     QList<TCDRecord> FoundCDs;
     TCD CDx;
@@ -77,8 +80,8 @@ protected:
 
     QString Setting(const QString& fName) const;
     QString SecretSetting(const QString& fName) const;
-    /// Cancelled at once once the user has cancelled a request of the same search. An answer beyond
-    /// TAnswerBounds::Bytes fails, and makes the search's result srBadFormat.
+    /// Cancelled at once once the user has cancelled a request of the same search, and timed out once the search
+    /// has run out of time. An answer beyond TAnswerBounds::Bytes fails, and makes the search's result srBadFormat.
     THttpResponse Fetch(THttpRequest fRequest) const;
     /// False, and the search's result srBadFormat, for an answer beyond the bounds; otherwise loads the document,
     /// which stays empty when the answer is not XML.
@@ -99,8 +102,10 @@ private:
     QStringList oNeededSettings;
     QString oKeyWords;
     int oErrCode = srSuccess;
+    QDeadlineTimer oSearchEnd;
     mutable bool oWasCancelled = false;
     mutable bool oWasMalformed = false;
+    mutable bool oTimedOut = false;
 };
 
 /// What one answer of a service may hold: more than any album or search needs, far less than would strain the

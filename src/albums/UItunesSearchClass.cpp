@@ -22,10 +22,19 @@ TPastedList::TPastedList(const QString& fText)
         lines.removeFirst();
     while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
         lines.removeLast();
-    for (const QString& line : lines) {
+    oLineCount = lines.size();
+    for (const QString& line : lines.mid(0, TAnswerBounds::Tracks)) {
         oRows.append(QStringList{IntToTwoDigits(oRows.size() + 1)} + line.split('\t').mid(0, MaxColumns - 1));
         oColumnCount = std::max(oColumnCount, static_cast<int>(oRows.last().size()));
     }
+}
+
+QString TPastedList::TooLongText() const
+{
+    return tr("The clipboard holds %1 lines, but an album holds at most %2 tracks. Copy fewer tracks in the other "
+              "program, then open this window again.")
+        .arg(oLineCount)
+        .arg(TAnswerBounds::Tracks);
 }
 
 TSetEnumTags TPastedList::FreeTags() const

@@ -15,8 +15,14 @@ public:
 
     explicit TPastedList(const QString& fText);
 
+    /// At most as many rows as an album has room for tracks.
     const QList<QStringList>& Rows() const { return oRows; }
     int ColumnCount() const { return oColumnCount; }
+    /// The lines of the text, the rows that were not kept among them.
+    qsizetype LineCount() const { return oLineCount; }
+    bool IsTooLong() const { return oLineCount > oRows.size(); }
+    /// What is wrong with a text that is too long.
+    QString TooLongText() const;
 
     std::optional<TEnumTags> TagOf(int fColumn) const { return oTags.at(fColumn); }
     /// The offered fields that no column has yet.
@@ -35,6 +41,7 @@ private:
     QString Value(qsizetype fRow, TEnumTags fTag) const;
 
     QList<QStringList> oRows;
+    qsizetype oLineCount = 0;
     int oColumnCount = 1;
     std::array<std::optional<TEnumTags>, MaxColumns> oTags;
 };

@@ -225,8 +225,10 @@ bool TLibManagerPlayer::SearchTitles(const QString& fSearch, const QStringList& 
     });
     // What was shown before the buffer was written stands only where every key is a title's: an index that lags
     // behind the titles may hold keys of titles deleted since, which the buffer's own query leaves out.
+    // Counted in the narrow twin where it is ready: a TITLES row is unpacked whole to be counted.
     const auto titlesInBuffer = [this] {
-        return DBObj().SelectValue("SELECT COUNT(*) FROM SBUFFER B INNER JOIN TITLES T ON (T.NDX = B.TITLESNDX + 0)");
+        return DBObj().SelectValue(Titles().Keys().Narrowed(
+            "SELECT COUNT(*) FROM SBUFFER B INNER JOIN TITLES T ON (T.NDX = B.TITLESNDX + 0)"));
     };
     if (!fSearched || !shownKeys || titlesInBuffer().toLongLong() != *shownKeys)
         return RequeryFromSearch2();

@@ -36,8 +36,15 @@ std::optional<TAudioDataList> TTitleEdits::ReadForEdit(const QList<TTitleFile>& 
 
 bool TTitleEdits::UpdateRow(int fKey, const QString& fPath, const TAudioDataRead& fRecord, TSetEnumTags fChanged)
 {
-    return fKey >= 0 && oLibrary.Titles().EditARecord(fKey, fPath, fRecord) &&
-           oLibrary.RefreshSelectables({fKey}, fChanged, fRecord) && oLibrary.UpDateFTSRecord(fKey);
+    // The row, its lookups and its links commit together: a refresh would find the row equal to its file and
+    // mend nothing. The index text commits apart, in its own file: the mark lets the next repair mend a crash between
+    // them. Without the mark the row keeps its old values, and the next refresh, finding the file newer, stores it.
+    if (fKey < 0 || !oLibrary.MarkTextsUnsure({fKey}))
+        return false;
+    TTransaction transaction = oLibrary.DBObj().Transaction();
+    return oLibrary.Titles().EditARecord(fKey, fPath, fRecord) &&
+           oLibrary.RefreshSelectables({fKey}, fChanged, fRecord) && transaction.Commit() &&
+           oLibrary.UpDateFTSRecord(fKey);
 }
 
 TTitleEdits::TSaved TTitleEdits::Save(const QList<TTitleFile>& fTitles, const TAudioDataWrite& fEdit,
@@ -70,6 +77,16 @@ TTitleEdits::TSaved TTitleEdits::Save(const QList<TTitleFile>& fTitles, const TA
 QStringList TTitleEdits::RefreshRowsFromFiles(const QList<TTitleFile>& fTitles, const TFileStep& fStep)
 {
     QStringList failed;
+    // Marked at once, so that each row's own mark below finds it made and costs no write to the disk.
+    QList<int> keys;
+    for (const TTitleFile& title : fTitles)
+        if (title.Key >= 0)
+            keys << title.Key;
+    if (!oLibrary.MarkTextsUnsure(keys)) {
+        for (const TTitleFile& title : fTitles)
+            failed << title.Path;
+        return failed;
+    }
     for (qsizetype index = 0; index < fTitles.size(); ++index) {
         const TTitleFile& title = fTitles[index];
         if (fStep)

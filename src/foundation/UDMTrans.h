@@ -72,7 +72,7 @@ public:
     static QString strgsNext() { return tr("Next"); }
     static QString strgsNo() { return tr("No"); }
     static QString strgsNodrive() { return tr("No CD drives found"); }
-    static QString strgsNoExist() { return tr("Does not exists"); }
+    static QString strgsNoExist() { return tr("Does not exist"); }
     static QString strgsNoLibconnected() { return tr("No libraries connected"); }
     static QString strGsNone() { return tr("None"); }
     static QString strgsNotcasesensitive() { return tr("not case sensitive"); }
@@ -99,7 +99,7 @@ public:
     static QString strgsTheseDir() { return tr("These directories"); }
     static QString strgsTip() { return tr("Tip"); }
     static QString strgsUnAssigned() { return tr("Unassigned"); }
-    static QString strgsUNCheckAll() { return tr("UNcheck all"); }
+    static QString strgsUNCheckAll() { return tr("Uncheck all"); }
     static QString strgsUndefined() { return tr("Undefined"); }
     static QString strgsUnknownFormat() { return tr("Unknown format"); }
     static QString strgsVersion() { return tr("Version"); }

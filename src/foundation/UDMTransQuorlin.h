@@ -32,7 +32,7 @@ public:
     static QString strgsinstrument() { return tr("Instrument"); }
     static QString strgsInstruments() { return tr("Instruments"); }
     static QString strgsJazzOrOther() { return tr("Jazz or other"); }
-    static QString strgsmess_1() { return tr("In order to import more conveniently folders in this appication,"); }
+    static QString strgsmess_1() { return tr("In order to import more conveniently folders in this application,"); }
     static QString strgsMess_109()
     {
         return tr(

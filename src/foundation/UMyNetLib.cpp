@@ -52,18 +52,30 @@ std::optional<QString> HttpGetText(const QString& fAgent, const QString& fUrl, s
     return response.Ok() ? std::optional(ResponseText(response)) : std::nullopt;
 }
 
-bool DownloadUrlToFile(const QString& fFile, const QString& fUrl, std::chrono::milliseconds fTimeout,
-                       qsizetype fMaxBytes)
+THttpResponse::TOutcome DownloadUrlToFileOutcome(const QString& fFile, const QString& fUrl,
+                                                 std::chrono::milliseconds fTimeout, qsizetype fMaxBytes)
 {
-    if (!IsWebAddress(fUrl) || !CreateFolderOf(fFile))
-        return false;
+    using enum THttpResponse::TOutcome;
+    if (!IsWebAddress(fUrl))
+        return BadAddress;
+    if (!CreateFolderOf(fFile))
+        return Failed;
     TReplacingFile target(fFile);
+    if (!target.Ok())
+        return Failed;
     qsizetype written = 0;
     const auto write = [&](const QByteArray& fPiece) {
         written += fPiece.size();
         return written <= fMaxBytes && target.Write(fPiece);
     };
-    return target.Ok() && HttpFetch({.Url = fUrl, .Timeout = fTimeout, .CB_Body = write}).Ok() && target.Commit();
+    const THttpResponse::TOutcome outcome = HttpFetch({.Url = fUrl, .Timeout = fTimeout, .CB_Body = write}).Outcome;
+    return outcome != Success || target.Commit() ? outcome : Failed;
+}
+
+bool DownloadUrlToFile(const QString& fFile, const QString& fUrl, std::chrono::milliseconds fTimeout,
+                       qsizetype fMaxBytes)
+{
+    return DownloadUrlToFileOutcome(fFile, fUrl, fTimeout, fMaxBytes) == THttpResponse::TOutcome::Success;
 }
 
 bool DownloadPictureAsJpeg(const QString& fUrl, const QString& fLocalFile)

@@ -21,6 +21,10 @@ std::optional<QString> HttpGetText(const QString& fAgent, const QString& fUrl,
 [[nodiscard]] bool DownloadUrlToFile(const QString& fFile, const QString& fUrl,
                                      std::chrono::milliseconds fTimeout = DefaultHttpTimeout,
                                      qsizetype fMaxBytes = std::numeric_limits<qsizetype>::max());
+/// The same, telling how it ended; a file that cannot be written, or a body beyond fMaxBytes, is Failed.
+THttpResponse::TOutcome DownloadUrlToFileOutcome(const QString& fFile, const QString& fUrl,
+                                                 std::chrono::milliseconds fTimeout = DefaultHttpTimeout,
+                                                 qsizetype fMaxBytes = std::numeric_limits<qsizetype>::max());
 
 /// Stores the picture as a JPEG: a JPEG with its own bytes, any other kind converted.
 [[nodiscard]] bool DownloadPictureAsJpeg(const QString& fUrl, const QString& fLocalFile);

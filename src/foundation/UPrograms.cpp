@@ -26,6 +26,15 @@ bool CheckInstalled(const QString& fFile)
     return exists;
 }
 
+/// The desktop's opener explains a failure in its first lines, and then lists every program that it tried in vain.
+QString OpenerReason(const QString& fError)
+{
+    QStringList reason = fError.split('\n');
+    std::ranges::for_each(reason, [](QString& fLine) { fLine = fLine.trimmed(); });
+    reason.removeAll(QString());
+    return reason.isEmpty() ? QString() : "\n\n" + reason.mid(0, 2).join('\n');
+}
+
 } // namespace
 
 const TProgramInfo& ProgramInfo(TProgram fProgram)
@@ -62,6 +71,18 @@ bool OpenFileOrReportMissing(const QString& fFile)
     const bool exists = CheckInstalled(fFile);
     if (exists)
         ShellOpen(fFile);
+    return exists;
+}
+
+bool OpenFolderOrTell(const QString& fFolder)
+{
+    const bool exists = QFileInfo(fFolder).isDir();
+    if (exists) {
+        ShellOpenOrTell(fFolder, [fFolder](const QString& fError) {
+            ShowInformationBox(TPrograms::tr("No program of the desktop could show the folder:") + '\n' + fFolder +
+                               OpenerReason(fError));
+        });
+    }
     return exists;
 }
 
@@ -108,8 +129,7 @@ void OpenHelp(TProgram fProgram, int fContext)
     // Without a browser the desktop only complains on the standard error, which nobody reads.
     const auto noBrowser = [page](const QString& fError) {
         ShowInformationBox(TPrograms::tr("No web browser could open the help.") + '\n' +
-                           TPrograms::tr("It is in the file:") + '\n' + page +
-                           (fError.isEmpty() ? QString() : "\n\n" + fError));
+                           TPrograms::tr("It is in the file:") + '\n' + page + OpenerReason(fError));
     };
     if (fContext != 0 && QFileInfo::exists(page)) {
         // The desktop drops the anchor of a local address, so a small page sends the browser on.

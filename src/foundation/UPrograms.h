@@ -31,6 +31,9 @@ QString ProgramSettingsFile(TProgram fProgram, const QString& fAppName = Product
 bool LaunchSiblingProgram(TProgram fProgram, const QStringList& fArguments = {});
 /// Gives whether the file exists.
 bool OpenFileOrReportMissing(const QString& fFile);
+/// In the desktop's file manager; the user is told where the folder lies when no program can show it. Gives whether
+/// the folder exists.
+bool OpenFolderOrTell(const QString& fFolder);
 
 /// Tells the user, and gives False, when the folder's name cannot be stored in a list of scan folders.
 bool CheckScanFolder(const QString& fFolder);

@@ -20,6 +20,7 @@ struct TUpdateCheck
 };
 
 const QString UpdateService = QStringLiteral("update");
+const QString CleanVersionFile = QStringLiteral("clean_ver.xml");
 /// A version and its news in both languages; a larger file is no version file, and is read no further.
 constexpr qsizetype MaxVersionFileBytes = 1024 * 1024;
 
@@ -28,20 +29,27 @@ QString UpdateAddress(const QString& fFile)
     return WithTrailingSlash(ServiceAddress(UpdateService, false)) + fFile;
 }
 
+/// Without a language code, only the version is read.
 TVersionInfo FetchVersionFile(const QString& fName, const QString& fLanguageCode)
 {
     const QString local = ProgramDataFolder() + fName;
+    const THttpResponse::TOutcome outcome =
+        DownloadUrlToFileOutcome(local, UpdateAddress(fName), DefaultHttpTimeout, MaxVersionFileBytes);
+    if (outcome != THttpResponse::TOutcome::Success)
+        return {.Cancelled = outcome == THttpResponse::TOutcome::Cancelled};
     TXMLIO document;
-    if (!DownloadUrlToFile(local, UpdateAddress(fName), DefaultHttpTimeout, MaxVersionFileBytes) ||
-        !document.SetFilename(local))
-        return {};
-    return {document.CoreGetValue("ver").trimmed(),
-            TXMLIO::DecodeSpecialChar(document.CoreGetValue("hist//" + fLanguageCode))};
+    if (!document.SetFilename(local))
+        return {.Unreadable = true};
+    const QString news = fLanguageCode.isEmpty() ? QString() : document.CoreGetValue("hist//" + fLanguageCode);
+    return {document.CoreGetValue("ver").trimmed(), TXMLIO::DecodeSpecialChar(news)};
 }
 
-void ReportFailedCheck()
+void ReportFailedCheck(const TVersionInfo& fFetched)
 {
-    ShowWarningBox(TUpdateCheck::tr("The check for updates failed: the server did not give a version."));
+    ShowWarningBox(
+        fFetched.Unreadable
+            ? TUpdateCheck::tr("The check for updates failed: the version file of the server cannot be read.")
+            : TUpdateCheck::tr("The check for updates failed: the server did not give a version."));
 }
 
 qint64 VersionValue(const QString& fVersion, qsizetype fThirdPartLength)
@@ -57,7 +65,7 @@ qint64 VersionValue(const QString& fVersion, qsizetype fThirdPartLength)
 
 QString CleanAddonAvailableVersion()
 {
-    return FetchVersionFile("clean_ver.xml", TDMTrans::strgsLNG()).Version;
+    return FetchVersionFile(CleanVersionFile, {}).Version;
 }
 
 void CheckCleanAddonUpdate(bool fVerbose)
@@ -65,13 +73,16 @@ void CheckCleanAddonUpdate(bool fVerbose)
     if (ServiceAddress(UpdateService, fVerbose).isEmpty())
         return;
     const QString installed = InstalledRefDBVersionDate();
-    const QString available = installed.isEmpty() ? QString() : CleanAddonAvailableVersion();
-    if (installed.isEmpty() || installed < available) {
+    const TVersionInfo available = installed.isEmpty() ? TVersionInfo() : FetchVersionFile(CleanVersionFile, {});
+    if (available.Cancelled)
+        return;
+    if (installed.isEmpty() || installed < available.Version) {
         if (AskQuestion(TDMTransQuorlin::strgsmess_67() + '\n' + TUpdateCheck::tr("Would you like to upgrade?")) ==
             mrYes)
             ShellOpen(UpdateAddress("QuorlinClean_Setup.exe"));
     } else if (fVerbose) {
-        available.isEmpty() ? ReportFailedCheck() : ShowInformationBox(TDMTransQuorlin::strgsmess_66());
+        available.Version.isEmpty() ? ReportFailedCheck(available)
+                                    : ShowInformationBox(TDMTransQuorlin::strgsmess_66());
     }
 }
 
@@ -91,9 +102,11 @@ bool UpdateCheck(const QString& fLanguageCode, bool fVerbose,
     if (ServiceAddress(UpdateService, fVerbose).isEmpty())
         return false;
     const TVersionInfo newest = FetchVersionInfo(fLanguageCode);
+    if (newest.Cancelled)
+        return false;
     if (!VersionIsLower(SuiteVersion, newest.Version)) {
         if (fVerbose && VersionValue(newest.Version, -1) == 0)
-            ReportFailedCheck();
+            ReportFailedCheck(newest);
         else if (fVerbose)
             ShowInformationBox(TUpdateCheck::tr("You have Quorlin Suite most current version"));
         return false;

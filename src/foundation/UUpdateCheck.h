@@ -14,8 +14,10 @@ void CheckCleanAddonUpdate(bool fVerbose);
 
 struct TVersionInfo
 {
-    QString Version; // empty when it cannot be fetched
-    QString News;    // HTML
+    QString Version;         // empty when it cannot be fetched
+    QString News;            // HTML
+    bool Cancelled = false;  // by the user, who needs no word about it
+    bool Unreadable = false; // the file came, but is no version file
 };
 TVersionInfo FetchVersionInfo(const QString& fLanguageCode);
 bool VersionIsLower(const QString& fOwn, const QString& fOther);

@@ -4,6 +4,9 @@
 #include "platform/desktop/ULongOperationClass.h"
 #include "tagio/UTagMaps.h"
 
+#include <atomic>
+#include <future>
+
 namespace quorlin {
 
 namespace {
@@ -23,11 +26,58 @@ QString MatchExpression(const QString& fWords)
     return phrases.join(' ');
 }
 
-/// Deleting row by row would read every text again to take its words out of the index.
+const QString InsertSQL = "INSERT OR REPLACE INTO Lib (docid, NDX, BODY) VALUES (:NDX, :NDX, :BODY)";
+
+/// The "n" of the line separator would become part of the second name.
+QString IndexedText(const QString& fText)
+{
+    return QString(fText).replace('>', "> ").replace(DefaultLineSeparator, " ").trimmed();
+}
+
+/// Where a refill on another thread stands, and the first failure of each of its two connections.
+struct TRefillState
+{
+    QString Unopened; // the reason given when the library cannot be opened again
+    std::atomic<int> Rows = 0;
+    QString LibraryError;
+    QString IndexError;
+};
+
+/// One transaction, as on the main thread: an index that a crash left half full would pass for complete.
+bool Refill(const TConnectionOpener& fLibrary, const QString& fIndexFile, const QString& fDumpQuery,
+            TRefillState& fState)
+{
+    const std::unique_ptr<TConnection> library = fLibrary ? fLibrary() : nullptr;
+    if (!library) {
+        fState.LibraryError = fState.Unopened;
+        return false;
+    }
+    library->CB_Error = [&](const QString& fReason) { fState.LibraryError = fReason; };
+    TSQLiteConnection index;
+    index.CB_Error = [&](const QString& fReason) { fState.IndexError = fReason; };
+    if (!index.Open(fIndexFile, TSQLiteConnection::TMode::ReadWrite))
+        return false;
+    TTransaction transaction(index);
+    if (!index.InTransaction())
+        return false;
+    TStatement insert = index.Prepare(InsertSQL);
+    TStatement titles = library->Prepare(fDumpQuery);
+    if (!titles.Execute())
+        return false;
+    bool complete = true;
+    while (titles.Next()) {
+        complete &= insert.Execute({titles.Int(0), IndexedText(TFTSLite::DumpedText(titles.Row()))});
+        ++fState.Rows;
+    }
+    return !titles.Failed() && transaction.Commit() && complete;
+}
+
+/// Deleting row by row would read every text again to take its words out of the index. The marks of unsure texts
+/// go too: every text is stored again from the library.
 bool RecreateLibTable(TConnection& fIndex)
 {
     TTransaction transaction(fIndex);
-    return fIndex.Execute("DROP TABLE IF EXISTS Lib") &&
+    return fIndex.Execute("DROP TABLE IF EXISTS Lib") && fIndex.Execute("DROP TABLE IF EXISTS UnsureTexts") &&
            fIndex.Execute("CREATE VIRTUAL TABLE Lib USING fts4(NDX AS INTEGER,  body, tokenize=unicode61);") &&
            transaction.Commit();
 }
@@ -81,19 +131,54 @@ void TFTSLite::RemoveIfDamaged()
     QFile::remove(FTSFileName());
 }
 
-bool TFTSLite::InsertReplaceFTSTable(const QString& fDumpQuery, bool fEmptyFirst, bool fCompact)
+bool TFTSLite::ConnectEmptied(bool fCompact)
 {
-    const TLongOperation operation;
-    if (fEmptyFirst && oFIBDBobj.Connected() && FTSFileName() != oFIBDBobj.DBFileName)
+    if (oFIBDBobj.Connected() && FTSFileName() != oFIBDBobj.DBFileName)
         RemoveIfDamaged();
     if (!ConnectFTSDB())
         return false;
-    if (fEmptyFirst) {
-        Report("Delete/Vacumm begin");
-        if (!EmptyLibTable(fCompact))
-            return false;
-        Report("Delete/Vacumm end");
+    Report("Delete/Vacumm begin");
+    if (!EmptyLibTable(fCompact))
+        return false;
+    Report("Delete/Vacumm end");
+    return true;
+}
+
+bool TFTSLite::RefillAlongside(const QString& fDumpQuery, const std::function<bool()>& fMeanwhile)
+{
+    const TLongOperation operation;
+    // Another connection would not see what this one has pending.
+    if (oFIBDBobj.Connection().InTransaction())
+        return fMeanwhile() && InsertReplaceFTSTable(fDumpQuery, true, true);
+    if (!ConnectEmptied(true))
+        return false;
+    TRefillState state;
+    state.Unopened = tr("The library could not be opened a second time to index its titles");
+    std::future<bool> refill = std::async(std::launch::async, Refill, oFIBDBobj.Connection().SameFileOpener(),
+                                          FTSFileName(), fDumpQuery, std::ref(state));
+    const bool meanwhile = fMeanwhile();
+    int reported = 0;
+    while (refill.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
+        if (const int rows = state.Rows; rows / RowsPerReport > reported / RowsPerReport)
+            Report(QString::number(reported = rows));
+        PumpEvents();
     }
+    const bool filled = refill.get();
+    // Reported here, on the thread that owns the connections' listeners.
+    if (!state.LibraryError.isEmpty())
+        oFIBDBobj.Connection().Fail(state.LibraryError);
+    if (!state.IndexError.isEmpty())
+        LiteDM().Connection().Fail(state.IndexError);
+    if (filled)
+        Report("OK");
+    return filled && meanwhile;
+}
+
+bool TFTSLite::InsertReplaceFTSTable(const QString& fDumpQuery, bool fEmptyFirst, bool fCompact)
+{
+    const TLongOperation operation;
+    if (!(fEmptyFirst ? ConnectEmptied(fCompact) : ConnectFTSDB()))
+        return false;
 
     // One transaction: an index that a crash left half full would pass for complete, while an empty one is refilled.
     TTransaction transaction = LiteDM().Transaction();
@@ -124,9 +209,8 @@ QString TFTSLite::DumpedText(const QVariantList& fRow)
 bool TFTSLite::Store(int fKey, const QString& fText)
 {
     if (!oInsert.IsPrepared())
-        oInsert = LiteDM().CreateQuery("INSERT OR REPLACE INTO Lib (docid, NDX, BODY) VALUES (:NDX, :NDX, :BODY)");
-    // The "n" of the line separator would become part of the second name.
-    return oInsert.Execute({fKey, QString(fText).replace('>', "> ").replace(DefaultLineSeparator, " ").trimmed()});
+        oInsert = LiteDM().CreateQuery(InsertSQL);
+    return oInsert.Execute({fKey, IndexedText(fText)});
 }
 
 bool TFTSLite::InsertReplace(int fKey, const QString& fText)
@@ -145,6 +229,45 @@ bool TFTSLite::Delete(const QList<int>& fKeys)
         complete &= remove.Execute({fKeys[position]});
     }
     return transaction.Commit() && complete;
+}
+
+bool TFTSLite::MarkUnsure(const QList<int>& fKeys)
+{
+    if (fKeys.isEmpty())
+        return true;
+    // Made at the first mark, so that opening an index never needs to write to it.
+    TTransaction transaction = LiteDM().Transaction();
+    if (!LiteDM().EXECQuery("CREATE TABLE IF NOT EXISTS UnsureTexts (NDX INTEGER PRIMARY KEY)"))
+        return false;
+    TStatement mark = LiteDM().CreateQuery("INSERT OR IGNORE INTO UnsureTexts (NDX) VALUES (?)");
+    return std::ranges::all_of(fKeys, [&](int fKey) { return mark.Execute({fKey}); }) && transaction.Commit();
+}
+
+bool TFTSLite::Restore(int fKey, const QString& fText)
+{
+    TTransaction transaction = LiteDM().Transaction();
+    const std::optional<bool> marks = HasMarks();
+    return marks && (fText.isEmpty() ? Delete(fKey) : Store(fKey, fText)) &&
+           (!*marks || LiteDM().EXECQuery("DELETE FROM UnsureTexts WHERE NDX = ?", {fKey})) && transaction.Commit();
+}
+
+std::optional<QList<int>> TFTSLite::UnsureKeys()
+{
+    const std::optional<bool> marks = HasMarks();
+    if (!marks || !*marks)
+        return marks ? std::optional(QList<int>()) : std::nullopt;
+    QList<int> keys;
+    TStatement rows = LiteDM().OpenQuery("SELECT NDX FROM UnsureTexts");
+    while (rows.Next())
+        keys << rows.Int(0);
+    return rows.Failed() ? std::nullopt : std::optional(keys);
+}
+
+std::optional<bool> TFTSLite::HasMarks()
+{
+    TStatement table = LiteDM().OpenQuery("SELECT 1 FROM sqlite_master WHERE name = 'UnsureTexts'");
+    const bool found = table.Next();
+    return table.Failed() ? std::nullopt : std::optional(found);
 }
 
 std::optional<QSet<int>> TFTSLite::Keys()

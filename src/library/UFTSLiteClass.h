@@ -11,6 +11,8 @@ namespace quorlin {
 /// A dump query selects, from the library, each title's key and then the columns that make up its text.
 class TFTSLite
 {
+    Q_DECLARE_TR_FUNCTIONS(quorlin::TFTSLite)
+
 public:
     TFTSLite(TDBObjectRoot& fLibrary, TDevartLiteDataModule& fModule);
 
@@ -28,11 +30,25 @@ public:
     bool ConnectFTSDB_Build(const QString& fDumpQuery);
     /// Stores the texts of all the query's titles, or of none. With fEmptyFirst a damaged file is replaced.
     bool InsertReplaceFTSTable(const QString& fDumpQuery, bool fEmptyFirst, bool fCompact);
+    /// Empties and compacts the index, then fills it as InsertReplaceFTSTable does, on a thread and connections of its
+    /// own, while fMeanwhile runs here. That work must leave the index and the query's columns alone. True when both
+    /// succeeded; the index is whole or empty either way.
+    bool RefillAlongside(const QString& fDumpQuery, const std::function<bool()>& fMeanwhile);
     bool InsertReplace(int fKey, const QString& fText);
     bool Delete(const QList<int>& fKeys);
     /// The keys of the titles that have a text; nothing when the index cannot be read.
     std::optional<QSet<int>> Keys();
     bool Delete(int fKey) { return Delete(QList<int>{fKey}); }
+
+    /// Notes, durably, titles whose rows are about to change: the library and this file commit apart, so until
+    /// each is stored again with Restore its text here may be the old one. The marks outlive a crash, and the
+    /// next repair builds the texts of the marked titles again.
+    bool MarkUnsure(const QList<int>& fKeys);
+    /// Stores the title's text, or removes it where the title is gone (an empty text), and takes away its mark,
+    /// all in one transaction.
+    bool Restore(int fKey, const QString& fText);
+    /// The titles marked and not yet stored again; nothing when the file cannot be read.
+    std::optional<QList<int>> UnsureKeys();
     bool EmptyLibTable(bool fCompact);
 
     /// The titles that have, for each of the words, one that begins with it. Case and accents are ignored, and
@@ -49,7 +65,11 @@ public:
 private:
     bool CreateLibTable();
     void RemoveIfDamaged();
+    /// Whether the table of marks was made; nothing when the catalogue cannot be read.
+    std::optional<bool> HasMarks();
     bool Store(int fKey, const QString& fText);
+    /// With a damaged file replaced first.
+    bool ConnectEmptied(bool fCompact);
     void Report(const QString& fText) const;
 
     TDBObjectRoot& oFIBDBobj;

@@ -69,7 +69,7 @@ bool TLibCoreManager::FinishInterruptedScan()
 
 bool TLibCoreManager::ReconcileFTS()
 {
-    if (!oFTS->ConnectFTSDB())
+    if (!oFTS->ConnectFTSDB() || !RestoreUnsureTexts())
         return false;
     QSet<int> titles;
     TStatement rows = oDBobj.OpenQuery("SELECT NDX FROM TITLES");
@@ -99,8 +99,12 @@ bool TLibCoreManager::FinishScan()
     const TLongOperation operation;
     ReportProgressTitle(tr("Importing other tables"));
     // A scan killed after emptying the covers, before it stored the picture of titles without one, lost that row.
-    if (!Covers()._InsertNoCoverPicture() || !oTitles.ActiveIndexes(true) ||
-        !TCrossIndexer(*this, TCrossIndexer::TKeys::Kept).ReCrossIndexTables(LookupKinds) || !SynchFTS())
+    if (!Covers()._InsertNoCoverPicture() || !oTitles.ActiveIndexes(true))
+        return false;
+    // The full-text index reads only the titles' texts, which the lookups leave as they are.
+    if (!oFTS->RefillAlongside(TDBTitles::SqlDumpToFTS(), [this] {
+            return TCrossIndexer(*this, TCrossIndexer::TKeys::Kept).ReCrossIndexTables(LookupKinds);
+        }))
         return false;
     // A twin that cannot be filled leaves the library working, on TITLES alone.
     oTitles.Keys().Prepare();

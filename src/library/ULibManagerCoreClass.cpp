@@ -38,7 +38,11 @@ TLibCoreManager::TLibCoreManager(TDBFirebirdIBDAC& fDBobj)
     for (const TEnumTags tag : LookupKinds)
         oLookups[tag] = CreateLookup(fDBobj, *this, tag);
     oTitles.CB_AlbumArtistsChanged = [this](int fKey, const QString& fText) {
-        return AlbumArtists().RefreshColumn(fText, {fKey}) && UpDateFTSRecord(fKey);
+        return AlbumArtists().RefreshColumn(fText, {fKey});
+    };
+    oTitles.CB_TextsChanging = [this](const QList<int>& fKeys) { return MarkTextsUnsure(fKeys); };
+    oTitles.CB_TextsChanged = [this](const QList<int>& fKeys) {
+        return std::ranges::all_of(fKeys, [this](int fKey) { return UpDateFTSRecord(fKey); });
     };
     CreateFTS(oOwnFTSModule);
     LoadTagMaps();
@@ -94,7 +98,9 @@ bool TLibCoreManager::ConnectToLib(const QString& fLibrary)
     // Without its narrow twin, as made by an earlier build, the library still works: its queries read TITLES.
     oTitles.Keys().Prepare();
     SaveLastFDBToXMLSettingFile();
-    ConnectFTSDB_Build();
+    // An index that cannot be opened just now fails the searches, not the connection.
+    if (ConnectFTSDB_Build())
+        RestoreUnsureTexts();
     return true;
 }
 
@@ -110,13 +116,34 @@ bool TLibCoreManager::UpdatePlayerXML(const QString& fProgram, const QString& fL
            settings.CoreSetValue(LibrarySetting, fLibrary) && settings.SaveFile();
 }
 
+bool TLibCoreManager::MarkTextsUnsure(const QList<int>& fKeys)
+{
+    return fKeys.isEmpty() || (ConnectFTSDB_Build() && oFTS->MarkUnsure(fKeys));
+}
+
 bool TLibCoreManager::UpDateFTSRecord(int fKey)
 {
     // Built first, or one entry would make an empty index look complete.
     if (!ConnectFTSDB_Build())
         return false;
-    const QString text = oTitles.FTSText(fKey);
-    return text.isEmpty() || oFTS->InsertReplace(fKey, text);
+    const std::optional<QString> text = oTitles.IndexText(fKey);
+    return text && oFTS->Restore(fKey, *text);
+}
+
+bool TLibCoreManager::RestoreUnsureTexts()
+{
+    const std::optional<QList<int>> keys = oFTS->UnsureKeys();
+    if (!keys)
+        return false;
+    if (keys->isEmpty())
+        return true;
+    TTransaction transaction = oFTS->LiteDM().Transaction();
+    return std::ranges::all_of(*keys,
+                               [this](int fKey) {
+                                   const std::optional<QString> text = oTitles.IndexText(fKey);
+                                   return text && oFTS->Restore(fKey, *text);
+                               }) &&
+           transaction.Commit();
 }
 
 bool TLibCoreManager::EmptyFTS()

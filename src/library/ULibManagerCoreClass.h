@@ -71,10 +71,18 @@ public:
     TFTSLite& FTS() { return *oFTS; }
     bool ConnectFTSDB_Build() { return oFTS->ConnectFTSDB_Build(TDBTitles::SqlDumpToFTS()); }
     bool SynchFTS() { return oFTS->InsertReplaceFTSTable(TDBTitles::SqlDumpToFTS(), true, true); }
-    /// Where a crash came between the commits of the library and of its index, the index holds texts of removed titles
-    /// or lacks those of new ones. The titles are the truth: this leaves the index as a rebuild would.
+    /// Where a crash came between the commits of the library and of its index, the index holds texts of removed titles,
+    /// lacks those of new ones, or keeps the old text of an edited one. The titles are the truth: this leaves the index
+    /// as a rebuild would.
     bool ReconcileFTS();
+    /// Before rows of titles are changed in place: the library and its index commit apart, so their texts are marked
+    /// as unsure until UpDateFTSRecord stores each again, and a crash in between leaves the mark for the repair. No row
+    /// may be changed where this fails.
+    bool MarkTextsUnsure(const QList<int>& fKeys);
+    /// After the title's row was committed: its text, read back from the library, and the end of its mark.
     bool UpDateFTSRecord(int fKey);
+    /// Builds again the texts that a crash left marked as unsure. Also done at each connection.
+    bool RestoreUnsureTexts();
 
     /// Whether the search buffer restricts the titles. Setting it, to either value, empties the buffer.
     bool FilteringMode() const { return oFilteringMode; }

@@ -11,6 +11,7 @@
 #include "tagio/UDiscIdentity.h"
 
 #include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QThread>
 
@@ -145,9 +146,9 @@ bool TBassCDDevice::StopPlay()
     return wasPlaying;
 }
 
-TBassCDToAudioFile::TConversion
-TBassCDToAudioFile::ConvertAndEncode2(int fTrack, const QString& fOutputFile, TEncoding fEncoding, bool fMayReplace,
-                                      const std::function<void(const QString& fNewFile)>& fFinish)
+TBassCDToAudioFile::TConversion TBassCDToAudioFile::ConvertAndEncode2(int fTrack, const QString& fOutputFile,
+                                                                      TEncoding fEncoding, bool fMayReplace,
+                                                                      const TFinisher& fFinish)
 {
     SetError({});
     ErrMsg.clear();
@@ -168,8 +169,14 @@ TBassCDToAudioFile::ConvertAndEncode2(int fTrack, const QString& fOutputFile, TE
         EncodeSound(*source, fEncoding, target, [this](int fPercent) { return ReportProgress(fPercent); });
     if (result.Stopped)
         return Cancelled;
-    if (result.Succeeded() && fFinish && target.Ok())
-        fFinish(target.TemporaryPath());
+    if (result.Succeeded() && fFinish && target.Ok()) {
+        // Such as tags that a nearly full disk has no room for: an untagged file must not replace a tagged one.
+        if (const QString failure = fFinish(target.TemporaryPath());
+            !failure.isEmpty() && QFileInfo::exists(fOutputFile)) {
+            SetError({TSoundFault::CannotCreateFile, failure});
+            return Failed;
+        }
+    }
     if (result.Succeeded() && (fMayReplace ? target.Commit() : target.CommitAsNew()))
         return Converted;
     SetError(result.Error ? result.Error : TSoundError{TSoundFault::CannotCreateFile, target.Error()});

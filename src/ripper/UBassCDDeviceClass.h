@@ -85,11 +85,14 @@ public:
     std::function<void(int fPercent)> CB_Progress;
     TMethod1String CB_Log;
 
+    /// Why a new file could not be finished; empty when it was.
+    using TFinisher = std::function<QString(const QString& fNewFile)>;
     /// The file appears whole or not at all; an existing one is replaced only when that is allowed. Before it takes its
-    /// name, the new file is handed to the finisher, to be tagged under its temporary name. After a failure,
+    /// name, the new file is handed to the finisher, to be tagged under its temporary name; a file that could not be
+    /// finished never replaces one, and takes a free name only so that its audio is kept. After a failure,
     /// ErrorString has the reason.
     TConversion ConvertAndEncode2(int fTrack, const QString& fOutputFile, TEncoding fEncoding, bool fMayReplace,
-                                  const std::function<void(const QString& fNewFile)>& fFinish = {});
+                                  const TFinisher& fFinish = {});
     void CancelOp() { oCancelOp = true; }
 
 private:

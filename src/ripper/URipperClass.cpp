@@ -174,6 +174,10 @@ void TRipper::RipTrack(int fPosition)
     track.Tags.AssignAll(true);
     const auto tag = [&](const QString& fNewFile) {
         track.Tagged = tagger.SaveNewFile(fNewFile, track.File, track.Tags);
+        if (track.Tagged)
+            return QString();
+        const QString reason = tagger.Failures().value(0).Reason;
+        return reason.isEmpty() ? tr("The tags cannot be written") : reason;
     };
     const auto result = oBassCD.ConvertAndEncode2(fPosition, track.File, oOptions.Encoding,
                                                   oOptions.ActionForCopy == edupoverride, tag);
@@ -319,7 +323,7 @@ QString TRipper::ErrorText() const
         return TDMTrans::strgsWarning().toUpper() + "! " + tr("Just a reminder") + '\n' +
                tr("The following output files already exist") + details;
     case DuplicateNames:
-        return tr("The file pattern you choosed leads to duplicate files") + '\n' + tr("Here is the list") + details;
+        return tr("The file pattern you chose leads to duplicate files") + '\n' + tr("Here is the list") + details;
     case TagFileUnreadable:
         return TDMTrans::strgsFile() + ' ' + oTagfileName + '\n' + tr("cannot be read");
     }

@@ -6,6 +6,7 @@
 #include "foundation/UMessageService.h"
 #include "foundation/UMyText.h"
 #include "foundation/UXMLClassicClass.h"
+#include "platform/desktop/UFileSystem.h"
 #include "tagio/UDiscIdentity.h"
 #include "tagio/UXMLAudioClass.h"
 
@@ -14,8 +15,11 @@
 #include <QThreadPool>
 
 #include <cmath>
+#include <map>
+
 #include <deque>
 #include <future>
+#include <sys/stat.h>
 
 namespace quorlin {
 
@@ -62,26 +66,29 @@ TFileReading ReadAlone(const QString& fPath, bool fWithCover)
 
 /// Reads the files that come next, each in an object of its own on a thread of a small pool, so that their parsing
 /// overlaps with what the caller does with the previous ones. Takes the files in their order.
-class TReadAhead
+template <typename TResult>
+class TAhead
 {
 public:
-    TReadAhead(const QStringList& fFiles, bool fWithCover) : oFiles(fFiles), oWithCover(fWithCover) {}
-    ~TReadAhead()
+    using TReader = std::function<TResult(const QString& fPath)>;
+
+    TAhead(const QStringList& fFiles, TReader fReader) : oFiles(fFiles), oReader(std::move(fReader)) {}
+    ~TAhead()
     {
         // Nothing may still read a file that the caller goes on to change.
-        for (const std::future<TFileReading>& reading : oRunning)
+        for (const std::future<TResult>& reading : oRunning)
             reading.wait();
     }
-    Q_DISABLE_COPY_MOVE(TReadAhead)
+    Q_DISABLE_COPY_MOVE(TAhead)
 
     /// The reading of the file after the one taken last.
-    TFileReading Take(qsizetype fIndex)
+    TResult Take(qsizetype fIndex)
     {
         Q_ASSERT(fIndex == oTaken);
         for (; oStarted < std::min(oFiles.size(), fIndex + FilesAhead); ++oStarted)
             oRunning.push_back(Start(oFiles[oStarted]));
         ++oTaken;
-        TFileReading reading = oRunning.front().get();
+        TResult reading = oRunning.front().get();
         oRunning.pop_front();
         return reading;
     }
@@ -89,11 +96,11 @@ public:
 private:
     static constexpr qsizetype FilesAhead = 32;
 
-    std::future<TFileReading> Start(const QString& fPath) const
+    std::future<TResult> Start(const QString& fPath) const
     {
-        const auto result = std::make_shared<std::promise<TFileReading>>();
-        std::future<TFileReading> reading = result->get_future();
-        Readers().start([result, fPath, withCover = oWithCover] { result->set_value(ReadAlone(fPath, withCover)); });
+        const auto result = std::make_shared<std::promise<TResult>>();
+        std::future<TResult> reading = result->get_future();
+        Readers().start([result, fPath, reader = oReader] { result->set_value(reader(fPath)); });
         return reading;
     }
 
@@ -109,10 +116,94 @@ private:
     }
 
     const QStringList& oFiles;
-    const bool oWithCover;
-    std::deque<std::future<TFileReading>> oRunning;
+    const TReader oReader;
+    std::deque<std::future<TResult>> oRunning;
     qsizetype oStarted = 0;
     qsizetype oTaken = 0;
+};
+
+class TReadAhead : public TAhead<TFileReading>
+{
+public:
+    TReadAhead(const QStringList& fFiles, bool fWithCover)
+        : TAhead(fFiles, [fWithCover](const QString& fPath) { return ReadAlone(fPath, fWithCover); })
+    {}
+};
+
+/// What tells a change of the file: a write to it, by any program, sets its status time.
+struct TFileState
+{
+    dev_t Device = 0;
+    ino_t Inode = 0;
+    off_t Size = 0;
+    timespec Modified{};
+    timespec Changed{};
+
+    static std::optional<TFileState> Of(const QString& fPath)
+    {
+        struct stat facts = {};
+        if (::stat(QFile::encodeName(fPath).constData(), &facts) != 0)
+            return std::nullopt;
+        return TFileState{facts.st_dev, facts.st_ino, facts.st_size, facts.st_mtim, facts.st_ctim};
+    }
+    bool operator==(const TFileState& fOther) const
+    {
+        const auto same = [](const timespec& fFirst, const timespec& fSecond) {
+            return fFirst.tv_sec == fSecond.tv_sec && fFirst.tv_nsec == fSecond.tv_nsec;
+        };
+        return Device == fOther.Device && Inode == fOther.Inode && Size == fOther.Size &&
+               same(Modified, fOther.Modified) && same(Changed, fOther.Changed);
+    }
+};
+
+/// A FLAC file read ahead for a write: its object holds the reading that the write is planned from, and the state of
+/// the file before it was read. Nothing for another file.
+struct TReadToWrite
+{
+    std::shared_ptr<TAudioFile> File;
+    TFileReading Reading;
+    std::optional<TFileState> Before;
+
+    /// Whether the file is still as it was read, so that a write from this reading loses nothing.
+    bool IsCurrent(const QString& fPath) const { return File && Before && TFileState::Of(fPath) == Before; }
+};
+
+/// The FLAC files of a batch of writes, each read ahead while the ones before are written. A file that the batch
+/// names twice, under one path or another, is read at its turn, after the write before.
+class TWriteAhead : public TAhead<TReadToWrite>
+{
+public:
+    explicit TWriteAhead(const QStringList& fFiles) : TAhead(fFiles, Reader(fFiles)) {}
+
+private:
+    static TReader Reader(const QStringList& fFiles)
+    {
+        std::map<TFileIdentity, int> names;
+        QHash<QString, std::optional<TFileIdentity>> identities;
+        for (const QString& path : fFiles) {
+            if (TAudioFile::DefineAudioType(path) != eafflac)
+                continue;
+            const std::optional<TFileIdentity> identity = FileIdentity(path);
+            identities.insert(path, identity);
+            if (identity)
+                ++names[*identity];
+        }
+        QSet<QString> once;
+        for (const auto& [path, identity] : identities.asKeyValueRange()) {
+            if (identity && names[*identity] == 1)
+                once << path;
+        }
+        return [once = std::move(once)](const QString& fPath) {
+            TReadToWrite read;
+            if (!once.contains(fPath))
+                return read;
+            read.Before = TFileState::Of(fPath);
+            read.File = TAudioFile::AudioType(eafflac);
+            read.File->SetFileName(fPath);
+            read.Reading = ReadingOf(*read.File, read.File->GetAllToWrite());
+            return read;
+        };
+    }
 };
 
 /// From the second at which each track begins, and at which the last one ends.
@@ -229,6 +320,31 @@ TAudioFile* TTagger::ReadAFileToWrite(const QString& fPath, TenumTaggerReadSet f
 {
     TAudioFile* file = FileObject(fPath);
     return file && TakeReading(fPath, ReadingOf(*file, file->GetAllToWrite()), AudioData, fOptions) ? file : nullptr;
+}
+
+bool TTagger::BatchUpdate(TEnumTags fTag, const std::function<QString(const QString&)>& fNewValue)
+{
+    const TBatch batch(*this);
+    BackUpStart();
+    const QStringList files = Files;
+    TWriteAhead ahead(files);
+    const bool finished = ForEachFile(files, TProgress::Position, [&](const QString& fPath, qsizetype fIndex) {
+        // The reading that the undo copy keeps is also the one written from: each file is read once, ahead where it
+        // is still as it was read when its turn comes.
+        const TReadToWrite read = ahead.Take(fIndex);
+        TAudioFile* file = nullptr;
+        if (!read.IsCurrent(fPath))
+            file = ReadAFileToWrite(fPath, etrBackup);
+        else if (TakeReading(fPath, read.Reading, AudioData, etrBackup))
+            file = read.File.get();
+        if (file) {
+            AudioData.UpdateaTag(fTag, fNewValue(AudioData[fTag]));
+            Write(*file, AudioData);
+        }
+        return true;
+    });
+    BackUpEnd();
+    return finished && batch.Succeeded();
 }
 
 bool TTagger::ReadAFile(qsizetype fIndex, TenumTaggerReadSet fOptions)

@@ -119,22 +119,6 @@ bool TTagger::EmbeddingCover()
     return Repair(&TAudioDataWrite::EmbeddingCover);
 }
 
-bool TTagger::BatchUpdate(TEnumTags fTag, const std::function<QString(const QString&)>& fNewValue)
-{
-    const TBatch batch(*this);
-    BackUpStart();
-    const bool finished = ForEachFile(Files, TProgress::Position, [&](const QString& fPath, qsizetype) {
-        // The reading that the undo copy keeps is also the one written from: each file is read once.
-        if (TAudioFile* file = ReadAFileToWrite(fPath, etrBackup)) {
-            AudioData.UpdateaTag(fTag, fNewValue(AudioData[fTag]));
-            Write(*file, AudioData);
-        }
-        return true;
-    });
-    BackUpEnd();
-    return finished && batch.Succeeded();
-}
-
 bool TTagger::BatchUpdateTag(TEnumTags fTag, const QString& fValue)
 {
     return BatchUpdate(fTag, [fValue](const QString&) { return fValue; }); // a copy, for it may be AudioData's

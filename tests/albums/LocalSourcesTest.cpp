@@ -88,6 +88,13 @@ TEST(PastedList, MappedColumnsFillTheAlbumAndAreRemembered)
     EXPECT_EQ(narrower.Album().TrackList.at(0).Title, "Prelude");
     EXPECT_TRUE(narrower.FreeTags().Contains(etArtist));
     EXPECT_EQ(TPastedList(QString("x\t").repeated(20)).ColumnCount(), 14);
+
+    const TPastedList longest(QString("t\n").repeated(999) + "\n\n");
+    EXPECT_FALSE(longest.IsTooLong());
+    EXPECT_EQ(longest.Album().TrackList.size(), 999);
+    const TPastedList tooLong(QString("t\n").repeated(1001));
+    EXPECT_TRUE(tooLong.IsTooLong());
+    EXPECT_EQ(tooLong.Rows().size(), 999);
 }
 
 TEST(AlbumCovers, ALocalPictureIsShownAndSavedAsJpeg)

@@ -4,6 +4,9 @@
 #include "albums/UFreeDBSearchClass.h"
 #include "albums/UGD3SearchClass.h"
 
+#include <QTcpSocket>
+#include <QTimer>
+
 namespace quorlin {
 
 using namespace test;
@@ -217,6 +220,38 @@ TEST_F(Services, Gd3SearchAndLookup)
         EXPECT_EQ(Gd3.LoadSearch(), srBadFormat);
         EXPECT_EQ(Gd3.Err(), "Bad format: the answer of the service could not be read");
     }
+}
+
+TEST_F(Services, AGd3SearchEndsAtItsDeadlineHoweverManyAlbumsItHasLeft)
+{
+    // Each album comes whole, but only after a while: the five hundred of the match list would take far longer than
+    // the search may. Only the search's own deadline ends it.
+    Answers = {Soap("MatchCDID", QByteArray("<AlbumCode><AlbumCode>7</AlbumCode></AlbumCode>").repeated(500)),
+               std::nullopt};
+    const QByteArray album = Soap("RetrieveAlbum", "<Album>Symphonies</Album>");
+    Server.CB_Stream = [&](QTcpSocket& fSocket, const TServedRequest&) {
+        QTimer::singleShot(50ms, &fSocket, [&fSocket, &album] {
+            fSocket.write(album);
+            fSocket.disconnectFromHost();
+        });
+    };
+    Gd3.CDID = "150 9000 22500";
+    Gd3.Deadline = 500ms;
+    EXPECT_EQ(Gd3.LoadSearch(), srFetchFailed);
+    EXPECT_LT(Server.Requests.size(), 500);
+    EXPECT_EQ(Gd3.Err(), "The service took too long to answer, and was given up. Try again later.");
+
+    // The next search has its whole time again. A request of the first search that the server had still to read is
+    // answered meanwhile, so each answer follows what is asked rather than the order of arrival.
+    Gd3.Deadline = DefaultHttpDeadline;
+    Answers = {std::nullopt};
+    const QByteArray match = Soap("MatchCDID", "<AlbumCode><AlbumCode>7</AlbumCode></AlbumCode>");
+    Server.CB_Stream = [&](QTcpSocket& fSocket, const TServedRequest& fRequest) {
+        fSocket.write(fRequest.Body.contains("MatchCDID") ? match : album);
+        fSocket.disconnectFromHost();
+    };
+    EXPECT_EQ(Gd3.LoadSearch(), srSuccess);
+    EXPECT_EQ(Gd3.FoundCDs.size(), 1);
 }
 
 TEST_F(Services, AnAnswerBeyondWhatAnAlbumHoldsIsMalformedAndCostsLittle)

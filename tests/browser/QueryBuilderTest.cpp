@@ -247,6 +247,8 @@ TEST_F(Searching, TheTitlesAreShownBeforeTheBufferIsWrittenAndAreTheSameOnesAfte
 
 TEST_F(Searching, NoRowIsShownForATitleThatTheIndexStillHoldsAfterItWasDeleted)
 {
+    // The titles are counted in the narrow twin, which the library's trigger keeps in step with TITLES.
+    ASSERT_TRUE(player.Titles().Keys().IsReady());
     ASSERT_TRUE(Search("Brandenburg"));
     ASSERT_TRUE(db.EXECQuery("DELETE FROM TITLES WHERE FILENAME = '5.flac'")); // not through the library
     ASSERT_TRUE(Search("Brandenburg"));

@@ -3,6 +3,7 @@
 #include "browser/UTitleEditsClass.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 using namespace quorlin;
 using namespace quorlin::test;
@@ -105,4 +106,29 @@ TEST_F(TitleEdits, AFileThatCannotBeReadKeepsItsRow)
     TakeErrors();
     EXPECT_THAT(Rows("SELECT TITLE FROM TITLES ORDER BY FILENAME"), ElementsAre("Air", "Gigue"));
     EXPECT_FALSE(edits.ReadForEdit(files));
+}
+
+TEST_F(TitleEdits, AnIndexTextThatCouldNotFollowItsRowIsMendedByTheNextRepair)
+{
+    // The library's row is committed and the index's text is not: as after a kill or a full disk between the two.
+    const QString libraryFolder = QFileInfo(file).path();
+    const auto writable = QFile::permissions(libraryFolder);
+    library.SetCallBack_Progress([&](const QString&) {
+        QFile::setPermissions(libraryFolder, QFile::ReadOwner | QFile::ExeOwner); // no journal can be made there
+    });
+    ASSERT_TRUE(edits.ReadForEdit({files[0]}));
+    const TTitleEdits::TSaved saved = edits.Save({files[0]}, MakeRecord({{etTitle, "Sarabande"}}));
+    library.SetCallBack_Progress({});
+    QFile::setPermissions(libraryFolder, writable);
+    TakeErrors();
+    EXPECT_THAT(saved.Failed, ElementsAre(first));
+    ASSERT_THAT(Rows("SELECT TITLE FROM TITLES ORDER BY FILENAME"), ElementsAre("Sarabande", "Gigue"));
+    ASSERT_THAT(library.FTS().Search("Air"), testing::Optional(ElementsAre(files[0].Key)));
+
+    // The row and the file agree, so no refresh would store the title again: the repair must see it.
+    ASSERT_TRUE(library.ReconcileFTS());
+    EXPECT_THAT(library.FTS().Search("Sarabande"), testing::Optional(ElementsAre(files[0].Key)));
+    EXPECT_THAT(library.FTS().Search("Air"), testing::Optional(IsEmpty()));
+    EXPECT_THAT(library.FTS().Search("Gigue"), testing::Optional(ElementsAre(files[1].Key)));
+    EXPECT_THAT(library.FTS().UnsureKeys(), testing::Optional(IsEmpty()));
 }

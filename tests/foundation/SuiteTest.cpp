@@ -9,8 +9,10 @@
 #include "foundation/UQuorlinUtils.h"
 #include "foundation/UUpdateCheck.h"
 #include "foundation/UXMLClassicClass.h"
+#include "platform/desktop/UHttp.h"
 
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace quorlin {
 
@@ -74,9 +76,38 @@ TEST(Suite, UpdateChecksTellAFailureFromBeingCurrent)
     answer = TLoopbackServer::Answer("gone", 404);
     EXPECT_THAT(check(true), ElementsAre(Warning, Warning));
     EXPECT_THAT(check(false), ElementsAre());
+    // News written as markup that was not escaped: the file is no XML, so it holds no version either.
+    answer = TLoopbackServer::Answer(R"(<r><ver>9.0</ver><hist><FR><img src="x">neuf</FR></hist></r>)");
+    EXPECT_THAT(check(true), ElementsAre(Warning, Warning));
+    EXPECT_EQ(messages.Texts.last(), "The check for updates failed: the version file of the server cannot be read.");
+    EXPECT_THAT(check(false), ElementsAre());
     answer = TLoopbackServer::Answer("<r><ver>5.1.1</ver><hist><FR>%3Cb%3Eneuf</FR></hist></r>");
     EXPECT_THAT(check(false), ElementsAre(Question));
     EXPECT_EQ(news, "<b>neuf");
+}
+
+TEST(Suite, AnUpdateCheckThatTheUserCancelsSaysNothingMore)
+{
+    // The server never answers: only the Cancel of the wait view ends the request.
+    TLoopbackServer server([](const TServedRequest&) { return std::nullopt; });
+    PutSettings("<services><update>" + server.Url() + "</update></services>");
+    RunWitness("sqlite3", {ProgramDataFolder() + "REFCLASSIC.abs", "CREATE TABLE VERSIONS AS SELECT '5.1' AS TS"});
+    int shown = 0;
+    SetHttpWaitView([&](const QUrl&, std::function<void()> fCancel) -> std::unique_ptr<QObject> {
+        ++shown;
+        auto view = std::make_unique<QObject>();
+        QTimer::singleShot(0, view.get(), fCancel);
+        return view;
+    });
+    TMessageRecorder messages;
+    EXPECT_FALSE(UpdateCheck("EN", true, [](const TVersionInfo&) {
+        ADD_FAILURE() << "asked to upgrade";
+        return false;
+    }));
+    CheckCleanAddonUpdate(true);
+    SetHttpWaitView({});
+    EXPECT_EQ(shown, 2);
+    EXPECT_THAT(messages.Texts, ElementsAre());
 }
 
 TEST(Suite, AVersionFileBeyondAnySizeIsRefusedWithoutFillingTheDiskOrTheMemory)

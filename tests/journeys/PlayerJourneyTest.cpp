@@ -67,6 +67,48 @@ TEST(PlayerJourney, OtherProgramsConnectDisconnectPlayAndStopIt)
     player.waitForFinished();
 }
 
+TEST(PlayerJourney, AtItsFirstStartThePlayerOffersANewerVersion)
+{
+    // A new user, whose settings hold only the update address, and a server of its own process that offers 9.0.
+    QProcess server;
+    server.start("/usr/bin/python3", {"-c", R"(
+import http.server
+class Version(http.server.BaseHTTPRequestHandler):
+    def do_GET(self):
+        body = b"<r><ver>9.0</ver><hist><EN>&lt;b&gt;Faster&lt;/b&gt; scans</EN></hist></r>"
+        self.send_response(200)
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
+        print("asked", self.path, flush=True)
+    def log_message(self, *arguments):
+        pass
+listener = http.server.HTTPServer(("127.0.0.1", 0), Version)
+print(listener.server_port, flush=True)
+listener.serve_forever()
+)"});
+    ASSERT_TRUE(server.waitForStarted());
+    ASSERT_TRUE(server.waitForReadyRead(JourneyDeadline.count() * 1000));
+    const QByteArray port = server.readLine().trimmed();
+    PutFile(ProgramSettingsFile(TProgram::Player),
+            "<root><services><update>http://127.0.0.1:" + port + "/</update></services></root>");
+
+    TDesktop desktop;
+    const qint64 player = desktop.Start(TProgram::Player);
+    const QString question = desktop.WaitForWindow(QRegularExpression::escape("New Version"));
+    EXPECT_EQ(desktop.ProcessOf(question), player);
+    QByteArray said;
+    EXPECT_TRUE(WaitUntil([&] { return (said += server.readAll()).contains("asked /quorlin_ver.xml"); }));
+    // In front of the main window, which is there behind it.
+    EXPECT_FALSE(desktop.Windows(QRegularExpression::escape(ProgramInfo(TProgram::Player).Title) + ".*").isEmpty());
+    const QImage shown = desktop.Capture(question);
+    EXPECT_GT(shown.width(), 300);
+    desktop.Answer(question, {"Escape"});
+    EXPECT_FALSE(desktop.ShowsErrorBox()) << desktop.Titles().toStdString();
+    server.kill();
+    server.waitForFinished();
+}
+
 TEST(PlayerJourney, WhileTheUpdateServerTricklesTheWindowRepaintsAndCancelEndsTheRequestAtOnce)
 {
     // A server of its own process, which sends a byte five times a second whatever this one does, so that it is

@@ -111,4 +111,27 @@ TEST_F(Playlist, TheOutsidePlayerGetsOneArgumentAndNoShell)
     EXPECT_TRUE(FileBytes(PlayListFolder() + "_temp.m3u8").contains("a.flac"));
 }
 
+TEST_F(Playlist, WithoutAnOutsidePlayerTheDesktopsOpensTheQueueOrTheUserIsToldWhereToChooseOne)
+{
+    player.Queue.AddTracks(Tracks("a"), TPlacement::End);
+    {
+        const TFakeProgram opener("xdg-open", "printf '%s' \"$1\" > '" + Scratch("opened").toUtf8() + "'");
+        SendToExternalPlayer(player, " ");
+        ASSERT_TRUE(WaitUntil([] { return QFileInfo(Scratch("opened")).size() > 0; }));
+        EXPECT_EQ(FileBytes(Scratch("opened")), PlayListFolder().toUtf8() + "_temp.m3u8");
+        QCoreApplication::processEvents();
+        EXPECT_THAT(messages.Texts, testing::IsEmpty());
+    }
+    const TFakeProgram opener("xdg-open", "echo 'xdg-open: no method available for opening it' >&2; exit 3");
+    SendToExternalPlayer(player, {});
+    ASSERT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        return !messages.Texts.isEmpty();
+    }));
+    EXPECT_THAT(messages.Texts[0].toStdString(),
+                testing::AllOf(testing::HasSubstr("_temp.m3u8"),
+                               testing::HasSubstr("Settings › Audio › External player"),
+                               testing::HasSubstr("no method available")));
+}
+
 } // namespace quorlin::test

@@ -245,6 +245,18 @@ TEST_F(Ripper, TagsEachTrackBeforeItTakesItsNameAndReportsWhatCannotBeTagged)
     EXPECT_EQ(FolderEntries(Album()), QStringList({"Pièce 1.flac", "Pièce 2.flac"}));
 }
 
+TEST_F(Ripper, ATrackWhoseTagsCannotBeStoredNeverReplacesAnEarlierFile)
+{
+    const QString earlier = MakeAudioFile(Album("Pièce 2.flac"), {{etTitle, "Pièce 2"}});
+    const QByteArray before = FileBytes(earlier);
+    Tracks[1][etComments] = QString(1 << 24, 'x'); // more than a FLAC block holds
+    Options.Excluded = {2};
+    EXPECT_EQ(Rip(), TRipper::FileError);
+    EXPECT_TRUE(FileBytes(earlier) == before);
+    EXPECT_EQ(MutagenTags(Album("Pièce 1.flac"))["TITLE"], QStringList{"Pièce 1"});
+    EXPECT_EQ(FolderEntries(Album()), QStringList({"Pièce 1.flac", "Pièce 2.flac"}));
+}
+
 TEST_F(Ripper, RefusesWhatCannotBeNamedAndNeverRipsData)
 {
     Options.FilePattern = "%A";

@@ -112,11 +112,14 @@ void RemoveSandboxesOfEndedRuns(const QString& fTemporaryFolder)
     }
 }
 
-/// Held until the program ends, however it ends.
+/// Held until the program ends, however it ends. The marker takes its name only once locked: another test program
+/// starting meanwhile would take an unlocked marker for one of an ended run, and remove the sandbox in use.
 void MarkSandboxInUse(const QString& fFolder)
 {
-    const int lock = ::open(QFile::encodeName(fFolder + SandboxInUse).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (lock < 0 || ::flock(lock, LOCK_EX) != 0)
+    const QByteArray making = QFile::encodeName(fFolder + SandboxInUse + ".new");
+    const int lock = ::open(making.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (lock < 0 || ::flock(lock, LOCK_EX) != 0 ||
+        ::rename(making.constData(), QFile::encodeName(fFolder + SandboxInUse).constData()) != 0)
         qFatal("Cannot lock the folder for the tests");
 }
 

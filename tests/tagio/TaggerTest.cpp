@@ -4,6 +4,8 @@
 #include "tagio/UTaggerClass.h"
 #include "tagio/UXMLAudioClass.h"
 
+#include <unistd.h>
+
 namespace quorlin::test {
 namespace {
 
@@ -77,6 +79,29 @@ TEST_F(Tagger, ABatchEditKeepsEveryPictureAndTheOtherFields)
         EXPECT_FALSE(after["pictures"].isEmpty()) << qPrintable(oTagger.Files[file]);
         EXPECT_EQ(ReadRecord(oTagger.Files[file])[etTitle], "Lied") << qPrintable(oTagger.Files[file]);
     }
+}
+
+// FLAC files are read ahead of their writes; a write must still start from what the file holds at its turn.
+TEST_F(Tagger, ABatchLosesNoChangeThatCameBetweenAFilesReadingAndItsTurn)
+{
+    const QString twice = MakeAudioFile(Scratch("t/twice.flac"), {{etTitle, "Lied"}});
+    const QString link = Scratch("t/link.flac");
+    ASSERT_EQ(::link(QFile::encodeName(twice).constData(), QFile::encodeName(link).constData()), 0);
+    const QString changed = MakeAudioFile(Scratch("t/changed.flac"), {{etTitle, "Tanz"}});
+    oTagger.Files = {twice, MakeAudioFile(Scratch("t/other.flac"), {{etTitle, "Marsch"}}), twice, changed, link};
+    // Another program edits the file while the batch writes the ones before it.
+    oTagger.ShowProgressCallBack = [&](const QString& fText) {
+        if (fText.endsWith("changed.flac"))
+            RunWitness("metaflac", {"--set-tag=TITLE=Tanz 2", "--set-tag=COMPOSER=Brahms", "--remove-tag=TITLE",
+                                    "--set-tag=TITLE=Walzer", changed});
+    };
+
+    ASSERT_TRUE(oTagger.BatchUpdateTagEOL(etTitle, " (live)"));
+
+    EXPECT_EQ(ReadRecord(twice)[etTitle], "Lied (live) (live) (live)");
+    EXPECT_EQ(ReadRecord(changed)[etTitle], "Walzer (live)");
+    EXPECT_EQ(ReadRecord(changed)[etComposer], "Brahms");
+    EXPECT_EQ(ReadRecord(oTagger.Files[1])[etTitle], "Marsch (live)");
 }
 
 TEST_F(Tagger, UndoKeepsRatingsOfOtherScales)

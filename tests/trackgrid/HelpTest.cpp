@@ -11,6 +11,7 @@
 #include "trackgrid/ui/UTaggingMainFormClass.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -88,7 +89,12 @@ TEST(Help, WithoutABrowserItSaysSoAndWhereThePageIs)
 {
     TMessageRecorder messages;
     ASSERT_TRUE(PrepareDataFolder().isEmpty());
-    const TFakeProgram browser("xdg-open", "echo 'xdg-open: no method available for opening it' >&2; exit 3");
+    // As the desktop's opener says it: why, what to do, and then every browser that it looked for.
+    const TFakeProgram browser("xdg-open", "printf '%s\\n' \"Couldn't find a suitable web browser!\" '' "
+                                           "'Set the BROWSER environment variable to your desired browser.' '' "
+                                           "'Warning: program returned non-zero exit code #256' "
+                                           "'/usr/bin/xdg-open: 882: firefox: not found' "
+                                           "'/usr/bin/xdg-open: 882: lynx: not found' >&2; exit 3");
     for (const int context : {0, 40}) {
         messages.Texts.clear();
         OpenHelp(TProgram::Tagger, context);
@@ -98,8 +104,25 @@ TEST(Help, WithoutABrowserItSaysSoAndWhereThePageIs)
         })) << context;
         EXPECT_THAT(messages.Texts[0].toStdString(), testing::HasSubstr("No web browser could open the help"));
         EXPECT_THAT(messages.Texts[0].toStdString(), testing::HasSubstr(HelpFileName(TProgram::Tagger).toStdString()));
-        EXPECT_THAT(messages.Texts[0].toStdString(), testing::HasSubstr("no method available"));
+        EXPECT_THAT(messages.Texts[0].toStdString(), testing::HasSubstr("Set the BROWSER environment variable"));
+        EXPECT_THAT(messages.Texts[0].toStdString(), testing::Not(testing::HasSubstr("not found"))) << context;
     }
+}
+
+TEST(Help, AFolderThatNoProgramCanShowIsNamed)
+{
+    TMessageRecorder messages;
+    const TFakeProgram opener("xdg-open", "echo 'xdg-open: no method available for opening it' >&2; exit 3");
+    const QString folder = QDir(Scratch("My music")).absolutePath();
+    EXPECT_FALSE(OpenFolderOrTell(folder));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    EXPECT_TRUE(OpenFolderOrTell(folder));
+    ASSERT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        return !messages.Texts.isEmpty();
+    }));
+    EXPECT_THAT(messages.Texts[0].toStdString(),
+                testing::AllOf(testing::HasSubstr(folder.toStdString()), testing::HasSubstr("no method available")));
 }
 
 TEST(Help, LinksAndFieldCaptionsTakeTheLinkColourOfEachNewPalette)

@@ -10,6 +10,8 @@
 //   KillTrialWorker rename LIBRARY FOLDER          renames the files of FOLDER/a from their tags, by two patterns in
 //                                                  turn, then updates the library with them as the tag editor does
 //   KillTrialWorker compact LIBRARY                compactions of the library
+//   KillTrialWorker edit LIBRARY FOLDER            edits of the titles of a group of the files, as the player's and
+//                                                  the manager's grids make them: files, then rows and index
 //   KillTrialWorker rip FOLDER                     rips of every track of the disc image that QUORLIN_CD_IMAGES names,
 //                                                  into FOLDER/Sonatas, replacing the files of the rip before, with a
 //                                                  comment that changes at each step
@@ -18,6 +20,7 @@
 //                                                  was cut short, as the collector does, and says "asked" when so
 //   KillTrialWorker clean LIBRARY FOLDER           one full scan into a new library; then ends
 #include "albums/UDiscFiles.h"
+#include "browser/UTitleEditsClass.h"
 #include "foundation/UFirstStart.h"
 #include "foundation/UMessageService.h"
 #include "foundation/UMySysutils.h"
@@ -215,6 +218,28 @@ bool RenameFromTags(TLibManager& fLibrary, const QString& fFolder, qint64 fStep)
     return refresh.ProcessStop();
 }
 
+/// Gives every third title, a group at a time, a title of its own that depends on the step's parity, so that the
+/// files come back to the states of earlier steps and their clean scans can be reused.
+bool EditGroup(TLibManager& fLibrary, qint64 fStep)
+{
+    QList<TTitleFile> titles;
+    const TDBTitles& stored = fLibrary.Titles();
+    for (const QString& folder : stored.ListAllFoldersInLib())
+        for (const TStoredTitle& title : stored.TitlesInFolder(folder))
+            titles.append({title.NDX, stored.Paths().FilePath(title.Folder, title.Name)});
+    std::ranges::sort(titles, {}, &TTitleFile::Path);
+    QList<TTitleFile> group;
+    for (qsizetype index = fStep % 3; index < titles.size(); index += 3)
+        group << titles[index];
+    TTitleEdits edits(fLibrary, fLibrary.Tagger());
+    TAudioDataWrite edit;
+    edit.Modify(etTitle, fStep % 2 == 0 ? "Sarabande" : "Courante en rondeau");
+    const TTitleEdits::TSaved saved = edits.Save(group, edit);
+    for (const QString& path : saved.Failed)
+        std::fprintf(stderr, "not edited: %s\n", qPrintable(path));
+    return !group.isEmpty() && saved.Failed.isEmpty();
+}
+
 int LibraryWork(const QString& fCommand, const QString& fLibrary, const QString& fFolder)
 {
     const bool mending = fCommand == "refresh";
@@ -239,6 +264,8 @@ int LibraryWork(const QString& fCommand, const QString& fLibrary, const QString&
         return Repeat([&](qint64 fStep) { return RenameFromTags(library, fFolder, fStep); });
     if (fCommand == "compact")
         return Repeat([&](qint64) { return library.CompactDB(); });
+    if (fCommand == "edit")
+        return Repeat([&](qint64 fStep) { return EditGroup(library, fStep); });
     if (fCommand == "refresh")
         return library.UpdateScanFolders(false) ? EXIT_SUCCESS : EXIT_FAILURE;
     return library.ScanFiles(true, true, false) ? EXIT_SUCCESS : EXIT_FAILURE;
@@ -259,13 +286,13 @@ int main(int fArgc, char** fArgv)
         return quorlin::SaveSettings();
     if (arguments.size() == 2 && arguments[0] == "rip")
         return quorlin::RipDisc(arguments[1]);
-    const QStringList withFolder{"scan", "update", "rename", "refresh", "clean"};
+    const QStringList withFolder{"scan", "update", "rename", "edit", "refresh", "clean"};
     if ((arguments.size() == 3 && withFolder.contains(arguments[0])) ||
         (arguments.size() == 2 && arguments[0] == "compact"))
         return quorlin::LibraryWork(arguments[0], arguments[1], arguments.value(2));
     std::fprintf(
         stderr,
-        "usage: KillTrialWorker tag FILE PICTURE-A PICTURE-B | settings | rip FOLDER | scan|update|rename|refresh|clean "
+        "usage: KillTrialWorker tag FILE PICTURE-A PICTURE-B | settings | rip FOLDER | scan|update|rename|edit|refresh|clean "
         "LIBRARY FOLDER | compact LIBRARY\n");
     return EXIT_FAILURE;
 }

@@ -26,7 +26,7 @@ TAlbumTracksGrid::TAlbumTracksGrid(bool fEditable) : oTracks(new QStandardItemMo
     SetSourceModel(oTracks);
     SetEmptyHint(tr("The tracks of the selected album appear here"));
     setEditTriggers(fEditable ? DoubleClicked | EditKeyPressed | AnyKeyPressed : EditTriggers(NoEditTriggers));
-    horizontalHeader()->setStretchLastSection(true);
+    SetLastColumnFills();
     FitColumns();
 }
 

@@ -66,7 +66,7 @@ void TDisplayCDWEBSearchFrame::BuildList()
     oList->SetColumnVisible(colGenre, look.Genre);
     oList->SetColumnVisible(colYear, look.Year);
     oList->SetColumnVisible(colURL, look.Browse);
-    oList->horizontalHeader()->setStretchLastSection(true);
+    oList->SetLastColumnFills();
     oList->FitColumns();
     // A lookup waits for the network, which must not happen in the middle of the click.
     connect(
@@ -79,7 +79,7 @@ QToolBar* TDisplayCDWEBSearchFrame::BuildToolBar()
     auto* update = new QMenu(tr("Update tags"), this);
     update->setIcon(ThemeIcon("tag-edit"));
     update->menuAction()->setToolTip(tr("Copy and save tags from the data source to your audio files"));
-    update->addAction(AddCommand(this, {"Onlycertaincolums1", tr("Only certain colums")}, [this] {
+    update->addAction(AddCommand(this, {"Onlycertaincolums1", tr("Only certain columns")}, [this] {
         if (const auto fields = ChooseFields({}))
             SendTracks(*fields);
     }));

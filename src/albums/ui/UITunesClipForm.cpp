@@ -89,6 +89,8 @@ void TITunesClipForm::ShowMapping()
 
     if (oPasted.Rows().isEmpty())
         oNotice->setText(tr("The clipboard holds no text. Copy a track list in another program first."));
+    else if (oPasted.IsTooLong())
+        oNotice->setText(oPasted.TooLongText());
     else if (anyMapped)
         oNotice->setText(tr(
             "Drag and Drop tag names from the list on a column header to map a column to a tag type-Click on a column header to remove it"));
@@ -130,6 +132,10 @@ bool TITunesClipForm::Proceed()
 {
     if (oPasted.Rows().isEmpty()) {
         reject();
+        return false;
+    }
+    if (oPasted.IsTooLong()) {
+        ShowWarningBox(oPasted.TooLongText());
         return false;
     }
     for (int column = 1; column < oPasted.ColumnCount(); ++column) {

@@ -3,6 +3,7 @@
 #include "foundation/UDMTrans.h"
 #include "foundation/UMessageService.h"
 #include "foundation/UMySysutils.h"
+#include "foundation/UPrograms.h"
 #include "foundation/ui/ULockWindowSaverClass.h"
 #include "platform/desktop/UProcesses.h"
 #include "platform/widgets/UBusyGuard.h"
@@ -70,7 +71,7 @@ TFileManagerCopyWizForm::TFileManagerCopyWizForm(QWidget* fOwner)
     connect(oStop, &QPushButton::clicked, this, [this] { aFM.StopAction(); });
     connect(oAction, &QButtonGroup::idClicked, this, &TFileManagerCopyWizForm::ShowOptionsOf);
     connect(oResults, &QListWidget::itemDoubleClicked,
-            [](const QListWidgetItem* fItem) { OpenFolderIfExists(fItem->data(Qt::UserRole).toString()); });
+            [](const QListWidgetItem* fItem) { OpenFolderOrTell(fItem->data(Qt::UserRole).toString()); });
 }
 
 QWidget* TFileManagerCopyWizForm::CreateOptions()

@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QRandomGenerator>
+#include <QResizeEvent>
 #include <QSplitter>
 #include <QToolButton>
 #include <QTreeView>
@@ -86,6 +87,33 @@ public:
 
 protected:
     QSplitterHandle* createHandle() override { return new TPanelSplitterHandle(orientation(), this); }
+
+    /// Room the row gains, as when the window manager maximises the window, goes to every open panel, the albums or
+    /// compositions taking the largest share; room it loses comes from them first, so that the names stay readable.
+    void resizeEvent(QResizeEvent* fEvent) override
+    {
+        QList<int> sizes = this->sizes();
+        QSplitter::resizeEvent(fEvent);
+        const int gained = fEvent->size().width() - fEvent->oldSize().width();
+        if (gained <= 0 || fEvent->oldSize().width() <= 0 || sizes.size() != count() || sizes.isEmpty())
+            return;
+        const auto weight = [&](qsizetype fIndex) { return sizes[fIndex] <= 0 ? 0 : fIndex + 1 == count() ? 3 : 1; };
+        int weights = 0;
+        for (qsizetype index = 0; index < sizes.size(); ++index)
+            weights += weight(index);
+        if (weights == 0)
+            return;
+        int left = gained;
+        qsizetype widest = 0;
+        for (qsizetype index = 0; index < sizes.size(); ++index) {
+            const int share = gained * weight(index) / weights;
+            widest = weight(index) >= weight(widest) ? index : widest;
+            sizes[index] += share;
+            left -= share;
+        }
+        sizes[widest] += left;
+        setSizes(sizes);
+    }
 };
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "foundation/ui/ULoopInteruptionForm.h"
 #include "foundation/ui/UMemoForms.h"
 #include "library/ULibManagerClass.h"
+#include "library/ui/ULibraryDialogs.h"
 #include "platform/desktop/UProcesses.h"
 #include "platform/widgets/USkins.h"
 #include "platform/widgets/grid/UGroupingGridClass.h"
@@ -244,6 +245,17 @@ void TTitlesGridPanelPlayerFrame::CopyFiles()
         wizard.SetLastCopyConvertPath(LastCopyConvertPath);
     wizard.ShowModal();
     LastCopyConvertPath = wizard.LastCopyConvertPath();
+    FollowMoves(wizard.aFM.Moves());
+}
+
+void TTitlesGridPanelPlayerFrame::FollowMoves(const QList<std::pair<QString, QString>>& fMoves)
+{
+    if (fMoves.isEmpty() || !oLibman)
+        return;
+    // A failure has been shown; what went through is kept.
+    FollowMovesInLibrary(this, *oLibman, oLibman->Tagger(), fMoves);
+    oLibman->Titles().MasterDataset().Refresh();
+    ReloadRows();
 }
 
 // ---------------------------------------------------------------------------------------------------------------------

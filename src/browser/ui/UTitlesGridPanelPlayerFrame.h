@@ -69,6 +69,8 @@ public:
     void ViewCover();
     void ExploreFolder();
     void CopyFiles();
+    /// After files were moved, such as by the copy wizard of the queue: the library's titles take the new paths.
+    void FollowMoves(const QList<std::pair<QString, QString>>& fMoves);
 
     /// Edits the tags of the selected rows by hand. True when files were written; then the keys, the fields and the
     /// values that changed come back.

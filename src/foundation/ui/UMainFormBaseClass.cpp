@@ -2,6 +2,7 @@
 
 #include "foundation/UDMTrans.h"
 #include "foundation/UMessageService.h"
+#include "foundation/UPrograms.h"
 #include "foundation/ui/UAboutBox.h"
 #include "foundation/ui/UCommands.h"
 #include "foundation/ui/UWindowPlacement.h"
@@ -98,7 +99,7 @@ QMenu* TMainFormBase::AddSuiteMenu()
     }
     menu->addSeparator();
     menu->addAction(AddCommand(this, {"acDataFolder", tr("Quorlin data folder"), "document-open-folder"},
-                               [] { OpenFolderIfExists(ProgramDataFolder()); }));
+                               [] { OpenFolderOrTell(ProgramDataFolder()); }));
     return menu;
 }
 

@@ -52,6 +52,21 @@ void ScrollLongText(QMessageBox& fBox)
     grid->addWidget(scroller, row, column, rows, columns);
 }
 
+/// A short text makes a box narrower than its title, which the window manager then cuts ("I…" for "Information").
+void MakeRoomForTitle(QMessageBox& fBox)
+{
+    auto* grid = qobject_cast<QGridLayout*>(fBox.layout());
+    if (!grid)
+        return;
+    QFont bold = fBox.font();
+    bold.setBold(true);
+    // The frame's own icon and buttons stand beside the title.
+    constexpr int frameControls = 120;
+    const int width = QFontMetrics(bold).horizontalAdvance(fBox.windowTitle()) + frameControls;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
 } // namespace
 
 TModalResult PresentMessageBox(TMessageKind fKind, const QString& fText)
@@ -63,8 +78,11 @@ TModalResult PresentMessageBox(TMessageKind fKind, const QString& fText)
                     PopupParent(nullptr));
     box.setObjectName("MessageBox");
     box.setTextFormat(Qt::PlainText);
+    // A file name or a reason in a message is often what the user must copy elsewhere.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
     box.setDefaultButton(isQuestion ? QMessageBox::No : QMessageBox::Ok);
     ScrollLongText(box);
+    MakeRoomForTitle(box);
 
     // The operation that asks may have set the hourglass.
     QApplication::setOverrideCursor(Qt::ArrowCursor);

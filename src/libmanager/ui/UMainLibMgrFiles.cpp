@@ -539,7 +539,7 @@ void TMainLibMgrForm::PopulatePortable(const QString& fDrive)
 {
     const QString music = WithTrailingSlash(fDrive) + "Music";
     if (!QFileInfo(music).isDir()) {
-        ShowInformationBox(music + ' ' + tr("Does not exists") + '\n' + tr("Cannot populate this library"));
+        ShowInformationBox(music + ' ' + tr("Does not exist") + '\n' + tr("Cannot populate this library"));
         return;
     }
     // One log for the scan and the conversion that follows it.

@@ -135,7 +135,7 @@ TMainLibMgrForm::TMainLibMgrForm(TEnumAppMode fMode)
     QWidget* centre = BuildCentrePages();
     commands->addWidget(centre);
     commands->setStretchFactor(1, 1);
-    commands->setSizes({170, 500});
+    commands->setSizes({150, 520});
     // The four tabs of the commands are read side by side, whole, in the language of the moment.
     PCCentre->setUsesScrollButtons(false);
     PCCentre->setElideMode(Qt::ElideNone);
@@ -331,6 +331,8 @@ QWidget* TMainLibMgrForm::NavigationPage(const QList<std::pair<QString, QList<QA
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(6, 6, 6, 6);
+    // Close enough that a page's commands and choices show whole on a 1280×800 screen, in French too.
+    layout->setSpacing(1);
     for (const auto& [caption, actions] : fGroups) {
         layout->addWidget(GroupLabel(caption));
         for (QAction* action : actions) {
@@ -338,7 +340,7 @@ QWidget* TMainLibMgrForm::NavigationPage(const QList<std::pair<QString, QList<QA
             button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
             layout->addWidget(button);
         }
-        layout->addSpacing(8);
+        layout->addSpacing(6);
     }
     if (fBelow)
         layout->addWidget(fBelow);
@@ -362,7 +364,7 @@ QWidget* TMainLibMgrForm::BuildLeftPages()
     Favorites->Grid()->addActions({connectCurrent, acAddFavorite, acRemoveFavorite, acDisconnect, explore});
     TabStudio = Favorites;
     PCLeft->addTab(TabStudio, ThemeIcon("bookmarks"), tr("Studio"));
-    TabPortable = NavigationPage({{tr("Install and librairies"), {acInstallPortable, acCreatePortableLibrary}},
+    TabPortable = NavigationPage({{tr("Install and libraries"), {acInstallPortable, acCreatePortableLibrary}},
                                   {tr("Music"),
                                    {acPopulateFromScratchPortable, acAddFoldersPortable, acRefreshFoldersPortable,
                                     acRemoveFoldersPortable, acUpdateCoversPortable}}});
@@ -402,7 +404,7 @@ QWidget* TMainLibMgrForm::BuildCentrePages()
                      ThemeIcon("view-preview"), tr("CD Covers"));
 
     auto* choices = new QWidget;
-    auto* choiceLayout = new QVBoxLayout(choices);
+    auto* choiceLayout = new QHBoxLayout(choices);
     choiceLayout->setContentsMargins(0, 0, 0, 0);
     const auto radioGroup = [&](const QString& fTitle, const QList<std::pair<QString, QString>>& fItems,
                                 const char* fName) {

@@ -68,8 +68,12 @@ public:
     /// The narrow twin, for statements that count, narrow or group many titles.
     TTitleKeys& Keys() { return oKeys; }
     const TTitleKeys& Keys() const { return oKeys; }
-    /// Told of the titles whose album artists were rewritten here, to bring links and index in step.
+    /// Told of the titles whose album artists are being rewritten here, to bring the links in step.
     std::function<bool(int fKey, const QString& fAlbumArtists)> CB_AlbumArtistsChanged;
+    /// Told of titles whose rows are about to be rewritten here, and then of those that were, to keep the full-text
+    /// index in step; the first stops the rewrite when it fails.
+    std::function<bool(const QList<int>& fKeys)> CB_TextsChanging;
+    std::function<bool(const QList<int>& fKeys)> CB_TextsChanged;
 
     // Rows (UTitlesRows.cpp)
 
@@ -143,6 +147,8 @@ public:
     /// The dump query of the full-text index.
     static QString SqlDumpToFTS();
     QString FTSText(int fKey) const;
+    /// The same; empty for a title that is not there, nothing when the library cannot be read.
+    std::optional<QString> IndexText(int fKey) const;
 
     // Album artists
 

@@ -150,7 +150,15 @@ QString TDBTitles::SqlDumpToFTS()
 
 QString TDBTitles::FTSText(int fKey) const
 {
-    return TFTSLite::DumpedText(oDBObj.SelectRows(SqlDumpToFTS() + " WHERE NDX = ?", {fKey}).value(0));
+    return IndexText(fKey).value_or(QString());
+}
+
+std::optional<QString> TDBTitles::IndexText(int fKey) const
+{
+    TStatement row = oDBObj.OpenQuery(SqlDumpToFTS() + " WHERE NDX = ?", {fKey});
+    if (!row.Next())
+        return row.Failed() ? std::nullopt : std::optional(QString());
+    return TFTSLite::DumpedText(row.Row());
 }
 
 QList<TStoredTitle> TDBTitles::TitlesWithBareName(const QString& fFullname, const QString& fFullnameAndRole) const
@@ -180,8 +188,14 @@ TNonCleanArtist TDBTitles::AllFilesWithNonCleanArtist(const QString& fFullnameAn
 bool TDBTitles::SQLUpdateAlbumArtist(const QString& fFullname, const QString& fFullnameAndRole)
 {
     const auto statements = oDBObj.KeepStatements();
+    const QList<TStoredTitle> titles = TitlesWithBareName(fFullname.trimmed(), fFullnameAndRole.trimmed());
+    QList<int> keys;
+    for (const TStoredTitle& title : titles)
+        keys << title.NDX;
+    if (CB_TextsChanging && !CB_TextsChanging(keys))
+        return false;
     TTransaction transaction = oDBObj.Transaction();
-    for (const TStoredTitle& title : TitlesWithBareName(fFullname.trimmed(), fFullnameAndRole.trimmed())) {
+    for (const TStoredTitle& title : titles) {
         QStringList names = Lines(title.Values[etAlbumArtists]);
         std::ranges::replace(names, fFullname.trimmed(), fFullnameAndRole.trimmed());
         const QString text = StoredValue(etAlbumArtists, names.join(CRLF));
@@ -189,7 +203,7 @@ bool TDBTitles::SQLUpdateAlbumArtist(const QString& fFullname, const QString& fF
             (CB_AlbumArtistsChanged && !CB_AlbumArtistsChanged(title.NDX, text)))
             return false;
     }
-    return transaction.Commit();
+    return transaction.Commit() && (!CB_TextsChanged || CB_TextsChanged(keys));
 }
 
 QString TDBTitles::SQLSelectFileNameFromAlbumArtist(const QString& fName)

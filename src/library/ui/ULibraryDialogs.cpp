@@ -72,11 +72,18 @@ bool AddFilesToLibrary(QWidget* fOwner, TDBFirebirdIBDAC& fDBobj, const QString&
     TLibCoreManager manager(fDBobj);
     manager.UseNoDataLabelPtr = &useNoDataLabel;
     TTagger tagger;
-    TLibRefresh refresh(manager, tagger, fLibrary);
+    return fDBobj.ConnectTo(fLibrary) && AddFilesToLibrary(fOwner, manager, tagger, fFiles, fVanished);
+}
+
+bool AddFilesToLibrary(QWidget* fOwner, TLibCoreManager& fManager, TTagger& fTagger, const QStringList& fFiles,
+                       const QStringList& fVanished)
+{
+    const QString library = fManager.DBObj().DBFileName;
+    TLibRefresh refresh(fManager, fTagger, library);
     if (!refresh.IsConnected())
         return false;
 
-    const TProgressScope progress(fOwner, fLibrary, [&refresh] { refresh.KillProcess(); });
+    const TProgressScope progress(fOwner, library, [&refresh] { refresh.KillProcess(); });
     refresh.ShowProgressCallBack = [](const QString& fText) { TLoopInteruptionForm::Display(fText); };
     refresh.ShowProgressCallBackTitle = TLoopInteruptionForm::ChangeCaption;
     refresh.SetTotal(fFiles.size());
@@ -86,6 +93,19 @@ bool AddFilesToLibrary(QWidget* fOwner, TDBFirebirdIBDAC& fDBobj, const QString&
     for (const QString& file : fVanished)
         refresh.ProcessVanished(file);
     return refresh.ProcessStop() && !TLoopInteruptionForm::GetStop();
+}
+
+bool FollowMovesInLibrary(QWidget* fOwner, TLibCoreManager& fManager, TTagger& fTagger,
+                          const QList<std::pair<QString, QString>>& fMoves)
+{
+    if (fMoves.isEmpty() || !fManager.Connected())
+        return true;
+    QStringList sources, targets;
+    for (const auto& [source, target] : fMoves) {
+        sources << source;
+        targets << target;
+    }
+    return AddFilesToLibrary(fOwner, fManager, fTagger, targets, sources);
 }
 
 } // namespace quorlin

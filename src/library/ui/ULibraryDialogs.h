@@ -1,4 +1,4 @@
-// What the tag editor and the ripper ask of a library.
+// What the tag editor, the player and the ripper ask of a library.
 #pragma once
 
 #include <QStringList>
@@ -8,6 +8,8 @@ class QWidget;
 namespace quorlin {
 
 class TDBFirebirdIBDAC;
+class TLibCoreManager;
+class TTagger;
 
 /// Starts on the current library, or else in the music folder. Empty when cancelled.
 QString SelectLibraryFile(QWidget* fOwner, const QString& fCurrent = {});
@@ -20,5 +22,12 @@ QString CreateLibraryFile(QWidget* fOwner, TDBFirebirdIBDAC& fDBobj);
 /// which is shown.
 bool AddFilesToLibrary(QWidget* fOwner, TDBFirebirdIBDAC& fDBobj, const QString& fLibrary, const QStringList& fFiles,
                        const QStringList& fVanished = {});
+/// The same, through a manager that is connected to the library, so that its tables see what changed.
+bool AddFilesToLibrary(QWidget* fOwner, TLibCoreManager& fManager, TTagger& fTagger, const QStringList& fFiles,
+                       const QStringList& fVanished);
+/// After files were moved (each source with its target): the library's titles of the sources go, and the targets are
+/// added. True when nothing was moved or the manager holds no library.
+bool FollowMovesInLibrary(QWidget* fOwner, TLibCoreManager& fManager, TTagger& fTagger,
+                          const QList<std::pair<QString, QString>>& fMoves);
 
 } // namespace quorlin

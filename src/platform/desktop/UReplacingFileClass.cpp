@@ -16,6 +16,7 @@
 #include <signal.h>
 #include <string>
 #include <string_view>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -30,8 +31,34 @@ constexpr mode_t OwnerOnlyMode = 0600;
 constexpr char TemporaryPrefix[] = ".quorlin-";
 constexpr char TemporarySuffix[] = ".tmp";
 
-/// The writer's process of a name that this class gives, or nothing for any other name.
-std::optional<pid_t> WriterOf(const char* fName)
+constexpr std::string_view HostCharacters = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ._-";
+constexpr qsizetype MaxHostLength = 64;
+
+/// This machine's name as a temporary's name carries it: a folder may be shared with other machines, whose process
+/// ids mean nothing here.
+const QByteArray& HostTag()
+{
+    static const QByteArray tag = [] {
+        char name[256] = {};
+        QByteArray host = ::gethostname(name, sizeof name - 1) == 0 ? QByteArray(name) : QByteArray();
+        for (char& character : host)
+            if (HostCharacters.find(character) == std::string_view::npos)
+                character = '_';
+        return host.isEmpty() ? QByteArray("unnamed") : host.left(MaxHostLength);
+    }();
+    return tag;
+}
+
+/// Who wrote a temporary, as its name says: names of earlier versions carry no machine.
+struct TWriter
+{
+    pid_t Process = 0;
+    std::optional<std::string_view> Host;
+};
+
+/// The writer of a name that this class gives, or nothing for any other name: ".quorlin-PID-RANDOM-HOST.tmp", and
+/// ".quorlin-PID-RANDOM.tmp" from earlier versions.
+std::optional<TWriter> WriterOf(const char* fName)
 {
     const std::string_view name(fName);
     const std::string_view prefix(TemporaryPrefix), suffix(TemporarySuffix);
@@ -41,13 +68,34 @@ std::optional<pid_t> WriterOf(const char* fName)
     const size_t dash = middle.find('-');
     if (dash == 0 || dash == std::string_view::npos || dash + 1 == middle.size())
         return std::nullopt;
+    const size_t hostDash = middle.find('-', dash + 1);
+    const std::string_view random =
+        middle.substr(dash + 1, hostDash == std::string_view::npos ? std::string_view::npos : hostDash - dash - 1);
     const auto isIn = [](std::string_view fText, std::string_view fAllowed) {
-        return fText.find_first_not_of(fAllowed) == std::string_view::npos;
+        return !fText.empty() && fText.find_first_not_of(fAllowed) == std::string_view::npos;
     };
-    if (!isIn(middle.substr(0, dash), "0123456789") ||
-        !isIn(middle.substr(dash + 1), "0123456789abcdefghijklmnopqrstuvwxyz") || dash > 9)
+    if (!isIn(middle.substr(0, dash), "0123456789") || !isIn(random, "0123456789abcdefghijklmnopqrstuvwxyz") ||
+        dash > 9)
         return std::nullopt;
-    return static_cast<pid_t>(std::stol(std::string(middle.substr(0, dash))));
+    TWriter writer{static_cast<pid_t>(std::stol(std::string(middle.substr(0, dash))))};
+    if (hostDash != std::string_view::npos) {
+        writer.Host = middle.substr(hostDash + 1);
+        if (!isIn(*writer.Host, HostCharacters))
+            return std::nullopt;
+    }
+    return writer;
+}
+
+/// Whether a living writer holds the temporary's lock. Where the file system has no locks, only its name can tell.
+bool IsLocked(int fFolder, const char* fName)
+{
+    // For writing: where locks are emulated by record locks, as on NFS, an exclusive one needs it.
+    const int descriptor = ::openat(fFolder, fName, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return errno != ENOENT;
+    const bool locked = ::flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(descriptor);
+    return locked;
 }
 
 /// The path up to and including its last slash.
@@ -142,16 +190,21 @@ TReplacingFile::TReplacingFile(const QString& fTarget, TAccess fAccess)
     }
 
     // The name is not derived from the target's, which may already be as long as a name can be. It carries the
-    // writer's process, so that a later writer can tell a file left by a killed one from one that is being written.
+    // writer's process and machine, and the writer holds a lock on it, so that a later writer can tell a file left by
+    // a killed one from one that is being written, also from another machine or another process namespace.
     RemoveStaleTemporaries(QFile::decodeName(FolderOf(oTarget)));
     const QByteArray path = FolderOf(oTarget) + TemporaryPrefix + QByteArray::number(::getpid()) + '-' +
-                            QByteArray::number(QRandomGenerator::system()->generate64(), 36) + TemporarySuffix;
+                            QByteArray::number(QRandomGenerator::system()->generate64(), 36) + '-' + HostTag() +
+                            TemporarySuffix;
     const mode_t mode = exists || fAccess == TAccess::OwnerOnly ? OwnerOnlyMode : DEFFILEMODE;
     const int descriptor = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (descriptor < 0) {
         FailWithErrno();
         return;
     }
+    // Held until the file is committed, discarded or handed out by name; a file system without locks leaves the name
+    // alone to tell.
+    ::flock(descriptor, LOCK_EX | LOCK_NB);
     oTemporary = path;
     if (!oFile.open(descriptor, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle))
         Fail(oFile.errorString());
@@ -223,6 +276,9 @@ QString TReplacingFile::TemporaryPath()
 {
     if (oFile.isOpen() && !oFile.flush())
         Fail(oFile.errorString());
+    // Whoever writes it by name, such as our own tag writers, would take the lock for another program's.
+    if (oFile.isOpen())
+        ::flock(oFile.handle(), LOCK_UN);
     return QFile::decodeName(oTemporary);
 }
 
@@ -300,13 +356,15 @@ void RemoveStaleTemporaries(const QString& fFolder)
     }
     const auto closer = qScopeGuard([entries] { ::closedir(entries); });
     while (const dirent* entry = ::readdir(entries)) {
-        const std::optional<pid_t> writer = WriterOf(entry->d_name);
-        // A process of another user cannot be signalled, and so is taken for alive.
-        if (!writer || *writer == ::getpid() || ::kill(*writer, 0) == 0 || errno != ESRCH)
+        const std::optional<TWriter> writer = WriterOf(entry->d_name);
+        // Another machine's process cannot be asked after, and one of another user cannot be signalled: both are
+        // taken for alive.
+        if (!writer || (writer->Host && *writer->Host != std::string_view(HostTag().constData(), HostTag().size())) ||
+            writer->Process == ::getpid() || ::kill(writer->Process, 0) == 0 || errno != ESRCH)
             continue;
         struct stat status = {};
         if (::fstatat(descriptor, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode) &&
-            status.st_uid == ::geteuid())
+            status.st_uid == ::geteuid() && !IsLocked(descriptor, entry->d_name))
             ::unlinkat(descriptor, entry->d_name, 0);
     }
 }

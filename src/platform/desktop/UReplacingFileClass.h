@@ -33,7 +33,8 @@ public:
     bool Seek(qint64 fPosition);
     qint64 Position() const;
 
-    /// The new file's path, for a library or a program that writes it by name. All earlier writes have reached it.
+    /// The new file's path, for a library or a program that writes it by name. All earlier writes have reached it. From
+    /// then on only its name tells a later writer that it is in use.
     QString TemporaryPath();
 
     /// Flushes the content to the disk and puts it in the target's place.
@@ -60,8 +61,8 @@ private:
                                   QString* fReason = nullptr);
 
 /// Removes from the folder the new files that killed writers left: only files named as this class names them, owned by
-/// this user, whose writer's process (its id is in the name) is no longer alive. Each folder is looked at once per
-/// process; every write looks at its target's folder.
+/// this user, written on this machine by a process (its id is in the name) that is no longer alive, and whose lock
+/// nobody holds. Each folder is looked at once per process; every write looks at its target's folder.
 void RemoveStaleTemporaries(const QString& fFolder);
 
 /// Renames within one file system, and fails (with errno set) rather than replace an existing target.

@@ -14,8 +14,14 @@ void SendToExternalPlayer(TPlayer& fPlayer, const QString& fProgram)
     const QString playlist = PlayListFolder() + "_temp.m3u8";
     if (!fPlayer.SavePlayList(playlist))
         return ShowErrorBox(playlist + '\n' + TPlayer::tr("Could not be saved"));
-    if (fProgram.trimmed().isEmpty())
-        return ShellOpen(playlist);
+    if (fProgram.trimmed().isEmpty()) {
+        // Without a player of its own choice the desktop's is used, when it has one.
+        return ShellOpenOrTell(playlist, [playlist](const QString& fError) {
+            ShowInformationBox(TPlayer::tr("No program of the desktop could open the playlist:") + '\n' + playlist +
+                               "\n\n" + TPlayer::tr("Choose one under Settings › Audio › External player.") +
+                               (fError.isEmpty() ? QString() : "\n\n" + fError.section('\n', 0, 0)));
+        });
+    }
     // That player takes a playlist only when it starts.
     if (fProgram.contains("HQPlayer", Qt::CaseInsensitive))
         TerminateProcessByName(fProgram);

@@ -1,6 +1,7 @@
 #include "player/queue/UPlayingQueueClass.h"
 
 #include <QCollator>
+#include <QHash>
 #include <QRandomGenerator>
 #include <QSet>
 
@@ -166,6 +167,19 @@ void TPlayingQueue::SetRating(const QString& fFilePath, const QString& fRating)
             track.Rating = fRating;
     }
     emit RatingChanged();
+}
+
+void TPlayingQueue::FollowMoves(const QList<std::pair<QString, QString>>& fMoves)
+{
+    if (fMoves.isEmpty())
+        return;
+    QHash<QString, QString> targets;
+    for (const auto& [source, target] : fMoves)
+        targets.insert(source, target);
+    Change([&] {
+        for (TTrack& track : oRows)
+            track.FilePath = targets.value(track.FilePath, track.FilePath);
+    });
 }
 
 void TPlayingQueue::RandomList(TEnumRandomizeMode fMode)

@@ -48,6 +48,8 @@ public:
     void MoveRows(const QList<int>& fRows, int fBefore);
     /// For every row of that file.
     void SetRating(const QString& fFilePath, const QString& fRating);
+    /// The rows of files that were moved (each source with its target) take the new paths.
+    void FollowMoves(const QList<std::pair<QString, QString>>& fMoves);
 
     /// The tracks of a composition or an album stay together, by track number. The cursor goes to the first row.
     void RandomList(TEnumRandomizeMode fMode);

@@ -66,8 +66,6 @@ QToolBar* TMainQuorlinPlayForm::BuildBrowseBar()
     bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     bar->addAction(
         AddCommand(this, {"ButtReload", tr("Cancel filter/Reload library data"), "view-refresh", {}, {"F5"}}, [this] {
-            // The filter goes, and its words with it.
-            EdSearchTxt->clear();
             RefreshAll();
             RefreshArtworkView();
         }));
@@ -233,6 +231,8 @@ void TMainQuorlinPlayForm::FilterByRating(int fIndex)
         RefreshAll();
         return RefreshArtworkView();
     }
+    // The rating takes the place of a search, whose words would otherwise seem to narrow it further.
+    EdSearchTxt->clear();
     const QString code = RatingFilters[fIndex].Code;
     Requery([this, code] { return Library().RequeryFromSearchFavorite(code); });
 }

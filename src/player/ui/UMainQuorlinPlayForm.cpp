@@ -173,6 +173,9 @@ QWidget* TMainQuorlinPlayForm::BuildLibraryPage()
     titles.CB_IsPlaying = [this] { return oPlayer.IsPlayingState(); };
     titles.CB_PlayingFile = [this] { return oPlayer.CurrentPlayingFile(); };
     titles.CB_ClosePlayer = [this] { PlayerFrame1->Control->acStop->trigger(); };
+    PlayerFrame1->Playlists.CB_FilesMoved = [this](const QList<std::pair<QString, QString>>& fMoves) {
+        TitlesGridPanelPlayerFrame1->FollowMoves(fMoves);
+    };
     titles.MsgStopPlayer = PlayerSettings().MsgStopPlayer;
     titles.MsgStopEditing = PlayerSettings().MsgStopEditing;
     titles.EmbedChoice = PlayerSettings().EmbedCoverMode;
@@ -528,6 +531,8 @@ void TMainQuorlinPlayForm::ReloadLibraryData(bool fWithSplash)
     if (fWithSplash && Connected())
         splash = std::make_unique<TSplashForm>(this);
     PumpEvents();
+    // The whole library shows: no search words stand over it as if they had picked it.
+    EdSearchTxt->clear();
     ShowFiltered(false);
     if (Connected()) {
         LibMan->SetFilteringMode(false);

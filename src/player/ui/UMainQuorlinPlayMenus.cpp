@@ -318,7 +318,9 @@ QMenu* TMainQuorlinPlayForm::BuildPlayerHelpMenu()
                                                                 [this] { CheckForUpdates(*this, true); })});
     menu->addAction(AddCommand(this, {"AboutLAME1", tr("About LAME")}, TAboutLameForm::ShowAbout));
     menu->addAction(AddCommand(this, {"mmLibraryversion", tr("Library version")}, [this] {
-        ShowInformationBox(Connected() ? TDMTrans::strgsVersion() + ' ' + TAppUpgrader::LibraryVersion(DM.LibDBobj)
+        // Beside the program's own version in About, a bare "Version" would not say whose it is.
+        ShowInformationBox(Connected() ? LibraryFile() + '\n' + tr("Library version") + ": " +
+                                             TAppUpgrader::LibraryVersion(DM.LibDBobj)
                                        : TDMTrans::strgsNoLibconnected());
     }));
     return menu;
@@ -354,9 +356,12 @@ void TMainQuorlinPlayForm::RemoveSelectedFolders()
 
 void TMainQuorlinPlayForm::InvokeTagger()
 {
-    const QStringList folders = SelectedFolders();
-    if (folders.isEmpty())
+    if (!CheckConnected())
         return;
+    const QStringList folders = SelectedFolders();
+    // Its key pressed before a pick would otherwise pass in silence.
+    if (folders.isEmpty())
+        return ShowInformationBox(tr("Please select some tracks"));
     if (!WriteTaggerScanSettings(ProductName, folders, LibraryFile())) // which reports why
         return;
     if (PlayerSettings().MsgShowRefreshLib)

@@ -429,9 +429,17 @@ void TGridFileCommands::CreateLibrary()
 
 bool TGridFileCommands::UpdateLibrary(bool fAskForFile, bool fConfirmed)
 {
-    const QString library = !WasCalled && fAskForFile ? SelectLibraryFile(&oFrame, oSettings.LastLib) : LibraryFile();
-    if (library.isEmpty() || !QFileInfo(library).isFile())
+    const bool chosenNow = !WasCalled && fAskForFile;
+    const QString library = chosenNow ? SelectLibraryFile(&oFrame, oSettings.LastLib) : LibraryFile();
+    if (library.isEmpty() || !QFileInfo(library).isFile()) {
+        // A dialog left without a choice needs no answer; a library that was given and is gone does.
+        if (!chosenNow)
+            ShowInformationBox(tr("There is no library to update.") + '\n' +
+                               (oSettings.LastLib.isEmpty()
+                                    ? tr("No library was given to the tag editor.")
+                                    : oSettings.LastLib + '\n' + tr("The file does not exist.")));
         return false;
+    }
     if (!fConfirmed && AskQuestion(tr("You are going to update the library") + '\n' + library) != mrYes)
         return false;
     QStringList files;

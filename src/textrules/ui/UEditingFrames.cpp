@@ -152,7 +152,7 @@ QStringList TFunctionsRootFrame::Description() const
 
 TMovementFormatFrame::TMovementFormatFrame(const TMovementFormat& fFormat)
     : CBNumeral(AddChoice("CBNumeral", tr("Numeral"), Numerals, std::clamp(fFormat.Numeral, 0, 1))),
-      CBLeading(AddChoice("CBLeading", tr("Padding charater if more than 9"),
+      CBLeading(AddChoice("CBLeading", tr("Padding character if more than 9"),
                           {tr("Add nothing"), tr("Add leading zero"), tr("Add leading blank")},
                           std::clamp(fFormat.Leading, 0, 2))),
       CBBefore(AddEntry("CBBefore", tr("Text before"), {"", ": ", "- ", "/ "})),

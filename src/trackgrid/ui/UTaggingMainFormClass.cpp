@@ -5,6 +5,7 @@
 #include "foundation/UQuorlinUtils.h"
 #include "foundation/UUpdateCheck.h"
 #include "foundation/ui/UCommands.h"
+#include "platform/desktop/ULanguage.h"
 #include "reference/ui/format/UCleanCompoSettingForm.h"
 #include "reference/ui/format/UCompositioMappingForm.h"
 #include "tagio/UTagMaps.h"
@@ -16,6 +17,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -66,6 +68,8 @@ TTaggingMainForm::TTaggingMainForm(TProgram fProgram, std::unique_ptr<TQuorlinSe
                                       [this] { OpenCloseSplitters(); });
     acSelectAll = AddCommand(this, {"acSelectAll", tr("Select all"), "edit-select-all", tr("Select all tracks")},
                              [this] { Grid->SelectAll(); });
+    // Once every page has its new captions.
+    OnLanguageChange(this, [this] { QTimer::singleShot(0, this, [this] { WidenForServiceTabs(); }); });
 }
 
 TTaggingMainForm::~TTaggingMainForm()
@@ -226,9 +230,26 @@ void TTaggingMainForm::OpenPanels()
 {
     const TQuorlinSettings& settings = Grid->Settings;
     // Until the user sets it, the pages beside the grid are wide enough for all their tabs, also in French.
-    const int sourcesWidth = std::max(DefaultSourcesWidth, PCService->tabBar()->sizeHint().width() + 12);
+    const int sourcesWidth = std::max(DefaultSourcesWidth, ServiceTabsWidth());
     SetPanelWidths(settings.SplitPosLeft > 0 ? settings.SplitPosLeft : DefaultRecordPanelWidth,
                    settings.SplitPosRight > 0 ? settings.SplitPosRight : sourcesWidth);
+}
+
+int TTaggingMainForm::ServiceTabsWidth() const
+{
+    return PCService->tabBar()->sizeHint().width() + 12;
+}
+
+void TTaggingMainForm::WidenForServiceTabs()
+{
+    // A width fitted to the tabs of one language may hide a tab of a longer one behind the scroll arrows; the
+    // grid gives up what they lack, as long as it keeps most of its room.
+    const QList<int> sizes = Workspace->sizes();
+    if (!isVisible() || sizes.size() != 2 || sizes.last() <= 0)
+        return;
+    const int lacking = ServiceTabsWidth() - sizes.last();
+    if (lacking > 0 && lacking < sizes.first() / 4)
+        SetPanelWidths(Grid->sizes().first(), sizes.last() + lacking);
 }
 
 void TTaggingMainForm::OpenCloseSplitters()

@@ -91,6 +91,9 @@ private:
     void KeepPanelWidths();
     void SetPanelWidths(int fLeft, int fRight);
     void OpenPanels();
+    /// The width the pages beside the grid need to show all their tabs, in the language of the moment.
+    int ServiceTabsWidth() const;
+    void WidenForServiceTabs();
     void OpenCloseSplitters();
 
     TProgram oProgram;

@@ -162,6 +162,21 @@ TEST(PasteDialog, AnyNoKeepsItOpenAndTheMappingIsKeptWhateverEndsIt)
     QApplication::clipboard()->clear();
     InNextDialog([](QDialog& fDialog) { fDialog.accept(); });
     EXPECT_EQ(TITunesClipForm(nullptr, source).ShowModal(), mrCancel);
+
+    // A list longer than any album is refused for what it is, and the album listed before stays.
+    QApplication::clipboard()->setText(QString("Prelude\tBach\n").repeated(1000));
+    messages.Texts.clear();
+    InNextDialog([](QDialog& fDialog) {
+        EXPECT_EQ(Child<QTableWidget>(fDialog, "Grid").rowCount(), 999);
+        EXPECT_TRUE(Child<QLabel>(fDialog, "Notice").text().startsWith("The clipboard holds 1000 lines"));
+        fDialog.accept();
+        EXPECT_TRUE(fDialog.isVisible());
+        fDialog.reject();
+    });
+    EXPECT_EQ(TITunesClipForm(nullptr, source).ShowModal(), mrCancel);
+    EXPECT_THAT(messages.Texts, ElementsAre("The clipboard holds 1000 lines, but an album holds at most 999 tracks. "
+                                            "Copy fewer tracks in the other program, then open this window again."));
+    EXPECT_EQ(source.CDx.TrackList.at(0).Composer, "Bach");
 }
 
 TEST(KeywordDialog, ProposesPlainWordsAndChangesNothingWhenCancelled)

@@ -65,6 +65,26 @@ TEST(MessageBox, AQuestionIsPlainTextInTheActiveLanguageAndEnterSaysNo)
     EXPECT_EQ(PresentMessageBox(TMessageKind::Question, "<b>Delete?</b>"), mrNo);
 }
 
+TEST(MessageBox, AShortMessageIsWideEnoughForItsTitleAndItsTextCanBeCopied)
+{
+    for (const TLanguage language : {TLanguage::English, TLanguage::French}) {
+        SetActiveLanguage(language);
+        for (const TMessageKind kind : {TMessageKind::Information, TMessageKind::Warning, TMessageKind::Error}) {
+            QTimer::singleShot(0, [] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                QFont bold = box->font();
+                bold.setBold(true);
+                // The window manager puts its icon and three buttons beside the title.
+                EXPECT_GE(box->width(), QFontMetrics(bold).horizontalAdvance(box->windowTitle()) + 100)
+                    << box->windowTitle().toStdString();
+                EXPECT_TRUE(box->textInteractionFlags() & Qt::TextSelectableByMouse);
+                box->button(QMessageBox::Ok)->click();
+            });
+            PresentMessageBox(kind, "Done!");
+        }
+    }
+}
+
 TEST(MessageBox, AListLongerThanTheScreenScrollsAndItsButtonsStayOnTheScreen)
 {
     QString folders;

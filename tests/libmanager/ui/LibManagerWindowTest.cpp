@@ -36,6 +36,8 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTest>
@@ -116,6 +118,12 @@ TEST_F(LibManagerWindow, ShowsEveryTabAndHeadingWholeOnASmallScreenInBothLanguag
                 pages->setCurrentIndex(page);
                 QApplication::processEvents();
                 EXPECT_THAT(CutCaptions(*window), IsEmpty()) << pages->objectName().toStdString() << ' ' << page;
+                // A page of commands shows all of them, and the choices below, without scrolling.
+                if (auto* scroll = qobject_cast<QScrollArea*>(pages->currentWidget())) {
+                    EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0)
+                        << pages->objectName().toStdString() << ' ' << page << ' '
+                        << pages->tabText(page).toStdString();
+                }
             }
         }
     }

@@ -4,6 +4,7 @@
 #include <QDir>
 
 #include <csignal>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -105,19 +106,27 @@ void Kill(pid_t fProcess)
     ::waitpid(fProcess, nullptr, 0);
 }
 
+/// A new folder that holds only the temporary of a writer killed halfway; gives the writer's process.
+pid_t KilledWriterIn(const QString& fFolder)
+{
+    QDir().mkpath(fFolder);
+    const pid_t killed = StartWaiting([&] {
+        static TReplacingFile file(fFolder + "/a.flac");
+        std::ignore = file.Write("half") && !file.TemporaryPath().isEmpty();
+    });
+    if (killed > 0)
+        Kill(killed);
+    return killed;
+}
+
 TEST(ReplacingFile, AWriteRemovesOnlyWhatKilledWritersOfOursLeftInItsFolder)
 {
     const QString folder = Scratch("music");
-    QDir().mkpath(folder);
-    const pid_t killed = StartWaiting([&] {
-        static TReplacingFile file(folder + "/a.flac");
-        std::ignore = file.Write("half") && !file.TemporaryPath().isEmpty();
-    });
+    const pid_t killed = KilledWriterIn(folder);
     ASSERT_GT(killed, 0);
-    Kill(killed);
     const QStringList left = FolderEntries(folder);
     ASSERT_EQ(left.size(), 1);
-    ASSERT_THAT(left[0].toStdString(), testing::MatchesRegex("\\.quorlin-[0-9]+-[0-9a-z]+\\.tmp"));
+    ASSERT_THAT(left[0].toStdString(), testing::MatchesRegex("\\.quorlin-[0-9]+-[0-9a-z]+-[-A-Za-z0-9._]+\\.tmp"));
 
     const pid_t living = StartWaiting([] {});
     const QString dead = QString::number(killed);
@@ -131,6 +140,32 @@ TEST(ReplacingFile, AWriteRemovesOnlyWhatKilledWritersOfOursLeftInItsFolder)
     ASSERT_TRUE(WriteWholeFile(folder + "/b.flac", "new"));
     Kill(living);
     QStringList expected = kept + QStringList{".quorlin-" + dead + "-4.tmp", ".quorlin-" + dead + "-5.tmp", "b.flac"};
+    expected.sort();
+    EXPECT_EQ(FolderEntries(folder), expected);
+}
+
+TEST(ReplacingFile, ATemporaryOfAnotherMachineOrOneWhoseLockIsHeldIsKept)
+{
+    const QString folder = Scratch("shared");
+    const pid_t killed = KilledWriterIn(folder);
+    ASSERT_GT(killed, 0);
+    ASSERT_EQ(FolderEntries(folder).size(), 1);
+    const QString left = FolderEntries(folder)[0];
+    const QString dead = QString::number(killed);
+    // ".quorlin-PID-RANDOM-HOST.tmp": the same process id means another process on another machine.
+    const QString host = left.section('-', 3).chopped(4);
+    const QString otherMachine = ".quorlin-" + dead + "-6-not-" + host + ".tmp";
+    const QString locked = ".quorlin-" + dead + "-7-" + host + ".tmp";
+    const QString earlierVersion = ".quorlin-" + dead + "-8.tmp";
+    for (const QString& name : {otherMachine, locked, earlierVersion})
+        PutFile(folder + '/' + name);
+    // Such as a writer in another process namespace of this machine, whose process id cannot be seen from here.
+    QFile holder(folder + '/' + locked);
+    ASSERT_TRUE(holder.open(QIODevice::ReadWrite));
+    ASSERT_EQ(::flock(holder.handle(), LOCK_EX | LOCK_NB), 0);
+
+    ASSERT_TRUE(WriteWholeFile(folder + "/b.flac", "new"));
+    QStringList expected = {otherMachine, locked, "b.flac"};
     expected.sort();
     EXPECT_EQ(FolderEntries(folder), expected);
 }

@@ -114,6 +114,29 @@ TEST_F(Grid, AValueThatItsCellCutsOffShowsWholeInItsTip)
     EXPECT_EQ(ShownText(tip(cut)), "Mass in B minor, BWV 232, for soloists, choir and orchestra");
 }
 
+TEST_F(Grid, ALastColumnThatFillsTheRowIsNeverSqueezedBelowItsCaption)
+{
+    View.SetLastColumnFills();
+    const auto caption = [&] { return View.horizontalHeader()->sectionSizeHint(Track); };
+    const auto rightEdge = [&] { return View.columnViewportPosition(Track) + View.columnWidth(Track); };
+    // With room to spare it takes what the other columns leave.
+    QApplication::processEvents();
+    EXPECT_EQ(rightEdge(), View.viewport()->width());
+    // Without, it keeps what its caption needs, also a longer one in another language, and the row scrolls.
+    View.setColumnWidth(Composer, 250);
+    View.setColumnWidth(Work, 250);
+    View.resize(400, 500);
+    QApplication::processEvents();
+    Model.setHorizontalHeaderItem(Track, new QStandardItem("Identifiant du disque compact"));
+    QApplication::processEvents();
+    EXPECT_GE(View.columnWidth(Track), caption());
+    EXPECT_GT(rightEdge(), View.viewport()->width());
+    // And with room again it fills the row once more.
+    View.resize(900, 500);
+    QApplication::processEvents();
+    EXPECT_EQ(rightEdge(), View.viewport()->width());
+}
+
 TEST_F(Grid, ATipShowsMarkupAsTextAndOpensNoPicture)
 {
     const TPipeWitness pipe(Scratch("pipe"));

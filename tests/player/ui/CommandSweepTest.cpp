@@ -81,8 +81,6 @@ TEST_P(PlayerCommands, EachDoesItsWorkOrSaysWhyNot)
                  "acRate1",
                  "acRate0",
                  "acDeleteRating",
-                 "acFilesInfo",
-                 "acLocateFile",
                  "ButtClearList",
                  "acRemoveTracks",
                  "acOpenQueueFolder",
@@ -93,7 +91,6 @@ TEST_P(PlayerCommands, EachDoesItsWorkOrSaysWhyNot)
                  "Fileinformation1",
                  "Compositions1",
                  "Viewcover1",
-                 "InvokeQuorlintagger1",
                  "pmDeleteFolders",
                  "Exploredirectory1",
                  "Search1",
@@ -115,15 +112,13 @@ TEST_P(PlayerCommands, EachDoesItsWorkOrSaysWhyNot)
                  "mmAppendtoplayingqueue1",
                  "mmClearplayingqueue2",
                  "mmAppendtoplayingqueue2",
-                 "InvokeQuorlintaggerselectedfolders1",
                  "Playingtime1"});
         Explain(rules.MayFail, "without a library no file can be selected", {"Copyfiles1", "Copyorconvertfiles1"});
     }
     if (State() == TState::NothingSelected) {
         Explain(rules.MayBeQuiet, "nothing is selected",
-                {"acFilesInfo", "acLocateFile", "acRemoveTracks", "Playnow1", "Playnext1", "Playlast1", "Playfirst1",
-                 "Fileinformation1", "Compositions1", "Viewcover1", "InvokeQuorlintagger1", "pmDeleteFolders",
-                 "Exploredirectory1", "InvokeQuorlintaggerselectedfolders1"});
+                {"acRemoveTracks", "Playnow1", "Playnext1", "Playlast1", "Playfirst1", "Fileinformation1",
+                 "Compositions1", "Viewcover1", "pmDeleteFolders", "Exploredirectory1"});
         Explain(rules.MayFail, "nothing is selected", {"Copyfiles1", "Copyorconvertfiles1"});
     }
     if (State() != TState::NoLibrary) {

@@ -454,9 +454,13 @@ TEST_F(MainWindow, ASearchOrARatingNarrowsTheTitlesAndAnEmptyOneShowsThemAll)
     const std::tuple<const char*, int, bool> ratings[] = {
         {"acSelect5", 1, true}, {"acSelectRated", 2, true}, {"acSelectNotRated", 1, true}, {"acSelectAll", 3, false}};
     for (const auto& [filter, count, isFiltered] : ratings) {
+        // A rating replaces the search: its words would say that they narrow what shows.
+        search.setText("haydn");
+        button.trigger();
         Child<QAction>(*window, filter).trigger();
         EXPECT_EQ(titles.PanelRecordCount(), count) << filter;
         EXPECT_EQ(filtered(), isFiltered) << filter;
+        EXPECT_EQ(search.text(), "") << filter;
     }
 }
 
@@ -490,16 +494,26 @@ TEST_F(MainWindow, ALibraryOperationThatTheLibraryRefusesSaysWhy)
 TEST_F(MainWindow, AReloadShowsTheWholeLibraryWithAnEmptySearchAndTheBufferIsNamed)
 {
     const auto window = Open();
-    LibraryOfFiles(*window, {{{etComposer, "Bach"}, {etTitle, "Kyrie"}}, {{etComposer, "Haydn"}, {etTitle, "Chaos"}}});
+    const QString library = LibraryOfFiles(
+        *window, {{{etComposer, "Bach"}, {etTitle, "Kyrie"}}, {{etComposer, "Haydn"}, {etTitle, "Chaos"}}});
     window->RefreshAll();
     auto& titles = Child<TTitlesGridPanelFrame>(*window, "TitlesGridPanelPlayerFrame1");
     auto& search = Child<QLineEdit>(*window, "EdSearchTxt");
-    search.setText("haydn");
-    Child<QAction>(*window, "Buttsearch").trigger();
-    ASSERT_EQ(titles.PanelRecordCount(), 1);
-    Child<QAction>(*window, "ButtReload").trigger();
-    EXPECT_EQ(titles.PanelRecordCount(), 2);
-    EXPECT_EQ(search.text(), "");
+    // F5, the library manager's word that the library changed, and a change of language all show the whole library.
+    const std::pair<const char*, std::function<void()>> reloads[] = {
+        {"F5", [&] { Child<QAction>(*window, "ButtReload").trigger(); }},
+        {"manager", [&] { window->TextReceived(library); }},
+        {"language", [&] { Child<QAction>(*window, "mmLanguage1").trigger(); }},
+    };
+    for (const auto& [reload, run] : reloads) {
+        search.setText("haydn");
+        Child<QAction>(*window, "Buttsearch").trigger();
+        ASSERT_EQ(titles.PanelRecordCount(), 1) << reload;
+        run();
+        EXPECT_EQ(titles.PanelRecordCount(), 2) << reload;
+        EXPECT_EQ(search.text(), "") << reload;
+    }
+    Child<QAction>(*window, "mmLanguage0").trigger();
     EXPECT_THAT(Child<QLabel>(*window, "SBBuffer").text().toStdString(),
                 testing::MatchesRegex("Audio buffer: [0-9]+ ms"));
 }
@@ -514,7 +528,6 @@ TEST_F(MainWindow, ASearchThatCannotReadTheIndexShowsNoTitleAndSaysSo)
     auto& composers = *Child<TSelectionBrowserFrame>(*window, "SelectionBrowserFrame1").Panel(etComposer);
     auto& search = Child<QLineEdit>(*window, "EdSearchTxt");
     auto& button = Child<QAction>(*window, "Buttsearch");
-    search.setText("haydn");
     const std::pair<const char*, std::function<void()>> damages[] = {
         // The lists of words, which only a search reads: the index opens, and its titles are counted, as before.
         {"words",
@@ -528,6 +541,7 @@ TEST_F(MainWindow, ASearchThatCannotReadTheIndexShowsNoTitleAndSaysSo)
         window->RefreshAll();
         ASSERT_EQ(titles.PanelRecordCount(), 2);
         ASSERT_GE(composers.PanelRecordCount(), 2);
+        search.setText("haydn"); // a reload of the whole library has cleared it
         messages.Texts.clear();
         harm();
         button.trigger();
@@ -636,7 +650,8 @@ TEST_F(MainWindow, TheOnScreenKeyboardStartsOrTheWindowSaysThatThereIsNone)
 TEST_F(MainWindow, AtFirstStartTheComposerPanelHasRoomForAComposersWholeName)
 {
     const QString name = "Beethoven, Ludwig van";
-    MakeAudioFile(Scratch("Music/a.flac"), {{etTitle, "a"}, {etComposer, name}});
+    const QString withDates = name + " (1770-1827)";
+    MakeAudioFile(Scratch("Music/a.flac"), {{etTitle, "a"}, {etComposer, withDates}});
     const auto window = Open();
     LibraryOf(*window, Scratch("Music"));
     window->RefreshAll();
@@ -645,6 +660,14 @@ TEST_F(MainWindow, AtFirstStartTheComposerPanelHasRoomForAComposersWholeName)
     ASSERT_TRUE(grid.isVisible());
     // A composer's names are the longest of the panels before the compositions, and the first thing looked for.
     EXPECT_GE(grid.viewport()->width(), grid.fontMetrics().horizontalAdvance(name) + 10);
+
+    // A window manager maximises the window after it has started; the room it gains goes to every panel, not to the
+    // compositions alone.
+    auto& compositions = Child<TGroupingGrid>(*browser.Panel(etComposition), "Grid");
+    const int compositionsBefore = compositions.viewport()->width();
+    window->resize(window->width() + 640, window->height());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return compositions.viewport()->width() > compositionsBefore; }));
+    EXPECT_GE(grid.viewport()->width(), grid.fontMetrics().horizontalAdvance(withDates) + 10);
 }
 
 TEST_F(MainWindow, TheTitlesOfTheLibraryShowAndPlay)
@@ -974,6 +997,40 @@ TEST_F(MainWindow, LayoutViewsVolumeSkinLanguageAndRecentLibrariesSurviveARestar
     Child<QAction>(*window, "mmRecoverView").trigger();
     EXPECT_EQ(browser.PanelOrderString(), defaultOrder);
     SetActiveLanguage(TLanguage::English);
+}
+
+TEST_F(MainWindow, FilesMovedByTheCopyWizardOfTheTitlesOrOfTheQueueTakeTheirNewPathsInTheLibrary)
+{
+    const auto window = Open();
+    const QString library =
+        LibraryOfTitles(*window, {{"a.flac", "Adagio"}, {"b.flac", "Allegro"}, {"c.flac", "Presto"}});
+    window->RefreshAll();
+    const auto moveTo = [](const QString& fFolder) {
+        InNextDialog([fFolder](QDialog& fWizard) {
+            Child(fWizard, "ButtNext").click();
+            Child<QLineEdit>(fWizard, "edDestinationpath").setText(fFolder);
+            for (const char* button : {"RGChoice0", "ButtNext", "RGAction1", "ButtFinish"})
+                Child(fWizard, button).click();
+        });
+    };
+    const auto stored = [&] { return Isql(library, "SELECT FILEDIR || '/' || FILENAME FROM TITLES ORDER BY TITLE"); };
+
+    auto& titles = Child<TTitlesGridPanelPlayerFrame>(*window, "TitlesGridPanelPlayerFrame1");
+    titles.Grid->SelectRows({0, 1});
+    moveTo(Scratch("Moved"));
+    titles.CopyFiles();
+    EXPECT_THAT(stored(),
+                testing::ElementsAre(Scratch("Moved/a.flac"), Scratch("Moved/b.flac"), Scratch("Music/c.flac")));
+
+    window->Player().AddFilesToQueue({Scratch("Music/c.flac")});
+    moveTo(Scratch("Queued"));
+    Child<QAction>(*window, "acCopyQueue").trigger();
+    EXPECT_THAT(stored(),
+                testing::ElementsAre(Scratch("Moved/a.flac"), Scratch("Moved/b.flac"), Scratch("Queued/c.flac")));
+    EXPECT_EQ(window->Player().Queue.CollectAllFileNames(), QStringList{Scratch("Queued/c.flac")});
+    for (const QString& path : stored())
+        EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+    EXPECT_EQ(titles.PanelRecordCount(), 3);
 }
 
 } // namespace quorlin::test

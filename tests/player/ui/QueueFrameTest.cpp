@@ -65,7 +65,7 @@ TEST_F(QueueFrame, TheLengthOfTheQueueIsToldOnceItIsKnown)
 {
     const auto& length = Child<QLabel>(frame, "LbDuration");
     player.Queue.AddTracks(Tracks("ab"), TPlacement::End);
-    EXPECT_EQ(length.text(), "Empty"); // tracks of unknown length
+    EXPECT_EQ(length.text(), "Length unknown"); // tracks of unknown length, which are no empty queue
     TTrackList timed = Tracks("c");
     timed[0].Duration = 3725;
     player.Queue.AddTracks(timed, TPlacement::End);

@@ -4,6 +4,7 @@
 #include "platform/widgets/UTranslationLinkClass.h"
 #include "tagger/ui/UMainForm.h"
 
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace quorlin::test {
@@ -41,6 +42,9 @@ TEST(TaggerLanguage, EveryOpenWindowSwitchesToFrenchAndBack)
             EXPECT_THAT(MenusSharingAKey(*window), IsEmpty()) << state;
             EXPECT_THAT(CommandsSharingAShortcut(*window), IsEmpty()) << state;
             EXPECT_THAT(CutCaptionsOnEveryPage(*window), IsEmpty()) << state;
+            // The album sources and the help beside the grid show all their tabs, none behind a scroll arrow.
+            const auto& sources = Child<QTabWidget>(*window, "PCService");
+            EXPECT_GE(sources.tabBar()->width(), sources.tabBar()->sizeHint().width()) << state;
             EXPECT_EQ(Child<QAction>(*window, "acExit").shortcut(), QKeySequence("Ctrl+Q")) << state;
         }
         messages.Answer = mrNo; // the grid is not saved

@@ -603,6 +603,20 @@ TEST_F(TaggerWindow, ARetrievedGridComesBackAndItsCoversGoIntoEveryFile)
     EXPECT_TRUE(Table()[Row(0)].IsCoverEmbedded && Table()[Row(2)].IsCoverEmbedded);
 }
 
+TEST_F(TaggerWindow, StartedByAnotherProgramWithALibraryThatIsGoneItSaysSoInsteadOfUpdating)
+{
+    const QString library = Scratch("gone/QUORLINGONE.FDB");
+    ASSERT_TRUE(WriteXMLSettingValue("lib", library));
+    Start(true);
+    ASSERT_EQ(Table().ItemsLoaded(), 3);
+    Messages.Texts.clear();
+    Click("acLibRefresh");
+    ASSERT_EQ(Messages.Texts.size(), 1);
+    EXPECT_THAT(Messages.Texts[0].toStdString(), testing::HasSubstr(library.toStdString()));
+    EXPECT_THAT(Messages.Texts[0].toStdString(), testing::HasSubstr("does not exist"));
+    EXPECT_FALSE(QFileInfo::exists(library));
+}
+
 TEST_F(TaggerWindow, StartedByAnotherProgramItReadsTheFoldersAndUpdatesTheLibraryOnClosing)
 {
     const QString library = PutEmptyLibrary();

@@ -42,10 +42,12 @@ bool TFirebirdConnection::Open(const QString& fFile, const TFirebirdLogin& fLogi
     if (!oLastError.isEmpty())
         return false;
 
-    const QByteArray options = char(isc_dpb_version1) + ParameterItem(isc_dpb_utf8_filename, {}) +
-                               ParameterItem(isc_dpb_user_name, fLogin.User.toUtf8()) +
-                               ParameterItem(isc_dpb_password, fLogin.Password.toUtf8()) +
-                               ParameterItem(isc_dpb_lc_ctype, fLogin.Unicode ? "UTF8" : "NONE");
+    QByteArray options = char(isc_dpb_version1) + ParameterItem(isc_dpb_utf8_filename, {}) +
+                         ParameterItem(isc_dpb_user_name, fLogin.User.toUtf8()) +
+                         ParameterItem(isc_dpb_password, fLogin.Password.toUtf8()) +
+                         ParameterItem(isc_dpb_lc_ctype, fLogin.Unicode ? "UTF8" : "NONE");
+    if (fLogin.CachePages > 0)
+        options += ParameterItem(isc_dpb_num_buffers, LittleEndian32(fLogin.CachePages));
     TFirebirdStatus status;
     if (isc_attach_database(status, 0, file.absoluteFilePath().toUtf8().constData(), &oDatabase, short(options.size()),
                             options.constData()) != 0 ||
@@ -69,7 +71,11 @@ TConnectionOpener TFirebirdConnection::SameFileOpener() const
 {
     if (!IsOpen())
         return nullptr;
-    return [file = oFile, login = oLogin]() -> std::unique_ptr<TConnection> {
+    // Each connection of the engine has a cache of its own, and work on the side mostly reads the table once.
+    constexpr int sideCachePages = 256;
+    TFirebirdLogin login = oLogin;
+    login.CachePages = sideCachePages;
+    return [file = oFile, login]() -> std::unique_ptr<TConnection> {
         auto connection = std::make_unique<TFirebirdConnection>();
         if (!connection->Open(file, login))
             return nullptr;

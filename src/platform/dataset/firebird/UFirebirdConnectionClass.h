@@ -14,6 +14,8 @@ struct TFirebirdLogin
     QString User = "SYSDBA";
     QString Password;
     bool Unicode = true;
+    /// Pages of the connection's own cache; 0 for the engine's setting.
+    int CachePages = 0;
 };
 
 /// A Firebird database file, which the programs of one user can have open together.

@@ -77,6 +77,9 @@ public:
     std::function<void()> CB_ChooseColumns;
     /// Widens or narrows the columns to their captions and first rows.
     void FitColumns();
+    /// The last shown column takes the room that the others leave, yet never less than its caption and first rows
+    /// need: where the columns are wider than the grid, it scrolls into sight whole instead of being squeezed.
+    void SetLastColumnFills();
     /// Above and below the lines of a row, in pixels.
     static constexpr int RowPadding = 8;
     /// The height of a row, in lines of the grid's font.
@@ -101,6 +104,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* fEvent) override;
     void changeEvent(QEvent* fEvent) override;
+    void resizeEvent(QResizeEvent* fEvent) override;
     /// A value that its cell cuts off shows whole in the cell's tip.
     bool viewportEvent(QEvent* fEvent) override;
     void keyPressEvent(QKeyEvent* fEvent) override;
@@ -158,6 +162,10 @@ private:
     bool oPressWasOnExpander = false;
     int oRowLines = 1;
     QString oEmptyHint;
+    bool oLastColumnFills = false;
+    bool oFillingLastColumn = false;
+    void FillWithLastColumn();
+    int NeededWidth(int fColumn) const;
 };
 
 } // namespace quorlin

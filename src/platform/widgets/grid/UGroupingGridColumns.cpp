@@ -66,15 +66,54 @@ int TGroupingGrid::FirstShownColumn() const
     return 0;
 }
 
+int TGroupingGrid::NeededWidth(int fColumn) const
+{
+    const int widest = 50 * fontMetrics().averageCharWidth();
+    const int content = std::min(sizeHintForColumn(fColumn) + fontMetrics().height(), widest);
+    return std::max(content, horizontalHeader()->sectionSizeHint(fColumn));
+}
+
 void TGroupingGrid::FitColumns()
 {
     ArrangeIfDue();
-    const int widest = 50 * fontMetrics().averageCharWidth();
     horizontalHeader()->setResizeContentsPrecision(100);
-    for (int column = 0; column < oLines->columnCount(); ++column) {
-        const int content = std::min(sizeHintForColumn(column) + fontMetrics().height(), widest);
-        setColumnWidth(column, std::max(content, horizontalHeader()->sectionSizeHint(column)));
+    for (int column = 0; column < oLines->columnCount(); ++column)
+        setColumnWidth(column, NeededWidth(column));
+    FillWithLastColumn();
+}
+
+void TGroupingGrid::SetLastColumnFills()
+{
+    oLastColumnFills = true;
+    QHeaderView& header = *horizontalHeader();
+    header.setStretchLastSection(false);
+    connect(&header, &QHeaderView::sectionResized, this, [this] { FillWithLastColumn(); });
+    connect(&header, &QHeaderView::sectionMoved, this, [this] { FillWithLastColumn(); });
+    connect(&header, &QHeaderView::sectionCountChanged, this, [this] { FillWithLastColumn(); });
+    FillWithLastColumn();
+}
+
+void TGroupingGrid::FillWithLastColumn()
+{
+    if (!oLastColumnFills || oFillingLastColumn)
+        return;
+    const QHeaderView& header = *horizontalHeader();
+    int last = -1;
+    int others = 0;
+    for (int place = header.count() - 1; place >= 0; --place) {
+        const int column = header.logicalIndex(place);
+        if (header.isSectionHidden(column))
+            continue;
+        if (last < 0)
+            last = column;
+        else
+            others += header.sectionSize(column);
     }
+    if (last < 0)
+        return;
+    oFillingLastColumn = true;
+    setColumnWidth(last, std::max(NeededWidth(last), viewport()->width() - others));
+    oFillingLastColumn = false;
 }
 
 QByteArray TGroupingGrid::SaveLayout() const

@@ -27,6 +27,12 @@ void TGroupingGrid::SetEmptyHint(const QString& fHint)
     viewport()->update();
 }
 
+void TGroupingGrid::resizeEvent(QResizeEvent* fEvent)
+{
+    QTableView::resizeEvent(fEvent);
+    FillWithLastColumn();
+}
+
 void TGroupingGrid::changeEvent(QEvent* fEvent)
 {
     QTableView::changeEvent(fEvent);

@@ -5,6 +5,7 @@
 #include "foundation/UMessageService.h"
 #include "foundation/UMyDates.h"
 #include "foundation/UMySysutils.h"
+#include "foundation/UPrograms.h"
 #include "platform/desktop/ULanguage.h"
 #include "platform/desktop/UProcesses.h"
 #include "platform/widgets/grid/UGridNavigatorClass.h"
@@ -191,11 +192,11 @@ void TPlayerFrame::ShowState()
 void TPlayerFrame::ShowSummary()
 {
     // An empty queue says so in the grid itself, once; tracks whose length is unknown add nothing, so a queue of them
-    // alone has no length to tell.
+    // alone has no length to tell, which is not to say that it is empty.
     const bool empty = oPlayer.Queue.Count() == 0;
     oStatus->setText(empty ? QString() : oPlayer.Status());
     const qint64 duration = empty ? 0 : oPlayer.Queue.ComputeDuration();
-    oDuration->setText(empty ? QString() : duration > 0 ? DurationToWords(duration) : tr("Empty"));
+    oDuration->setText(empty ? QString() : duration > 0 ? DurationToWords(duration) : tr("Length unknown"));
 }
 
 void TPlayerFrame::AssignRating(const QString& fRating)
@@ -215,7 +216,7 @@ void TPlayerFrame::AssignRating(const QString& fRating)
 void TPlayerFrame::OpenPath()
 {
     const TPlayingQueue& queue = oPlayer.Queue;
-    if (queue.Count() > 0 && !OpenFolderIfExists(ExtractFilePath(queue.Rows()[queue.Cursor()].FilePath)))
+    if (queue.Count() > 0 && !OpenFolderOrTell(ExtractFilePath(queue.Rows()[queue.Cursor()].FilePath)))
         ShowInformationBox(tr("The path does not exist"));
 }
 

@@ -1,6 +1,7 @@
 // The commands of the queue's panel.
 #include "player/ui/queue/UPlayerFrame.h"
 
+#include "foundation/UMessageService.h"
 #include "foundation/ui/UCommands.h"
 #include "platform/desktop/ULanguage.h"
 
@@ -80,15 +81,23 @@ QMenu* TPlayerFrame::BuildRatingMenu()
 QMenu* TPlayerFrame::BuildInfoMenu()
 {
     QMenu* menu = CreateMenu(this, {"Buttinfo", tr("Information"), "documentinfo"});
-    AddMenuItem(menu, {"acFilesInfo", tr("Selected files information")}, [this] {
+    // Both act on the rows picked in the queue, and say so when there are none.
+    const auto selected = [this] {
+        const TTrackList tracks = Grid->SelectedTracks();
+        if (tracks.empty())
+            ShowInformationBox(oPlayer.Queue.Count() == 0 ? TPlaylistCommands::tr("The list is empty")
+                                                          : TPlaylistCommands::tr("Please select some tracks"));
+        return tracks;
+    };
+    AddMenuItem(menu, {"acFilesInfo", tr("Selected files information")}, [this, selected] {
         QStringList paths;
-        for (const TTrack& track : Grid->SelectedTracks())
+        for (const TTrack& track : selected())
             paths.append(track.FilePath);
         if (!paths.isEmpty() && CB_ShowFilesInfo)
             CB_ShowFilesInfo(paths);
     });
-    AddMenuItem(menu, {"acLocateFile", tr("Locate selected file for editing")}, [this] {
-        if (const TTrackList tracks = Grid->SelectedTracks(); !tracks.empty() && CB_LocateFile)
+    AddMenuItem(menu, {"acLocateFile", tr("Locate selected file for editing")}, [this, selected] {
+        if (const TTrackList tracks = selected(); !tracks.empty() && CB_LocateFile)
             CB_LocateFile(tracks.front().FilePath);
     });
     return menu;

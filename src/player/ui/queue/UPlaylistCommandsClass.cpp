@@ -93,6 +93,9 @@ void TPlaylistCommands::CopyFiles()
     for (const QString& file : oPlayer.Queue.CollectAllFileNames())
         wizard.aFM.AddInput(file);
     wizard.ShowModal();
+    oPlayer.Queue.FollowMoves(wizard.aFM.Moves());
+    if (CB_FilesMoved)
+        CB_FilesMoved(wizard.aFM.Moves());
 }
 
 } // namespace quorlin

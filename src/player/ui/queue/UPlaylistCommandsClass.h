@@ -19,6 +19,8 @@ public:
     void Load(bool fClearList);
     void PickToAppendToplayList();
     void CopyFiles();
+    /// Told of the files that the copy wizard moved, each with where it went.
+    std::function<void(const QList<std::pair<QString, QString>>& fMoves)> CB_FilesMoved;
     /// Says so when it is not.
     bool CheckQueueHasTracks() const;
 
