@@ -83,7 +83,23 @@ class TagsKeptWhole : public testing::TestWithParam<TCorpusCase>
 protected:
     void SetUp() override { ASSERT_THAT(PrepareDataFolder(), IsEmpty()); }
 
+    /// A copy of the corpus's file, which the store holds as its one row.
+    QString Load(const char* fName)
+    {
+        const QString file = Scratch(fName);
+        EXPECT_TRUE(QFile::copy(QDir(CorpusFolder()).filePath(fName), file));
+        TAudioDataRead row = ReadRecord(file);
+        row.FilePath = file;
+        Store.Table.InsertARecord(row);
+        return file;
+    }
+    void Retitle()
+    {
+        Store.ChangeRows({0}, [](int, TAudioDataWrite& fRecord) { fRecord.Modify(etTitle, "changed"); });
+    }
+
     TMessageRecorder Messages;
+    TFileTrackStore Store;
 };
 
 /// A store whose only row is the file.
@@ -170,26 +186,18 @@ TEST_F(TagsKeptWhole, TheNamesOfOtherProgramsAndAnID3v1TagAreReadWhereTheMappedT
 
 TEST_F(TagsKeptWhole, AVersion22TagLosesFramesThatLaterVersionsLackOnlyWhenTheUserSaysSo)
 {
-    const QString file = Scratch("v22unknown.mp3");
-    ASSERT_TRUE(QFile::copy(QDir(CorpusFolder()).filePath("v22unknown.mp3"), file));
+    const QString file = Load("v22unknown.mp3");
     const QByteArray before = FileBytes(file);
     const TView original = MutagenView(file);
-    TFileTrackStore store;
-    TAudioDataRead row = ReadRecord(file);
-    row.FilePath = file;
-    store.Table.InsertARecord(row);
-    const auto retitle = [&] {
-        store.ChangeRows({0}, [](int, TAudioDataWrite& fRecord) { fRecord.Modify(etTitle, "changed"); });
-    };
 
     Messages.Answer = mrNo;
-    retitle();
+    Retitle();
     EXPECT_THAT(Messages.Texts.join('\n').toStdString(), testing::HasSubstr("XYZ, CRM"));
     EXPECT_EQ(FileBytes(file), before);
-    EXPECT_FALSE(store.CanUndo());
+    EXPECT_FALSE(Store.CanUndo());
 
     Messages.Answer = mrYes;
-    retitle();
+    Retitle();
     EXPECT_EQ(ReadRecord(file)[etTitle], "changed");
     const TView edited = MutagenView(file);
     EXPECT_THAT(edited.join('\n').toStdString(), testing::Not(testing::HasSubstr("XYZ")));
@@ -200,24 +208,16 @@ TEST_F(TagsKeptWhole, AVersion22TagLosesFramesThatLaterVersionsLackOnlyWhenTheUs
 
 TEST_F(TagsKeptWhole, FramesWhoseNamesCannotBeWrittenBackGoOnlyWhenTheUserSaysSo)
 {
-    const QString file = Scratch("oddids.mp3");
-    ASSERT_TRUE(QFile::copy(QDir(CorpusFolder()).filePath("oddids.mp3"), file));
+    const QString file = Load("oddids.mp3");
     const QByteArray before = FileBytes(file);
-    TFileTrackStore store;
-    TAudioDataRead row = ReadRecord(file);
-    row.FilePath = file;
-    store.Table.InsertARecord(row);
-    const auto retitle = [&] {
-        store.ChangeRows({0}, [](int, TAudioDataWrite& fRecord) { fRecord.Modify(etTitle, "changed"); });
-    };
 
     Messages.Answer = mrNo;
-    retitle();
+    Retitle();
     EXPECT_THAT(Messages.Texts.join('\n').toStdString(), testing::HasSubstr("XRV, Tenc"));
     EXPECT_EQ(FileBytes(file), before);
 
     Messages.Answer = mrYes;
-    retitle();
+    Retitle();
     EXPECT_EQ(ReadRecord(file)[etTitle], "changed");
     EXPECT_EQ(ReadRecord(file)[etAlbum], "Mass");
 }
@@ -244,15 +244,10 @@ TEST_F(TagsKeptWhole, AFrameThatWasThereButEmptyComesBackWithTheUndoOfAnEditOfIt
 
 TEST_F(TagsKeptWhole, ReplacingTheCoverOfAnM4AKeepsItsOtherPictures)
 {
-    const QString file = Scratch("ffmpeg.m4a");
-    ASSERT_TRUE(QFile::copy(QDir(CorpusFolder()).filePath("ffmpeg.m4a"), file));
+    const QString file = Load("ffmpeg.m4a");
     const QStringList before = MutagenView(file).filter(QRegularExpression("^covr: "));
     ASSERT_EQ(before.size(), 2);
-    TFileTrackStore store;
-    TAudioDataRead row = ReadRecord(file);
-    row.FilePath = file;
-    store.Table.InsertARecord(row);
-    store.ChangeRows({0}, [&](int, TAudioDataWrite& fRecord) {
+    Store.ChangeRows({0}, [&](int, TAudioDataWrite& fRecord) {
         fRecord.Modify(etPictureFileName, QDir(CorpusFolder()).filePath("green.png"));
         fRecord.EmbedCover = true;
     });
@@ -348,7 +343,8 @@ INSTANTIATE_TEST_SUITE_P(
         TCorpusCase{"pairs.flac", etAlbumArtists, "Tallis Scholars", {"ALBUMARTISTS"}},
         TCorpusCase{"mmfirst.mp3", etComments, "my note", {"COMM::eng"}},
         TCorpusCase{"mac.ape", etYear, "1999", {"Year"}},
-        TCorpusCase{"dupxxx.mp3", etComposition, "Mass X", {"TXXX:Composition", "TXXX:COMPOSITION"}}));
+        TCorpusCase{"dupxxx.mp3", etComposition, "Mass X", {"TXXX:Composition", "TXXX:COMPOSITION"}},
+        TCorpusCase{"cutudta.m4a", etTitle, "Magnificat anima", {"©nam"}}));
 
 } // namespace
 } // namespace quorlin::test

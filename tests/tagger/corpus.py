@@ -106,8 +106,9 @@ def silent_ape(seconds=0.3):
     return head + b"".join(words("I", start + i * len(frame)) for i in range(frames)) + frame * frames
 
 
-def overlong_meta(path):
-    """Ends "meta" where the last item begins, so that "ilst" runs past its declared end, as some writers leave it."""
+def overlong_meta(path, udta_too=False):
+    """Ends "meta" where the last item begins, so that "ilst" runs past its declared end, as some writers leave it;
+    and "udta" too, for a layout of which the outside tag library alone finds the items."""
     data = bytearray(path.read_bytes())
 
     def children(start, end):
@@ -122,6 +123,8 @@ def overlong_meta(path):
     ilst = next(c for c in children(meta[1] + 12, meta[1] + meta[2]) if c[0] == b"ilst")
     last = list(children(ilst[1] + 8, ilst[1] + ilst[2]))[-1]
     struct.pack_into(">I", data, meta[1], last[1] - meta[1])
+    if udta_too:
+        struct.pack_into(">I", data, udta[1], last[1] - udta[1])
     path.write_bytes(bytes(data))
 
 
@@ -182,40 +185,36 @@ def make(folder, taglib_writer=None):
     tags.add(id3.TSOA(encoding=3, text=["Mass"]))
     tags.save(path, v2_version=4)
 
-    # Version 2.2 as iTunes wrote it, made by hand; and a file that has only a version 1 tag.
+    # Tags of version 2.3 on one untagged MP3, by mutagen or by hand where it would sort the frames.
     run("lame", "--quiet", str(folder / "lame.wav"), str(folder / "bare.mp3"))
-    (folder / "pad.mp3").write_bytes((folder / "bare.mp3").read_bytes())
-    tags = id3.ID3()
-    tags.add(id3.TIT2(encoding=0, text=["Sanctus"]))
-    tags.add(id3.TRCK(encoding=0, text=["03/12"]))
-    tags.add(id3.TPOS(encoding=0, text=["01"]))
-    tags.save(folder / "pad.mp3", v2_version=3)
+    bare = (folder / "bare.mp3").read_bytes()
+
+    def version23(name, *frames):
+        (folder / name).write_bytes(bare)
+        tags = id3.ID3()
+        for frame in frames:
+            tags.add(frame)
+        tags.save(folder / name, v2_version=3)
+
+    version23("pad.mp3", id3.TIT2(encoding=0, text=["Sanctus"]), id3.TRCK(encoding=0, text=["03/12"]),
+              id3.TPOS(encoding=0, text=["01"]))
+    # Pairs spelled otherwise than with "/", as some programs write them.
+    version23("spelled.mp3", id3.TIT2(encoding=0, text=["Sanctus"]), id3.TRCK(encoding=0, text=["3-12"]),
+              id3.TPOS(encoding=0, text=["1 of 2"]))
+    # Two user-defined frames whose descriptions differ only in case.
+    version23("dupxxx.mp3", id3.TIT2(encoding=0, text=["Ave"]),
+              id3.TXXX(encoding=0, desc="Composition", text=["Mass A"]),
+              id3.TXXX(encoding=1, desc="COMPOSITION", text=["Mass B"]))
     # Frames that some taggers leave with names that cannot be written back, between two that can.
     (folder / "oddids.mp3").write_bytes(v23_tag(
         (b"TIT2", b"\x00Ave"), (b"XRV\x00", b"\x00private"), (b"Tenc", b"\x00Encoder"),
-        (b"TALB", b"\x00Mass")) + (folder / "bare.mp3").read_bytes())
-
-    # Two user-defined frames whose descriptions differ only in case.
-    path = folder / "dupxxx.mp3"
-    path.write_bytes((folder / "bare.mp3").read_bytes())
-    tags = id3.ID3()
-    tags.add(id3.TIT2(encoding=0, text=["Ave"]))
-    tags.add(id3.TXXX(encoding=0, desc="Composition", text=["Mass A"]))
-    tags.add(id3.TXXX(encoding=1, desc="COMPOSITION", text=["Mass B"]))
-    tags.save(path, v2_version=3)
-
+        (b"TALB", b"\x00Mass")) + bare)
     # Another player's data in a comment ahead of the user's comment.
     (folder / "mmfirst.mp3").write_bytes(v23_tag(
         (b"TIT2", b"\x00Ave"), (b"COMM", b"\x00engSongs-DB_Custom1\x00mood: calm"),
-        (b"COMM", b"\x00eng\x00user note")) + (folder / "bare.mp3").read_bytes())
+        (b"COMM", b"\x00eng\x00user note")) + bare)
 
-    # Pairs spelled otherwise than with "/", as some programs write them.
-    (folder / "spelled.mp3").write_bytes((folder / "bare.mp3").read_bytes())
-    tags = id3.ID3()
-    tags.add(id3.TIT2(encoding=0, text=["Sanctus"]))
-    tags.add(id3.TRCK(encoding=0, text=["3-12"]))
-    tags.add(id3.TPOS(encoding=0, text=["1 of 2"]))
-    tags.save(folder / "spelled.mp3", v2_version=3)
+    # Version 2.2 as iTunes wrote it, made by hand; and a file that has only a version 1 tag.
     (folder / "v22.mp3").write_bytes(v22_tag(front) + (folder / "bare.mp3").read_bytes())
     unknown = v22_frame(b"XYZ", b"\x00private") + v22_frame(b"CRM", b"owner\x00\x00\x01")
     (folder / "v22unknown.mp3").write_bytes(v22_tag(front, unknown) + (folder / "bare.mp3").read_bytes())
@@ -257,10 +256,12 @@ def make(folder, taglib_writer=None):
                                 mp4.MP4Cover(back.read_bytes(), mp4.MP4Cover.FORMAT_JPEG)]})
     audio.tags["cpil"] = True
     audio.save()
+    (folder / "cutudta.m4a").write_bytes(path.read_bytes())
+    overlong_meta(folder / "cutudta.m4a", udta_too=True)
+    numeric_genre(path, 33)  # Classical
     overlong = folder / "overlong.m4a"
     overlong.write_bytes(path.read_bytes())
     overlong_meta(overlong)
-    numeric_genre(path, 33)  # Classical
 
     # WMA: a title but no other field of the content description, extended content, and two pictures.
     path = tone(folder / "ffmpeg.wma", "-c:a", "wmav2", "-b:a", "64k")

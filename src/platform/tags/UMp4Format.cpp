@@ -30,7 +30,8 @@ struct TAtom
     qint64 End = 0;
 };
 
-QList<TAtom> ChildrenOf(TCheckedStream& fStream, const TAtom& fParent)
+/// An "ilst" may run past the end of its "meta", as some writers leave it, up to the end of the atom that holds both.
+QList<TAtom> ChildrenOf(TCheckedStream& fStream, const TAtom& fParent, qint64 fItemListEnd = 0)
 {
     qint64 position = fParent.Body;
     // "meta" has a version and flags in front of its children, except in QuickTime's flavour of the format.
@@ -42,7 +43,8 @@ QList<TAtom> ChildrenOf(TCheckedStream& fStream, const TAtom& fParent)
         const QByteArray header = fStream.ReadAt(position, 16).leftJustified(16, 0);
         const qint64 shortSize = qFromBigEndian<quint32>(header.constData());
         const qint64 size = shortSize == 1 ? qFromBigEndian<qint64>(header.constData() + 8) : shortSize;
-        if (size < AtomHeaderSize || size > fParent.End - position)
+        const bool overruns = size > fParent.End - position;
+        if (size < AtomHeaderSize || (overruns && (header.mid(4, 4) != "ilst" || size > fItemListEnd - position)))
             break;
         atoms.append({header.mid(4, 4), position, position + (shortSize == 1 ? 16 : 8), position + size});
         position += size;
@@ -53,9 +55,14 @@ QList<TAtom> ChildrenOf(TCheckedStream& fStream, const TAtom& fParent)
 QList<TAtom> ItemAtoms(TCheckedStream& fStream)
 {
     QList<TAtom> atoms = ChildrenOf(fStream, {.End = fStream.length()});
+    qint64 grandparentEnd = 0;
     for (const char* code : {"moov", "udta", "meta", "ilst"}) {
         const auto parent = std::ranges::find(atoms, QByteArray(code), &TAtom::Code);
-        atoms = parent == atoms.end() ? QList<TAtom>() : ChildrenOf(fStream, *parent);
+        if (parent == atoms.end())
+            return {};
+        const TAtom found = *parent;
+        atoms = ChildrenOf(fStream, found, found.Code == "meta" ? grandparentEnd : 0);
+        grandparentEnd = found.End;
     }
     return atoms;
 }
