@@ -51,11 +51,19 @@ TView MutagenView(const QString& fPath)
     return view;
 }
 
-/// The view without the keys that the edit may change, named ignoring case.
+/// The view without the keys that the edit may change, named ignoring case; the order of the names that are left
+/// stays.
 TView Without(TView fView, const QStringList& fKeys)
 {
-    fView.removeIf(
-        [&](const QString& fItem) { return fKeys.contains(fItem.section(": ", 0, 0), Qt::CaseInsensitive); });
+    const auto isEdited = [&](const QString& fKey) { return fKeys.contains(fKey, Qt::CaseInsensitive); };
+    fView.removeIf([&](const QString& fItem) { return isEdited(fItem.section(": ", 0, 0)); });
+    for (QString& item : fView) {
+        if (item.startsWith("order: ")) {
+            QStringList names = item.mid(7).split('|');
+            names.removeIf(isEdited);
+            item = "order: " + names.join('|');
+        }
+    }
     return fView;
 }
 
@@ -344,7 +352,16 @@ INSTANTIATE_TEST_SUITE_P(
         TCorpusCase{"mmfirst.mp3", etComments, "my note", {"COMM::eng"}},
         TCorpusCase{"mac.ape", etYear, "1999", {"Year"}},
         TCorpusCase{"dupxxx.mp3", etComposition, "Mass X", {"TXXX:Composition", "TXXX:COMPOSITION"}},
-        TCorpusCase{"cutudta.m4a", etTitle, "Magnificat anima", {"©nam"}}));
+        TCorpusCase{"cutudta.m4a", etTitle, "Magnificat anima", {"©nam"}},
+        // Fields stored present but empty.
+        TCorpusCase{"pairs.flac", etComments, "note", {"COMMENT"}},
+        TCorpusCase{"pictures.flac", etGenre, "Sacred", {"GENRE"}},
+        // Values of one name apart from each other, and fields that go and come back.
+        TCorpusCase{"pictures.flac", etArtist, "Soloists", {"ARTIST"}},
+        TCorpusCase{"pictures.flac", etTitle, "", {"TITLE"}},
+        TCorpusCase{"pictures.flac", etComments, "one line", {"COMMENT"}},
+        TCorpusCase{"pictures.flac", etPictureFileName, "green.png", {"picture"}},
+        TCorpusCase{"metaflac.flac", etYear, "", {"DATE"}}));
 
 } // namespace
 } // namespace quorlin::test

@@ -12,7 +12,7 @@ import sys
 from pathlib import Path
 
 import mutagen
-from mutagen import aiff, apev2, asf, flac, id3, mp4, wave
+from mutagen import aiff, apev2, asf, flac, id3, mp4, oggflac, wave
 
 
 def run(*command):
@@ -290,6 +290,73 @@ def make(folder, taglib_writer=None):
     tags["Cover Art (Front)"] = apev2.APEValue(b"front.png\0" + front.read_bytes(), apev2.BINARY)
     tags.save(path)
 
+    # APE again: items stored empty, and names spelled otherwise than we spell them.
+    path = folder / "spelled.ape"
+    path.write_bytes(silent_ape())
+    tags = apev2.APEv2()
+    tags["TITLE"] = "Te Deum"
+    tags["COMMENT"] = ""
+    tags["GENRE"] = "Sacred"
+    tags["Composer"] = "Bruckner"
+    tags.save(path)
+
+    # M4A with items stored empty, and free-form items of iTunes and of another writer, one of them of two values.
+    path = tone(folder / "freeform.m4a", "-c:a", "aac", "-b:a", "64k")
+    audio = mp4.MP4(path)
+    if audio.tags is None:
+        audio.add_tags()
+    audio.tags.update({"\xa9nam": ["Stabat Mater"], "\xa9cmt": [""], "\xa9grp": [""],
+                       "----:com.apple.iTunes:MusicBrainz Album Id": [b"ee55-ff66"],
+                       "----:org.example.tagger:LABEL": [b"Archiv", b"DG"],
+                       "----:org.example.tagger:mood": [mp4.MP4FreeForm(b"\x01\x02", mp4.AtomDataType.IMPLICIT)]})
+    audio.save()
+
+    # WMA: several values of one attribute, and one that is stored empty.
+    path = tone(folder / "several.wma", "-c:a", "wmav2", "-b:a", "64k")
+    audio = asf.ASF(path)
+    audio.tags["Title"] = ["Miserere"]
+    audio.tags["WM/Composer"] = ["Allegri", "Bai"]
+    audio.tags["WM/Genre"] = ["Sacred", "Choral"]
+    audio.tags["WM/Publisher"] = [""]
+    audio.save()
+
+    # MP3 with all three tags: version 2.4 ahead, APE and version 1 behind.
+    path = folder / "threetags.mp3"
+    path.write_bytes(bare)
+    tags = apev2.APEv2()
+    tags["Title"] = "Ave (APE)"
+    tags["Artist"] = "Choir"
+    tags.save(path)
+    tags = id3.ID3()
+    tags.add(id3.TIT2(encoding=3, text=["Ave"]))
+    tags.add(id3.TPE1(encoding=3, text=["Choir"]))
+    tags.add(id3.TALB(encoding=3, text=["Vespers"]))
+    tags.save(path, v2_version=4, v1=id3.ID3v1SaveOptions.CREATE)
+    # Comments in UTF-16 of both byte orders, and a user-defined text of two values, by hand.
+    utf16 = lambda text, order: ("\ufeff" + text).encode(order)
+    (folder / "utf16.mp3").write_bytes(v23_tag(
+        (b"TIT2", b"\x01" + utf16("Ave", "utf-16-be")),
+        (b"COMM", b"\x01deu" + utf16("", "utf-16-be") + b"\x00\x00" + utf16("Alt", "utf-16-be")),
+        (b"TXXX", b"\x01" + utf16("Period", "utf-16-le") + b"\x00\x00" + utf16("Baroque", "utf-16-le")),
+        (b"TCOM", b"\x00Bach/Telemann")) + bare)
+
+    # FLAC: several pictures, an empty padding, and values of one name apart from each other, one over two lines.
+    path = tone(folder / "pictures.flac")
+    run("metaflac", "--remove-all", "--dont-use-padding", str(path))
+    run("metaflac", "--set-tag=ARTIST=Choir", "--set-tag=TITLE=Ave", "--set-tag=COMMENT=first line\nsecond=line",
+        "--set-tag=ARTIST=Organ", "--set-tag=GENRE=", f"--import-picture-from=3|image/png|front||{front}",
+        f"--import-picture-from=4|image/jpeg|back||{back}", f"--import-picture-from=3|image/jpeg|another||{back}",
+        "--add-padding=0", str(path))
+
+    # FLAC in Ogg, with names that differ only in case.
+    path = tone(folder / "ogg.flac", "-c:a", "flac", "-f", "ogg")
+    audio = oggflac.OggFLAC(path)
+    audio.tags.clear()
+    for key, value in (("Title", "Salve"), ("ARTIST", "Choir"), ("TITLE", "Regina"), ("artist", "Organ"),
+                       ("COMMENT", ""), ("Album", "Compline")):
+        audio.tags.append((key, value))
+    audio.save()
+
     # The outside tag library's own writers, on untagged files.
     if taglib_writer:
         for name, options in (("taglib.mp3", ()), ("taglib.flac", ()), ("taglib.m4a", ("-c:a", "aac", "-b:a", "64k")),
@@ -336,7 +403,10 @@ def item_atoms(path):
 
 
 def view(path):
-    audio = mutagen.File(path)
+    try:
+        audio = mutagen.File(path)
+    except flac.FLACNoHeaderError:
+        audio = oggflac.OggFLAC(path)
     has_id3v2 = isinstance(getattr(audio, "tags", None), id3.ID3)
     if has_id3v2 and path.endswith(".mp3"):
         # The raw version 1 tag is a key of its own below; merged into the frames it would hide a lost frame.
@@ -352,10 +422,13 @@ def view(path):
     if isinstance(getattr(audio, "tags", None), id3.ID3):
         for frame in audio.tags.values():
             add(frame.HashKey, id3_text(frame))
-    elif isinstance(audio, flac.FLAC):
+    elif isinstance(audio, (flac.FLAC, oggflac.OggFLAC)):
         for key, value in audio.tags or []:
             add(key, value)  # as the file spells the name: a program that compares case must still find it
-        for p in audio.pictures:
+        # The names in the file's order, which the keys above do not show.
+        if audio.tags:
+            add("order", "|".join(key for key, _ in audio.tags))
+        for p in getattr(audio, "pictures", []):
             add("picture", f"{p.type}:{p.mime}:{p.desc}:{described(p.data)}")
     elif isinstance(audio, mp4.MP4):
         # Atoms that mutagen shows under another key, as "gnre" under "\xa9gen".
@@ -378,6 +451,11 @@ def view(path):
         for key, value in audio.tags.items():
             add(key, f"{value.kind}:{described(value.value) if value.kind == apev2.BINARY else str(value)}")
     if path.endswith(".mp3"):
+        try:
+            for key, value in apev2.APEv2(path).items():
+                add("APE " + key, str(value))
+        except apev2.APENoHeaderError:
+            pass
         with open(path, "rb") as file:
             file.seek(-128, 2)
             tail = file.read(128)

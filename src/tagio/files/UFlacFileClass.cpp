@@ -72,34 +72,75 @@ QString TFlacFileCorvane::LineSeparator() const
 
 namespace {
 
-const QByteArray SpellingsForm = "spelled ";
+/// The stored form of a field: what it read as, and the fields of its name as they stood.
+const QByteArray FieldsForm = "fields ";
+
+struct TStoredFields
+{
+    QString Reading;
+    QList<TFlacTag::TPlacedField> Fields;
+};
+
+QByteArray FormOf(const TStoredFields& fStored)
+{
+    QByteArray form = FieldsForm;
+    QDataStream out(&form, QIODevice::Append);
+    out << fStored.Reading << qint64(fStored.Fields.size());
+    for (const auto& [index, field] : fStored.Fields)
+        out << qint64(index) << field.Name << field.Stream << field.StoredName;
+    return form;
+}
+
+std::optional<TStoredFields> StoredFieldsOf(const QByteArray& fForm)
+{
+    if (!fForm.startsWith(FieldsForm))
+        return std::nullopt;
+    QDataStream in(fForm.mid(FieldsForm.size()));
+    TStoredFields stored;
+    qint64 count = 0;
+    in >> stored.Reading >> count;
+    for (qint64 each = 0; each < count && in.status() == QDataStream::Ok; ++each) {
+        TFlacTag::TPlacedField& placed = stored.Fields.emplace_back();
+        qint64 index = 0;
+        in >> index >> placed.Field.Name >> placed.Field.Stream >> placed.Field.StoredName;
+        placed.Index = index;
+    }
+    return in.status() == QDataStream::Ok ? std::optional(stored) : std::nullopt;
+}
 
 } // namespace
 
-/// A field of several values keeps, for Undo, how each of its names was spelled.
+/// For Undo, a field keeps the fields of its name as they stood: their places among the others, the spellings of
+/// their names, and those that are empty, which read as no text.
 TAudioDataRead TFlacFileCorvane::ReadFields() const
 {
     TAudioDataRead record = TAudioFile::ReadFields();
-    for (const TEnumTags tag : AllTags) {
-        const TFieldKey key = KeyOf(tag);
-        const QStringList spellings = key.OnePerValue ? oFlacTag.Spellings(key.Name) : QStringList();
-        if (!record.StoredForms.contains(tag) &&
-            std::ranges::any_of(spellings, [&](const QString& fName) { return fName != key.Name.toUpper(); }))
-            record.StoredForms.insert(tag, SpellingsForm + spellings.join('\n').toUtf8());
+    if (!KeepsStoredForms())
+        return record;
+    // Numbers keep their own forms, and so does the picture, which a change of the cover writes otherwise.
+    for (const TEnumTags tag : AllTags - NumberTags - TSetEnumTags{etPictureFileName}) {
+        const QString key = KeyOf(tag).Name;
+        const auto fields = key.isEmpty() ? QList<TFlacTag::TPlacedField>() : oFlacTag.PlacedFields(key);
+        // A field read under another name holds nothing of its own name to give back but empty fields.
+        if (!fields.isEmpty() && !record.ReadElsewhere.Contains(tag))
+            record.StoredForms.insert(tag, FormOf({record[tag], fields}));
     }
     return record;
 }
 
+/// A field that is written with the text that its stored form read as gets its fields back as they stood; a full
+/// date too, which reads as its year.
 bool TFlacFileCorvane::WriteFields(const TAudioDataWrite& fRecord)
 {
-    oGivenSpellings.clear();
-    for (const TEnumTags tag : fRecord.ToModify) {
-        if (const QByteArray form = StoredFormOf(fRecord, tag); form.startsWith(SpellingsForm))
-            oGivenSpellings.insert(KeyOf(tag).Name, QString::fromUtf8(form.mid(SpellingsForm.size())).split('\n'));
+    TAudioDataWrite others = fRecord;
+    for (const TEnumTags tag : fRecord.ToModify - NumberTags - TSetEnumTags{etPictureFileName}) {
+        const auto stored = StoredFieldsOf(StoredFormOf(fRecord, tag));
+        if (stored && stored->Reading == fRecord[tag] && !fRecord.GivenBackAbsent.Contains(tag)) {
+            oFlacTag.PutBackFields(KeyOf(tag).Name, stored->Fields);
+            others.ToModify.Exclude(tag);
+        }
     }
-    const bool written = TAudioFile::WriteFields(fRecord);
-    oGivenSpellings.clear();
-    return written;
+    return TAudioFile::WriteFields(others);
 }
 
 QList<TRawTag> TFlacFileCorvane::RawTags() const

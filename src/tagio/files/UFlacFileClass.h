@@ -20,7 +20,7 @@ class TFlacFileCorvane : public TAudioFile
     QStringList Values(const QString& fKey) const override { return oFlacTag.GetMultipleValues(fKey); }
     void SetValues(const QString& fKey, const QStringList& fValues) override
     {
-        oFlacTag.SetMultipleValues(fKey, fValues, oGivenSpellings.value(fKey));
+        oFlacTag.SetMultipleValues(fKey, fValues);
     }
     TAudioDataRead ReadFields() const override;
     bool WriteFields(const TAudioDataWrite& fRecord) override;
@@ -40,8 +40,6 @@ class TFlacFileCorvane : public TAudioFile
     int LastFrontCover() const;
 
     TFlacTag oFlacTag;
-    /// How the fields of a key that is written were spelled when the record was read, as "artist" and "Artist".
-    QHash<QString, QStringList> oGivenSpellings;
 };
 
 } // namespace quorlin

@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QDateTime>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -265,6 +266,25 @@ QStringList TFlacTag::Spellings(const QString& fTagName) const
             spellings += field.StoredName;
     }
     return spellings;
+}
+
+QList<TFlacTag::TPlacedField> TFlacTag::PlacedFields(const QString& fTagName) const
+{
+    const auto matches = IsNamed(fTagName);
+    QList<TPlacedField> fields;
+    for (qsizetype index = 0; index < Tags.size(); ++index) {
+        if (matches(Tags[index]))
+            fields.append({index, Tags[index]});
+    }
+    return fields;
+}
+
+void TFlacTag::PutBackFields(const QString& fTagName, const QList<TPlacedField>& fFields)
+{
+    const QString name = fTagName; // it may be the name of a field that is removed here
+    Tags.removeIf(IsNamed(name));
+    for (const auto& [index, field] : fFields)
+        Tags.insert(std::clamp<qsizetype>(index, 0, Tags.size()), field);
 }
 
 std::optional<TFlacTagCoverArtInfo> TFlacTag::GetCoverArt(int fIndex) const

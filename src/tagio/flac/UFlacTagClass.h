@@ -84,6 +84,17 @@ public:
     void SetMultipleValues(const QString& fTagName, const QStringList& fValues, QStringList fSpellings = {});
     /// How the fields of that name, ignoring case, spell it.
     QStringList Spellings(const QString& fTagName) const;
+    /// A field with its place among all fields.
+    struct TPlacedField
+    {
+        qsizetype Index = 0;
+        TVorbisComment Field;
+    };
+    /// The fields of that name, ignoring case, in their order.
+    QList<TPlacedField> PlacedFields(const QString& fTagName) const;
+    /// Replaces every field of that name with these, as stored, each at its place; one whose place lies beyond the
+    /// fields goes at their end.
+    void PutBackFields(const QString& fTagName, const QList<TPlacedField>& fFields);
 
     // Pictures. Getters give nothing for an index outside the list and for a damaged block.
 
