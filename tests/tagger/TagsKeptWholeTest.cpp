@@ -356,12 +356,19 @@ INSTANTIATE_TEST_SUITE_P(
         // Fields stored present but empty.
         TCorpusCase{"pairs.flac", etComments, "note", {"COMMENT"}},
         TCorpusCase{"pictures.flac", etGenre, "Sacred", {"GENRE"}},
+        TCorpusCase{"spelled.ape", etComments, "note", {"COMMENT"}},
+        TCorpusCase{"freeform.m4a", etComments, "note", {"©cmt"}},
+        TCorpusCase{"freeform.m4a", etGrouping, "Marian", {"©grp"}},
+        TCorpusCase{"several.wma", etPublisher, "Archiv", {"WM/Publisher"}},
         // Values of one name apart from each other, and fields that go and come back.
         TCorpusCase{"pictures.flac", etArtist, "Soloists", {"ARTIST"}},
         TCorpusCase{"pictures.flac", etTitle, "", {"TITLE"}},
         TCorpusCase{"pictures.flac", etComments, "one line", {"COMMENT"}},
         TCorpusCase{"pictures.flac", etPictureFileName, "green.png", {"picture"}},
-        TCorpusCase{"metaflac.flac", etYear, "", {"DATE"}}));
+        // Names spelled otherwise than the map spells them.
+        TCorpusCase{"mac.ape", etYear, "", {"Year"}}, TCorpusCase{"spelled.ape", etGenre, "", {"GENRE"}},
+        TCorpusCase{"spelled.ape", etTitle, "", {"TITLE"}},
+        TCorpusCase{"spelled.ape", etComposer, "Brahms", {"COMPOSER"}}));
 
 } // namespace
 } // namespace quorlin::test

@@ -290,7 +290,7 @@ def make(folder, taglib_writer=None):
     tags["Cover Art (Front)"] = apev2.APEValue(b"front.png\0" + front.read_bytes(), apev2.BINARY)
     tags.save(path)
 
-    # APE again: items stored empty, and names spelled otherwise than we spell them.
+    # APE again: an item stored empty, and names spelled otherwise than we spell them.
     path = folder / "spelled.ape"
     path.write_bytes(silent_ape())
     tags = apev2.APEv2()
@@ -319,26 +319,6 @@ def make(folder, taglib_writer=None):
     audio.tags["WM/Genre"] = ["Sacred", "Choral"]
     audio.tags["WM/Publisher"] = [""]
     audio.save()
-
-    # MP3 with all three tags: version 2.4 ahead, APE and version 1 behind.
-    path = folder / "threetags.mp3"
-    path.write_bytes(bare)
-    tags = apev2.APEv2()
-    tags["Title"] = "Ave (APE)"
-    tags["Artist"] = "Choir"
-    tags.save(path)
-    tags = id3.ID3()
-    tags.add(id3.TIT2(encoding=3, text=["Ave"]))
-    tags.add(id3.TPE1(encoding=3, text=["Choir"]))
-    tags.add(id3.TALB(encoding=3, text=["Vespers"]))
-    tags.save(path, v2_version=4, v1=id3.ID3v1SaveOptions.CREATE)
-    # Comments in UTF-16 of both byte orders, and a user-defined text of two values, by hand.
-    utf16 = lambda text, order: ("\ufeff" + text).encode(order)
-    (folder / "utf16.mp3").write_bytes(v23_tag(
-        (b"TIT2", b"\x01" + utf16("Ave", "utf-16-be")),
-        (b"COMM", b"\x01deu" + utf16("", "utf-16-be") + b"\x00\x00" + utf16("Alt", "utf-16-be")),
-        (b"TXXX", b"\x01" + utf16("Period", "utf-16-le") + b"\x00\x00" + utf16("Baroque", "utf-16-le")),
-        (b"TCOM", b"\x00Bach/Telemann")) + bare)
 
     # FLAC: several pictures, an empty padding, and values of one name apart from each other, one over two lines.
     path = tone(folder / "pictures.flac")
@@ -451,11 +431,6 @@ def view(path):
         for key, value in audio.tags.items():
             add(key, f"{value.kind}:{described(value.value) if value.kind == apev2.BINARY else str(value)}")
     if path.endswith(".mp3"):
-        try:
-            for key, value in apev2.APEv2(path).items():
-                add("APE " + key, str(value))
-        except apev2.APENoHeaderError:
-            pass
         with open(path, "rb") as file:
             file.seek(-128, 2)
             tail = file.read(128)

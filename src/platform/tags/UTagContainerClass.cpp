@@ -88,6 +88,23 @@ void TTagContainer::SetValues(const QString& fKey, const QStringList& fValues)
     oChangedKeys.append(key);
 }
 
+std::optional<TTagItem> TTagContainer::StoredItem(const QString& fKey) const
+{
+    const TTagItem* item = ItemOf(fKey);
+    return item ? std::optional(*item) : std::nullopt;
+}
+
+void TTagContainer::PutBack(const TTagItem& fItem)
+{
+    const TTagItem* stored = ItemOf(fItem.Key);
+    if (stored && stored->Key == fItem.Key && stored->Values == fItem.Values && stored->AsNumbers == fItem.AsNumbers)
+        return;
+    oContent.Items.removeIf([&](const TTagItem& fOne) { return IsSameKey(fOne.Key, fItem.Key); });
+    oContent.Items.append(fItem);
+    oChangedKeys.removeIf([&](const QString& fKey) { return IsSameKey(fKey, fItem.Key); });
+    oChangedKeys.append(fItem.Key);
+}
+
 void TTagContainer::SetPictures(const QList<TTagPicture>& fPictures)
 {
     oPicturesChanged = oPicturesChanged || fPictures != oContent.Pictures;

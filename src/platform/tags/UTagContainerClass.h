@@ -23,6 +23,7 @@ struct TTagPicture
 struct TTagItem
 {
     QString Key;
+    /// An item that is there but empty holds one empty value.
     QStringList Values;
     /// WMA: the attribute holds its values as numbers, which players read where they ignore a text.
     bool AsNumbers = false;
@@ -64,6 +65,11 @@ public:
     /// The item is to be written with its values as numbers, where they are plain numbers; for an item that is given
     /// back as it was.
     void StoreAsNumbers(const QString& fKey);
+    /// The item of that key as the file stores it: its key as spelled, and a value that is there but empty. None where
+    /// the file has no such item.
+    std::optional<TTagItem> StoredItem(const QString& fKey) const;
+    /// Puts back an item that StoredItem gave for this file, in place of the item of that key.
+    void PutBack(const TTagItem& fItem);
 
     /// APE has none.
     const QList<TTagPicture>& Pictures() const { return oContent.Pictures; }

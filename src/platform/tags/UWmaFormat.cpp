@@ -209,6 +209,7 @@ class TWmaFormat : public TContainerFormat
         for (const auto& [key, attributes] : tag.attributeListMap()) {
             QStringList values;
             bool asNumbers = false;
+            bool hasEmptyText = false;
             for (const ASF::Attribute& attribute : attributes) {
                 if (const ASF::Picture picture = attribute.toPicture(); picture.isValid()) {
                     content.Pictures.append({ToQt(picture.picture()), ToQt(picture.mimeType()),
@@ -216,8 +217,13 @@ class TWmaFormat : public TContainerFormat
                 } else if (const QString text = TextOf(attribute); !text.isEmpty()) {
                     asNumbers = asNumbers || (values.isEmpty() && attribute.type() == ASF::Attribute::DWordType);
                     values.append(text);
+                } else {
+                    hasEmptyText = hasEmptyText || attribute.type() == ASF::Attribute::UnicodeType;
                 }
             }
+            // A text attribute that is there but empty is an item of one empty value.
+            if (values.isEmpty() && hasEmptyText)
+                values.append(QString());
             if (!values.isEmpty())
                 content.Items.append({ToQt(key), values, asNumbers});
         }

@@ -23,48 +23,83 @@ TAudioFile::TFieldKey TContainerFile::KeyOf(TEnumTags fTag) const
 namespace {
 
 constexpr TSetEnumTags ListTags = JoinedValueTags | OnePerLineTags;
-/// The stored form of a field whose item holds its values one by one.
-const QByteArray ValueListForm = QByteArrayLiteral("values");
-/// That of a field whose item holds numbers, not texts.
+/// The stored form of a number whose item holds numbers, not texts.
 const QByteArray NumbersForm = QByteArrayLiteral("numbers");
+/// That of another field: what it read as, and its item as the file stores it.
+const QByteArray ItemForm = QByteArrayLiteral("item ");
+
+struct TStoredItem
+{
+    QString Reading;
+    TTagItem Item;
+};
+
+QByteArray FormOf(const TStoredItem& fStored)
+{
+    QByteArray form = ItemForm;
+    QDataStream out(&form, QIODevice::Append);
+    out << fStored.Reading << fStored.Item.Key << fStored.Item.Values << fStored.Item.AsNumbers;
+    return form;
+}
+
+std::optional<TStoredItem> StoredItemOf(const QByteArray& fForm)
+{
+    if (!fForm.startsWith(ItemForm))
+        return std::nullopt;
+    TStoredItem stored;
+    QDataStream in(fForm.mid(ItemForm.size()));
+    in >> stored.Reading >> stored.Item.Key >> stored.Item.Values >> stored.Item.AsNumbers;
+    return in.status() == QDataStream::Ok ? std::optional(stored) : std::nullopt;
+}
 
 } // namespace
 
+/// A field keeps its item as the file stores it, for Undo: the spelling of its key, values that are there but empty,
+/// values held one by one or as numbers. Numbers keep only the kind of their values, beside their own forms.
 TAudioDataRead TContainerFile::ReadFields() const
 {
     TAudioDataRead record = TAudioFile::ReadFields();
-    for (const TEnumTags tag : ListTags) {
-        if (KeyOf(tag).OnePerValue)
-            record.StoredForms.insert(tag, ValueListForm);
-    }
-    for (const TEnumTags tag : AllTags) {
-        if (const QString key = KeyOf(tag).Name;
-            !key.isEmpty() && !record.StoredForms.contains(tag) && oContainer.HoldsNumbers(key))
+    for (const TEnumTags tag : AllTags - TSetEnumTags{etPictureFileName}) {
+        const QString key = KeyOf(tag).Name;
+        const auto item = key.isEmpty() ? std::nullopt : oContainer.StoredItem(key);
+        if (!item || record.ReadElsewhere.Contains(tag))
+            continue;
+        if (!NumberTags.Contains(tag))
+            record.StoredForms.insert(tag, FormOf({record[tag], *item}));
+        else if (!record.StoredForms.contains(tag) && item->AsNumbers)
             record.StoredForms.insert(tag, NumbersForm);
     }
     return record;
 }
 
-/// An item that held its values one by one gets them so again, even where an edit has left it only one, as Undo
-/// finds it: the joined text would reach other programs as one value.
+/// A field that is written with the text that its stored form read as gets its item back as it was. Otherwise an
+/// item that held its values one by one gets them so again, even where an edit has left it only one: the joined text
+/// would reach other programs as one value.
 bool TContainerFile::WriteFields(const TAudioDataWrite& fRecord)
 {
     TAudioDataWrite others = fRecord;
-    for (const TEnumTags tag : fRecord.ToModify& ListTags) {
+    for (const TEnumTags tag : fRecord.ToModify - NumberTags - TSetEnumTags{etPictureFileName}) {
         const TFieldKey key = KeyOf(tag);
-        if (key.Name.isEmpty() || key.OnePerValue || StoredFormOf(fRecord, tag) != ValueListForm)
+        const auto stored = StoredItemOf(StoredFormOf(fRecord, tag));
+        if (key.Name.isEmpty() || !stored)
             continue;
-        QString value = fRecord[tag];
-        if (OnePerLineTags.Contains(tag))
-            value.replace(CRLF, Separator());
-        SetValues(key.Name, SplitToList(value, Separator()));
-        others.ToModify.Exclude(tag);
+        if (stored->Reading == fRecord[tag] && !fRecord.GivenBackAbsent.Contains(tag)) {
+            oContainer.PutBack(stored->Item);
+            others.ToModify.Exclude(tag);
+        } else if (ListTags.Contains(tag) && stored->Item.Values.size() > 1 && !key.OnePerValue) {
+            QString value = fRecord[tag];
+            if (OnePerLineTags.Contains(tag))
+                value.replace(CRLF, Separator());
+            SetValues(key.Name, SplitToList(value, Separator()));
+            others.ToModify.Exclude(tag);
+        }
     }
     if (!TAudioFile::WriteFields(others))
         return false;
     // A number that a change had turned into a text, or removed, comes back as a number.
-    for (const TEnumTags tag : fRecord.ToModify) {
-        if (StoredFormOf(fRecord, tag) == NumbersForm)
+    for (const TEnumTags tag : others.ToModify) {
+        const auto stored = StoredItemOf(StoredFormOf(fRecord, tag));
+        if (StoredFormOf(fRecord, tag) == NumbersForm || (stored && stored->Item.AsNumbers))
             oContainer.StoreAsNumbers(KeyOf(tag).Name);
     }
     return true;
