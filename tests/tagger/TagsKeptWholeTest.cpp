@@ -365,6 +365,10 @@ INSTANTIATE_TEST_SUITE_P(
         TCorpusCase{"pictures.flac", etTitle, "", {"TITLE"}},
         TCorpusCase{"pictures.flac", etComments, "one line", {"COMMENT"}},
         TCorpusCase{"pictures.flac", etPictureFileName, "green.png", {"picture"}},
+        // FLAC in Ogg from an encoder that leaves the count of samples unknown, with names that differ in case.
+        TCorpusCase{"ogg.flac", etComments, "note", {"COMMENT"}},
+        TCorpusCase{"ogg.flac", etArtist, "Soloists", {"ARTIST"}}, TCorpusCase{"ogg.flac", etTitle, "Ave", {"TITLE"}},
+        TCorpusCase{"ogg.flac", etAlbum, "", {"ALBUM"}},
         // Names spelled otherwise than the map spells them.
         TCorpusCase{"mac.ape", etYear, "", {"Year"}}, TCorpusCase{"spelled.ape", etGenre, "", {"GENRE"}},
         TCorpusCase{"spelled.ape", etTitle, "", {"TITLE"}},

@@ -54,6 +54,9 @@ struct TFlacStreamInfo
     qint64 Samples = 0; // for each channel
 
     bool IsValid() const { return SampleRate > 0 && Samples > 0; }
+    /// Enough to write the tags of: an encoder that writes a stream as it goes may leave the count of samples unknown,
+    /// which is 0.
+    bool DescribesAudio() const { return SampleRate > 0; }
 };
 
 TFlacStreamInfo ParseStreamInfo(QByteArrayView fBody);

@@ -169,7 +169,7 @@ std::optional<TFlacEdit> PlanFlacEdit(QIODevice& fStream, const TNewFlacMetadata
     if (!FitsInBlocks(fNew))
         return std::nullopt;
     const TFlacLayout layout = ReadMetaBlocks(fStream, TPictureLoading::Whole);
-    if (layout.Result != TFlacResult::Success || !layout.Info.IsValid())
+    if (layout.Result != TFlacResult::Success || !layout.Info.DescribesAudio())
         return std::nullopt;
     if (layout.StreamType == fstOggFlac)
         return layout.HasPlainHeaderPages ? std::optional(WriteOggFlac(fStream, layout, fNew)) : std::nullopt;
@@ -178,7 +178,7 @@ std::optional<TFlacEdit> PlanFlacEdit(QIODevice& fStream, const TNewFlacMetadata
 
 std::optional<TFlacEdit> PlanFlacEdit(QIODevice& fStream, const TNewFlacMetadata& fNew, const TFlacLayout& fRead)
 {
-    if (FitsInBlocks(fNew) && fRead.Info.IsValid() && StillHolds(fStream, fRead))
+    if (FitsInBlocks(fNew) && fRead.Info.DescribesAudio() && StillHolds(fStream, fRead))
         return WriteNativeFlac(fRead, fNew);
     return PlanFlacEdit(fStream, fNew);
 }
