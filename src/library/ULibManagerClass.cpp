@@ -12,6 +12,7 @@
 #include "platform/desktop/UReplacingFileClass.h"
 #include "tagio/UCoverDiscovery.h"
 
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 
 namespace quorlin {
@@ -104,6 +105,12 @@ bool TLibManager::ImportAllTitles(bool fEmptyTitles)
             if (IsStopped())
                 oTagger.InteruptScan();
         });
+    for (const TEnumTags tag : KeyedKinds)
+        TableForTag(tag)->RememberNames();
+    const auto forget = qScopeGuard([this] {
+        for (const TEnumTags tag : KeyedKinds)
+            TableForTag(tag)->ForgetNames();
+    });
     // The tagger reports unreadable files when its batch ends; by then the import must hold no locks.
     const TTagger::TBatch batch(Tagger());
     const auto statements = oDBobj.KeepStatements();
