@@ -76,6 +76,13 @@ bool TCrossIndexer::ReadTitles()
     for (const TColumn& column : oColumns)
         sql += ", " + TitleColumn(column.Tag) + ", " +
                (KeyedKinds.Contains(column.Tag) ? TitleKeyColumn(column.Tag) : "0");
+    // Room for every title at once: growing by doubling would need half as much again at the last step.
+    const auto titles = static_cast<size_t>(std::max(0, oDBobj.SelectValue("SELECT COUNT(*) FROM TITLES").toInt()));
+    oTitleKeys.reserve(titles);
+    for (TColumn& column : oColumns) {
+        column.TextOf.reserve(titles);
+        column.OldKeyOf.reserve(titles);
+    }
     TStatement rows = oDBobj.OpenQuery(sql + " FROM TITLES");
     for (; rows.Next(); PumpEvents()) {
         oTitleKeys.push_back(rows.Int(0));

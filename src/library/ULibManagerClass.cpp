@@ -9,9 +9,11 @@
 #include "library/ULibRefreshClass.h"
 #include "library/ULibraryTemplate.h"
 #include "library/database/UGenSQL.h"
+#include "platform/desktop/UProcesses.h"
 #include "platform/desktop/UReplacingFileClass.h"
 #include "tagio/UCoverDiscovery.h"
 
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 
 namespace quorlin {
@@ -19,6 +21,7 @@ namespace quorlin {
 namespace {
 
 constexpr int CoversPerCommit = 2000;
+constexpr int FilesPerRelease = 2000;
 
 bool CopyProgramFile(const QString& fSource, const QString& fTarget)
 {
@@ -95,22 +98,35 @@ bool TLibManager::ImportAllTitles(bool fEmptyTitles)
     for (const TFileRec& title : *titles)
         keysOfFile.insert(title.Path, title.Ndx);
     QList<int> replacedKeys;
+    int read = 0;
 
     const QScopedValueRollback<TCB_IntStrTAudioDataRead> receiver(
         oTagger.DisplayTagDataCallBack, [&](const QString& fPath, const TAudioDataRead& fData) {
             Titles().CB_InsertaRecord(fPath, fData);
+            // The reading threads' heaps would otherwise keep what they have freed, and grow with the files read.
+            if (++read % FilesPerRelease == 0)
+                ReleaseFreedMemory();
             if (!fData.Failed)
                 replacedKeys << keysOfFile.values(fPath);
             if (IsStopped())
                 oTagger.InteruptScan();
         });
+    for (const TEnumTags tag : KeyedKinds)
+        TableForTag(tag)->RememberNames();
+    const auto forget = qScopeGuard([this] {
+        for (const TEnumTags tag : KeyedKinds)
+            TableForTag(tag)->ForgetNames();
+    });
     // The tagger reports unreadable files when its batch ends; by then the import must hold no locks.
     const TTagger::TBatch batch(Tagger());
     const auto statements = oDBobj.KeepStatements();
-    const bool read = Titles().ImportDataStart(std::bind_front(&TLibCoreManager::LookupKeyFor, this)) &&
-                      oTagger.ReadAllFilesFromXML(etrReadCover);
+    const bool complete = Titles().ImportDataStart(std::bind_front(&TLibCoreManager::LookupKeyFor, this)) &&
+                          oTagger.ReadAllFilesFromXML(etrReadCover);
     oTagger.Files.clear();
-    return Titles().ImportDataFinish() && Titles().DeleteRecords(replacedKeys) && read;
+    const bool finished = Titles().ImportDataFinish() && Titles().DeleteRecords(replacedKeys) && complete;
+    // Before the cross index and the full-text index, which need the most memory of the scan.
+    ReleaseFreedMemory();
+    return finished;
 }
 
 bool TLibManager::ScanFiles2()

@@ -178,6 +178,39 @@ TEST_F(Tables, EditingManyTitlesRekeysThemAndDropsStrays)
     EXPECT_THAT(TakeErrors(), ElementsAre("Field Album is empty NULL"));
 }
 
+TEST_F(Tables, RememberedNamesGiveTheKeysThatTheDatabaseWould)
+{
+    ASSERT_TRUE(db.EXECQuery("INSERT INTO COMPOSERS (NDX, COMPOSER) VALUES (7, 'Bach')"));
+    TDBLookup& composers = library.Composers();
+    // The engine ignores trailing blanks, and nothing else.
+    const QStringList names{"Bach ", "bach", " Bach", "bach", "Bach  ", "Händel"};
+    const auto keys = [&] {
+        QList<int> found;
+        for (const QString& name : names)
+            found << composers.KeyFor(name);
+        return found;
+    };
+    composers.RememberNames();
+    const QList<int> remembered = keys();
+    composers.ForgetNames();
+    EXPECT_EQ(remembered, keys());
+    EXPECT_EQ(remembered.first(), 7);
+    EXPECT_THAT(Rows("SELECT COMPOSER FROM COMPOSERS ORDER BY COMPOSER"), ElementsAre(" Bach", "Bach", "Händel", "bach"));
+}
+
+TEST_F(Tables, ACrossIndexRewritesATableThatHoldsMoreThanItsTitlesName)
+{
+    useLabel = false;
+    Fill({{{etArtist, "A"}}, {{etArtist, "B"}}});
+    ASSERT_TRUE(db.EXECQuery("INSERT INTO ARTISTS (NDX, ARTIST) VALUES (0, '( Unassigned )')"));
+    ASSERT_TRUE(db.EXECQuery("INSERT INTO ARTISTS (NDX, ARTIST) VALUES (99, 'C')"));
+    ASSERT_TRUE(library.ReCrossIndexLibrary());
+    EXPECT_THAT(Rows("SELECT NDX, ARTIST FROM ARTISTS ORDER BY NDX"), ElementsAre("1|A", "2|B"));
+    ASSERT_TRUE(library.ReCrossIndexLibrary());
+    EXPECT_THAT(Rows("SELECT A.ARTIST FROM TITLES T JOIN ARTISTS A ON A.NDX = T.ARTISTNDX ORDER BY T.NDX"),
+                ElementsAre("A", "B"));
+}
+
 TEST_F(Tables, OnlyABareNameGetsItsRole)
 {
     Fill({{{etAlbumArtists, "Choir\r\nJane Doe"}},

@@ -59,6 +59,7 @@ protected:
     QString PanelRowsSQL(const QString& fKeys) const override { return oTree.PanelRowsSQL(fKeys); }
     bool InsertRow(int fKey, const QString& fName) override { return oTree.InsertRow(fKey, fName); }
     bool RowsAdded() override { return oTree.AddMissingParents(); }
+    bool IsTree() const override { return true; }
 
 private:
     TCodeTree oTree{*this};

@@ -113,14 +113,66 @@ int TDBLookup::Insert(const QString& fName)
     return key > 0 && InsertRow(key, fName) && RowsAdded() ? key : -1;
 }
 
+namespace {
+
+QString AsCompared(QString fName)
+{
+    while (fName.endsWith(u' '))
+        fName.chop(1);
+    return fName;
+}
+
+} // namespace
+
 int TDBLookup::KeyFor(const QString& fName)
 {
-    const int known = IndexOf(fName);
-    return known < 0 ? Insert(fName) : known;
+    if (!oKnownKeys) {
+        const int known = IndexOf(fName);
+        return known < 0 ? Insert(fName) : known;
+    }
+    const QString compared = AsCompared(fName);
+    if (const auto known = oKnownKeys->constFind(compared); known != oKnownKeys->cend())
+        return *known;
+    const int key = Insert(fName);
+    if (key >= 0)
+        oKnownKeys->insert(compared, key);
+    return key;
+}
+
+void TDBLookup::RememberNames()
+{
+    oKnownKeys.reset();
+    if (IsTree())
+        return;
+    QHash<QString, int> keys;
+    TStatement rows = oDBObj.OpenQuery("SELECT NDX, " + IndexOfField + " FROM " + TableName + " WHERE NDX <> 0");
+    while (rows.Next()) {
+        // A name found twice keeps its first key, as IndexOf gives it.
+        if (const QString name = AsCompared(rows.Text(1)); !rows.Value(1).isNull() && !keys.contains(name))
+            keys.insert(name, rows.Int(0));
+    }
+    if (!rows.Failed())
+        oKnownKeys = std::move(keys);
+}
+
+bool TDBLookup::HoldsExactly(const QMap<int, QString>& fRows) const
+{
+    TStatement stored = oDBObj.OpenQuery("SELECT NDX, " + IndexOfField + " FROM " + TableName);
+    qsizetype count = 0;
+    for (; stored.Next(); ++count) {
+        const auto wanted = fRows.constFind(stored.Int(0));
+        if (stored.Value(0).isNull() || wanted == fRows.cend() || *wanted != stored.Text(1))
+            return false;
+    }
+    return !stored.Failed() && count == fRows.size();
 }
 
 bool TDBLookup::Rebuild(const QMap<int, QString>& fRows)
 {
+    // What a full scan has just filled is most often already what its titles make of it. A tree's codes depend on
+    // the order in which its rows came.
+    if (!IsTree() && HoldsExactly(fRows))
+        return true;
     // A generator knows no rollback, so until the commit it must stay ahead of both the old keys and the new.
     if (!oDBObj.ResetGenerator(GeneratorNdxName, std::max(GetNextNDXNumber(), fRows.isEmpty() ? 0 : fRows.lastKey())) ||
         !oDBObj.EmptyTable(TableName))

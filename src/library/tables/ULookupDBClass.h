@@ -56,6 +56,10 @@ public:
     int Insert(const QString& fName);
     /// Of the row that is there, or else of a new one.
     int KeyFor(const QString& fName);
+    /// While a scan adds many titles: the names are read once, so that only a new one costs statements. Nothing
+    /// else may write the table meanwhile; a tree, which adds parents of its own, is always asked.
+    void RememberNames();
+    void ForgetNames() { oKnownKeys.reset(); }
     /// Replaces all rows by these. The caller commits, then calls FinishRebuild.
     bool Rebuild(const QMap<int, QString>& fRows);
     bool FinishRebuild(int fLastKey);
@@ -77,12 +81,18 @@ protected:
     /// Selects a panel's rows, given a table of their keys as S.
     virtual QString PanelRowsSQL(const QString& fKeys) const;
     virtual bool InsertRow(int fKey, const QString& fName);
+    /// The table has these rows and no other.
+    bool HoldsExactly(const QMap<int, QString>& fRows) const;
     /// Runs when rows were added.
     virtual bool RowsAdded() { return true; }
+    /// Its rows have codes that depend on the other rows, and RowsAdded adds the parents that are missing.
+    virtual bool IsTree() const { return false; }
     QString IsBlankSQL() const;
 
 private:
     QString SelectionSQL(const QVariant& fKey, const QVariant& fCaption) const;
+
+    std::optional<QHash<QString, int>> oKnownKeys; // by the name without trailing blanks, as the engine compares
 };
 
 using TDBArtists = TDBLookup;

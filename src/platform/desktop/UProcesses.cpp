@@ -11,6 +11,7 @@
 #include <csignal>
 #include <ctime>
 #include <fcntl.h>
+#include <malloc.h>
 #include <unistd.h>
 
 namespace quorlin {
@@ -44,6 +45,11 @@ void ReadTimeZoneOnce()
     // The leading colon names a zone file; a missing one means UTC, as it does without TZ.
     qputenv("TZ", ":/etc/localtime");
     ::tzset();
+}
+
+void ReleaseFreedMemory()
+{
+    ::malloc_trim(0);
 }
 
 bool StartDetached(const QString& fProgram, const QStringList& fArguments)

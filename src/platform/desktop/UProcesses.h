@@ -23,6 +23,10 @@ void KeepOpenFilesFromChildren();
 /// several dates of every audio file read.
 void ReadTimeZoneOnce();
 
+/// Gives the system back the pages that freed blocks leave unused, in the heap of every thread. After work spread over
+/// a pool, whose threads each keep a heap of their own, those hold more free memory than used.
+void ReleaseFreedMemory();
+
 /// Starts a program that lives on by itself.
 bool StartDetached(const QString& fProgram, const QStringList& fArguments = {});
 
