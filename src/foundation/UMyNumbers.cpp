@@ -82,6 +82,8 @@ std::optional<TNumberPair> ParseNumberPair(const QString& fText)
     const QString text = fText.trimmed();
     if (const auto whole = TryStrToInt(text))
         return TNumberPair{*whole, 0};
+    if (text.isEmpty()) // as the pattern would tell, at a fraction of its cost
+        return std::nullopt;
 
     static const QRegularExpression pair(R"((\d+)[-\\/.\s:|<>](\d*))");
     const QRegularExpressionMatch match = pair.match(text);

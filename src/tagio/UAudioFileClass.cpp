@@ -11,6 +11,7 @@
 #include <QFileInfo>
 
 #include <cmath>
+#include <cstdio>
 
 namespace quorlin {
 
@@ -28,6 +29,22 @@ QString FileTypeName(TAudioContent fContent)
 TPictureStream DescribePicture(const QByteArray& fBytes)
 {
     return {GraphicClassOfContent(fBytes), fBytes, PictureStreamSize(fBytes)};
+}
+
+/// "dd MMM yyyy hh:mm:ss" as QDateTime writes it, with the months' names of the C locale, without reading the format
+/// anew for every file.
+QString DayAndTimeText(const QDateTime& fTime)
+{
+    const QDate date = fTime.date();
+    if (!fTime.isValid() || date.year() < 1000 || date.year() > 9999)
+        return fTime.toString(u"dd MMM yyyy hh:mm:ss");
+    static constexpr const char* months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                             "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const QTime time = fTime.time();
+    char text[32];
+    const int length = std::snprintf(text, sizeof text, "%02d %s %04d %02d:%02d:%02d", date.day(),
+                                     months[date.month() - 1], date.year(), time.hour(), time.minute(), time.second());
+    return QString::fromLatin1(text, length);
 }
 
 bool ReadsTheSame(TEnumTags fTag, const QString& fValue, const QString& fInFile)
@@ -102,12 +119,18 @@ TAudioDataRead TAudioFile::Read(bool fWithCover, TPictureLoading fPictures)
 
 void TAudioFile::ReadFileFacts(TAudioDataRead& fRecord) const
 {
-    const QFileInfo file(oFileName);
     fRecord.FilePath = oFileName;
-    fRecord.FileSizeInKB = static_cast<float>(std::rint(static_cast<double>(file.size()) / 1024));
-    fRecord.FileDate = fRecord.DateModified = file.lastModified();
-    fRecord.DateCreated = FileCreationTime(file);
-    fRecord.DateLastAccessed = FileLastAccessTime(file).toString(u"dd MMM yyyy hh:mm:ss");
+    const std::optional<TFileFacts>* loaded = FactsOfLoading();
+    const QFileInfo file = loaded && *loaded ? QFileInfo() : QFileInfo(oFileName);
+    const TFileFacts facts = loaded && *loaded ? **loaded
+                                               : TFileFacts{.Size = file.size(),
+                                                            .Modified = file.lastModified(),
+                                                            .Accessed = FileLastAccessTime(file),
+                                                            .Born = FileCreationTime(file)};
+    fRecord.FileSizeInKB = static_cast<float>(std::rint(static_cast<double>(facts.Size) / 1024));
+    fRecord.FileDate = fRecord.DateModified = facts.Modified;
+    fRecord.DateCreated = facts.Born.isValid() ? facts.Born : facts.Modified;
+    fRecord.DateLastAccessed = DayAndTimeText(facts.Accessed);
 }
 
 void TAudioFile::ApplyProperties(const TAudioProperties& fProperties, TAudioDataRead& fRecord)
@@ -193,9 +216,12 @@ std::optional<QString> TAudioFile::TextUnderCommonName(TEnumTags fTag, const QSt
                                                            {etCDNumber, {"DISCNUMBER"}},
                                                            {etCDCount, {"DISCTOTAL", "TOTALDISCS"}},
                                                            {etTrackCount, {"TRACKTOTAL", "TOTALTRACKS"}}};
+    const auto common = commonNames.constFind(fTag);
+    if (fMoreNames.isEmpty() && common == commonNames.cend()) // most fields, and they are asked for file after file
+        return std::nullopt;
     const QString mapped = KeyOf(fTag).Name;
-    for (const QString& name : fMoreNames + commonNames.value(fTag)) {
-        if (name.compare(mapped, Qt::CaseInsensitive) == 0)
+    for (const QString& name : fMoreNames + (common == commonNames.cend() ? QStringList() : *common)) {
+        if (name.size() == mapped.size() && name.compare(mapped, Qt::CaseInsensitive) == 0)
             continue;
         if (const QStringList values = Values(name); !values.isEmpty())
             return values.join(Separator());

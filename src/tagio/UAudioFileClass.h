@@ -149,6 +149,8 @@ protected:
     // All that follows works on the loaded tag.
 
     virtual void ReadAudioProperties(TAudioDataRead& fRecord) const = 0;
+    /// The size and times of the file as the loading of the tag found them, where it looked; else they are asked for.
+    virtual const std::optional<TFileFacts>* FactsOfLoading() const { return nullptr; }
     virtual TAudioDataRead ReadFields() const;
     virtual bool WriteFields(const TAudioDataWrite& fRecord);
     /// An empty name for a field that the format's class reads and writes itself.

@@ -54,11 +54,15 @@ TFileReading ReadWith(TAudioFile& fFile, bool fWithCover)
 TFileReading ReadAlone(const QString& fPath, bool fWithCover)
 {
     const TEnumAudioFormats format = TAudioFile::DefineAudioType(fPath);
-    if (QString reason = UnreadableReason(fPath, format); !reason.isEmpty())
-        return {.Record = std::nullopt, .Failure = std::move(reason)};
+    if (format == eafUnknown)
+        return {.Record = std::nullopt, .Failure = UnreadableReason(fPath, format)};
     const std::unique_ptr<TAudioFile> file = TAudioFile::AudioType(format);
     file->SetFileName(fPath);
-    return ReadWith(*file, fWithCover);
+    TFileReading reading = ReadWith(*file, fWithCover);
+    // A file that is missing is no record at all. Asked only after a failure, for it costs a look at the file.
+    if (QString reason = reading.Record->Failed ? UnreadableReason(fPath, format) : QString(); !reason.isEmpty())
+        return {.Record = std::nullopt, .Failure = std::move(reason)};
+    return reading;
 }
 
 /// Reads the files that come next, each in an object of its own on a thread of a small pool, so that their parsing
@@ -192,7 +196,8 @@ bool TTagger::ForEachFile(const QStringList& fFiles, TProgress fProgress,
     for (qsizetype index = 0; index < files.size(); ++index) {
         if (!oToProceed)
             return false;
-        ShowProgress(Counted(QString::number(index + 1) + total, files[index]));
+        if (ShowProgressCallBack)
+            ShowProgress(Counted(QString::number(index + 1) + total, files[index]));
         if (!fWork(files[index], index))
             return false;
         PumpEvents();

@@ -120,6 +120,31 @@ TEST_P(EachFormat, ReadsAllFieldsFromMutagenAndEmptiesThem)
     EXPECT_EQ(ReadRecord(path).TagValues, ReadRecord(NewFile({}, "blank")).TagValues);
 }
 
+TEST_P(EachFormat, TheFileFactsAreThoseOfTheSystemBeforeTheRead)
+{
+    const QString path = NewFile();
+    // Times that a read leaves alone on a file system with relative access times.
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime modified = QDateTime(now.date().addDays(-3), QTime(7, 5, 9));
+    const QDateTime accessed = QDateTime::fromSecsSinceEpoch(now.toSecsSinceEpoch() - 3600);
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.setFileTime(modified, QFileDevice::FileModificationTime) &&
+                    file.setFileTime(accessed, QFileDevice::FileAccessTime));
+    }
+    const QFileInfo info(path);
+
+    const TAudioDataRead record = ReadRecord(path);
+    EXPECT_EQ(record.FileSizeInKB, std::rint(info.size() / 1024.0));
+    EXPECT_EQ(record.DateModified, modified);
+    EXPECT_EQ(record.FileDate, modified);
+    EXPECT_EQ(record.DateCreated, info.birthTime().isValid() ? info.birthTime() : modified);
+    // A FLAC file is looked at before it is read; the other formats' libraries read it before that (the read changes
+    // the time where it is older than the change of the file).
+    const QDateTime lastRead = GetParam() == "flac" ? accessed : QFileInfo(path).lastRead();
+    EXPECT_EQ(record.DateLastAccessed, lastRead.toString(u"dd MMM yyyy hh:mm:ss"));
+}
+
 TEST_P(EachFormat, EditingOneFieldOfManyFilesChangesThatFieldAlone)
 {
     oTagger.Files = {NewFile({}, "full"), NewFile({{etcust1, "own"}}, "sparse")};

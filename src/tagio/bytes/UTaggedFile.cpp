@@ -5,6 +5,9 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace quorlin {
@@ -28,6 +31,120 @@ QString LastWriteFailure()
 bool OpenExisting(QFile& fFile, QIODevice::OpenMode fMode)
 {
     return QFileInfo(fFile.fileName()).isFile() && fFile.open(fMode | QIODevice::ExistingOnly);
+}
+
+namespace {
+
+/// As QFileInfo takes them: in milliseconds, from UTC to local time.
+QDateTime LocalTimeOf(const statx_timestamp& fTime)
+{
+    return QDateTime::fromMSecsSinceEpoch(fTime.tv_sec * 1000 + fTime.tv_nsec / 1'000'000, Qt::UTC).toLocalTime();
+}
+
+} // namespace
+
+TTagFile::~TTagFile()
+{
+    TTagFile::close();
+}
+
+bool TTagFile::OpenExisting(OpenMode fMode)
+{
+    close();
+    const QByteArray path = QFile::encodeName(oPath);
+    struct statx facts{};
+    // Looked at before it is opened, for opening a pipe or a device could block or have effects of its own.
+    if (::statx(AT_FDCWD, path.constData(), AT_NO_AUTOMOUNT, STATX_BASIC_STATS | STATX_BTIME, &facts) != 0 ||
+        !S_ISREG(facts.stx_mode)) {
+        QFile file(oPath);
+        (void)file.open(fMode | ExistingOnly);
+        setErrorString(file.isOpen() ? QFile::tr("Not a file") : file.errorString());
+        return false;
+    }
+    const int flags = (fMode & WriteOnly ? O_RDWR : O_RDONLY) | O_CLOEXEC | O_NONBLOCK;
+    do
+        oHandle = ::open(path.constData(), flags);
+    while (oHandle < 0 && errno == EINTR);
+    if (oHandle < 0) {
+        setErrorString(qt_error_string(errno));
+        return false;
+    }
+    const bool born = (facts.stx_mask & STATX_BTIME) && (facts.stx_btime.tv_sec != 0 || facts.stx_btime.tv_nsec != 0);
+    oFacts = {.Size = static_cast<qint64>(facts.stx_size),
+              .Modified = LocalTimeOf(facts.stx_mtime),
+              .Accessed = LocalTimeOf(facts.stx_atime),
+              .Born = born ? LocalTimeOf(facts.stx_btime) : QDateTime()};
+    return QIODevice::open((fMode & ReadWrite) | Unbuffered);
+}
+
+void TTagFile::close()
+{
+    if (oHandle >= 0)
+        ::close(oHandle);
+    oHandle = -1;
+    oWindow.clear();
+    if (isOpen())
+        QIODevice::close();
+}
+
+qint64 TTagFile::readData(char* fData, qint64 fMaxSize)
+{
+    qint64 done = 0;
+    while (done < fMaxSize) {
+        const qint64 at = pos() + done;
+        const qint64 inWindow = at - oWindowStart;
+        if (inWindow >= 0 && inWindow < oWindow.size()) {
+            const qint64 count = std::min(fMaxSize - done, oWindow.size() - inWindow);
+            std::memcpy(fData + done, oWindow.constData() + inWindow, static_cast<size_t>(count));
+            done += count;
+            continue;
+        }
+        // A large piece, as the audio that a rewrite copies, goes straight to the caller.
+        const bool direct = fMaxSize - done > 4 * ReadAhead;
+        const qint64 wanted = std::min(direct ? fMaxSize - done : std::max(fMaxSize - done, ReadAhead), oFacts.Size - at);
+        if (wanted <= 0)
+            break;
+        if (!direct)
+            oWindow.resize(wanted);
+        char* target = direct ? fData + done : oWindow.data();
+        ssize_t got = -1;
+        do
+            got = ::pread(oHandle, target, static_cast<size_t>(wanted), at);
+        while (got < 0 && errno == EINTR);
+        if (direct && got > 0) {
+            done += got;
+            continue;
+        }
+        oWindowStart = at;
+        oWindow.resize(std::max<ssize_t>(got, 0));
+        if (got < 0) {
+            setErrorString(qt_error_string(errno));
+            return done > 0 ? done : -1;
+        }
+        if (got == 0)
+            break;
+    }
+    return done;
+}
+
+qint64 TTagFile::writeData(const char* fData, qint64 fSize)
+{
+    return Overwrite(pos(), QByteArrayView(fData, fSize)) ? fSize : -1;
+}
+
+bool TTagFile::Overwrite(qint64 fOffset, QByteArrayView fBytes)
+{
+    oWindow.clear();
+    ssize_t written = -1;
+    do
+        written = ::pwrite(oHandle, fBytes.data(), static_cast<size_t>(fBytes.size()), fOffset);
+    while (written < 0 && errno == EINTR);
+    if (written == fBytes.size()) {
+        oFacts.Size = std::max(oFacts.Size, fOffset + fBytes.size());
+        return true;
+    }
+    setErrorString(qt_error_string(written < 0 ? errno : ENOSPC));
+    return false;
 }
 
 QByteArray ReadAt(QIODevice& fStream, qint64 fOffset, qint64 fCount)
@@ -60,7 +177,8 @@ TOverwrite OverwriteWithinOnePage(QIODevice& fStream, qint64 fOffset, const QByt
         --last;
 
     auto* file = qobject_cast<QFileDevice*>(&fStream);
-    if (!file) // memory
+    auto* tagFile = dynamic_cast<TTagFile*>(&fStream);
+    if (!file && !tagFile) // memory
         return fStream.seek(fOffset) && fStream.write(fBytes) == fBytes.size() ? Written : Failed;
     static const qint64 pageSize = std::max(::sysconf(_SC_PAGESIZE), 512L);
     const qint64 begin = fOffset + first;
@@ -68,11 +186,14 @@ TOverwrite OverwriteWithinOnePage(QIODevice& fStream, qint64 fOffset, const QByt
     if (begin / pageSize != (begin + count - 1) / pageSize)
         return TooWide;
     // A write in place is a write into the folder too, where a killed rewrite may have left its new file.
-    RemoveStaleTemporaries(QFileInfo(file->fileName()).absolutePath());
+    RemoveStaleTemporaries(QFileInfo(file ? file->fileName() : tagFile->FileName()).absolutePath());
     const auto failed = [](const QString& fReason) {
         NoteWriteFailure(fReason);
         return Failed;
     };
+    if (tagFile)
+        return tagFile->Overwrite(begin, QByteArrayView(fBytes).sliced(first, count)) ? Written
+                                                                                       : failed(tagFile->errorString());
     if (!file->flush())
         return failed(file->errorString());
     ssize_t written = -1;

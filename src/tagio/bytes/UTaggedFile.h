@@ -1,7 +1,10 @@
 // How both codecs reach into an audio file.
 #pragma once
 
+#include <QDateTime>
 #include <QFile>
+
+#include <optional>
 
 namespace quorlin {
 
@@ -14,6 +17,55 @@ inline constexpr qint64 PictureHeadSize = 1024;
 
 /// Never creates the file, and refuses pipes and devices, which could block.
 [[nodiscard]] bool OpenExisting(QFile& fFile, QIODevice::OpenMode fMode);
+
+/// What QFileInfo tells of a file, from one look at it.
+struct TFileFacts
+{
+    qint64 Size = 0;
+    QDateTime Modified;
+    QDateTime Accessed;
+    /// Invalid where the file system keeps no birth time.
+    QDateTime Born;
+};
+
+/// A file opened for its tags. The codecs ask for many small pieces near its beginning: they are served from a
+/// window of the file that is read ahead in one call, and the size is that of the look taken before opening it. A
+/// write through Overwrite goes to the file at once and empties the window.
+class TTagFile final : public QIODevice
+{
+public:
+    explicit TTagFile(QString fPath) : oPath(std::move(fPath)) {}
+    ~TTagFile() override;
+    Q_DISABLE_COPY_MOVE(TTagFile)
+
+    /// ReadOnly or ReadWrite, and never creates the file. Refuses pipes and devices, which could block, with
+    /// QFile's reason for what it cannot open.
+    [[nodiscard]] bool OpenExisting(OpenMode fMode);
+    const QString& FileName() const { return oPath; }
+    int Handle() const { return oHandle; }
+    /// As of the opening.
+    const TFileFacts& Facts() const { return oFacts; }
+    /// Writes the bytes at the offset in one call. The system's reason for a failure becomes the error string.
+    [[nodiscard]] bool Overwrite(qint64 fOffset, QByteArrayView fBytes);
+
+    qint64 size() const override { return oFacts.Size; }
+    void close() override;
+
+protected:
+    qint64 readData(char* fData, qint64 fMaxSize) override;
+    qint64 writeData(const char* fData, qint64 fSize) override;
+
+private:
+    /// Reads this much at least when a piece lies outside the window: a page, which holds the small blocks that
+    /// follow one another and the head of a picture.
+    static constexpr qint64 ReadAhead = 4096;
+
+    QString oPath;
+    int oHandle = -1;
+    TFileFacts oFacts;
+    QByteArray oWindow;
+    qint64 oWindowStart = 0;
+};
 
 /// Shorter than asked for at the end of the stream and after an error.
 QByteArray ReadAt(QIODevice& fStream, qint64 fOffset, qint64 fCount);

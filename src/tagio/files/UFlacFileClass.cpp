@@ -50,6 +50,31 @@ void TFlacFileCorvane::ReadAudioProperties(TAudioDataRead& fRecord) const
 
 TAudioFile::TFieldKey TFlacFileCorvane::KeyOf(TEnumTags fTag) const
 {
+    // Files are read on several threads at once, and counting the copies of the maps' shared texts from all of them
+    // costs more than the rest of a lookup. So each thread keeps texts of its own, and only compares them with the
+    // maps', which the user may change at any time.
+    struct TKnownKey
+    {
+        QString Entry;
+        bool Multi = false;
+        std::optional<TFieldKey> Key;
+    };
+    thread_local std::array<TKnownKey, TagCount> known;
+    TKnownKey& cached = known[fTag];
+    const bool isCustom = IsCustomTag(fTag);
+    const QString& entry =
+        isCustom ? CustomTables().VorbisCustomNames[CustomIndex(fTag)] : TagMaps().FlacTagMap.Keys[fTag];
+    const bool multi = isCustom && CustomTables().FlacMultiCustom[CustomIndex(fTag)];
+    if (!cached.Key || cached.Entry != entry || cached.Multi != multi) {
+        const TFieldKey key = KeyFromMaps(fTag);
+        cached = {QString(entry.constData(), entry.size()), multi,
+                  TFieldKey{QString(key.Name.constData(), key.Name.size()), key.OnePerValue}};
+    }
+    return *cached.Key;
+}
+
+TAudioFile::TFieldKey TFlacFileCorvane::KeyFromMaps(TEnumTags fTag)
+{
     if (IsCustomTag(fTag)) {
         const int index = CustomIndex(fTag);
         return {CustomTables().VorbisCustomNames[index], CustomTables().FlacMultiCustom[index]};

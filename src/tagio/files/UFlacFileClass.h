@@ -13,6 +13,7 @@ class TFlacFileCorvane : public TAudioFile
     bool LoadTag(TPictureLoading fPictures) override;
     bool StoreTag() override;
     void ReadAudioProperties(TAudioDataRead& fRecord) const override;
+    const std::optional<TFileFacts>* FactsOfLoading() const override { return &oFlacTag.FileFacts(); }
 
     TFieldKey KeyOf(TEnumTags fTag) const override;
     bool IsWritableKey(const QString& fKey) const override;
@@ -36,6 +37,7 @@ class TFlacFileCorvane : public TAudioFile
     QByteArray PicturesForm() const override;
     bool PutBackPictures(const QByteArray& fForm) override;
 
+    static TFieldKey KeyFromMaps(TEnumTags fTag);
     /// -1 for none.
     int LastFrontCover() const;
 

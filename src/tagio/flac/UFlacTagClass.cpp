@@ -19,9 +19,25 @@ namespace {
 
 constexpr auto DefaultVendor = "reference libFLAC 1.1.0 20030126";
 
+/// ASCII without small letters, as names are read.
+bool IsPlainCapitals(QStringView fText)
+{
+    return std::ranges::all_of(fText, [](QChar fChar) {
+        return fChar.unicode() < 0x80 && (fChar.unicode() < 'a' || fChar.unicode() > 'z');
+    });
+}
+
 auto IsNamed(const QString& fName)
 {
-    return [fName](const TVorbisComment& fField) { return fField.Name.compare(fName, Qt::CaseInsensitive) == 0; };
+    // Names are compared file after file. Texts that ignore case are equal only at the same length, and two of plain
+    // capitals only when they are the same; only the rest needs the comparison of their cases.
+    return [fName, plain = IsPlainCapitals(fName)](const TVorbisComment& fField) {
+        if (fField.Name.size() != fName.size())
+            return false;
+        if (plain && IsPlainCapitals(fField.Name))
+            return fField.Name == fName;
+        return fField.Name.compare(fName, Qt::CaseInsensitive) == 0;
+    };
 }
 
 template <typename TItem>
@@ -40,11 +56,11 @@ int FindField(const QList<TVorbisComment>& fFields, TPredicate fMatches)
     return found == fFields.end() ? -1 : found - fFields.begin();
 }
 
-TFlacResult RewriteFile(QFile& fFile, const TFlacEdit& fEdit)
+TFlacResult RewriteFile(TTagFile& fFile, const TFlacEdit& fEdit)
 {
-    if (IsFileLocked(fFile.fileName()))
+    if (IsFileLocked(fFile.FileName()))
         return Locked;
-    TReplacingFile target(fFile.fileName());
+    TReplacingFile target(fFile.FileName());
     const auto sink = [&target](QByteArrayView fBytes) { return target.Write(fBytes); };
     if (WriteEditedFlac(fFile, fEdit, sink) && target.Commit())
         return Success;
@@ -65,16 +81,18 @@ void TFlacTag::Clear()
     oInfo = {};
     oFileLength = oAudioOffset = 0;
     oLoadedLayout.reset();
+    oFileFacts.reset();
 }
 
 TFlacResult TFlacTag::LoadFromFile(const QString& fFileName, TPictureLoading fPictures)
 {
     Clear();
-    QFile file(fFileName);
-    // Unbuffered: the reader asks for each block's head and body where they lie, and a buffer would copy a page of
-    // the file from the system's cache for each of them.
-    return OpenExisting(file, QIODevice::ReadOnly | QIODevice::Unbuffered) ? LoadFromStream(file, fPictures)
-                                                                           : CannotOpen;
+    TTagFile file(fFileName);
+    if (!file.OpenExisting(QIODevice::ReadOnly))
+        return CannotOpen;
+    const TFlacResult result = LoadFromStream(file, fPictures);
+    oFileFacts = file.Facts();
+    return result;
 }
 
 TFlacResult TFlacTag::LoadFromStream(QIODevice& fStream, TPictureLoading fPictures)
@@ -106,14 +124,14 @@ TFlacResult TFlacTag::LoadFromStream(QIODevice& fStream, TPictureLoading fPictur
 
 TFlacResult TFlacTag::SaveToFile(const QString& fFileName)
 {
-    QFile file(fFileName);
+    TTagFile file(fFileName);
     oExists = false;
     NoteWriteFailure({});
-    if (!OpenExisting(file, QIODevice::ReadWrite | QIODevice::Unbuffered)) {
+    if (!file.OpenExisting(QIODevice::ReadWrite)) {
         NoteWriteFailure(file.errorString());
         return CannotOpen;
     }
-    const QDateTime date = bTAG_PreserveDate ? file.fileTime(QFileDevice::FileModificationTime) : QDateTime();
+    const QDateTime date = bTAG_PreserveDate ? file.Facts().Modified : QDateTime();
     const TFlacResult result = Save(file, [&file](const TFlacEdit& fEdit) { return RewriteFile(file, fEdit); });
     if (QFile saved(fFileName); date.isValid() && result == Success && saved.open(QIODevice::ReadOnly))
         saved.setFileTime(date, QFileDevice::FileModificationTime);

@@ -61,6 +61,8 @@ public:
     /// The file's size in percent of the uncompressed audio's.
     double Ratio() const;
     QString ChannelMode() const;
+    /// Of the file as the last load from a file opened it.
+    const std::optional<TFileFacts>& FileFacts() const { return oFileFacts; }
     /// The file had at least one field, or the last save succeeded.
     bool Exists() const { return oExists; }
 
@@ -123,6 +125,7 @@ private:
     bool oLacksPictureData = false;
     /// Of the last whole load: a save plans from it while the file still holds what it was read from.
     std::shared_ptr<const TFlacLayout> oLoadedLayout;
+    std::optional<TFileFacts> oFileFacts;
 };
 
 } // namespace quorlin
