@@ -195,7 +195,8 @@ TEST_F(Tables, RememberedNamesGiveTheKeysThatTheDatabaseWould)
     composers.ForgetNames();
     EXPECT_EQ(remembered, keys());
     EXPECT_EQ(remembered.first(), 7);
-    EXPECT_THAT(Rows("SELECT COMPOSER FROM COMPOSERS ORDER BY COMPOSER"), ElementsAre(" Bach", "Bach", "Händel", "bach"));
+    EXPECT_THAT(Rows("SELECT COMPOSER FROM COMPOSERS ORDER BY COMPOSER"),
+                ElementsAre(" Bach", "Bach", "Händel", "bach"));
 }
 
 TEST_F(Tables, ACrossIndexRewritesATableThatHoldsMoreThanItsTitlesName)
