@@ -6,6 +6,7 @@
 #include "foundation/UMessageService.h"
 #include "foundation/UMySysutils.h"
 #include "library/UCrossIndexerClass.h"
+#include "library/database/UGenSQL.h"
 #include "platform/desktop/ULongOperationClass.h"
 
 #include <QScopeGuard>
@@ -200,6 +201,23 @@ void TLibCoreManager::RedoSbuffer()
         oDBobj.EXECQuery("DROP INDEX SBUFFER_IDX1");
     oDBobj.EmptyTable("SBUFFER");
     oDBobj.EXECQuery("ALTER TABLE SBUFFER ADD CONSTRAINT PK_SBUFFER PRIMARY KEY (TITLESNDX)");
+}
+
+bool TLibCoreManager::PrepareDictionaryIndexes()
+{
+    if (!Connected())
+        return false;
+    const QStringList present = oDBobj.SelectTexts("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE "
+                                                   "TRIM(RDB$INDEX_NAME) LIKE '%\\_DICTIONARY' ESCAPE '\\'");
+    bool prepared = true;
+    for (const TEnumTags tag : DictionaryIndexedKinds) {
+        const TDBLookup& table = *oLookups[tag];
+        const QString index = table.TableName + "_DICTIONARY";
+        if (!present.contains(index))
+            prepared &= oDBobj.EXECQuery("CREATE INDEX " + index + " ON " + table.TableName + " COMPUTED BY (" +
+                                         table.IndexOfField + DictionaryOrder + ')');
+    }
+    return prepared;
 }
 
 QString TLibCoreManager::EventNames() const

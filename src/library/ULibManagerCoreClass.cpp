@@ -95,13 +95,19 @@ bool TLibCoreManager::ConnectToLib(const QString& fLibrary)
         return false;
     }
     oFilteringMode = false;
-    // Without its narrow twin, as made by an earlier build, the library still works: its queries read TITLES.
-    oTitles.Keys().Prepare();
+    PrepareStructures();
     SaveLastFDBToXMLSettingFile();
     // An index that cannot be opened just now fails the searches, not the connection.
     if (ConnectFTSDB_Build())
         RestoreUnsureTexts();
     return true;
+}
+
+void TLibCoreManager::PrepareStructures()
+{
+    // Without them, as an earlier build made it, the library still works: its queries read TITLES, and sort the names.
+    oTitles.Keys().Prepare();
+    PrepareDictionaryIndexes();
 }
 
 bool TLibCoreManager::SaveLastFDBToXMLSettingFile()

@@ -60,6 +60,10 @@ public:
     QString LastConnectedDB() const { return oDBobj.DBFileName; }
     /// Also stores the file in the program's settings, and opens its index. A failure is shown to the user.
     bool ConnectToLib(const QString& fLibrary);
+    /// What the library code adds to each library that it connects to, this build's as well as an older build's:
+    /// the narrow twin of TITLES and the dictionary indexes. A program that finds its library connected already by
+    /// its data module calls it at its start.
+    void PrepareStructures();
     bool SaveLastFDBToXMLSettingFile();
     /// Makes the library the current one of another program, such as "QuorlinPlay".
     static bool UpdatePlayerXML(const QString& fProgram, const QString& fLibrary);
@@ -134,6 +138,9 @@ public:
     bool SynchLib();
     /// Gives the search buffer of an older library its primary key.
     void RedoSbuffer();
+    /// Gives each flat lookup table, where it lacks one, an index in the dictionary order that its panel lists it in:
+    /// without one, the engine sorts every name before the first row shows.
+    bool PrepareDictionaryIndexes();
 
     /// What the last synchronisation or recovery of tags did, one line for each file or folder.
     const QString& StreamText() const { return oErrorXMLStream; }

@@ -15,6 +15,44 @@ using testing::IsEmpty;
 
 using Maintenance = TLibraryFixture;
 
+TEST_F(Maintenance, PanelsListTheFlatTablesInDictionaryOrderThroughAnIndexThatOlderLibrariesGetToo)
+{
+    Fill({{{etAlbum, "Zeit"}, {etComposer, "Zelenka"}, {etAlbumArtists, "Ébène"}},
+          {{etAlbum, "Ádám"}, {etComposer, "ábel"}, {etAlbumArtists, "Quatuor"}},
+          {{etAlbum, "bach"}, {etComposer, "Czerny"}, {etAlbumArtists, "aulos"}}});
+    const auto names = [&](TEnumTags fTag) {
+        TDBLookup& table = *library.TableForTag(fTag);
+        table.SelectAll();
+        table.MasterDataset().Open();
+        QStringList shown;
+        for (int row = 0; table.MasterDataset().HasRow(row); ++row)
+            shown << table.MasterDataset().ValueAt(row, table.IndexOfField).toString();
+        return shown;
+    };
+    const auto expectIndexedOrder = [&] {
+        EXPECT_THAT(names(etAlbum), ElementsAre("Ádám", "bach", "Zeit"));
+        EXPECT_THAT(names(etComposer), ElementsAre("ábel", "Czerny", "Zelenka"));
+        EXPECT_THAT(names(etAlbumArtists), ElementsAre("aulos", "Ébène", "Quatuor"));
+        for (const TEnumTags tag : {etArtist, etAlbum, etAlbumArtists, etComposer, etComposition, etGrouping, ettech,
+                                    etcust1, etcust2, etcust3}) {
+            const TDBLookup& table = *library.TableForTag(tag);
+            EXPECT_THAT(IsqlPlan(file, table.SelectAllSQL()).toStdString(),
+                        HasSubstr("ORDER " + table.TableName.toStdString() + "_DICTIONARY"));
+        }
+    };
+    expectIndexedOrder();
+
+    // As a library made before them: they are added on connecting, once.
+    library.DbObjectsCloseAll();
+    for (const QString& index :
+         db.SelectTexts("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE TRIM(RDB$INDEX_NAME) LIKE '%DICTIONARY'"))
+        ASSERT_TRUE(db.EXECQuery("DROP INDEX " + index));
+    ASSERT_THAT(IsqlPlan(file, library.Albums().SelectAllSQL()).toStdString(), HasSubstr("SORT"));
+    for (int connection = 0; connection < 2; ++connection)
+        ASSERT_TRUE(library.ConnectToLib(file));
+    expectIndexedOrder();
+}
+
 TEST_F(Maintenance, CompactionReplacesTheLibraryOnlyWithAWholeOne)
 {
     Track("1.flac", {{etTitle, "Requiem"}});

@@ -40,6 +40,18 @@ QStringList Isql(const QString& fLibrary, const QString& fSql)
     return rows;
 }
 
+QString IsqlPlan(const QString& fLibrary, const QString& fSelect)
+{
+    PrepareFirebird();
+    QTemporaryFile script;
+    EXPECT_TRUE(script.open());
+    script.write("SET PLANONLY ON;\n" + fSelect.toUtf8() + ";\n");
+    script.flush();
+    const QString output = QString::fromUtf8(
+        RunWitness("isql-fb", {"-q", "-b", "-user", "SYSDBA", "-ch", "UTF8", "-i", script.fileName(), fLibrary}));
+    return output.trimmed();
+}
+
 int OtherAttachments(const QString& fLibrary)
 {
     return Isql(fLibrary, "SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> CURRENT_CONNECTION")

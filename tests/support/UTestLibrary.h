@@ -12,6 +12,9 @@ QString PutEmptyLibrary(const QString& fPath = Scratch("Library.fdb"));
 /// each row: its values joined by "|", with "<null>" for NULL and "\n" for a line break. The test fails when one does.
 QStringList Isql(const QString& fLibrary, const QString& fSql);
 
+/// The engine's plan for a select, as isql-fb shows it.
+QString IsqlPlan(const QString& fLibrary, const QString& fSelect);
+
 /// How many connections other than that of the question the library has.
 int OtherAttachments(const QString& fLibrary);
 /// Posts the event as another program of the suite does.

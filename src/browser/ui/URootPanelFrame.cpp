@@ -245,7 +245,11 @@ void TRootPanelFrame::SetDataset(TDataset* fDataset)
 void TRootPanelFrame::SetCategory(TDBLookup& fCategory)
 {
     oCategory = &fCategory;
-    fCategory.MasterDataset().ReadWholeOnOpen();
+    // All the rows of a flat table come in the order of its index, the first ones at once, and are counted without
+    // sorting them; the rows that picks leave are sorted, once, and read whole rather than sorted again to be counted.
+    fCategory.MasterDataset().ReadWholeOnOpen([&fCategory](const QString& fSql) {
+        return !DictionaryIndexedKinds.Contains(fCategory.Tag) || fSql != fCategory.SelectAllSQL();
+    });
     SetDataset(&fCategory.MasterDataset());
 }
 

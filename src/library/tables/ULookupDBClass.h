@@ -19,6 +19,10 @@ struct TTitleCover
     QString PictureFile;
 };
 
+/// The kinds whose tables have an index in the order that their panels list all their rows in; the trees have orders
+/// of their own.
+inline constexpr TSetEnumTags DictionaryIndexedKinds = LookupKinds - TSetEnumTags{etGenre, etInstruments, etEpoque};
+
 /// The table of one field's distinct values: a category of the library. The row of key 0 stands for a missing value.
 /// As it is, this class serves the flat tables, whose key each title holds.
 class TDBLookup : public TCustomAudioDBObjects

@@ -176,10 +176,12 @@ bool TDataset::Run()
                 return true;
         }
     } else {
-        oStatement = oConnection->Prepare(FinalSQL());
+        const QString sql = FinalSQL();
+        oStatement = oConnection->Prepare(sql);
         oFields = oStatement.Fields();
         if (oStatement.Execute(oParameters)) {
-            HasRow(oConnection->MayFetchLazily() && !oReadWhole ? 0 : LastPossibleRow);
+            const bool whole = oReadWhole && (!oReadWholeWhen || oReadWholeWhen(sql));
+            HasRow(oConnection->MayFetchLazily() && !whole ? 0 : LastPossibleRow);
             if (oConnection->FailureCount() == failures)
                 return true;
         }

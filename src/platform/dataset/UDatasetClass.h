@@ -48,8 +48,13 @@ public:
     void ReadNarrowThrough(std::function<QString(const QString&)> fNarrowed) { oNarrowed = std::move(fNarrowed); }
     /// The statement as the narrow twin reads it; as it is without one.
     QString Narrowed(const QString& fSql) const { return oNarrowed ? oNarrowed(fSql) : fSql; }
-    /// Reads all rows as it opens: for the few rows of a list, quicker than having the engine count them.
-    void ReadWholeOnOpen() { oReadWhole = true; }
+    /// Reads all rows as it opens: for the few rows of a list, quicker than having the engine count them. Where the
+    /// test is given, only the statements that it holds true for.
+    void ReadWholeOnOpen(std::function<bool(const QString& fSql)> fWhen = {})
+    {
+        oReadWhole = true;
+        oReadWholeWhen = std::move(fWhen);
+    }
 
     /// Runs the statement, also when already open, and goes to the first row. A failure leaves the dataset closed.
     bool Open();
@@ -139,6 +144,7 @@ private:
     QString oWideTableKey;
     std::function<QString(const QString&)> oNarrowed;
     bool oReadWhole = false;
+    std::function<bool(const QString&)> oReadWholeWhen;
 
     bool oOpen = false;
     int oCurrent = 0;

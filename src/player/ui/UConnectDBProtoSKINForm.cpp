@@ -39,6 +39,8 @@ TConnectDBSKINProtoForm::TConnectDBSKINProtoForm(TProgram fProgram, std::unique_
       LibMan(fCreateLibrary(DM.LibDBobj))
 {
     LibMan->ToStopPtr = &oToStop;
+    if (LibMan->Connected())
+        LibMan->PrepareStructures();
     SBConnection->setMinimumWidth(320);
     statusBar()->addWidget(SBConnection, 1);
     statusBar()->addPermanentWidget(SBPlayingTime);
