@@ -35,10 +35,10 @@ bool OpenExisting(QFile& fFile, QIODevice::OpenMode fMode)
 
 namespace {
 
-/// As QFileInfo takes them: in milliseconds, from UTC to local time.
+/// In milliseconds and local time, as QFileInfo gives them.
 QDateTime LocalTimeOf(const statx_timestamp& fTime)
 {
-    return QDateTime::fromMSecsSinceEpoch(fTime.tv_sec * 1000 + fTime.tv_nsec / 1'000'000, Qt::UTC).toLocalTime();
+    return QDateTime::fromMSecsSinceEpoch(fTime.tv_sec * 1000 + fTime.tv_nsec / 1'000'000, Qt::LocalTime);
 }
 
 } // namespace
@@ -167,12 +167,21 @@ TOverwrite OverwriteWithinOnePage(QIODevice& fStream, qint64 fOffset, const QByt
     if (old.size() != fBytes.size())
         return Failed;
     const auto differs = [&](qsizetype fIndex) { return old[fIndex] != fBytes[fIndex]; };
+    // Most of the bytes are the same, padding above all: they are passed over a word at a time.
+    const auto wordsDiffer = [&](qsizetype fIndex) {
+        return std::memcmp(old.constData() + fIndex, fBytes.constData() + fIndex, sizeof(quint64)) != 0;
+    };
+    const auto word = static_cast<qsizetype>(sizeof(quint64));
     qsizetype first = 0;
+    while (first + word <= fBytes.size() && !wordsDiffer(first))
+        first += word;
     while (first < fBytes.size() && !differs(first))
         ++first;
     if (first == fBytes.size())
         return Written;
     qsizetype last = fBytes.size() - 1;
+    while (last - word >= first && !wordsDiffer(last - word + 1))
+        last -= word;
     while (!differs(last))
         --last;
 
