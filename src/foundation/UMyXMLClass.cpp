@@ -271,7 +271,13 @@ QString TXMLIO::EncodeSpecialChar(const QString& fText, bool fLineBreaks)
 {
     const auto isSpecial = [](QChar fCharacter) {
         switch (fCharacter.unicode()) {
-        case '"': case '&': case '/': case '<': case '>': case '%': case '\r':
+        case '"':
+        case '&':
+        case '/':
+        case '<':
+        case '>':
+        case '%':
+        case '\r':
             return true;
         default:
             return false;

@@ -52,15 +52,16 @@ bool TTagFile::OpenExisting(OpenMode fMode)
 {
     close();
     const QByteArray path = QFile::encodeName(oPath);
-    struct statx facts{};
+    struct statx facts
+    {
+    };
     // Looked at before it is opened, for opening a pipe or a device could block or have effects of its own.
-    if (::statx(AT_FDCWD, path.constData(), AT_NO_AUTOMOUNT, STATX_BASIC_STATS | STATX_BTIME, &facts) != 0 ||
-        !S_ISREG(facts.stx_mode)) {
-        QFile file(oPath);
-        (void)file.open(fMode | ExistingOnly);
-        setErrorString(file.isOpen() ? QFile::tr("Not a file") : file.errorString());
+    if (::statx(AT_FDCWD, path.constData(), AT_NO_AUTOMOUNT, STATX_BASIC_STATS | STATX_BTIME, &facts) != 0) {
+        setErrorString(qt_error_string(errno));
         return false;
     }
+    if (!S_ISREG(facts.stx_mode))
+        return false;
     const int flags = (fMode & WriteOnly ? O_RDWR : O_RDONLY) | O_CLOEXEC | O_NONBLOCK;
     do
         oHandle = ::open(path.constData(), flags);
@@ -101,7 +102,8 @@ qint64 TTagFile::readData(char* fData, qint64 fMaxSize)
         }
         // A large piece, as the audio that a rewrite copies, goes straight to the caller.
         const bool direct = fMaxSize - done > 4 * ReadAhead;
-        const qint64 wanted = std::min(direct ? fMaxSize - done : std::max(fMaxSize - done, ReadAhead), oFacts.Size - at);
+        const qint64 wanted =
+            std::min(direct ? fMaxSize - done : std::max(fMaxSize - done, ReadAhead), oFacts.Size - at);
         if (wanted <= 0)
             break;
         if (!direct)
@@ -202,7 +204,7 @@ TOverwrite OverwriteWithinOnePage(QIODevice& fStream, qint64 fOffset, const QByt
     };
     if (tagFile)
         return tagFile->Overwrite(begin, QByteArrayView(fBytes).sliced(first, count)) ? Written
-                                                                                       : failed(tagFile->errorString());
+                                                                                      : failed(tagFile->errorString());
     if (!file->flush())
         return failed(file->errorString());
     ssize_t written = -1;

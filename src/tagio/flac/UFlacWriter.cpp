@@ -158,8 +158,8 @@ bool StillHolds(QIODevice& fStream, const TFlacLayout& fLayout, const TFlacEdit&
             ReadAt(fStream, stored.Offset, FlacBlockHeaderSize) != QByteArrayView(blockHeader, FlacBlockHeaderSize))
             return false;
         const bool compared = !stored.Is(Padding) && !(stored.Is(Picture) && isUntouched(stored));
-        if (compared && ReadAt(fStream, stored.Offset + FlacBlockHeaderSize, stored.Block.Data.size()) !=
-                            stored.Block.Data)
+        if (compared &&
+            ReadAt(fStream, stored.Offset + FlacBlockHeaderSize, stored.Block.Data.size()) != stored.Block.Data)
             return false;
     }
     const qint64 syncSize = std::min<qint64>(2, fLayout.FileLength - fLayout.AudioOffset);
