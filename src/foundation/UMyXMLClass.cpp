@@ -269,7 +269,20 @@ QString TXMLIO::FileHeader(const QString& fEncoding)
 
 QString TXMLIO::EncodeSpecialChar(const QString& fText, bool fLineBreaks)
 {
-    const auto isSpecial = [](QChar fCharacter) { return QStringView(u"\"&/<>%\r").contains(fCharacter); };
+    const auto isSpecial = [](QChar fCharacter) {
+        switch (fCharacter.unicode()) {
+        case '"':
+        case '&':
+        case '/':
+        case '<':
+        case '>':
+        case '%':
+        case '\r':
+            return true;
+        default:
+            return false;
+        }
+    };
     if (std::ranges::none_of(fText, isSpecial))
         return fText;
 

@@ -4,16 +4,35 @@
 #include "foundation/UMySysutils.h"
 #include "foundation/UMyXMLClass.h"
 
+#include <cstring>
+
 namespace quorlin {
 
 namespace {
 
 void AppendElement(QByteArray& fStream, const QByteArray& fName, const QString& fText)
 {
-    fStream.append('<').append(fName).append('>');
-    if (!fText.isEmpty())
-        fStream.append(TXMLIO::EncodeSpecialChar(TXMLIO::WithoutForbiddenChars(fText), true).toUtf8());
-    fStream.append("</").append(fName).append(">\r\n");
+    const QByteArray text =
+        fText.isEmpty() ? QByteArray() : TXMLIO::EncodeSpecialChar(TXMLIO::WithoutForbiddenChars(fText), true).toUtf8();
+    // In one piece, for an undo copy holds an element for each field of thousands of files.
+    const qsizetype at = fStream.size();
+    const qsizetype length = 2 * fName.size() + text.size() + 7;
+    if (fStream.capacity() < at + length)
+        fStream.reserve(std::max(2 * fStream.capacity(), at + length));
+    fStream.resize(at + length);
+    char* out = fStream.data() + at;
+    const auto put = [&out](QByteArrayView fBytes) {
+        if (!fBytes.isEmpty())
+            std::memcpy(out, fBytes.data(), static_cast<size_t>(fBytes.size()));
+        out += fBytes.size();
+    };
+    put("<");
+    put(fName);
+    put(">");
+    put(text);
+    put("</");
+    put(fName);
+    put(">\r\n");
 }
 
 QString DisplayLine(const QString& fName, const QVariant& fValue)

@@ -13,6 +13,8 @@
 #include <QThread>
 #include <QThreadPool>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <deque>
 #include <future>
@@ -66,16 +68,22 @@ TFileReading ReadAlone(const QString& fPath, bool fWithCover)
 }
 
 /// Reads the files that come next, each in an object of its own on a thread of a small pool, so that their parsing
-/// overlaps with what the caller does with the previous ones. Takes the files in their order.
+/// overlaps with what the caller does with the previous ones. Takes the files in their order. A reading that the pool
+/// has not begun yet is done by the caller itself: handing a reading from one thread to another costs as much again
+/// as the reading, which only pays where the pool has a processor of its own.
 class TReadAhead
 {
 public:
     TReadAhead(const QStringList& fFiles, bool fWithCover) : oFiles(fFiles), oWithCover(fWithCover) {}
     ~TReadAhead()
     {
-        // Nothing may still read a file that the caller goes on to change.
-        for (const std::future<TFileReading>& reading : oRunning)
-            reading.wait();
+        // Nothing may still read a file that the caller goes on to change; what has not begun never will.
+        for (TStarted& started : oStarted) {
+            if (started.Task->Claim())
+                continue;
+            for (const std::future<TFileReading>& reading : started.Readings)
+                reading.wait();
+        }
     }
     Q_DISABLE_COPY_MOVE(TReadAhead)
 
@@ -83,11 +91,17 @@ public:
     TFileReading Take(qsizetype fIndex)
     {
         Q_ASSERT(fIndex == oTaken);
-        while (oStarted < std::min(oFiles.size(), fIndex + FilesAhead))
-            Start(std::min(FilesPerTask, oFiles.size() - oStarted));
+        while (oQueued < std::min(oFiles.size(), fIndex + FilesAhead))
+            Start(std::min(FilesPerTask, oFiles.size() - oQueued));
         ++oTaken;
-        TFileReading reading = oRunning.front().get();
-        oRunning.pop_front();
+        TStarted& started = oStarted.front();
+        std::future<TFileReading>& next = started.Readings.front();
+        if (next.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            started.Task->Run(oWithCover);
+        TFileReading reading = next.get();
+        started.Readings.pop_front();
+        if (started.Readings.empty())
+            oStarted.pop_front();
         return reading;
     }
 
@@ -97,18 +111,39 @@ private:
     /// parsing.
     static constexpr qsizetype FilesPerTask = 8;
 
-    /// Reads the next files, one after the other, on one thread of the pool.
+    /// Files read one after the other, by whichever thread claims them first.
+    struct TTask
+    {
+        std::vector<std::pair<QString, std::promise<TFileReading>>> Files;
+        std::atomic<bool> Claimed = false;
+
+        /// True for the one caller that gets it.
+        bool Claim() { return !Claimed.exchange(true); }
+        void Run(bool fWithCover)
+        {
+            if (!Claim())
+                return;
+            for (auto& [path, reading] : Files)
+                reading.set_value(ReadAlone(path, fWithCover));
+        }
+    };
+    struct TStarted
+    {
+        std::shared_ptr<TTask> Task;
+        std::deque<std::future<TFileReading>> Readings;
+    };
+
+    /// Offers the next files to one thread of the pool.
     void Start(qsizetype fCount)
     {
-        std::vector<std::pair<QString, std::promise<TFileReading>>> files(static_cast<size_t>(fCount));
-        for (auto& [path, reading] : files) {
-            path = oFiles[oStarted++];
-            oRunning.push_back(reading.get_future());
+        auto task = std::make_shared<TTask>();
+        task->Files.resize(static_cast<size_t>(fCount));
+        TStarted& started = oStarted.emplace_back(TStarted{task, {}});
+        for (auto& [path, reading] : task->Files) {
+            path = oFiles[oQueued++];
+            started.Readings.push_back(reading.get_future());
         }
-        Readers().start([files = std::make_shared<decltype(files)>(std::move(files)), withCover = oWithCover] {
-            for (auto& [path, reading] : *files)
-                reading.set_value(ReadAlone(path, withCover));
-        });
+        Readers().start([task, withCover = oWithCover] { task->Run(withCover); });
     }
 
     /// Not the global pool, which scaling pictures needs for its own helpers.
@@ -124,8 +159,8 @@ private:
 
     const QStringList& oFiles;
     const bool oWithCover;
-    std::deque<std::future<TFileReading>> oRunning;
-    qsizetype oStarted = 0;
+    std::deque<TStarted> oStarted;
+    qsizetype oQueued = 0;
     qsizetype oTaken = 0;
 };
 
@@ -205,10 +240,11 @@ bool TTagger::ForEachFile(const QStringList& fFiles, TProgress fProgress,
     return true;
 }
 
-TAudioFile* TTagger::FileObject(const QString& fPath, const QString& fFinalName)
+TAudioFile* TTagger::FileObject(const QString& fPath, const QString& fFinalName, TLookFirst fLook)
 {
     const TEnumAudioFormats format = TAudioFile::DefineAudioType(fFinalName.isEmpty() ? fPath : fFinalName);
-    if (const QString reason = UnreadableReason(fPath, format); !reason.isEmpty()) {
+    if (const QString reason = fLook == TLookFirst::Yes ? UnreadableReason(fPath, format) : QString();
+        !reason.isEmpty()) {
         NoteFailure(fPath, reason);
         return nullptr;
     }
@@ -242,8 +278,15 @@ bool TTagger::ReadAFile(const QString& fPath, TAudioDataRead& fRecord, TenumTagg
 
 TAudioFile* TTagger::ReadAFileToWrite(const QString& fPath, TenumTaggerReadSet fOptions)
 {
-    TAudioFile* file = FileObject(fPath);
-    return file && TakeReading(fPath, ReadingOf(*file, file->GetAllToWrite()), AudioData, fOptions) ? file : nullptr;
+    // The file is looked for only when it cannot be read, as a batch reads one file after the other.
+    const TEnumAudioFormats format = TAudioFile::DefineAudioType(fPath);
+    TAudioFile* file = format == eafUnknown ? FileObject(fPath) : FileObject(fPath, {}, TLookFirst::No);
+    if (!file)
+        return nullptr;
+    TFileReading reading = ReadingOf(*file, file->GetAllToWrite());
+    if (QString reason = reading.Record->Failed ? UnreadableReason(fPath, format) : QString(); !reason.isEmpty())
+        reading = {.Record = std::nullopt, .Failure = std::move(reason)};
+    return TakeReading(fPath, reading, AudioData, fOptions) ? file : nullptr;
 }
 
 bool TTagger::ReadAFile(qsizetype fIndex, TenumTaggerReadSet fOptions)

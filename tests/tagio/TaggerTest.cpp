@@ -4,6 +4,8 @@
 #include "tagio/UTaggerClass.h"
 #include "tagio/UXMLAudioClass.h"
 
+#include <sys/stat.h>
+
 namespace quorlin::test {
 namespace {
 
@@ -43,6 +45,20 @@ TEST_F(Tagger, AWritingBatchGoesOnAndReportsOnceAtItsEnd)
     EXPECT_FALSE(oTagger.SetRating(locked, "3"));
     EXPECT_EQ(oTagger.EmbedCover(locked, PutFile(Scratch("c.jpg"), MakePicture(Qt::red)), true),
               TEmbedResult::NotEmbedded);
+}
+
+// Opening a pipe for reading would wait for a writer for ever.
+TEST_F(Tagger, APipeUnderAnAudioNameIsRefusedWithoutWaiting)
+{
+    const QString pipe = Scratch("m/pipe.flac");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    oTagger.Files = {pipe, oGood[0]};
+    EXPECT_FALSE(oTagger.BatchUpdateTag(etGenre, "Lied"));
+    TAudioDataRead record;
+    EXPECT_FALSE(oTagger.ReadAFile(pipe, record));
+    TAudioDataList records;
+    EXPECT_FALSE(oTagger.ReadAllFromFiles({}, records));
+    EXPECT_EQ(ReadRecord(oGood[0])[etGenre], "Lied");
 }
 
 TEST_F(Tagger, TheUndoCopyRestoresTheFiles)

@@ -35,10 +35,10 @@ bool OpenExisting(QFile& fFile, QIODevice::OpenMode fMode)
 
 namespace {
 
-/// As QFileInfo takes them: in milliseconds, from UTC to local time.
+/// In milliseconds and local time, as QFileInfo gives them.
 QDateTime LocalTimeOf(const statx_timestamp& fTime)
 {
-    return QDateTime::fromMSecsSinceEpoch(fTime.tv_sec * 1000 + fTime.tv_nsec / 1'000'000, Qt::UTC).toLocalTime();
+    return QDateTime::fromMSecsSinceEpoch(fTime.tv_sec * 1000 + fTime.tv_nsec / 1'000'000, Qt::LocalTime);
 }
 
 } // namespace
@@ -52,15 +52,16 @@ bool TTagFile::OpenExisting(OpenMode fMode)
 {
     close();
     const QByteArray path = QFile::encodeName(oPath);
-    struct statx facts{};
+    struct statx facts
+    {
+    };
     // Looked at before it is opened, for opening a pipe or a device could block or have effects of its own.
-    if (::statx(AT_FDCWD, path.constData(), AT_NO_AUTOMOUNT, STATX_BASIC_STATS | STATX_BTIME, &facts) != 0 ||
-        !S_ISREG(facts.stx_mode)) {
-        QFile file(oPath);
-        (void)file.open(fMode | ExistingOnly);
-        setErrorString(file.isOpen() ? QFile::tr("Not a file") : file.errorString());
+    if (::statx(AT_FDCWD, path.constData(), AT_NO_AUTOMOUNT, STATX_BASIC_STATS | STATX_BTIME, &facts) != 0) {
+        setErrorString(qt_error_string(errno));
         return false;
     }
+    if (!S_ISREG(facts.stx_mode))
+        return false;
     const int flags = (fMode & WriteOnly ? O_RDWR : O_RDONLY) | O_CLOEXEC | O_NONBLOCK;
     do
         oHandle = ::open(path.constData(), flags);
@@ -101,7 +102,8 @@ qint64 TTagFile::readData(char* fData, qint64 fMaxSize)
         }
         // A large piece, as the audio that a rewrite copies, goes straight to the caller.
         const bool direct = fMaxSize - done > 4 * ReadAhead;
-        const qint64 wanted = std::min(direct ? fMaxSize - done : std::max(fMaxSize - done, ReadAhead), oFacts.Size - at);
+        const qint64 wanted =
+            std::min(direct ? fMaxSize - done : std::max(fMaxSize - done, ReadAhead), oFacts.Size - at);
         if (wanted <= 0)
             break;
         if (!direct)
@@ -167,12 +169,21 @@ TOverwrite OverwriteWithinOnePage(QIODevice& fStream, qint64 fOffset, const QByt
     if (old.size() != fBytes.size())
         return Failed;
     const auto differs = [&](qsizetype fIndex) { return old[fIndex] != fBytes[fIndex]; };
+    // Most of the bytes are the same, padding above all: they are passed over a word at a time.
+    const auto wordsDiffer = [&](qsizetype fIndex) {
+        return std::memcmp(old.constData() + fIndex, fBytes.constData() + fIndex, sizeof(quint64)) != 0;
+    };
+    const auto word = static_cast<qsizetype>(sizeof(quint64));
     qsizetype first = 0;
+    while (first + word <= fBytes.size() && !wordsDiffer(first))
+        first += word;
     while (first < fBytes.size() && !differs(first))
         ++first;
     if (first == fBytes.size())
         return Written;
     qsizetype last = fBytes.size() - 1;
+    while (last - word >= first && !wordsDiffer(last - word + 1))
+        last -= word;
     while (!differs(last))
         --last;
 
@@ -193,7 +204,7 @@ TOverwrite OverwriteWithinOnePage(QIODevice& fStream, qint64 fOffset, const QByt
     };
     if (tagFile)
         return tagFile->Overwrite(begin, QByteArrayView(fBytes).sliced(first, count)) ? Written
-                                                                                       : failed(tagFile->errorString());
+                                                                                      : failed(tagFile->errorString());
     if (!file->flush())
         return failed(file->errorString());
     ssize_t written = -1;

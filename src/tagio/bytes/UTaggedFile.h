@@ -56,9 +56,9 @@ protected:
     qint64 writeData(const char* fData, qint64 fSize) override;
 
 private:
-    /// Reads this much at least when a piece lies outside the window: a page, which holds the small blocks that
-    /// follow one another and the head of a picture.
-    static constexpr qint64 ReadAhead = 4096;
+    /// Reads this much at least when a piece lies outside the window: two pages, which hold the small blocks that
+    /// follow one another, the head of a picture, and mostly the comments with the padding behind them.
+    static constexpr qint64 ReadAhead = 8192;
 
     QString oPath;
     int oHandle = -1;

@@ -77,14 +77,24 @@ TVorbisComments ReadVorbisComments(QByteArrayView fBody)
 
 QByteArray WriteVorbisComments(const TVorbisComments& fComments, bool fUpperCaseNames)
 {
-    const auto withLength = [](const QByteArray& fBytes) { return ToLittleEndian(fBytes.size(), 4) + fBytes; };
-    QByteArray fields;
+    QByteArray body;
+    body.reserve(1024);
+    const auto appendLength = [&body](qsizetype fLength) {
+        const auto length = qToLittleEndian(static_cast<quint32>(fLength));
+        body.append(reinterpret_cast<const char*>(&length), sizeof length);
+    };
+    const QByteArray vendor = fComments.Vendor.toUtf8();
+    appendLength(vendor.size());
+    body += vendor;
+    appendLength(fComments.Fields.size());
     for (const auto& [name, value, storedName] : fComments.Fields) {
-        const bool keepsStored = !storedName.isEmpty() && storedName.compare(name, Qt::CaseInsensitive) == 0;
-        const QString written = keepsStored ? storedName : fUpperCaseNames ? name.toUpper() : name;
-        fields += withLength(written.toUtf8() + '=' + value);
+        const bool keepsStored = storedName.size() == name.size() && !storedName.isEmpty() &&
+                                 storedName.compare(name, Qt::CaseInsensitive) == 0;
+        const QByteArray written = (keepsStored ? storedName : fUpperCaseNames ? name.toUpper() : name).toUtf8();
+        appendLength(written.size() + 1 + value.size());
+        body.append(written).append('=').append(value);
     }
-    return withLength(fComments.Vendor.toUtf8()) + ToLittleEndian(fComments.Fields.size(), 4) + fields;
+    return body;
 }
 
 std::optional<TFlacTagCoverArtInfo> ReadPictureBlock(QByteArrayView fBody, bool fWithData)

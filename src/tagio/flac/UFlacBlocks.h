@@ -41,7 +41,12 @@ struct TMetaData
 
     /// Header and body.
     QByteArray Stored(bool fIsLast = false) const;
-    bool operator==(const TMetaData&) const = default;
+    /// Copies of one reading share their bytes, and are told equal without comparing them.
+    bool operator==(const TMetaData& fOther) const
+    {
+        return BlockType == fOther.BlockType && Data.size() == fOther.Data.size() &&
+               (Data.constData() == fOther.Data.constData() || Data == fOther.Data);
+    }
 };
 
 TMetaData PaddingBlock(qint64 fLength);

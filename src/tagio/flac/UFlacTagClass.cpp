@@ -22,9 +22,8 @@ constexpr auto DefaultVendor = "reference libFLAC 1.1.0 20030126";
 /// ASCII without small letters, as names are read.
 bool IsPlainCapitals(QStringView fText)
 {
-    return std::ranges::all_of(fText, [](QChar fChar) {
-        return fChar.unicode() < 0x80 && (fChar.unicode() < 'a' || fChar.unicode() > 'z');
-    });
+    return std::ranges::all_of(
+        fText, [](QChar fChar) { return fChar.unicode() < 0x80 && (fChar.unicode() < 'a' || fChar.unicode() > 'z'); });
 }
 
 auto IsNamed(const QString& fName)

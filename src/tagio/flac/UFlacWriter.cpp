@@ -43,12 +43,19 @@ std::optional<TFlacEdit> PlanCommentUpdate(const TFlacLayout& fLayout, const TNe
         fLayout.BlocksOf(Picture) != fNew.Pictures)
         return std::nullopt;
 
-    const QByteArray bytes = fNew.Comments.Stored();
-    const auto padding = PaddingToFill(comments[1].End() - comments->Offset - bytes.size());
+    const qint64 commentsSize = FlacBlockHeaderSize + fNew.Comments.Data.size();
+    const auto padding = PaddingToFill(comments[1].End() - comments->Offset - commentsSize);
     if (!padding)
         return std::nullopt;
-    return TFlacEdit{true, comments->Offset, bytes + PaddingBlock(*padding).Stored(comments + 2 == blocks.end()),
-                     comments[1].End()};
+    // Header and zeros where they go, without a padding block of their own to copy them from.
+    QByteArray bytes;
+    bytes.reserve(commentsSize + FlacBlockHeaderSize + *padding);
+    bytes += fNew.Comments.Stored();
+    const bool isLast = comments + 2 == blocks.end();
+    bytes += static_cast<char>(static_cast<quint8>(Padding) | (isLast ? FlacLastBlockFlag : 0));
+    bytes += ToBigEndian(*padding, 3);
+    bytes.append(*padding, '\0');
+    return TFlacEdit{true, comments->Offset, bytes, comments[1].End()};
 }
 
 TFlacEdit WriteNativeFlac(const TFlacLayout& fLayout, const TNewFlacMetadata& fNew)
@@ -124,18 +131,23 @@ bool FitsInBlocks(const TNewFlacMetadata& fNew)
            fNew.PaddingSize <= MaxFlacBlockSize;
 }
 
-/// The metadata of a native file without a leading tag still holds every byte that the layout was read from, and its
-/// audio still begins behind it. Padding was never read, and only its header is compared.
-bool StillHolds(QIODevice& fStream, const TFlacLayout& fLayout)
+/// A native file without a leading tag, of the size that the layout was read from.
+bool MayStillHold(QIODevice& fStream, const TFlacLayout& fLayout)
 {
-    if (fLayout.Result != TFlacResult::Success || fLayout.StreamType != fstNativeFlac || fLayout.StreamOffset != 0 ||
-        !fLayout.ReachedLastBlock || fLayout.Header.size() != FlacHeaderSize || fStream.size() != fLayout.FileLength)
+    return fLayout.Result == TFlacResult::Success && fLayout.StreamType == fstNativeFlac && fLayout.StreamOffset == 0 &&
+           fLayout.ReachedLastBlock && fLayout.Header.size() == FlacHeaderSize && fStream.size() == fLayout.FileLength;
+}
+
+/// The metadata still holds every byte that the layout was read from, and the audio still begins behind it. Padding
+/// was never read, and only its header is compared; so is a picture's that lies outside an edit in place, which
+/// leaves its bytes alone: they are neither written nor written from.
+bool StillHolds(QIODevice& fStream, const TFlacLayout& fLayout, const TFlacEdit& fEdit)
+{
+    if (ReadAt(fStream, 0, FlacHeaderSize) != fLayout.Header)
         return false;
-    const qint64 syncSize = std::min<qint64>(2, fLayout.FileLength - fLayout.AudioOffset);
-    const QByteArray head = ReadAt(fStream, 0, fLayout.AudioOffset + syncSize);
-    if (head.size() != fLayout.AudioOffset + syncSize || !head.startsWith(fLayout.Header))
-        return false;
-    const QByteArrayView bytes(head);
+    const auto isUntouched = [&](const TStoredBlock& fStored) {
+        return fEdit.InPlace && (fStored.End() <= fEdit.Offset || fStored.Offset >= fEdit.Offset + fEdit.Bytes.size());
+    };
     for (qsizetype index = 0; index < fLayout.Blocks.size(); ++index) {
         const TStoredBlock& stored = fLayout.Blocks[index];
         const bool isLast = index + 1 == fLayout.Blocks.size();
@@ -143,12 +155,16 @@ bool StillHolds(QIODevice& fStream, const TFlacLayout& fLayout)
         const char blockHeader[FlacBlockHeaderSize] = {char(flagAndType), char(stored.Length >> 16),
                                                        char(stored.Length >> 8), char(stored.Length)};
         if (stored.End() > fLayout.AudioOffset ||
-            bytes.sliced(stored.Offset, FlacBlockHeaderSize) != QByteArrayView(blockHeader, FlacBlockHeaderSize) ||
-            (!stored.Is(Padding) && !bytes.sliced(stored.Offset + FlacBlockHeaderSize).startsWith(stored.Block.Data)))
+            ReadAt(fStream, stored.Offset, FlacBlockHeaderSize) != QByteArrayView(blockHeader, FlacBlockHeaderSize))
+            return false;
+        const bool compared = !stored.Is(Padding) && !(stored.Is(Picture) && isUntouched(stored));
+        if (compared &&
+            ReadAt(fStream, stored.Offset + FlacBlockHeaderSize, stored.Block.Data.size()) != stored.Block.Data)
             return false;
     }
-    return syncSize == 0 || bytes.sliced(fLayout.AudioOffset) == "\xFF\xF8" ||
-           bytes.sliced(fLayout.AudioOffset) == "\xFF\xF9";
+    const qint64 syncSize = std::min<qint64>(2, fLayout.FileLength - fLayout.AudioOffset);
+    const QByteArray sync = ReadAt(fStream, fLayout.AudioOffset, syncSize);
+    return syncSize == 0 || sync == "\xFF\xF8" || sync == "\xFF\xF9";
 }
 
 bool CopyRange(QIODevice& fSource, qint64 fOffset, qint64 fEnd, const TByteSink& fTarget)
@@ -178,8 +194,10 @@ std::optional<TFlacEdit> PlanFlacEdit(QIODevice& fStream, const TNewFlacMetadata
 
 std::optional<TFlacEdit> PlanFlacEdit(QIODevice& fStream, const TNewFlacMetadata& fNew, const TFlacLayout& fRead)
 {
-    if (FitsInBlocks(fNew) && fRead.Info.DescribesAudio() && StillHolds(fStream, fRead))
-        return WriteNativeFlac(fRead, fNew);
+    if (FitsInBlocks(fNew) && fRead.Info.DescribesAudio() && MayStillHold(fStream, fRead)) {
+        if (TFlacEdit edit = WriteNativeFlac(fRead, fNew); StillHolds(fStream, fRead, edit))
+            return edit;
+    }
     return PlanFlacEdit(fStream, fNew);
 }
 

@@ -170,6 +170,19 @@ TEST_F(FlacLayouts, ASaveFollowsWhatAnotherProgramChangedSinceTheTagWasRead)
     ExpectSound(oPath);
 }
 
+TEST_F(FlacLayouts, AnEditOfTheFieldsKeepsAPictureThatAnotherProgramChangedSinceTheTagWasRead)
+{
+    const auto otherCover = TMetaData{Picture, WritePictureBlock(Cover('c'))};
+    TFlacTag tag = Load(PutBlocks({CoverBlock, Comments, PaddingBlock(100)}));
+    const auto identity = FileIdentity(PutBlocks({otherCover, Comments, PaddingBlock(100)}));
+    tag.SetTextFrameText("TITLE", "Edited");
+    ASSERT_EQ(tag.SaveToFile(oPath), Success);
+    EXPECT_EQ(FileIdentity(oPath), identity) << "written in place";
+    EXPECT_EQ(Load(oPath).GetCoverArt(0).value().PictureData, Cover('c').PictureData);
+    EXPECT_EQ(RunWitness("metaflac", {"--export-tags-to=-", oPath}), "TITLE=Edited\n");
+    ExpectSound(oPath);
+}
+
 TEST_F(FlacLayouts, AnotherPictureOfTheSameSizeIsSaved)
 {
     TFlacTag tag = Load(PutBlocks({CoverBlock, Comments, PaddingBlock(100)}));
