@@ -28,7 +28,7 @@ QString FlacTagErrorText(TFlacResult fCode)
     };
     if (const auto index = static_cast<size_t>(fCode); index < texts.size())
         return texts[index];
-    return fCode == TFlacResult::Failed ? "Unknown error occured." : "Unknown error code.";
+    return fCode == TFlacResult::Failed ? "Unknown error occurred." : "Unknown error code.";
 }
 
 QByteArray TMetaData::Stored(bool fIsLast) const
