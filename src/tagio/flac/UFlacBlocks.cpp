@@ -70,6 +70,8 @@ TVorbisComments ReadVorbisComments(QByteArrayView fBody)
         if (const qsizetype equals = field.indexOf('='); equals >= 0) {
             const QString name = QString::fromUtf8(field.first(equals));
             comments.Fields += TVorbisComment{name.toUpper(), field.sliced(equals + 1).toByteArray(), name};
+        } else if (reader.Ok()) {
+            comments.Fields += TVorbisComment{NamelessVorbisField, field.toByteArray(), {}};
         }
     }
     return comments;
@@ -88,6 +90,11 @@ QByteArray WriteVorbisComments(const TVorbisComments& fComments, bool fUpperCase
     body += vendor;
     appendLength(fComments.Fields.size());
     for (const auto& [name, value, storedName] : fComments.Fields) {
+        if (name == NamelessVorbisField) {
+            appendLength(value.size());
+            body.append(value);
+            continue;
+        }
         const bool keepsStored = storedName.size() == name.size() && !storedName.isEmpty() &&
                                  storedName.compare(name, Qt::CaseInsensitive) == 0;
         const QByteArray written = (keepsStored ? storedName : fUpperCaseNames ? name.toUpper() : name).toUtf8();

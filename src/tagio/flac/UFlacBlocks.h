@@ -87,7 +87,11 @@ struct TVorbisComments
     QList<TVorbisComment> Fields;
 };
 
-/// Reads as far as the block is sound. Names come back in upper case, and as stored; a field without "=" is dropped.
+/// The name of a field that another program stored without "=": it is kept whole, and no name that a field can be
+/// asked by, which never holds "=", finds it.
+inline const QString NamelessVorbisField = QStringLiteral("=");
+
+/// Reads as far as the block is sound. Names come back in upper case, and as stored.
 TVorbisComments ReadVorbisComments(QByteArrayView fBody);
 /// Values, and the names that were read, are written as they are stored, so that another program's survive: a field
 /// that it left empty too. A field that is emptied here is removed from the list instead.

@@ -202,6 +202,20 @@ TEST_F(FlacLayouts, OnlyTheValuesThatAreSetLoseTheirControlCharacters)
     EXPECT_EQ(Load(oPath).ReadFrameByNameAsText("LYRICS"), QString("a b c"));
 }
 
+TEST_F(FlacLayouts, AFieldStoredWithoutANameSurvivesASaveAndNoNameFindsIt)
+{
+    // As another program left it: a vendor, then "ABCDEXFG" with no "=", then the title.
+    const TMetaData comments{VorbisComment, Bytes("\4\0\0\0test\2\0\0\0\x08\0\0\0ABCDEXFG\x09\0\0\0TITLE=old")};
+    ASSERT_EQ(SaveTitle(PutBlocks({comments, PaddingBlock(100)}), "new"), Success);
+    const QByteArray saved = FileBytes(oPath);
+    EXPECT_TRUE(saved.contains(Bytes("\x08\0\0\0ABCDEXFG\x09\0\0\0TITLE=new")));
+
+    const TFlacTag tag = Load(oPath);
+    EXPECT_EQ(tag.ReadFrameByNameAsText("TITLE"), "new");
+    for (const QString& name : {QString(), QString("ABCDEXFG")})
+        EXPECT_TRUE(tag.GetMultipleValues(name).isEmpty()) << name.toStdString();
+}
+
 TEST_F(FlacLayouts, WrongLengthsInsideABlockEndWithIt)
 {
     TMetaData comments{VorbisComment, WriteVorbisComments({"test", {{"A", "\xE9"}, {"B", "2"}}}, true)};
