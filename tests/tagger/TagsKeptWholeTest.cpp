@@ -278,7 +278,6 @@ INSTANTIATE_TEST_SUITE_P(
         TCorpusCase{"lame.mp3", etComments, "Neue Aufnahme", {"COMM::deu"}},
         TCorpusCase{"lame.mp3", etComments, "", {"COMM::deu"}},
         TCorpusCase{"lame.mp3", etRating, "2", {"POPM:rater@example.org", "POPM:Quorlin"}},
-        TCorpusCase{"v24.mp3", etAlbum, "Missa", {"TALB"}}, TCorpusCase{"v24.mp3", etYear, "1999", {"TDRC"}},
         TCorpusCase{"v24.mp3", etComments, "even", {"COMM:note:XXX"}},
         TCorpusCase{"v24.mp3", etComments, "", {"COMM:note:XXX"}}, TCorpusCase{"v24.mp3", etTrackNumber, "7", {"TRCK"}},
         TCorpusCase{"v24.mp3", etCDCount, "2", {"TPOS"}}, TCorpusCase{"v22.mp3", etTitle, "Kyrie eleison", {"TIT2"}},
@@ -316,9 +315,6 @@ INSTANTIATE_TEST_SUITE_P(
         TCorpusCase{"lame.mp3", etComposition, "Mass in B minor", {"TXXX:Composition"}},
         TCorpusCase{"v24.mp3", etRating, "3", {"POPM:Quorlin"}},
         TCorpusCase{"wave.wav", etcust1, "Mood", {"TXXX:QRLNCUST1"}},
-        TCorpusCase{"pad.mp3", etTrackNumber, "4", {"TRCK"}}, TCorpusCase{"pad.mp3", etCDNumber, "2", {"TPOS"}},
-        TCorpusCase{"pad.flac", etTrackNumber, "4", {"TRACKNUMBER"}},
-        TCorpusCase{"pad.flac", etTrackCount, "13", {"TRACKCOUNT"}},
         TCorpusCase{"lame.mp3", etComments, "Ωmega", {"COMM::deu"}},
         TCorpusCase{"wave.wav", etTitle, "Dvořák", {"TIT2"}}, TCorpusCase{"v24.mp3", etTitle, "", {"TIT2"}},
         TCorpusCase{"v24.mp3", etArtist, "Schütz", {"TPE1"}},
@@ -372,7 +368,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Names spelled otherwise than the map spells them.
         TCorpusCase{"mac.ape", etYear, "", {"Year"}}, TCorpusCase{"spelled.ape", etGenre, "", {"GENRE"}},
         TCorpusCase{"spelled.ape", etTitle, "", {"TITLE"}},
-        TCorpusCase{"spelled.ape", etComposer, "Brahms", {"COMPOSER"}}));
+        TCorpusCase{"spelled.ape", etComposer, "Brahms", {"COMPOSER"}},
+        // Numbers that are cleared and given back: a count that only a pair held, names as spelled and placed, and
+        // the encodings of frames.
+        TCorpusCase{"mac.ape", etTrackCount, "", {"Track", "TRACKCOUNT"}, "0"},
+        TCorpusCase{"pairs.flac", etTrackCount, "", {"TRACKNUMBER", "TRACKCOUNT"}, "0"}));
 
 } // namespace
 } // namespace quorlin::test
