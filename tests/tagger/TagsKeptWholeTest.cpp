@@ -315,6 +315,8 @@ INSTANTIATE_TEST_SUITE_P(
         TCorpusCase{"lame.mp3", etComposition, "Mass in B minor", {"TXXX:Composition"}},
         TCorpusCase{"v24.mp3", etRating, "3", {"POPM:Quorlin"}},
         TCorpusCase{"wave.wav", etcust1, "Mood", {"TXXX:QRLNCUST1"}},
+        TCorpusCase{"pad.flac", etTrackNumber, "4", {"TRACKNUMBER"}},
+        TCorpusCase{"pad.flac", etTrackCount, "13", {"TRACKCOUNT"}},
         TCorpusCase{"lame.mp3", etComments, "Ωmega", {"COMM::deu"}},
         TCorpusCase{"wave.wav", etTitle, "Dvořák", {"TIT2"}}, TCorpusCase{"v24.mp3", etTitle, "", {"TIT2"}},
         TCorpusCase{"v24.mp3", etArtist, "Schütz", {"TPE1"}},
@@ -372,7 +374,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Numbers that are cleared and given back: a count that only a pair held, names as spelled and placed, and
         // the encodings of frames.
         TCorpusCase{"mac.ape", etTrackCount, "", {"Track", "TRACKCOUNT"}, "0"},
-        TCorpusCase{"pairs.flac", etTrackCount, "", {"TRACKNUMBER", "TRACKCOUNT"}, "0"}));
+        TCorpusCase{"pairs.flac", etTrackCount, "", {"TRACKNUMBER", "TRACKCOUNT"}, "0"},
+        TCorpusCase{"metaflac.flac", etTrackNumber, "", {"TRACKNUMBER"}, "0"},
+        TCorpusCase{"pad.flac", etTrackNumber, "", {"TRACKNUMBER"}, "0"},
+        TCorpusCase{"pad.flac", etTrackCount, "", {"TRACKCOUNT"}, "0"}));
 
 } // namespace
 } // namespace quorlin::test
