@@ -278,6 +278,7 @@ INSTANTIATE_TEST_SUITE_P(
         TCorpusCase{"lame.mp3", etComments, "Neue Aufnahme", {"COMM::deu"}},
         TCorpusCase{"lame.mp3", etComments, "", {"COMM::deu"}},
         TCorpusCase{"lame.mp3", etRating, "2", {"POPM:rater@example.org", "POPM:Quorlin"}},
+        TCorpusCase{"v24.mp3", etAlbum, "Missa", {"TALB"}}, TCorpusCase{"v24.mp3", etYear, "1999", {"TDRC"}},
         TCorpusCase{"v24.mp3", etComments, "even", {"COMM:note:XXX"}},
         TCorpusCase{"v24.mp3", etComments, "", {"COMM:note:XXX"}}, TCorpusCase{"v24.mp3", etTrackNumber, "7", {"TRCK"}},
         TCorpusCase{"v24.mp3", etCDCount, "2", {"TPOS"}}, TCorpusCase{"v22.mp3", etTitle, "Kyrie eleison", {"TIT2"}},
@@ -315,6 +316,7 @@ INSTANTIATE_TEST_SUITE_P(
         TCorpusCase{"lame.mp3", etComposition, "Mass in B minor", {"TXXX:Composition"}},
         TCorpusCase{"v24.mp3", etRating, "3", {"POPM:Quorlin"}},
         TCorpusCase{"wave.wav", etcust1, "Mood", {"TXXX:QRLNCUST1"}},
+        TCorpusCase{"pad.mp3", etTrackNumber, "4", {"TRCK"}}, TCorpusCase{"pad.mp3", etCDNumber, "2", {"TPOS"}},
         TCorpusCase{"pad.flac", etTrackNumber, "4", {"TRACKNUMBER"}},
         TCorpusCase{"pad.flac", etTrackCount, "13", {"TRACKCOUNT"}},
         TCorpusCase{"lame.mp3", etComments, "Ωmega", {"COMM::deu"}},
@@ -377,7 +379,9 @@ INSTANTIATE_TEST_SUITE_P(
         TCorpusCase{"pairs.flac", etTrackCount, "", {"TRACKNUMBER", "TRACKCOUNT"}, "0"},
         TCorpusCase{"metaflac.flac", etTrackNumber, "", {"TRACKNUMBER"}, "0"},
         TCorpusCase{"pad.flac", etTrackNumber, "", {"TRACKNUMBER"}, "0"},
-        TCorpusCase{"pad.flac", etTrackCount, "", {"TRACKCOUNT"}, "0"}));
+        TCorpusCase{"pad.flac", etTrackCount, "", {"TRACKCOUNT"}, "0"},
+        TCorpusCase{"pad.mp3", etCDNumber, "", {"TPOS"}, "0"},
+        TCorpusCase{"spelled.mp3", etCDNumber, "", {"TPOS"}, "0"}, TCorpusCase{"v24.mp3", etYear, "", {"TDRC"}}));
 
 } // namespace
 } // namespace quorlin::test
