@@ -381,7 +381,10 @@ INSTANTIATE_TEST_SUITE_P(
         TCorpusCase{"pad.flac", etTrackNumber, "", {"TRACKNUMBER"}, "0"},
         TCorpusCase{"pad.flac", etTrackCount, "", {"TRACKCOUNT"}, "0"},
         TCorpusCase{"pad.mp3", etCDNumber, "", {"TPOS"}, "0"},
-        TCorpusCase{"spelled.mp3", etCDNumber, "", {"TPOS"}, "0"}, TCorpusCase{"v24.mp3", etYear, "", {"TDRC"}}));
+        TCorpusCase{"spelled.mp3", etCDNumber, "", {"TPOS"}, "0"}, TCorpusCase{"v24.mp3", etYear, "", {"TDRC"}},
+        // iTunes' genre by number.
+        TCorpusCase{"ffmpeg.m4a", etGenre, "Requiem", {"©gen", "ilst"}},
+        TCorpusCase{"ffmpeg.m4a", etGenre, "", {"©gen", "ilst"}}));
 
 } // namespace
 } // namespace quorlin::test
