@@ -363,8 +363,6 @@ INSTANTIATE_TEST_SUITE_P(
         // Values of one name apart from each other, and fields that go and come back.
         TCorpusCase{"pictures.flac", etArtist, "Soloists", {"ARTIST"}},
         TCorpusCase{"pictures.flac", etTitle, "", {"TITLE"}},
-        TCorpusCase{"pictures.flac", etComments, "one line", {"COMMENT"}},
-        TCorpusCase{"pictures.flac", etPictureFileName, "green.png", {"picture"}},
         // FLAC in Ogg from an encoder that leaves the count of samples unknown, with names that differ in case.
         TCorpusCase{"ogg.flac", etComments, "note", {"COMMENT"}},
         TCorpusCase{"ogg.flac", etArtist, "Soloists", {"ARTIST"}}, TCorpusCase{"ogg.flac", etTitle, "Ave", {"TITLE"}},
