@@ -323,9 +323,9 @@ bool TAudioFile::WriteNumberAndCount(const TAudioDataWrite& fRecord, TEnumTags f
     const QString stored = Text(numberKey);
     const bool shareOneTag = numberKey == KeyOf(fCount).Name;
     // Other programs store "3/12" where we have two tags; a new number must not cost the count. A count that the
-    // file held only there, and is given back, goes back there alone.
-    const bool givesBackPairOnly =
-        stored.contains('/') && StoredFormOf(fRecord, fCount) == PairOnlyForm(fRecord[fCount]);
+    // file held only there, and is given back, goes back there alone, also where a change has left the number alone.
+    const bool givesBackPairOnly = !shareOneTag && !stored.isEmpty() && fRecord.IsModified(fCount) &&
+                                   StoredFormOf(fRecord, fCount) == PairOnlyForm(fRecord[fCount]);
     if (!shareOneTag && fRecord.IsModified(fCount)) {
         if (givesBackPairOnly)
             RemoveKey(KeyOf(fCount).Name);
@@ -333,7 +333,7 @@ bool TAudioFile::WriteNumberAndCount(const TAudioDataWrite& fRecord, TEnumTags f
                              fRecord.GivenBackAbsent.Contains(fCount)))
             return false;
     }
-    if (shareOneTag || stored.contains('/')) {
+    if (shareOneTag || stored.contains('/') || givesBackPairOnly) {
         // A number that was read from an older tag, as ID3v1's, joins a new count in place of a missing one.
         TAudioDataWrite record = fRecord;
         if (stored.isEmpty() && !fRecord.IsModified(fNumber) && fRecord.ReadElsewhere.Contains(fNumber))

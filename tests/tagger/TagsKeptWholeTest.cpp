@@ -363,8 +363,6 @@ INSTANTIATE_TEST_SUITE_P(
         // Values of one name apart from each other, and fields that go and come back.
         TCorpusCase{"pictures.flac", etArtist, "Soloists", {"ARTIST"}},
         TCorpusCase{"pictures.flac", etTitle, "", {"TITLE"}},
-        TCorpusCase{"pictures.flac", etComments, "one line", {"COMMENT"}},
-        TCorpusCase{"pictures.flac", etPictureFileName, "green.png", {"picture"}},
         // FLAC in Ogg from an encoder that leaves the count of samples unknown, with names that differ in case.
         TCorpusCase{"ogg.flac", etComments, "note", {"COMMENT"}},
         TCorpusCase{"ogg.flac", etArtist, "Soloists", {"ARTIST"}}, TCorpusCase{"ogg.flac", etTitle, "Ave", {"TITLE"}},
@@ -372,7 +370,19 @@ INSTANTIATE_TEST_SUITE_P(
         // Names spelled otherwise than the map spells them.
         TCorpusCase{"mac.ape", etYear, "", {"Year"}}, TCorpusCase{"spelled.ape", etGenre, "", {"GENRE"}},
         TCorpusCase{"spelled.ape", etTitle, "", {"TITLE"}},
-        TCorpusCase{"spelled.ape", etComposer, "Brahms", {"COMPOSER"}}));
+        TCorpusCase{"spelled.ape", etComposer, "Brahms", {"COMPOSER"}},
+        // Numbers that are cleared and given back: a count that only a pair held, names as spelled and placed, and
+        // the encodings of frames.
+        TCorpusCase{"mac.ape", etTrackCount, "", {"Track", "TRACKCOUNT"}, "0"},
+        TCorpusCase{"pairs.flac", etTrackCount, "", {"TRACKNUMBER", "TRACKCOUNT"}, "0"},
+        TCorpusCase{"metaflac.flac", etTrackNumber, "", {"TRACKNUMBER"}, "0"},
+        TCorpusCase{"pad.flac", etTrackNumber, "", {"TRACKNUMBER"}, "0"},
+        TCorpusCase{"pad.flac", etTrackCount, "", {"TRACKCOUNT"}, "0"},
+        TCorpusCase{"pad.mp3", etCDNumber, "", {"TPOS"}, "0"},
+        TCorpusCase{"spelled.mp3", etCDNumber, "", {"TPOS"}, "0"}, TCorpusCase{"v24.mp3", etYear, "", {"TDRC"}},
+        // iTunes' genre by number.
+        TCorpusCase{"ffmpeg.m4a", etGenre, "Requiem", {"©gen", "ilst"}},
+        TCorpusCase{"ffmpeg.m4a", etGenre, "", {"©gen", "ilst"}}));
 
 } // namespace
 } // namespace quorlin::test

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <QtEndian>
 
+#include <taglib/id3v1genres.h>
 #include <taglib/mp4file.h>
 
 namespace quorlin {
@@ -85,6 +86,27 @@ QByteArray UnchangedItems(TCheckedStream& fStream, const TContainerChanges& fCha
     return bytes;
 }
 
+constexpr char GenreKey[] = "\251gen";
+
+/// iTunes' genre by number, "gnre": ID3v1's number plus one. TagLib reads it as the genre's name and writes only the
+/// name, so a genre that was stored so, and is still one of ID3v1's, gets its atom by hand. None for any other.
+QByteArray GenreNumberAtom(const TContainerChanges& fChanges)
+{
+    const auto genre = std::ranges::find(fChanges.Items, QString::fromLatin1(GenreKey), &TTagItem::Key);
+    if (genre == fChanges.Items.end() || !genre->AsNumbers || genre->Values.size() != 1)
+        return {};
+    const int index = TagLib::ID3v1::genreIndex(ToTagLib(genre->Values.first()));
+    if (index < 0 || index >= 255)
+        return {};
+    QByteArray atom(26, 0);
+    qToBigEndian<quint32>(26, atom.data());
+    atom.replace(4, 4, "gnre");
+    qToBigEndian<quint32>(18, atom.data() + 8);
+    atom.replace(12, 4, "data");
+    qToBigEndian<quint16>(index + 1, atom.data() + 24);
+    return atom;
+}
+
 bool IsPairKey(const QString& fKey)
 {
     return fKey == u"trkn" || fKey == u"disk";
@@ -150,11 +172,17 @@ class TMp4Format : public TContainerFormat
         constexpr const char* codecs[] = {"", "AAC", "ALAC"};
         content.Properties.Version = codecs[file.audioProperties()->codec()];
 
+        // A genre that the file stores by its number is marked so, to be written back so.
+        const QList<TAtom> atoms = ItemAtoms(fStream);
+        const auto holds = [&](const char* fCode) {
+            return std::ranges::find(atoms, QByteArray(fCode), &TAtom::Code) != atoms.end();
+        };
+        const bool genreAsNumber = holds("gnre") && !holds(GenreKey);
         for (const auto& [key, item] : file.tag()->itemMap()) {
             for (const MP4::CoverArt& cover : item.toCoverArtList())
                 content.Pictures.append(PictureOf(cover));
             if (const QStringList values = ValuesOf(ToQt(key), item); !values.isEmpty())
-                content.Items.append({ToQt(key), values});
+                content.Items.append({ToQt(key), values, genreAsNumber && key == GenreKey});
         }
         return content;
     }
@@ -169,9 +197,14 @@ class TMp4Format : public TContainerFormat
             return SaveItems(fStream, fChanges, 0, TItemsKept::ByTagLib);
 
         QByteArray unchanged = UnchangedItems(fStream, fChanges);
+        TContainerChanges changes = fChanges;
+        if (const QByteArray genre = GenreNumberAtom(fChanges); !genre.isEmpty()) {
+            unchanged += genre;
+            std::ranges::find(changes.Items, QString::fromLatin1(GenreKey), &TTagItem::Key)->Values.clear();
+        }
         if (unchanged.size() <= TextItemOverhead)
             unchanged.clear(); // too short to hold a value
-        if (!SaveItems(fStream, fChanges, unchanged.size()))
+        if (!SaveItems(fStream, changes, unchanged.size()))
             return false;
         if (unchanged.isEmpty())
             return true;

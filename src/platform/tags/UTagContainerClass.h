@@ -25,7 +25,8 @@ struct TTagItem
     QString Key;
     /// An item that is there but empty holds one empty value.
     QStringList Values;
-    /// WMA: the attribute holds its values as numbers, which players read where they ignore a text.
+    /// WMA: the attribute holds its values as numbers, which players read where they ignore a text. MP4: the genre
+    /// is stored by its number.
     bool AsNumbers = false;
 };
 

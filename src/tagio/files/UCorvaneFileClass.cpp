@@ -23,6 +23,8 @@ const TFrameID UserTextID = "TXXX";
 const QByteArray TextFrameForm = QByteArrayLiteral("frame ");
 /// The bodies of the user-defined frames that share the field's description, in their order.
 const QByteArray UserFramesForm = QByteArrayLiteral("frames ");
+/// A number's: the body of its frame, and the form that the writing which all formats share keeps for it.
+const QByteArray NumberFrameForm = QByteArrayLiteral("number ");
 
 /// For "0" to "5": the byte that is written, which is also the highest that reads so. Byte 0 means no rating.
 constexpr std::array<quint8, 6> RatingBytes{1, 51, 102, 153, 204, 255};
@@ -484,8 +486,17 @@ TAudioDataRead TCorvane::ReadFields() const
     }
     if (!KeepsStoredForms())
         return record;
+    for (const TEnumTags tag : NumberTags) {
+        if (const int frame = OnlyFrameOfKey(KeyOf(tag).Name); frame >= 0 && !record.ReadElsewhere.Contains(tag)) {
+            QByteArray form = NumberFrameForm;
+            QDataStream out(&form, QIODevice::Append);
+            out << oID3v2Tag.GetContent(frame) << record.StoredForms.value(tag);
+            record.StoredForms.insert(tag, form);
+        }
+    }
     for (const TEnumTags tag : AllTags - NumberTags - TSetEnumTags{etComments, etRating, etPictureFileName}) {
-        if (record.StoredForms.contains(tag))
+        // The year's frame holds the full date that its form would keep, and its encoding beside.
+        if (record.StoredForms.contains(tag) && tag != etYear)
             continue;
         const QString key = KeyOf(tag).Name;
         if (const int frame = OnlyFrameOfKey(key); frame >= 0) {
@@ -572,7 +583,7 @@ bool TCorvane::GiveBackTextFrame(TEnumTags fTag, const TAudioDataWrite& fRecord)
     const QString stored = description       ? probe.GetUnicodeUserDefinedTextInformation(read).Value.trimmed()
                            : key.OnePerValue ? probe.GetUnicodeTextMultiple(read).join(Separator())
                                              : probe.GetUnicodeText(read);
-    if (stored != value)
+    if (stored != value && !(fTag == etYear && YearOf(stored) == value))
         return false;
     // The frame that holds the field now, or none: a cleared field lost it.
     const int frame = OnlyFrameOfKey(key.Name);
@@ -593,6 +604,30 @@ bool TCorvane::WriteFields(const TAudioDataWrite& fRecord)
         if (GiveBackTextFrame(tag, fRecord))
             others.ToModify.Exclude(tag);
     }
+    // A number is written as in every format, and then gets back its frame's encoding where it reads the same again.
+    QList<std::pair<QString, QByteArray>> numberFrames;
+    for (const TEnumTags tag : others.ToModify& NumberTags) {
+        const QByteArray form = StoredFormOf(fRecord, tag);
+        if (!form.startsWith(NumberFrameForm))
+            continue;
+        QByteArray body;
+        QByteArray inner;
+        QDataStream in(form.mid(NumberFrameForm.size()));
+        in >> body >> inner;
+        others.StoredForms.remove(tag);
+        if (!inner.isEmpty())
+            others.StoredForms.insert(tag, inner);
+        numberFrames.append({KeyOf(tag).Name, body});
+    }
+    // A year that is written otherwise still keeps the full date that its frame held.
+    if (const QByteArray form = StoredFormOf(fRecord, etYear);
+        others.IsModified(etYear) && form.startsWith(TextFrameForm)) {
+        TID3v2Tag probe;
+        const int read = probe.AddFrame(TFrameID(KeyOf(etYear).Name));
+        others.StoredForms.insert(etYear, probe.SetRawText(read, form.mid(TextFrameForm.size()))
+                                              ? probe.GetUnicodeText(read).toUtf8()
+                                              : QByteArray());
+    }
     // Removing the frame would show ID3v1's text again, and the field would not be empty for any program.
     for (const TEnumTags tag : others.ToModify - NumberTags - fRecord.GivenBackAbsent) {
         const QString key = KeyOf(tag).Name;
@@ -610,6 +645,13 @@ bool TCorvane::WriteFields(const TAudioDataWrite& fRecord)
     }
     if (!TAudioFile::WriteFields(others))
         return false;
+    for (const auto& [key, body] : numberFrames) {
+        TID3v2Tag probe;
+        const int read = probe.AddFrame(TFrameID(key));
+        if (const int frame = OnlyFrameOfKey(key);
+            frame >= 0 && probe.SetRawText(read, body) && probe.GetUnicodeText(read) == oID3v2Tag.GetUnicodeText(frame))
+            oID3v2Tag.SetRawText(frame, body);
+    }
     for (const auto& [key, encoding] : maskedNumbers) {
         if (!HoldsKey(key))
             oID3v2Tag.SetTextMultiple(key, {QString()}, encoding);

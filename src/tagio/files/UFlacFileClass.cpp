@@ -97,20 +97,22 @@ QString TFlacFileCorvane::LineSeparator() const
 
 namespace {
 
-/// The stored form of a field: what it read as, and the fields of its name as they stood.
+/// The stored form of a field: what it read as, the fields of its name as they stood, and the form that the field
+/// had before, as a number's own text, which it holds for the writing that all formats share.
 const QByteArray FieldsForm = "fields ";
 
 struct TStoredFields
 {
     QString Reading;
     QList<TFlacTag::TPlacedField> Fields;
+    QByteArray Inner;
 };
 
 QByteArray FormOf(const TStoredFields& fStored)
 {
     QByteArray form = FieldsForm;
     QDataStream out(&form, QIODevice::Append);
-    out << fStored.Reading << qint64(fStored.Fields.size());
+    out << fStored.Reading << fStored.Inner << qint64(fStored.Fields.size());
     for (const auto& [index, field] : fStored.Fields)
         out << qint64(index) << field.Name << field.Stream << field.StoredName;
     return form;
@@ -123,7 +125,7 @@ std::optional<TStoredFields> StoredFieldsOf(const QByteArray& fForm)
     QDataStream in(fForm.mid(FieldsForm.size()));
     TStoredFields stored;
     qint64 count = 0;
-    in >> stored.Reading >> count;
+    in >> stored.Reading >> stored.Inner >> count;
     for (qint64 each = 0; each < count && in.status() == QDataStream::Ok; ++each) {
         TFlacTag::TPlacedField& placed = stored.Fields.emplace_back();
         qint64 index = 0;
@@ -131,6 +133,13 @@ std::optional<TStoredFields> StoredFieldsOf(const QByteArray& fForm)
         placed.Index = index;
     }
     return in.status() == QDataStream::Ok ? std::optional(stored) : std::nullopt;
+}
+
+bool HoldSameValues(const QList<TFlacTag::TPlacedField>& fFirst, const QList<TFlacTag::TPlacedField>& fSecond)
+{
+    return std::ranges::equal(
+        fFirst, fSecond, {}, [](const auto& fOne) { return fOne.Field.Stream; },
+        [](const auto& fOne) { return fOne.Field.Stream; });
 }
 
 } // namespace
@@ -142,30 +151,45 @@ TAudioDataRead TFlacFileCorvane::ReadFields() const
     TAudioDataRead record = TAudioFile::ReadFields();
     if (!KeepsStoredForms())
         return record;
-    // Numbers keep their own forms, and so does the picture, which a change of the cover writes otherwise.
-    for (const TEnumTags tag : AllTags - NumberTags - TSetEnumTags{etPictureFileName}) {
+    // The picture file is left out: a change of the cover writes its field otherwise.
+    for (const TEnumTags tag : AllTags - TSetEnumTags{etPictureFileName}) {
         const QString key = KeyOf(tag).Name;
         const auto fields = key.isEmpty() ? QList<TFlacTag::TPlacedField>() : oFlacTag.PlacedFields(key);
         // A field read under another name holds nothing of its own name to give back but empty fields.
         if (!fields.isEmpty() && !record.ReadElsewhere.Contains(tag))
-            record.StoredForms.insert(tag, FormOf({record[tag], fields}));
+            record.StoredForms.insert(tag, FormOf({record[tag], fields, record.StoredForms.value(tag)}));
     }
     return record;
 }
 
 /// A field that is written with the text that its stored form read as gets its fields back as they stood; a full
-/// date too, which reads as its year.
+/// date too, which reads as its year. Numbers are written as in every format, and then take back the places and
+/// spellings of their fields where they hold the same values again.
 bool TFlacFileCorvane::WriteFields(const TAudioDataWrite& fRecord)
 {
     TAudioDataWrite others = fRecord;
-    for (const TEnumTags tag : fRecord.ToModify - NumberTags - TSetEnumTags{etPictureFileName}) {
+    QList<std::pair<QString, TStoredFields>> numbers;
+    for (const TEnumTags tag : fRecord.ToModify - TSetEnumTags{etPictureFileName}) {
         const auto stored = StoredFieldsOf(StoredFormOf(fRecord, tag));
-        if (stored && stored->Reading == fRecord[tag] && !fRecord.GivenBackAbsent.Contains(tag)) {
+        if (!stored)
+            continue;
+        others.StoredForms.remove(tag);
+        if (!stored->Inner.isEmpty())
+            others.StoredForms.insert(tag, stored->Inner);
+        if (NumberTags.Contains(tag)) {
+            numbers.append({KeyOf(tag).Name, *stored});
+        } else if (stored->Reading == fRecord[tag] && !fRecord.GivenBackAbsent.Contains(tag)) {
             oFlacTag.PutBackFields(KeyOf(tag).Name, stored->Fields);
             others.ToModify.Exclude(tag);
         }
     }
-    return TAudioFile::WriteFields(others);
+    if (!TAudioFile::WriteFields(others))
+        return false;
+    for (const auto& [key, stored] : numbers) {
+        if (HoldSameValues(oFlacTag.PlacedFields(key), stored.Fields))
+            oFlacTag.PutBackFields(key, stored.Fields);
+    }
+    return true;
 }
 
 QList<TRawTag> TFlacFileCorvane::RawTags() const
