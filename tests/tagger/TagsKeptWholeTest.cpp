@@ -353,6 +353,8 @@ INSTANTIATE_TEST_SUITE_P(
         TCorpusCase{"mac.ape", etYear, "1999", {"Year"}},
         TCorpusCase{"dupxxx.mp3", etComposition, "Mass X", {"TXXX:Composition", "TXXX:COMPOSITION"}},
         TCorpusCase{"cutudta.m4a", etTitle, "Magnificat anima", {"©nam"}},
+        // Frames that only versions 2.2 and 2.3 know.
+        TCorpusCase{"v23old.mp3", etTitle, "Ave verum", {"TIT2"}}, TCorpusCase{"v23old.mp3", etYear, "1988", {"TDRC"}},
         // Fields stored present but empty.
         TCorpusCase{"pairs.flac", etComments, "note", {"COMMENT"}},
         TCorpusCase{"pictures.flac", etGenre, "Sacred", {"GENRE"}},

@@ -216,6 +216,11 @@ def make(folder, taglib_writer=None):
 
     # Version 2.2 as iTunes wrote it, made by hand; and a file that has only a version 1 tag.
     (folder / "v22.mp3").write_bytes(v22_tag(front) + (folder / "bare.mp3").read_bytes())
+    # Frames of version 2.3 that version 2.4 has no place for, as older programs wrote them.
+    (folder / "v23old.mp3").write_bytes(v23_tag(
+        (b"TIT2", b"\x00Ave"), (b"TYER", b"\x001987"), (b"TDAT", b"\x000206"), (b"TRDA", b"\x00June 2-3, 1987"),
+        (b"TSIZ", b"\x00123456"), (b"RVAD", b"\x03\x10\x00\x20\x00\x20"), (b"EQUA", b"\x10\x00\x40\x00\x00"),
+        (b"TPE1", b"\x00Choir")) + (folder / "bare.mp3").read_bytes())
     unknown = v22_frame(b"XYZ", b"\x00private") + v22_frame(b"CRM", b"owner\x00\x00\x01")
     (folder / "v22unknown.mp3").write_bytes(v22_tag(front, unknown) + (folder / "bare.mp3").read_bytes())
     # Frames that are there but empty, as some programs leave a field that was cleared.
@@ -382,6 +387,11 @@ def item_atoms(path):
     return sorted(name.decode("latin-1") for name, _, _ in children(body, end))
 
 
+# Frames of versions 2.2 and 2.3 that have no place in version 2.4, under their names of version 2.3.
+UNTRANSLATED_FRAMES = {name: name for name in ("RVAD", "EQUA", "TRDA", "TSIZ")} | {
+    "RVA": "RVAD", "EQU": "EQUA", "TRD": "TRDA", "TSI": "TSIZ"}
+
+
 def view(path):
     try:
         audio = mutagen.File(path)
@@ -402,6 +412,11 @@ def view(path):
     if isinstance(getattr(audio, "tags", None), id3.ID3):
         for frame in audio.tags.values():
             add(frame.HashKey, id3_text(frame))
+        # Frames that mutagen's view in version 2.4 leaves out, as the file holds them.
+        if has_id3v2 and path.endswith(".mp3"):
+            for frame in id3.ID3(path, load_v1=False, translate=False).values():
+                if (name := UNTRANSLATED_FRAMES.get(frame.FrameID)) is not None:
+                    add(name, id3_text(frame))
     elif isinstance(audio, (flac.FLAC, oggflac.OggFLAC)):
         for key, value in audio.tags or []:
             add(key, value)  # as the file spells the name: a program that compares case must still find it
