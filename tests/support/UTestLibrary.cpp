@@ -17,15 +17,25 @@ QString PutEmptyLibrary(const QString& fPath)
     return PutFile(fPath, bytes);
 }
 
-QStringList Isql(const QString& fLibrary, const QString& fSql)
+namespace {
+
+/// What the engine's own client prints for the script.
+QString RunIsqlScript(const QString& fLibrary, const QByteArray& fScript)
 {
     PrepareFirebird();
     QTemporaryFile script;
     EXPECT_TRUE(script.open());
-    script.write("SET LIST ON;\n" + fSql.toUtf8() + ";\nCOMMIT;\n");
+    script.write(fScript);
     script.flush();
-    const QString output = QString::fromUtf8(
+    return QString::fromUtf8(
         RunWitness("isql-fb", {"-q", "-b", "-user", "SYSDBA", "-ch", "UTF8", "-i", script.fileName(), fLibrary}));
+}
+
+} // namespace
+
+QStringList Isql(const QString& fLibrary, const QString& fSql)
+{
+    const QString output = RunIsqlScript(fLibrary, "SET LIST ON;\n" + fSql.toUtf8() + ";\nCOMMIT;\n");
 
     // One line for each value, behind its padded name, and an empty line between rows.
     constexpr int NameWidth = 32;
@@ -42,14 +52,7 @@ QStringList Isql(const QString& fLibrary, const QString& fSql)
 
 QString IsqlPlan(const QString& fLibrary, const QString& fSelect)
 {
-    PrepareFirebird();
-    QTemporaryFile script;
-    EXPECT_TRUE(script.open());
-    script.write("SET PLANONLY ON;\n" + fSelect.toUtf8() + ";\n");
-    script.flush();
-    const QString output = QString::fromUtf8(
-        RunWitness("isql-fb", {"-q", "-b", "-user", "SYSDBA", "-ch", "UTF8", "-i", script.fileName(), fLibrary}));
-    return output.trimmed();
+    return RunIsqlScript(fLibrary, "SET PLANONLY ON;\n" + fSelect.toUtf8() + ";\n").trimmed();
 }
 
 int OtherAttachments(const QString& fLibrary)
