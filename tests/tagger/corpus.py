@@ -106,6 +106,15 @@ def silent_ape(seconds=0.3):
     return head + b"".join(words("I", start + i * len(frame)) for i in range(frames)) + frame * frames
 
 
+def ape_file(path, items):
+    """A silent APE file whose tag holds the items in the order given."""
+    path.write_bytes(silent_ape())
+    tags = apev2.APEv2()
+    for key, value in items.items():
+        tags[key] = value
+    tags.save(path)
+
+
 def overlong_meta(path, udta_too=False):
     """Ends "meta" where the last item begins, so that "ilst" runs past its declared end, as some writers leave it;
     and "udta" too, for a layout of which the outside tag library alone finds the items."""
@@ -283,27 +292,13 @@ def make(folder, taglib_writer=None):
     audio.save()
 
     # APE: items of any case, a value list and a binary item.
-    path = folder / "mac.ape"
-    path.write_bytes(silent_ape())
-    tags = apev2.APEv2()
-    tags["Title"] = "Te Deum"
-    tags["Artist"] = "Choir\0Organ"
-    tags["Album Artist"] = "Choirs"
-    tags["Track"] = "6/11"
-    tags["YEAR"] = "1990"  # spelled otherwise than we do
-    tags["REPLAYGAIN_TRACK_GAIN"] = "-2.00 dB"
-    tags["Cover Art (Front)"] = apev2.APEValue(b"front.png\0" + front.read_bytes(), apev2.BINARY)
-    tags.save(path)
-
+    ape_file(folder / "mac.ape", {
+        "Title": "Te Deum", "Artist": "Choir\0Organ", "Album Artist": "Choirs", "Track": "6/11",
+        "YEAR": "1990",  # spelled otherwise than we do
+        "REPLAYGAIN_TRACK_GAIN": "-2.00 dB",
+        "Cover Art (Front)": apev2.APEValue(b"front.png\0" + front.read_bytes(), apev2.BINARY)})
     # APE again: an item stored empty, and names spelled otherwise than we spell them.
-    path = folder / "spelled.ape"
-    path.write_bytes(silent_ape())
-    tags = apev2.APEv2()
-    tags["TITLE"] = "Te Deum"
-    tags["COMMENT"] = ""
-    tags["GENRE"] = "Sacred"
-    tags["Composer"] = "Bruckner"
-    tags.save(path)
+    ape_file(folder / "spelled.ape", {"TITLE": "Te Deum", "COMMENT": "", "GENRE": "Sacred", "Composer": "Bruckner"})
 
     # M4A with items stored empty, and free-form items of iTunes and of another writer, one of them of two values.
     path = tone(folder / "freeform.m4a", "-c:a", "aac", "-b:a", "64k")
