@@ -1,6 +1,6 @@
 // The library of a large collection of mixed formats: the full scan beside the music daemon's update of the same files,
 // then what a collector does with the library. `LibraryBench 20000 [folder]` measures the scan of one size alone (of
-// the files in the folder, when one is given), for a profiler.
+// the files in the folder, when one is given; a folder that does not exist yet is made and kept), for a profiler.
 #include "UBenchCollection.h"
 #include "UBenchPeers.h"
 #include "UBenchSupport.h"
@@ -31,7 +31,7 @@ QString Thousands(int fCount)
 TTimes Measure(const TWorkspace& fWorkspace, int fTracks, bool fWhole, const QString& fMusic = {})
 {
     const QString root = fMusic.isEmpty() ? fWorkspace.Path("music " + QString::number(fTracks)) : fMusic;
-    if (fMusic.isEmpty())
+    if (!QFileInfo::exists(root))
         MakeMixedCollection(root, fTracks);
     const QString label = "Library of " + Thousands(fTracks) + ": ";
 
