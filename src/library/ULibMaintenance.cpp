@@ -207,15 +207,24 @@ bool TLibCoreManager::PrepareDictionaryIndexes()
 {
     if (!Connected())
         return false;
-    const QStringList present = oDBobj.SelectTexts("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE "
-                                                   "TRIM(RDB$INDEX_NAME) LIKE '%\\_DICTIONARY' ESCAPE '\\'");
+    // An index of an earlier build keyed whole names, which a long name could not always go into.
+    QMap<QString, QString> present;
+    for (TStatement rows = oDBobj.OpenQuery("SELECT TRIM(RDB$INDEX_NAME), RDB$EXPRESSION_SOURCE FROM RDB$INDICES "
+                                            "WHERE TRIM(RDB$INDEX_NAME) LIKE '%\\_DICTIONARY' ESCAPE '\\'");
+         rows.Next();)
+        present.insert(rows.Text(0), rows.Text(1).simplified());
     bool prepared = true;
     for (const TEnumTags tag : DictionaryIndexedKinds) {
         const TDBLookup& table = *oLookups[tag];
         const QString index = table.TableName + "_DICTIONARY";
-        if (!present.contains(index))
-            prepared &= oDBobj.EXECQuery("CREATE INDEX " + index + " ON " + table.TableName + " COMPUTED BY (" +
-                                         table.IndexOfField + DictionaryOrder + ')');
+        const QString expression = '(' + DictionaryKey(table.IndexOfField) + ')';
+        if (present.value(index) == expression)
+            continue;
+        if (present.contains(index) && !oDBobj.EXECQuery("DROP INDEX " + index)) {
+            prepared = false;
+            continue;
+        }
+        prepared &= oDBobj.EXECQuery("CREATE INDEX " + index + " ON " + table.TableName + " COMPUTED BY " + expression);
     }
     return prepared;
 }

@@ -42,15 +42,41 @@ TEST_F(Maintenance, PanelsListTheFlatTablesInDictionaryOrderThroughAnIndexThatOl
     };
     expectIndexedOrder();
 
-    // As a library made before them: they are added on connecting, once.
+    // As a library made before them: they are added on connecting, once; one of an earlier form is made again.
     library.DbObjectsCloseAll();
     for (const QString& index :
          db.SelectTexts("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE TRIM(RDB$INDEX_NAME) LIKE '%DICTIONARY'"))
         ASSERT_TRUE(db.EXECQuery("DROP INDEX " + index));
+    ASSERT_TRUE(
+        db.EXECQuery("CREATE INDEX COMPOSERS_DICTIONARY ON COMPOSERS COMPUTED BY (COMPOSER COLLATE UNICODE_CI_AI)"));
     ASSERT_THAT(IsqlPlan(file, library.Albums().SelectAllSQL()).toStdString(), HasSubstr("SORT"));
+    ASSERT_THAT(IsqlPlan(file, library.Composers().SelectAllSQL()).toStdString(), HasSubstr("SORT"));
     for (int connection = 0; connection < 2; ++connection)
         ASSERT_TRUE(library.ConnectToLib(file));
     expectIndexedOrder();
+}
+
+TEST_F(Maintenance, NamesThatTheDictionaryOrderSpellsOutAtLengthAreStoredAndListed)
+{
+    // A squared word and a ligature that the dictionary order spells out as four and eighteen letters each.
+    const QString squared(300, QChar(0x3300));
+    const QString ligatures(200, QChar(0xFDFA));
+    Track("1.flac", {{etAlbum, squared}, {etComposer, ligatures}, {etTitle, "Eins"}});
+    Track("2.flac", {{etAlbum, "Zeit"}, {etComposer, "Bach"}, {etTitle, "Zwei"}});
+    ASSERT_TRUE(Scan()) << TakeErrors().join('\n').toStdString();
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    EXPECT_THAT(Isql(file, "SELECT TITLE FROM TITLES ORDER BY 1"), ElementsAre("Eins", "Zwei"));
+    EXPECT_THAT(Isql(file, "SELECT CHAR_LENGTH(ALBUM) FROM ALBUMS WHERE NDX <> 0 ORDER BY 1"), ElementsAre("4", "300"));
+    for (TDBLookup* table : {&library.Albums(), &library.Composers()}) {
+        EXPECT_THAT(IsqlPlan(file, table->SelectAllSQL()).toStdString(),
+                    HasSubstr("ORDER " + table->TableName.toStdString() + "_DICTIONARY"));
+        table->SelectAll();
+        ASSERT_TRUE(table->MasterDataset().Open());
+        QStringList shown;
+        for (int row = 0; table->MasterDataset().HasRow(row); ++row)
+            shown << table->MasterDataset().ValueAt(row, table->IndexOfField).toString();
+        EXPECT_THAT(shown, testing::IsSupersetOf({table == &library.Albums() ? squared : ligatures}));
+    }
 }
 
 TEST_F(Maintenance, CompactionReplacesTheLibraryOnlyWithAWholeOne)

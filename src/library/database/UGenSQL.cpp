@@ -144,6 +144,12 @@ QString BuildPickListSelect(const QString& fSearch, const QString& fTable, const
     return fOrder ? sql + " ORDER BY " + fColumn + DictionaryOrder : sql;
 }
 
+QString DictionaryKey(const QString& fColumn)
+{
+    constexpr int keyedLetters = 64;
+    return QString("LEFT(%1, %2)").arg(fColumn).arg(keyedLetters) + DictionaryOrder;
+}
+
 bool OpenDatasetIfClosed(TDataset& fDataset)
 {
     return fDataset.IsOpen() || fDataset.Open();

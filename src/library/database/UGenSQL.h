@@ -45,6 +45,11 @@ QString BuildPickListSelect(const QString& fSearch, const QString& fTable, const
                             bool fOrder, QChar fCaseMode, bool fCollate);
 /// Behind a text in ORDER BY, this sorts as a dictionary does.
 inline const QString DictionaryOrder = QStringLiteral(" COLLATE UNICODE_CI_AI");
+/// What a flat table's dictionary index holds of each name, and so the order that reads the table through it: the
+/// name's start only. The engine refuses a key over a quarter of a page, and the dictionary order spells some letters
+/// out at length (one ligature as 18 letters), so that the key of a long name of them failed its insert, and with it
+/// the transaction of a whole scan. Names that share their first 64 letters come in the order they were added.
+QString DictionaryKey(const QString& fColumn);
 
 // Datasets
 

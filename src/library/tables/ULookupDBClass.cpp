@@ -14,7 +14,7 @@ TDBLookup::TDBLookup(TDBFirebirdIBDAC& fDBobj, const TLibraryFeedback& fFeedback
 
 QString TDBLookup::SelectAllSQL(const QString& fPrefix) const
 {
-    return SelectAllNoOrder(fPrefix) + " ORDER BY " + fPrefix + '.' + IndexOfField + DictionaryOrder;
+    return SelectAllNoOrder(fPrefix) + " ORDER BY " + DictionaryKey(fPrefix + '.' + IndexOfField);
 }
 
 QString TDBLookup::JoinToTitlesSQL() const
