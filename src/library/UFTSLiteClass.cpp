@@ -162,10 +162,10 @@ bool TFTSLite::ConnectEmptied(bool fCompact)
         RemoveIfDamaged();
     if (!ConnectFTSDB())
         return false;
-    Report("Delete/Vacumm begin");
+    Report("Delete/Vacuum begin");
     if (!EmptyLibTable(fCompact))
         return false;
-    Report("Delete/Vacumm end");
+    Report("Delete/Vacuum end");
     return true;
 }
 
