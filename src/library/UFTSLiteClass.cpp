@@ -72,6 +72,10 @@ bool Refill(const TConnectionOpener& fLibrary, const QString& fIndexFile, const 
     return !titles.Failed() && transaction.Commit() && complete;
 }
 
+/// The version of an index whose rows are numbered by their titles' keys, which the searches and deletions use. A
+/// table that this class did not make may number them in their own order.
+constexpr int RowsNumberedByKeys = 1;
+
 /// Deleting row by row would read every text again to take its words out of the index. The marks of unsure texts
 /// go too: every text is stored again from the library.
 bool RecreateLibTable(TConnection& fIndex)
@@ -79,7 +83,7 @@ bool RecreateLibTable(TConnection& fIndex)
     TTransaction transaction(fIndex);
     return fIndex.Execute("DROP TABLE IF EXISTS Lib") && fIndex.Execute("DROP TABLE IF EXISTS UnsureTexts") &&
            fIndex.Execute("CREATE VIRTUAL TABLE Lib USING fts4(NDX AS INTEGER,  body, tokenize=unicode61);") &&
-           transaction.Commit();
+           fIndex.Execute("PRAGMA user_version = " + QString::number(RowsNumberedByKeys)) && transaction.Commit();
 }
 
 } // namespace
@@ -106,8 +110,29 @@ bool TFTSLite::ConnectFTSDB()
 bool TFTSLite::CreateLibTable()
 {
     // A catalogue that cannot be read just now must not pass for one without the table.
-    TStatement table = LiteDM().OpenQuery("SELECT 1 FROM sqlite_master WHERE name = 'Lib'");
-    return table.Next() || (!table.Failed() && RecreateLibTable(LiteDM().Connection()));
+    const std::optional<bool> exists = [this]() -> std::optional<bool> {
+        TStatement table = LiteDM().OpenQuery("SELECT 1 FROM sqlite_master WHERE name = 'Lib'");
+        const bool found = table.Next();
+        return table.Failed() ? std::nullopt : std::optional(found);
+    }();
+    if (!exists)
+        return false;
+    return (*exists && HasRowsNumberedByKeys()) || RecreateLibTable(LiteDM().Connection());
+}
+
+bool TFTSLite::HasRowsNumberedByKeys()
+{
+    // Looked at once for each file, and never written to on opening: an older index that is right stays unmarked.
+    const QString file = LiteDM().ConnectedDatabaseName();
+    if (oNumberedByKeys.contains(file) || LiteDM().SelectValue("PRAGMA user_version").toInt() >= RowsNumberedByKeys)
+        return true;
+    // What cannot be read just now is not taken for a table to be emptied.
+    TStatement otherwise = LiteDM().OpenQuery("SELECT 1 FROM Lib WHERE docid IS NOT NDX LIMIT 1");
+    if (otherwise.Next())
+        return false;
+    if (!otherwise.Failed())
+        oNumberedByKeys << file;
+    return true;
 }
 
 bool TFTSLite::ConnectFTSDB_Build(const QString& fDumpQuery)
@@ -137,10 +162,10 @@ bool TFTSLite::ConnectEmptied(bool fCompact)
         RemoveIfDamaged();
     if (!ConnectFTSDB())
         return false;
-    Report("Delete/Vacumm begin");
+    Report("Delete/Vacuum begin");
     if (!EmptyLibTable(fCompact))
         return false;
-    Report("Delete/Vacumm end");
+    Report("Delete/Vacuum end");
     return true;
 }
 

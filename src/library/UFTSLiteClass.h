@@ -64,6 +64,8 @@ public:
 
 private:
     bool CreateLibTable();
+    /// Whether each row's number is its title's key, as the searches take it; a table written otherwise is built again.
+    bool HasRowsNumberedByKeys();
     void RemoveIfDamaged();
     /// Whether the table of marks was made; nothing when the catalogue cannot be read.
     std::optional<bool> HasMarks();
@@ -75,6 +77,7 @@ private:
     TDBObjectRoot& oFIBDBobj;
     TDevartLiteDataModule& oSQLiteDM;
     TStatement oInsert;
+    QSet<QString> oNumberedByKeys; // index files found right without their mark
 };
 
 } // namespace quorlin

@@ -139,6 +139,24 @@ TEST_F(Tables, ASearchBuffersTheKeysOfExactlyTheTitlesItFinds)
     EXPECT_THAT(DatasetColumnToStrings(titles.MasterDataset()), testing::UnorderedElementsAreArray(found("Zelenka")));
 }
 
+TEST_F(Tables, AnIndexWhoseRowsAreNotNumberedByTheirTitlesIsBuiltAgain)
+{
+    Fill({{{etComposer, "Fasch"}}, {{etComposer, "Zelenka"}}, {{etComposer, "Bach"}}});
+    // As another program writes it: each text under its title's key, the rows numbered in their own order.
+    const QString file = library.FTS().FTSFileName();
+    library.FTS().LiteDM().DisConnect();
+    ASSERT_TRUE(QFile::remove(file));
+    RunWitness("sqlite3", {file, "CREATE VIRTUAL TABLE Lib USING fts4(NDX AS INTEGER,  body, tokenize=unicode61);"
+                                 "INSERT INTO Lib (NDX, BODY) VALUES (3, 'Bach'), (1, 'Fasch'), (2, 'Zelenka');"});
+    for (const char* composer : {"Zelenka", "Bach", "Fasch"}) {
+        ASSERT_TRUE(library.SetSearchParametersNew2(composer));
+        EXPECT_EQ(Rows("SELECT TITLESNDX FROM SBUFFER"),
+                  Rows(QString("SELECT NDX FROM TITLES WHERE COMPOSER = '%1'").arg(composer)))
+            << composer;
+    }
+    EXPECT_THAT(RunWitness("sqlite3", {file, "SELECT count(*) FROM Lib WHERE docid IS NOT NDX"}).trimmed(), "0");
+}
+
 TEST_F(Tables, ASearchThatCannotReadTheIndexFailsAndBuffersNoTitle)
 {
     Fill({{{etComposer, "Zelenka"}}, {{etComposer, "Zelenka"}}});
