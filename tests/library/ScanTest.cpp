@@ -6,6 +6,10 @@
 
 #include <csignal>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace quorlin;
 using namespace quorlin::test;
 using testing::ElementsAre;
@@ -277,6 +281,38 @@ TEST_F(Scanning, StoresWhatOtherProgramsReadInFilesThatTheyWrote)
                                                     : QFileInfo(path).size() * 8 / 1000.0 / witness["duration"];
         EXPECT_NEAR(values.value(7).toDouble(), rate, rate * 0.1) << qPrintable(one.Name);
     }
+}
+
+TEST_F(Scanning, EachOddFileIsStoredOnceOrNamedInAReport)
+{
+    const QStringList odd{"quote'single.flac",  "quote\"double.flac", "new\nline.flac", "100% %s %n.flac",
+                          "-leading-dash.flac", "back\\slash.flac",   "UPPER.FLAC"};
+    QStringList expected;
+    for (const QString& name : odd) {
+        const QString path = PutFile(music + "/odd/" + name, BlankAudio("flac"));
+        RunWitness("metaflac", {"--set-tag=TITLE=" + QString(name).replace('\n', ' '), path});
+        expected << QString(name).replace('\n', "<LF>") + '|' + QString(name).replace('\n', ' ');
+    }
+    const QByteArray tagged = FileBytes(music + "/odd/UPPER.FLAC");
+    const QStringList broken{
+        PutFile(music + "/broken/zero.flac"), PutFile(music + "/broken/picture.flac", MakePicture(Qt::red)),
+        PutFile(music + "/broken/cut.flac", tagged.first(60)), PutFile(music + "/broken/locked.flac", tagged)};
+    ASSERT_TRUE(QFile::setPermissions(broken.last(), {}));
+    ::mkfifo(QFile::encodeName(music + "/broken/pipe.flac"), 0600);
+    QFile::link("missing.flac", music + "/broken/dangling.flac");
+    QFile::link("..", music + "/broken/loop");
+    // A name that is not UTF-8, which Qt cannot make.
+    const int named = ::open(QFile::encodeName(music + "/broken/") + "caf\xE9.flac", O_CREAT | O_WRONLY, 0600);
+    ASSERT_TRUE(named >= 0 && ::write(named, tagged.data(), tagged.size()) == tagged.size() && ::close(named) == 0);
+
+    ASSERT_TRUE(Scan());
+    expected.sort();
+    QStringList stored = Isql(file, "SELECT REPLACE(FILENAME, ASCII_CHAR(10), '<LF>'), TITLE FROM TITLES");
+    stored.sort();
+    EXPECT_EQ(stored, expected);
+    const QString reports = messages.Texts.join('\n');
+    for (const QString& path : broken + QStringList{"pipe.flac", "dangling.flac", "caf"})
+        EXPECT_TRUE(reports.contains(ExtractFileName(path))) << qPrintable(path) << "\n" << qPrintable(reports);
 }
 
 TEST_F(Scanning, AnOverLongPathIsReportedAndSkipped)
