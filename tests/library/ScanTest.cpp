@@ -6,6 +6,10 @@
 
 #include <csignal>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace quorlin;
 using namespace quorlin::test;
 using testing::ElementsAre;
@@ -190,6 +194,125 @@ TEST_F(Scanning, StoresEveryFormatSharesCoversAndASecondRefreshWritesNothing)
     ASSERT_TRUE(library.ScanFiles2());
     EXPECT_EQ(Rows(versions), before);
     EXPECT_EQ(FileBytes(library.FTS().FTSFileName()), index);
+}
+
+TEST_F(Scanning, StoresWhatOtherProgramsReadInFilesThatTheyWrote)
+{
+    const QString tone = PutFile(Scratch("tone.wav"), BlankAudio("wav", 7.3));
+    const auto encode = [&](const QString& fName, const QStringList& fOptions) {
+        const QString path = music + '/' + fName;
+        RunWitness("ffmpeg", QStringList{"-v", "error", "-i", tone} + fOptions + QStringList{path});
+        return path;
+    };
+    struct TCase
+    {
+        QString Name;
+        std::function<void(const QString&)> Make;
+        QString Row; // FYEAR|TRACKNUMBER|TRACKCOUNT|CDNUMBER|CDCOUNT|ARTIST
+    };
+    const QList<TCase> cases{
+        // mutagen keeps the recording time's name in a tag of version 2.3
+        {"mutagen23.mp3",
+         [&](const QString& fName) {
+             MutagenWrite(encode(fName, {}), {{"TDRC", {"1991"}}}, 3);
+         },
+         "1991|<null>|<null>|<null>|<null>|<null>"},
+        {"mutagen24.mp3",
+         [&](const QString& fName) {
+             MutagenWrite(
+                 encode(fName, {}),
+                 {{"TDRC", {"2001-05-06"}}, {"TRCK", {"3/12"}}, {"TPOS", {"1/2"}}, {"TPE1", {"Soprano", "Alto"}}}, 4);
+         },
+         "2001|3|12|1|2|Soprano\\nAlto"},
+        // ffmpeg writes STREAMINFO before it has encoded, so without a count of samples
+        {"ffmpeg.flac",
+         [&](const QString& fName) {
+             encode(fName, {"-c:a", "flac", "-f", "ogg"});
+         },
+         "<null>|<null>|<null>|<null>|<null>|<null>"},
+        {"metaflac.flac",
+         [&](const QString& fName) {
+             RunWitness("metaflac", {"--set-tag=DATE=2001-05-06", "--set-tag=TRACKNUMBER=3", "--set-tag=TRACKTOTAL=12",
+                                     "--set-tag=DISCNUMBER=1/2", "--set-tag=ARTIST=Soprano", "--set-tag=ARTIST=Alto",
+                                     encode(fName, {})});
+         },
+         "2001|3|12|1|2|Soprano\\nAlto"},
+        {"lame.mp3",
+         [&](const QString& fName) {
+             RunWitness("lame", {"--quiet", "-V", "4", tone, music + '/' + fName});
+         },
+         "<null>|<null>|<null>|<null>|<null>|<null>"},
+        {"mutagen.m4a",
+         [&](const QString& fName) {
+             MutagenWrite(encode(fName, {"-c:a", "aac"}),
+                          {{"trkn", {"3/12"}}, {"disk", {"1/2"}}, {"\u00a9day", {"1999"}}});
+         },
+         "1999|3|12|1|2|<null>"},
+    };
+    for (const TCase& one : cases)
+        one.Make(one.Name);
+    ASSERT_TRUE(Scan());
+
+    for (const TCase& one : cases) {
+        const QString path = music + '/' + one.Name;
+        const QStringList row = Isql(file, "SELECT FYEAR, NULLIF(TRACKNUMBER, 0), NULLIF(TRACKCOUNT, 0), "
+                                           "NULLIF(CDNUMBER, 0), NULLIF(CDCOUNT, 0), ARTIST, DURATION, BITRATE, "
+                                           "SAMPLERATE FROM TITLES WHERE FILENAME = '" +
+                                               one.Name + "'");
+        ASSERT_EQ(row.size(), 1) << qPrintable(one.Name);
+        const QStringList values = row[0].split('|');
+        EXPECT_EQ(values.mid(0, 6).join('|'), one.Row) << qPrintable(one.Name);
+
+        // ffprobe's view of the audio: the duration to the nearest second, the rates of the stream.
+        const QStringList probed = QString(RunWitness("ffprobe", {"-v", "error", "-show_entries",
+                                                                  "format=duration:stream=bit_rate,sample_rate", "-of",
+                                                                  "default=noprint_wrappers=1", path}))
+                                       .split('\n', Qt::SkipEmptyParts);
+        QMap<QString, double> witness;
+        for (const QString& line : probed)
+            witness[line.section('=', 0, 0)] = line.section('=', 1).toDouble();
+        const auto seconds = std::lrint(witness["duration"]);
+        EXPECT_EQ(values.value(6),
+                  QString("%1:%2").arg(seconds / 60, 2, 10, QChar('0')).arg(seconds % 60, 2, 10, QChar('0')))
+            << qPrintable(one.Name);
+        EXPECT_EQ(values.value(8).toDouble(), witness["sample_rate"]) << qPrintable(one.Name);
+        // A stream that states no rate of its own has that of its bytes over its duration.
+        const double rate = witness["bit_rate"] > 0 ? witness["bit_rate"] / 1000
+                                                    : QFileInfo(path).size() * 8 / 1000.0 / witness["duration"];
+        EXPECT_NEAR(values.value(7).toDouble(), rate, rate * 0.1) << qPrintable(one.Name);
+    }
+}
+
+TEST_F(Scanning, EachOddFileIsStoredOnceOrNamedInAReport)
+{
+    const QStringList odd{"quote'single.flac",  "quote\"double.flac", "new\nline.flac", "100% %s %n.flac",
+                          "-leading-dash.flac", "back\\slash.flac",   "UPPER.FLAC"};
+    QStringList expected;
+    for (const QString& name : odd) {
+        const QString path = PutFile(music + "/odd/" + name, BlankAudio("flac"));
+        RunWitness("metaflac", {"--set-tag=TITLE=" + QString(name).replace('\n', ' '), path});
+        expected << QString(name).replace('\n', "<LF>") + '|' + QString(name).replace('\n', ' ');
+    }
+    const QByteArray tagged = FileBytes(music + "/odd/UPPER.FLAC");
+    const QStringList broken{
+        PutFile(music + "/broken/zero.flac"), PutFile(music + "/broken/picture.flac", MakePicture(Qt::red)),
+        PutFile(music + "/broken/cut.flac", tagged.first(60)), PutFile(music + "/broken/locked.flac", tagged)};
+    ASSERT_TRUE(QFile::setPermissions(broken.last(), {}));
+    ::mkfifo(QFile::encodeName(music + "/broken/pipe.flac"), 0600);
+    QFile::link("missing.flac", music + "/broken/dangling.flac");
+    QFile::link("..", music + "/broken/loop");
+    // A name that is not UTF-8, which Qt cannot make.
+    const int named = ::open(QFile::encodeName(music + "/broken/") + "caf\xE9.flac", O_CREAT | O_WRONLY, 0600);
+    ASSERT_TRUE(named >= 0 && ::write(named, tagged.data(), tagged.size()) == tagged.size() && ::close(named) == 0);
+
+    ASSERT_TRUE(Scan());
+    expected.sort();
+    QStringList stored = Isql(file, "SELECT REPLACE(FILENAME, ASCII_CHAR(10), '<LF>'), TITLE FROM TITLES");
+    stored.sort();
+    EXPECT_EQ(stored, expected);
+    const QString reports = messages.Texts.join('\n');
+    for (const QString& path : broken + QStringList{"pipe.flac", "dangling.flac", "caf"})
+        EXPECT_TRUE(reports.contains(ExtractFileName(path))) << qPrintable(path) << "\n" << qPrintable(reports);
 }
 
 TEST_F(Scanning, AnOverLongPathIsReportedAndSkipped)

@@ -205,24 +205,28 @@ TEST_P(EachFormat, EmbeddingReplacesFrontCoversOnly)
 
 TEST_P(EachFormat, SavingARecordUnchangedWritesNothing)
 {
-    const QString path = NewFile();
-    TWitnessTags lossy{{Family() == "id3" ? "TDRC" : Key(etYear), {"2015-03-01"}}};
-    if (Family() == "id3")
-        lossy.insert({{"POPM:other", {"128"}}, {"COMM:Note:fra", {"texte"}}});
-    MutagenWrite(path, lossy, 4);
-    const QByteArray before = FileBytes(path);
+    // mutagen keeps the recording time's name in a tag of version 2.3 too.
+    for (const int version : Family() == "id3" ? QList{4, 3} : QList{4}) {
+        SCOPED_TRACE(version);
+        const QString path = NewFile();
+        TWitnessTags lossy{{Family() == "id3" ? "TDRC" : Key(etYear), {"2015-03-01"}}};
+        if (Family() == "id3")
+            lossy.insert({{"POPM:other", {"128"}}, {"COMM:Note:fra", {"texte"}}});
+        MutagenWrite(path, lossy, version);
+        const QByteArray before = FileBytes(path);
 
-    oTagger.Files = {path};
-    ASSERT_TRUE(oTagger.ReadFirstFile());
-    EXPECT_EQ(oTagger.AudioData[etYear].left(5), GetParam() == "m4a" ? "2015-" : "2015");
-    oTagger.AudioData[etCDCount].clear(); // as the edit window does with "0"
-    EXPECT_TRUE(oTagger.SaveFirstFile());
-    EXPECT_TRUE(FileBytes(path) == before);
+        oTagger.Files = {path};
+        ASSERT_TRUE(oTagger.ReadFirstFile());
+        EXPECT_EQ(oTagger.AudioData[etYear].left(5), GetParam() == "m4a" ? "2015-" : "2015");
+        oTagger.AudioData[etCDCount].clear(); // as the edit window does with "0"
+        EXPECT_TRUE(oTagger.SaveFirstFile());
+        EXPECT_TRUE(FileBytes(path) == before);
 
-    ASSERT_TRUE(oTagger.SaveFile(path, MakeRecord({{etYear, "2016"}, {etComments, "autre"}})));
-    TWitnessTags tags = MutagenTags(path);
-    EXPECT_THAT(tags[Family() == "id3" ? "TDRC" : Key(etYear)], ElementsAre("2016"));
-    EXPECT_THAT(tags[Family() == "id3" ? "COMM:Note:fra" : Key(etComments)], ElementsAre("autre"));
+        ASSERT_TRUE(oTagger.SaveFile(path, MakeRecord({{etYear, "2016"}, {etComments, "autre"}})));
+        TWitnessTags tags = MutagenTags(path);
+        EXPECT_THAT(tags[Family() == "id3" ? "TDRC" : Key(etYear)], ElementsAre("2016"));
+        EXPECT_THAT(tags[Family() == "id3" ? "COMM:Note:fra" : Key(etComments)], ElementsAre("autre"));
+    }
 }
 
 TEST_P(EachFormat, AFullDiskOrAMisnamedFileLosesNothing)

@@ -286,7 +286,9 @@ bool TCorvane::StoreTag()
 
 bool TCorvane::UsesRecordingTime() const
 {
-    return oID3v2Tag.MajorVersion == 4 && oMap.Keys[etYear] == u"TYER" && oID3v2Tag.FrameExists("TYER") < 0;
+    // Some writers put "TDRC" into a version 2.3 tag too; the year stays where the file holds it.
+    return oMap.Keys[etYear] == u"TYER" && oID3v2Tag.FrameExists("TYER") < 0 &&
+           (oID3v2Tag.MajorVersion == 4 || oID3v2Tag.FrameExists("TDRC") >= 0);
 }
 
 TAudioFile::TFieldKey TCorvane::KeyOf(TEnumTags fTag) const

@@ -43,7 +43,7 @@ private:
     QByteArray PicturesForm() const override;
     bool PutBackPictures(const QByteArray& fForm) override;
 
-    /// Version 2.4 has "TDRC" in place of "TYER".
+    /// Version 2.4 has "TDRC" in place of "TYER", and so have some tags of version 2.3.
     bool UsesRecordingTime() const;
     QList<int> FrontCovers() const;
     QList<int> UserTextFrames(const QString& fDescription) const;

@@ -76,6 +76,25 @@ TFlacResult ReadNative(TFlacLayout& fLayout, QIODevice& fStream, const QByteArra
     return ReadBlocks(fLayout, fHeader, source, fPictures);
 }
 
+/// The position of the last page of the logical stream that has one: in Ogg FLAC, the samples up to its end. An
+/// encoder that writes as it goes leaves the count in STREAMINFO unknown (0), and this is the only other place of it.
+qint64 LastGranulePosition(QIODevice& fStream, qint64 fAudioOffset, qint64 fFileLength, quint32 fSerial)
+{
+    constexpr qint64 PageHeaderSize = 27;
+    constexpr qint64 MaxPageSize = PageHeaderSize + 255 + 255 * 255;
+    const qint64 start = std::max(fAudioOffset, fFileLength - MaxPageSize);
+    const QByteArray tail = ReadAt(fStream, start, fFileLength - start);
+    for (qsizetype at = tail.lastIndexOf("OggS"); at >= 0; at = at > 0 ? tail.lastIndexOf("OggS", at - 1) : -1) {
+        if (tail.size() - at < PageHeaderSize || tail.at(at + 4) != 0)
+            continue;
+        TByteReader reader(QByteArrayView(tail).sliced(at + 6, 12));
+        const quint64 granule = reader.LittleEndian(8);
+        if (reader.LittleEndian(4) == fSerial && granule > 0 && granule < (quint64(1) << 36))
+            return static_cast<qint64>(granule);
+    }
+    return 0;
+}
+
 TFlacResult ReadOgg(TFlacLayout& fLayout, QIODevice& fStream, TPictureLoading fPictures)
 {
     TOGGStream pages(fStream, fLayout.StreamOffset);
@@ -107,6 +126,10 @@ TFlacResult ReadOgg(TFlacLayout& fLayout, QIODevice& fStream, TPictureLoading fP
     };
     const TFlacResult result = ReadBlocks(fLayout, header, source, fPictures);
     fLayout.AudioOffset = pages.Position();
+    const bool wholeMetadata =
+        result == TFlacResult::NoTag || (result == TFlacResult::Success && fLayout.ReachedLastBlock);
+    if (wholeMetadata && fLayout.Info.Samples == 0)
+        fLayout.Info.Samples = LastGranulePosition(fStream, fLayout.AudioOffset, fLayout.FileLength, first->Serial);
     fLayout.HasPlainHeaderPages = fLayout.HasPlainHeaderPages && pending.isEmpty();
     return result;
 }
