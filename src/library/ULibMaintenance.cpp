@@ -203,6 +203,12 @@ void TLibCoreManager::RedoSbuffer()
     oDBobj.EXECQuery("ALTER TABLE SBUFFER ADD CONSTRAINT PK_SBUFFER PRIMARY KEY (TITLESNDX)");
 }
 
+bool TLibCoreManager::IsAloneOnLibrary()
+{
+    return !oDBobj.HasRows("SELECT 1 FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> CURRENT_CONNECTION AND "
+                           "MON$SYSTEM_FLAG = 0");
+}
+
 bool TLibCoreManager::PrepareDictionaryIndexes()
 {
     if (!Connected())
@@ -220,7 +226,9 @@ bool TLibCoreManager::PrepareDictionaryIndexes()
         const QString expression = '(' + DictionaryKey(table.IndexOfField) + ')';
         if (present.value(index) == expression)
             continue;
-        if (present.contains(index) && !oDBobj.EXECQuery("DROP INDEX " + index)) {
+        // Dropping an index waits for every other program that reads through it; until they are gone, the panels
+        // sort that table instead of reading it in the index's order.
+        if (present.contains(index) && (!IsAloneOnLibrary() || !oDBobj.EXECQuery("DROP INDEX " + index))) {
             prepared = false;
             continue;
         }

@@ -172,6 +172,21 @@ bool TLibCoreManager::EmptySearchBuffer()
 bool TLibCoreManager::SetSearchParametersNew2(const QString& fSearch, const QStringList& fFields,
                                               const std::function<void(const QList<int>&)>& fFound)
 {
+    // The index holds only some of the fields: a search in any other is made in the titles themselves.
+    const bool beyondTheIndex = std::ranges::any_of(fFields, [](const QString& fField) {
+        return !TDBTitles::IndexedColumns().contains(fField, Qt::CaseInsensitive);
+    });
+    if (beyondTheIndex) {
+        TTransaction transaction = oDBobj.Transaction();
+        oFilteringMode = true;
+        if (EmptySearchBuffer() && BufferTitlesWithWordsInFields(fSearch, fFields) && transaction.Commit()) {
+            if (fFound)
+                fFound(oDBobj.SelectKeys("SELECT TITLESNDX FROM SBUFFER ORDER BY 1"));
+            return true;
+        }
+        SetFilteringMode(true);
+        return false;
+    }
     std::optional<QList<int>> found = ConnectFTSDB_Build() ? oFTS->Search(fSearch) : std::nullopt;
     if (found) {
         std::ranges::sort(*found);
@@ -231,23 +246,20 @@ bool TLibCoreManager::BufferTitles(const QList<int>& fKeys)
     return runs.isEmpty() || insertRuns();
 }
 
-bool TLibCoreManager::KeepSearchInFields(const QString& fSearch, const QStringList& fFields)
+std::pair<QString, QVariantList> TLibCoreManager::WordsInFieldsCondition(const QString& fSearch,
+                                                                         const QStringList& fFields)
 {
-    // The index holds all the fields of a title as one text: the titles it found are kept where each word of the
-    // search is in one of the chosen fields, whatever their letter case and accents.
+    // Whatever their letter case and accents; a field that TITLES lacks holds no word.
     static const QRegularExpression columnName(R"(\A[A-Za-z]\w*\z)");
     static const QRegularExpression wordBreaks(R"([^\p{L}\p{N}\p{M}]+)");
-    const QStringList titleColumns = fFields.isEmpty() ? QStringList() : oDBobj.ListFields("TITLES");
+    const QStringList titleColumns = oDBobj.ListFields("TITLES");
     QStringList columns;
     for (const QString& field : fFields)
         if (columnName.match(field).hasMatch() && titleColumns.contains(field, Qt::CaseInsensitive))
             columns << "CAST(T." + field.toUpper() + " AS VARCHAR(2000) CHARACTER SET UTF8) COLLATE UNICODE_CI_AI";
-    const QStringList words = fSearch.split(wordBreaks, Qt::SkipEmptyParts);
-    if (fFields.isEmpty() || words.isEmpty())
-        return true;
     QStringList conditions;
     QVariantList values;
-    for (const QString& word : words) {
+    for (const QString& word : fSearch.split(wordBreaks, Qt::SkipEmptyParts)) {
         QStringList inAField;
         for (const QString& column : columns) {
             inAField << column + " CONTAINING ?";
@@ -255,10 +267,32 @@ bool TLibCoreManager::KeepSearchInFields(const QString& fSearch, const QStringLi
         }
         conditions << '(' + (inAField.isEmpty() ? QString("1 = 0") : inAField.join(" OR ")) + ')';
     }
-    TStatement narrow = oDBobj.CreateQuery("DELETE FROM SBUFFER B WHERE NOT EXISTS (SELECT 1 FROM TITLES T WHERE "
-                                           "T.NDX = B.TITLESNDX AND " +
-                                           conditions.join(" AND ") + ')');
+    return {conditions.join(" AND "), values};
+}
+
+bool TLibCoreManager::KeepSearchInFields(const QString& fSearch, const QStringList& fFields)
+{
+    // The index holds all the fields of a title as one text: the titles it found are kept where each word of the
+    // search is in one of the chosen fields.
+    if (fFields.isEmpty())
+        return true;
+    const auto [condition, values] = WordsInFieldsCondition(fSearch, fFields);
+    if (condition.isEmpty())
+        return true;
+    TStatement narrow = oDBobj.CreateQuery(
+        "DELETE FROM SBUFFER B WHERE NOT EXISTS (SELECT 1 FROM TITLES T WHERE T.NDX = B.TITLESNDX AND " + condition +
+        ')');
     return narrow.Execute(values);
+}
+
+bool TLibCoreManager::BufferTitlesWithWordsInFields(const QString& fSearch, const QStringList& fFields)
+{
+    const auto [condition, values] = WordsInFieldsCondition(fSearch, fFields);
+    if (condition.isEmpty()) // no word: nothing is found, as in the index
+        return true;
+    TStatement insert =
+        oDBobj.CreateQuery("INSERT INTO SBUFFER (TITLESNDX) SELECT T.NDX FROM TITLES T WHERE " + condition);
+    return insert.Execute(values);
 }
 
 std::optional<QVariant> TLibCoreManager::LookupKeyFor(TEnumTags fKeyedKind, const QString& fValue)

@@ -178,6 +178,13 @@ private:
     /// Into SBUFFER, keys in ascending order, each once.
     bool BufferTitles(const QList<int>& fKeys);
     bool KeepSearchInFields(const QString& fSearch, const QStringList& fFields);
+    /// Whether no other connection, of this program or another, has the library open.
+    bool IsAloneOnLibrary();
+    /// Into SBUFFER, the titles where each word of the search is in one of the fields, found in TITLES itself.
+    bool BufferTitlesWithWordsInFields(const QString& fSearch, const QStringList& fFields);
+    /// The condition on a title T that each word of the search is in one of the fields, and its values; empty for a
+    /// search without words.
+    std::pair<QString, QVariantList> WordsInFieldsCondition(const QString& fSearch, const QStringList& fFields);
 
     TDBCovers oCovers;
     TDBTitles oTitles;

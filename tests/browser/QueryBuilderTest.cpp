@@ -231,6 +231,10 @@ TEST_F(Searching, TheTitlesAreShownBeforeTheBufferIsWrittenAndAreTheSameOnesAfte
         {"Brandenburg", {}, {"1.flac", "5.flac"}},
         {"Haydn", {}, {"3.flac", "4.flac"}},
         {"Bach", {"ALBUM"}, {}}, // fields are looked for in the titles, which takes the buffer first
+        // The index holds no file name: those fields are looked for in the titles alone.
+        {"5", {"FILENAME"}, {"5.flac"}},
+        {"suites 2", {"ALBUM", "FILENAME"}, {"2.flac"}},
+        {"!", {"FILENAME"}, {}},
         {"Brandenburg", {"ALBUM"}, {"1.flac", "5.flac"}},
     };
     for (const auto& [search, fields, titles] : cases) {

@@ -51,6 +51,17 @@ TEST_F(Maintenance, PanelsListTheFlatTablesInDictionaryOrderThroughAnIndexThatOl
         db.EXECQuery("CREATE INDEX COMPOSERS_DICTIONARY ON COMPOSERS COMPUTED BY (COMPOSER COLLATE UNICODE_CI_AI)"));
     ASSERT_THAT(IsqlPlan(file, library.Albums().SelectAllSQL()).toStdString(), HasSubstr("SORT"));
     ASSERT_THAT(IsqlPlan(file, library.Composers().SelectAllSQL()).toStdString(), HasSubstr("SORT"));
+    {
+        // The earlier one is dropped only when no other program reads through it: that would wait for it.
+        TDBFirebirdIBDAC player;
+        ASSERT_TRUE(player.ConnectTo(file));
+        TStatement reading = player.OpenQuery("SELECT COMPOSER FROM COMPOSERS ORDER BY COMPOSER COLLATE UNICODE_CI_AI");
+        ASSERT_TRUE(reading.Next());
+        ASSERT_TRUE(library.ConnectToLib(file));
+        EXPECT_THAT(names(etComposer), ElementsAre("ábel", "Czerny", "Zelenka"));
+        EXPECT_THAT(IsqlPlan(file, library.Composers().SelectAllSQL()).toStdString(), HasSubstr("SORT"));
+        EXPECT_THAT(TakeErrors(), IsEmpty()); // nor any wait for the reader
+    }
     for (int connection = 0; connection < 2; ++connection)
         ASSERT_TRUE(library.ConnectToLib(file));
     expectIndexedOrder();

@@ -146,6 +146,8 @@ public:
 
     /// The dump query of the full-text index.
     static QString SqlDumpToFTS();
+    /// The columns whose texts the full-text index holds.
+    static const QStringList& IndexedColumns();
     QString FTSText(int fKey) const;
     /// The same; empty for a title that is not there, nothing when the library cannot be read.
     std::optional<QString> IndexText(int fKey) const;

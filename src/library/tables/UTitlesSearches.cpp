@@ -141,11 +141,18 @@ QStringList TDBTitles::FindDirectoriesFromCode(const QList<int>& fKeys, TEnumTag
     return SelectTitleFolders(oDBObj, KeysCondition(fTag, fKeys));
 }
 
+const QStringList& TDBTitles::IndexedColumns()
+{
+    static const QStringList columns{"ARTIST",   "ALBUM",     "INSTRUMENTS", "PERIOD", "COMPOSER",    "FYEAR",
+                                     "GENRE",    "COMMENT",   "COMPOSITION", "TITLE",  "ALBUMARTIST", "FILETYPE",
+                                     "GROUPING", "PUBLISHER", "SAMPLERATE",  "TECH",   "CUST1",       "CUST2",
+                                     "CUST3",    "CUST4",     "CUST5",       "CUST6"};
+    return columns;
+}
+
 QString TDBTitles::SqlDumpToFTS()
 {
-    return "SELECT NDX, ARTIST, ALBUM, INSTRUMENTS, PERIOD, COMPOSER, FYEAR, GENRE, COMMENT, COMPOSITION, TITLE,"
-           " ALBUMARTIST, FILETYPE, GROUPING, PUBLISHER, SAMPLERATE, TECH, CUST1, CUST2, CUST3, CUST4, CUST5, CUST6"
-           " FROM TITLES";
+    return "SELECT NDX, " + IndexedColumns().join(", ") + " FROM TITLES";
 }
 
 QString TDBTitles::FTSText(int fKey) const
