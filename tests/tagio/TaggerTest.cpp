@@ -1,8 +1,12 @@
 #include "foundation/UXMLClassicClass.h"
 #include "support/UAudioFixtures.h"
 #include "support/UTestSupport.h"
+#include "tagio/UTagMaps.h"
 #include "tagio/UTaggerClass.h"
 #include "tagio/UXMLAudioClass.h"
+
+#include <QDir>
+#include <QScopedValueRollback>
 
 #include <sys/stat.h>
 
@@ -93,6 +97,11 @@ TEST_F(Tagger, ABatchEditKeepsEveryPictureAndTheOtherFields)
         EXPECT_FALSE(after["pictures"].isEmpty()) << qPrintable(oTagger.Files[file]);
         EXPECT_EQ(ReadRecord(oTagger.Files[file])[etTitle], "Lied") << qPrintable(oTagger.Files[file]);
     }
+    // The files are read to be written, and a key that cannot be written stops each write: none may stay open.
+    const QScopedValueRollback unusable(TagMaps().FlacTagMap.Keys[etGrouping], QString("GROUP=ING"));
+    EXPECT_FALSE(oTagger.BatchUpdateTag(etGrouping, "Set"));
+    for (const QFileInfo& open : QDir("/proc/self/fd").entryInfoList(QDir::Files | QDir::System | QDir::NoDotAndDotDot))
+        EXPECT_FALSE(oTagger.Files.contains(open.symLinkTarget())) << qPrintable(open.symLinkTarget());
 }
 
 TEST_F(Tagger, UndoKeepsRatingsOfOtherScales)

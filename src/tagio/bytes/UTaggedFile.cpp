@@ -48,19 +48,42 @@ TTagFile::~TTagFile()
     TTagFile::close();
 }
 
+namespace {
+
+bool LookAt(const QByteArray& fPath, struct statx& fLook)
+{
+    return ::statx(AT_FDCWD, fPath.constData(), AT_NO_AUTOMOUNT, STATX_BASIC_STATS | STATX_BTIME, &fLook) == 0;
+}
+
+std::pair<quint64, quint64> DeviceAndInode(const struct statx& fLook)
+{
+    return {quint64(fLook.stx_dev_major) << 32 | fLook.stx_dev_minor, fLook.stx_ino};
+}
+
+TFileFacts FactsOf(const struct statx& fLook)
+{
+    const bool born = (fLook.stx_mask & STATX_BTIME) && (fLook.stx_btime.tv_sec != 0 || fLook.stx_btime.tv_nsec != 0);
+    return {.Size = static_cast<qint64>(fLook.stx_size),
+            .Modified = LocalTimeOf(fLook.stx_mtime),
+            .Accessed = LocalTimeOf(fLook.stx_atime),
+            .Born = born ? LocalTimeOf(fLook.stx_btime) : QDateTime()};
+}
+
+} // namespace
+
 bool TTagFile::OpenExisting(OpenMode fMode)
 {
     close();
     const QByteArray path = QFile::encodeName(oPath);
-    struct statx facts
+    struct statx look
     {
     };
     // Looked at before it is opened, for opening a pipe or a device could block or have effects of its own.
-    if (::statx(AT_FDCWD, path.constData(), AT_NO_AUTOMOUNT, STATX_BASIC_STATS | STATX_BTIME, &facts) != 0) {
+    if (!LookAt(path, look)) {
         setErrorString(qt_error_string(errno));
         return false;
     }
-    if (!S_ISREG(facts.stx_mode))
+    if (!S_ISREG(look.stx_mode))
         return false;
     const int flags = (fMode & WriteOnly ? O_RDWR : O_RDONLY) | O_CLOEXEC | O_NONBLOCK;
     do
@@ -70,12 +93,22 @@ bool TTagFile::OpenExisting(OpenMode fMode)
         setErrorString(qt_error_string(errno));
         return false;
     }
-    const bool born = (facts.stx_mask & STATX_BTIME) && (facts.stx_btime.tv_sec != 0 || facts.stx_btime.tv_nsec != 0);
-    oFacts = {.Size = static_cast<qint64>(facts.stx_size),
-              .Modified = LocalTimeOf(facts.stx_mtime),
-              .Accessed = LocalTimeOf(facts.stx_atime),
-              .Born = born ? LocalTimeOf(facts.stx_btime) : QDateTime()};
+    oFacts = FactsOf(look);
+    oDeviceAndInode = DeviceAndInode(look);
     return QIODevice::open((fMode & ReadWrite) | Unbuffered);
+}
+
+bool TTagFile::LookAgain()
+{
+    // An inode that is held open keeps its number, so the same number on the same device is the same file.
+    struct statx look
+    {
+    };
+    if (oHandle < 0 || !LookAt(QFile::encodeName(oPath), look) || DeviceAndInode(look) != oDeviceAndInode)
+        return false;
+    oFacts = FactsOf(look);
+    oWindow.clear();
+    return true;
 }
 
 void TTagFile::close()

@@ -43,8 +43,11 @@ public:
     [[nodiscard]] bool OpenExisting(OpenMode fMode);
     const QString& FileName() const { return oPath; }
     int Handle() const { return oHandle; }
-    /// As of the opening.
+    /// As of the opening, or of the last LookAgain.
     const TFileFacts& Facts() const { return oFacts; }
+    /// True while the path still names the file that is open: its facts are then taken anew, and what was read
+    /// before is read again from the file.
+    [[nodiscard]] bool LookAgain();
     /// Writes the bytes at the offset in one call. The system's reason for a failure becomes the error string.
     [[nodiscard]] bool Overwrite(qint64 fOffset, QByteArrayView fBytes);
 
@@ -63,6 +66,8 @@ private:
     QString oPath;
     int oHandle = -1;
     TFileFacts oFacts;
+    /// Which file is open, as the look before the opening found it.
+    std::pair<quint64, quint64> oDeviceAndInode;
     QByteArray oWindow;
     qint64 oWindowStart = 0;
 };
