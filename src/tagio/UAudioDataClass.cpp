@@ -12,11 +12,14 @@ namespace {
 
 void AppendElement(QByteArray& fStream, const QByteArray& fName, const QString& fText)
 {
-    const QByteArray text =
-        fText.isEmpty() ? QByteArray() : TXMLIO::EncodeSpecialChar(TXMLIO::WithoutForbiddenChars(fText), true).toUtf8();
+    const QString encoded =
+        fText.isEmpty() ? QString() : TXMLIO::EncodeSpecialChar(TXMLIO::WithoutForbiddenChars(fText), true);
+    // Most values are ASCII, and go in as they are; only the others are turned into UTF-8 first.
+    const bool isAscii = std::ranges::all_of(encoded, [](QChar fChar) { return fChar.unicode() < 0x80; });
+    const QByteArray text = isAscii ? QByteArray() : encoded.toUtf8();
     // In one piece, for an undo copy holds an element for each field of thousands of files.
     const qsizetype at = fStream.size();
-    const qsizetype length = 2 * fName.size() + text.size() + 7;
+    const qsizetype length = 2 * fName.size() + (isAscii ? encoded.size() : text.size()) + 7;
     if (fStream.capacity() < at + length)
         fStream.reserve(std::max(2 * fStream.capacity(), at + length));
     fStream.resize(at + length);
@@ -29,7 +32,12 @@ void AppendElement(QByteArray& fStream, const QByteArray& fName, const QString& 
     put("<");
     put(fName);
     put(">");
-    put(text);
+    if (isAscii) {
+        for (const QChar character : encoded)
+            *out++ = static_cast<char>(character.unicode());
+    } else {
+        put(text);
+    }
     put("</");
     put(fName);
     put(">\r\n");

@@ -35,10 +35,16 @@ bool OpenExisting(QFile& fFile, QIODevice::OpenMode fMode)
 
 namespace {
 
-/// In milliseconds and local time, as QFileInfo gives them.
-QDateTime LocalTimeOf(const statx_timestamp& fTime)
+/// In milliseconds, as QFileInfo gives them.
+qint64 MillisecondsOf(const statx_timestamp& fTime)
 {
-    return QDateTime::fromMSecsSinceEpoch(fTime.tv_sec * 1000 + fTime.tv_nsec / 1'000'000, Qt::LocalTime);
+    return fTime.tv_sec * 1000 + fTime.tv_nsec / 1'000'000;
+}
+
+/// In local time, as QFileInfo gives them.
+QDateTime LocalTimeOf(qint64 fMilliseconds)
+{
+    return QDateTime::fromMSecsSinceEpoch(fMilliseconds, Qt::LocalTime);
 }
 
 } // namespace
@@ -60,16 +66,29 @@ std::pair<quint64, quint64> DeviceAndInode(const struct statx& fLook)
     return {quint64(fLook.stx_dev_major) << 32 | fLook.stx_dev_minor, fLook.stx_ino};
 }
 
-TFileFacts FactsOf(const struct statx& fLook)
+} // namespace
+
+void TTagFile::TakeLook(const struct statx& fLook)
 {
     const bool born = (fLook.stx_mask & STATX_BTIME) && (fLook.stx_btime.tv_sec != 0 || fLook.stx_btime.tv_nsec != 0);
-    return {.Size = static_cast<qint64>(fLook.stx_size),
-            .Modified = LocalTimeOf(fLook.stx_mtime),
-            .Accessed = LocalTimeOf(fLook.stx_atime),
-            .Born = born ? LocalTimeOf(fLook.stx_btime) : QDateTime()};
+    oSize = static_cast<qint64>(fLook.stx_size);
+    oTimes = {.Modified = MillisecondsOf(fLook.stx_mtime),
+              .Accessed = MillisecondsOf(fLook.stx_atime),
+              .Born = born ? std::optional(MillisecondsOf(fLook.stx_btime)) : std::nullopt};
+    oFacts.reset();
+    oDeviceAndInode = DeviceAndInode(fLook);
 }
 
-} // namespace
+const TFileFacts& TTagFile::Facts() const
+{
+    if (!oFacts) {
+        oFacts = TFileFacts{.Size = oSize,
+                            .Modified = LocalTimeOf(oTimes.Modified),
+                            .Accessed = LocalTimeOf(oTimes.Accessed),
+                            .Born = oTimes.Born ? LocalTimeOf(*oTimes.Born) : QDateTime()};
+    }
+    return *oFacts;
+}
 
 bool TTagFile::OpenExisting(OpenMode fMode)
 {
@@ -93,8 +112,7 @@ bool TTagFile::OpenExisting(OpenMode fMode)
         setErrorString(qt_error_string(errno));
         return false;
     }
-    oFacts = FactsOf(look);
-    oDeviceAndInode = DeviceAndInode(look);
+    TakeLook(look);
     return QIODevice::open((fMode & ReadWrite) | Unbuffered);
 }
 
@@ -106,7 +124,7 @@ bool TTagFile::LookAgain()
     };
     if (oHandle < 0 || !LookAt(QFile::encodeName(oPath), look) || DeviceAndInode(look) != oDeviceAndInode)
         return false;
-    oFacts = FactsOf(look);
+    TakeLook(look);
     oWindow.clear();
     return true;
 }
@@ -135,8 +153,7 @@ qint64 TTagFile::readData(char* fData, qint64 fMaxSize)
         }
         // A large piece, as the audio that a rewrite copies, goes straight to the caller.
         const bool direct = fMaxSize - done > 4 * ReadAhead;
-        const qint64 wanted =
-            std::min(direct ? fMaxSize - done : std::max(fMaxSize - done, ReadAhead), oFacts.Size - at);
+        const qint64 wanted = std::min(direct ? fMaxSize - done : std::max(fMaxSize - done, ReadAhead), oSize - at);
         if (wanted <= 0)
             break;
         if (!direct)
@@ -175,7 +192,9 @@ bool TTagFile::Overwrite(qint64 fOffset, QByteArrayView fBytes)
         written = ::pwrite(oHandle, fBytes.data(), static_cast<size_t>(fBytes.size()), fOffset);
     while (written < 0 && errno == EINTR);
     if (written == fBytes.size()) {
-        oFacts.Size = std::max(oFacts.Size, fOffset + fBytes.size());
+        oSize = std::max(oSize, fOffset + fBytes.size());
+        if (oFacts)
+            oFacts->Size = oSize;
         return true;
     }
     setErrorString(qt_error_string(written < 0 ? errno : ENOSPC));

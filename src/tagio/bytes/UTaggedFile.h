@@ -6,6 +6,8 @@
 
 #include <optional>
 
+struct statx;
+
 namespace quorlin {
 
 /// Covers are most of a tag's bytes. With HeadsOnly their type and description are read but not the image, and the
@@ -44,14 +46,14 @@ public:
     const QString& FileName() const { return oPath; }
     int Handle() const { return oHandle; }
     /// As of the opening, or of the last LookAgain.
-    const TFileFacts& Facts() const { return oFacts; }
+    const TFileFacts& Facts() const;
     /// True while the path still names the file that is open: its facts are then taken anew, and what was read
     /// before is read again from the file.
     [[nodiscard]] bool LookAgain();
     /// Writes the bytes at the offset in one call. The system's reason for a failure becomes the error string.
     [[nodiscard]] bool Overwrite(qint64 fOffset, QByteArrayView fBytes);
 
-    qint64 size() const override { return oFacts.Size; }
+    qint64 size() const override { return oSize; }
     void close() override;
 
 protected:
@@ -63,9 +65,21 @@ private:
     /// follow one another, the head of a picture, and mostly the comments with the padding behind them.
     static constexpr qint64 ReadAhead = 8192;
 
+    void TakeLook(const struct ::statx& fLook);
+
+    /// Times as a look at the file gives them, in milliseconds; turned into local times only when asked for.
+    struct TTimes
+    {
+        qint64 Modified = 0;
+        qint64 Accessed = 0;
+        std::optional<qint64> Born;
+    };
+
     QString oPath;
     int oHandle = -1;
-    TFileFacts oFacts;
+    qint64 oSize = 0;
+    TTimes oTimes;
+    mutable std::optional<TFileFacts> oFacts;
     /// Which file is open, as the look before the opening found it.
     std::pair<quint64, quint64> oDeviceAndInode;
     QByteArray oWindow;

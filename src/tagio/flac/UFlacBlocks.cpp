@@ -97,9 +97,24 @@ QByteArray WriteVorbisComments(const TVorbisComments& fComments, bool fUpperCase
         }
         const bool keepsStored = storedName.size() == name.size() && !storedName.isEmpty() &&
                                  storedName.compare(name, Qt::CaseInsensitive) == 0;
-        const QByteArray written = (keepsStored ? storedName : fUpperCaseNames ? name.toUpper() : name).toUtf8();
-        appendLength(written.size() + 1 + value.size());
-        body.append(written).append('=').append(value);
+        const QString& spelled = keepsStored ? storedName : name;
+        const bool toUpper = !keepsStored && fUpperCaseNames;
+        // Names are ASCII as a rule, and are copied without a text of their own.
+        if (std::ranges::all_of(spelled, [](QChar fChar) { return fChar.unicode() < 0x80; })) {
+            appendLength(spelled.size() + 1 + value.size());
+            const qsizetype at = body.size();
+            body.resize(at + spelled.size());
+            char* out = body.data() + at;
+            for (const QChar character : spelled) {
+                const char ascii = static_cast<char>(character.unicode());
+                *out++ = toUpper && ascii >= 'a' && ascii <= 'z' ? static_cast<char>(ascii - 'a' + 'A') : ascii;
+            }
+        } else {
+            const QByteArray written = (toUpper ? spelled.toUpper() : spelled).toUtf8();
+            appendLength(written.size() + 1 + value.size());
+            body.append(written);
+        }
+        body.append('=').append(value);
     }
     return body;
 }

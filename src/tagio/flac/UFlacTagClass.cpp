@@ -26,11 +26,12 @@ bool IsPlainCapitals(QStringView fText)
         fText, [](QChar fChar) { return fChar.unicode() < 0x80 && (fChar.unicode() < 'a' || fChar.unicode() > 'z'); });
 }
 
+/// The name must outlive the test.
 auto IsNamed(const QString& fName)
 {
     // Names are compared file after file. Texts that ignore case are equal only at the same length, and two of plain
     // capitals only when they are the same; only the rest needs the comparison of their cases.
-    return [fName, plain = IsPlainCapitals(fName)](const TVorbisComment& fField) {
+    return [fName = QStringView(fName), plain = IsPlainCapitals(fName)](const TVorbisComment& fField) {
         if (fField.Name.size() != fName.size())
             return false;
         if (plain && IsPlainCapitals(fField.Name))
