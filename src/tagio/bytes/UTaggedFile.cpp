@@ -201,6 +201,29 @@ bool TTagFile::Overwrite(qint64 fOffset, QByteArrayView fBytes)
     return false;
 }
 
+bool TTagFile::Holds(qint64 fOffset, QByteArrayView fBytes)
+{
+    if (fOffset < 0 || fOffset + fBytes.size() > oSize)
+        return false;
+    const auto inWindow = [&] {
+        const qint64 at = fOffset - oWindowStart;
+        return at >= 0 && at + fBytes.size() <= oWindow.size();
+    };
+    // A read of their first byte brings them into the window, with what follows them.
+    char first = 0;
+    if (!inWindow() && !(fBytes.size() <= ReadAhead && seek(fOffset) && read(&first, 1) == 1 && inWindow()))
+        return ReadAt(*this, fOffset, fBytes.size()) == fBytes;
+    return fBytes.isEmpty() || std::memcmp(oWindow.constData() + (fOffset - oWindowStart), fBytes.data(),
+                                           static_cast<size_t>(fBytes.size())) == 0;
+}
+
+bool HoldsAt(QIODevice& fStream, qint64 fOffset, QByteArrayView fBytes)
+{
+    if (auto* file = dynamic_cast<TTagFile*>(&fStream))
+        return file->Holds(fOffset, fBytes);
+    return ReadAt(fStream, fOffset, fBytes.size()) == fBytes;
+}
+
 QByteArray ReadAt(QIODevice& fStream, qint64 fOffset, qint64 fCount)
 {
     // Asking a file for its size costs a system call, so only large counts are checked before memory is reserved.
@@ -226,7 +249,14 @@ TOverwrite OverwriteWithinOnePage(QIODevice& fStream, qint64 fOffset, const QByt
         return std::memcmp(old.constData() + fIndex, fBytes.constData() + fIndex, sizeof(quint64)) != 0;
     };
     const auto word = static_cast<qsizetype>(sizeof(quint64));
+    // And padding is most of them: it is passed over a cache line at a time first.
+    constexpr qsizetype line = 64;
+    const auto linesDiffer = [&](qsizetype fIndex) {
+        return std::memcmp(old.constData() + fIndex, fBytes.constData() + fIndex, line) != 0;
+    };
     qsizetype first = 0;
+    while (first + line <= fBytes.size() && !linesDiffer(first))
+        first += line;
     while (first + word <= fBytes.size() && !wordsDiffer(first))
         first += word;
     while (first < fBytes.size() && !differs(first))
@@ -234,6 +264,8 @@ TOverwrite OverwriteWithinOnePage(QIODevice& fStream, qint64 fOffset, const QByt
     if (first == fBytes.size())
         return Written;
     qsizetype last = fBytes.size() - 1;
+    while (last - line >= first && !linesDiffer(last - line + 1))
+        last -= line;
     while (last - word >= first && !wordsDiffer(last - word + 1))
         last -= word;
     while (!differs(last))

@@ -54,6 +54,8 @@ public:
     [[nodiscard]] bool Overwrite(qint64 fOffset, QByteArrayView fBytes);
 
     qint64 size() const override { return oSize; }
+    /// Whether the file holds these bytes there, read through the window.
+    bool Holds(qint64 fOffset, QByteArrayView fBytes);
     void close() override;
 
 protected:
@@ -88,6 +90,8 @@ private:
 
 /// Shorter than asked for at the end of the stream and after an error.
 QByteArray ReadAt(QIODevice& fStream, qint64 fOffset, qint64 fCount);
+/// Whether the stream holds these bytes there; for a file opened for its tags, without a copy of them.
+bool HoldsAt(QIODevice& fStream, qint64 fOffset, QByteArrayView fBytes);
 
 /// The codecs answer with result codes; this keeps the system's reason for the last failed write of a tag on this
 /// thread ("No space left on device"), for their messages. A save begins by clearing it.

@@ -2,6 +2,8 @@
 
 #include "tagio/bytes/UBytes.h"
 
+#include <cstring>
+
 namespace quorlin {
 
 using enum TFlacBlockType;
@@ -54,7 +56,9 @@ std::optional<TFlacEdit> PlanCommentUpdate(const TFlacLayout& fLayout, const TNe
     const bool isLast = comments + 2 == blocks.end();
     bytes += static_cast<char>(static_cast<quint8>(Padding) | (isLast ? FlacLastBlockFlag : 0));
     bytes += ToBigEndian(*padding, 3);
-    bytes.append(*padding, '\0');
+    const qsizetype zeros = bytes.size();
+    bytes.resize(zeros + *padding);
+    std::memset(bytes.data() + zeros, 0, static_cast<size_t>(*padding));
     return TFlacEdit{true, comments->Offset, bytes, comments[1].End()};
 }
 
@@ -164,11 +168,10 @@ bool StillHolds(QIODevice& fStream, const TFlacLayout& fLayout, const TFlacEdit&
         const char blockHeader[FlacBlockHeaderSize] = {char(flagAndType), char(stored.Length >> 16),
                                                        char(stored.Length >> 8), char(stored.Length)};
         if (stored.End() > fLayout.AudioOffset ||
-            ReadAt(fStream, stored.Offset, FlacBlockHeaderSize) != QByteArrayView(blockHeader, FlacBlockHeaderSize))
+            !HoldsAt(fStream, stored.Offset, QByteArrayView(blockHeader, FlacBlockHeaderSize)))
             return false;
         const bool compared = !stored.Is(Padding) && !(stored.Is(Picture) && isUntouched(stored));
-        if (compared &&
-            ReadAt(fStream, stored.Offset + FlacBlockHeaderSize, stored.Block.Data.size()) != stored.Block.Data)
+        if (compared && !HoldsAt(fStream, stored.Offset + FlacBlockHeaderSize, stored.Block.Data))
             return false;
     }
     const qint64 syncSize = std::min<qint64>(2, fLayout.FileLength - fLayout.AudioOffset);
