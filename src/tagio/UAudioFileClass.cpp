@@ -220,15 +220,20 @@ TAudioDataRead TAudioFile::ReadFields() const
 
 std::optional<QString> TAudioFile::TextUnderCommonName(TEnumTags fTag, const QStringList& fMoreNames) const
 {
-    static const QHash<TEnumTags, QStringList> commonNames{{etAlbumArtists, {"ALBUMARTIST", "ALBUM ARTIST"}},
-                                                           {etCDNumber, {"DISCNUMBER"}},
-                                                           {etCDCount, {"DISCTOTAL", "TOTALDISCS"}},
-                                                           {etTrackCount, {"TRACKTOTAL", "TOTALTRACKS"}}};
-    const auto common = commonNames.constFind(fTag);
-    if (fMoreNames.isEmpty() && common == commonNames.cend()) // most fields, and they are asked for file after file
+    // Most fields have none, and are asked for file after file.
+    static const std::array<QStringList, TagCount> commonNames = [] {
+        std::array<QStringList, TagCount> names;
+        names[etAlbumArtists] = {"ALBUMARTIST", "ALBUM ARTIST"};
+        names[etCDNumber] = {"DISCNUMBER"};
+        names[etCDCount] = {"DISCTOTAL", "TOTALDISCS"};
+        names[etTrackCount] = {"TRACKTOTAL", "TOTALTRACKS"};
+        return names;
+    }();
+    const QStringList& common = commonNames[fTag];
+    if (fMoreNames.isEmpty() && common.isEmpty())
         return std::nullopt;
     const QString mapped = KeyOf(fTag).Name;
-    for (const QString& name : fMoreNames + (common == commonNames.cend() ? QStringList() : *common)) {
+    for (const QString& name : fMoreNames.isEmpty() ? common : fMoreNames + common) {
         if (name.size() == mapped.size() && name.compare(mapped, Qt::CaseInsensitive) == 0)
             continue;
         if (const QStringList values = Values(name); !values.isEmpty())

@@ -65,11 +65,18 @@ TVorbisComments ReadVorbisComments(QByteArrayView fBody)
     TVorbisComments comments;
     if (const QByteArrayView vendor = takeString(); reader.Ok())
         comments.Vendor = QString::fromUtf8(vendor);
-    for (quint64 count = reader.LittleEndian(4); count > 0 && !reader.AtEnd(); --count) {
+    const quint64 count = reader.LittleEndian(4);
+    // Each field takes four bytes of its length at least.
+    comments.Fields.reserve(static_cast<qsizetype>(std::min<quint64>(count, fBody.size() / 4)));
+    for (quint64 left = count; left > 0 && !reader.AtEnd(); --left) {
         const QByteArrayView field = takeString();
         if (const qsizetype equals = field.indexOf('='); equals >= 0) {
-            const QString name = QString::fromUtf8(field.first(equals));
-            comments.Fields += TVorbisComment{name.toUpper(), field.sliced(equals + 1).toByteArray(), name};
+            const QByteArrayView stored = field.first(equals);
+            const QString name = QString::fromUtf8(stored);
+            const bool isUpper = std::ranges::none_of(
+                stored, [](char fByte) { return (fByte >= 'a' && fByte <= 'z') || (fByte & 0x80) != 0; });
+            comments.Fields +=
+                TVorbisComment{isUpper ? name : name.toUpper(), field.sliced(equals + 1).toByteArray(), name};
         } else if (reader.Ok()) {
             comments.Fields += TVorbisComment{NamelessVorbisField, field.toByteArray(), {}};
         }
