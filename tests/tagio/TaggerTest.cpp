@@ -36,16 +36,21 @@ protected:
 TEST_F(Tagger, AWritingBatchGoesOnAndReportsOnceAtItsEnd)
 {
     const QString locked = MakeAudioFile(Scratch("locked.m4a"));
-    QFile::setPermissions(locked, QFile::ReadOwner);
-    oTagger.Files = {oGood[0], oBroken, Scratch("vanished.mp3"), oGood[1], locked};
+    // A FLAC file is read for the write that follows, which is refused all the same.
+    const QString lockedFlac = MakeAudioFile(Scratch("locked.flac"));
+    for (const QString& path : {locked, lockedFlac})
+        QFile::setPermissions(path, QFile::ReadOwner);
+    oTagger.Files = {oGood[0], oBroken, Scratch("vanished.mp3"), oGood[1], locked, lockedFlac};
 
     EXPECT_FALSE(oTagger.BatchUpdateTagNumber("5"));
 
     EXPECT_THAT(FieldOfEach(oGood, etTrackNumber), ElementsAre("5", "6"));
     EXPECT_EQ(FileBytes(oBroken), "not audio");
     ASSERT_EQ(oMessages.Texts.size(), 1);
-    for (const char* text : {"broken.flac", "vanished.mp3", "locked.m4a", "write-protected"})
+    for (const char* text : {"broken.flac", "vanished.mp3", "locked.m4a", "locked.flac", "write-protected"})
         EXPECT_TRUE(oMessages.Texts[0].contains(text)) << text;
+    EXPECT_EQ(oMessages.Texts[0].count("write-protected"), 2);
+    EXPECT_EQ(ReadRecord(lockedFlac)[etTrackNumber], "0");
     EXPECT_FALSE(oTagger.SetRating(locked, "3"));
     EXPECT_EQ(oTagger.EmbedCover(locked, PutFile(Scratch("c.jpg"), MakePicture(Qt::red)), true),
               TEmbedResult::NotEmbedded);
