@@ -10,13 +10,31 @@ namespace quorlin {
 
 namespace {
 
+/// ASCII that XML takes as it is, and that our escapes leave alone.
+bool IsPlainAscii(QChar fCharacter)
+{
+    switch (const char16_t code = fCharacter.unicode(); code) {
+    case '"':
+    case '&':
+    case '/':
+    case '<':
+    case '>':
+    case '%':
+        return false;
+    default:
+        return (code >= ' ' && code < 0x80) || code == '\t' || code == '\n';
+    }
+}
+
 void AppendElement(QByteArray& fStream, const QByteArray& fName, const QString& fText)
 {
+    // Most values are such ASCII, and go in as they are; only the others are escaped and turned into UTF-8 first.
+    const bool isPlain = std::ranges::all_of(fText, IsPlainAscii);
     const QByteArray text =
-        fText.isEmpty() ? QByteArray() : TXMLIO::EncodeSpecialChar(TXMLIO::WithoutForbiddenChars(fText), true).toUtf8();
+        isPlain ? QByteArray() : TXMLIO::EncodeSpecialChar(TXMLIO::WithoutForbiddenChars(fText), true).toUtf8();
     // In one piece, for an undo copy holds an element for each field of thousands of files.
     const qsizetype at = fStream.size();
-    const qsizetype length = 2 * fName.size() + text.size() + 7;
+    const qsizetype length = 2 * fName.size() + (isPlain ? fText.size() : text.size()) + 7;
     if (fStream.capacity() < at + length)
         fStream.reserve(std::max(2 * fStream.capacity(), at + length));
     fStream.resize(at + length);
@@ -29,7 +47,12 @@ void AppendElement(QByteArray& fStream, const QByteArray& fName, const QString& 
     put("<");
     put(fName);
     put(">");
-    put(text);
+    if (isPlain) {
+        for (const QChar character : fText)
+            *out++ = static_cast<char>(character.unicode());
+    } else {
+        put(text);
+    }
     put("</");
     put(fName);
     put(">\r\n");

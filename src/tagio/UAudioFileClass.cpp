@@ -73,11 +73,19 @@ bool TAudioFile::Fail(const QString& fReason)
     return false;
 }
 
-bool TAudioFile::Prepare(TPictureLoading fPictures)
+bool TAudioFile::Prepare(TState fWanted)
 {
-    const TState wanted = fPictures == TPictureLoading::Whole ? TState::Loaded : TState::LoadedToRead;
-    if (oState < wanted)
-        oState = LoadTag(fPictures) ? wanted : TState::Failed;
+    if (oState >= fWanted)
+        return oState != TState::Failed;
+    if (fWanted == TState::LoadedToWrite) {
+        const std::optional<TPictureLoading> pictures = LoadTagToWrite();
+        oState = !pictures                             ? TState::Failed
+                 : *pictures == TPictureLoading::Whole ? TState::Loaded
+                                                       : TState::LoadedToWrite;
+    } else {
+        const bool loaded = LoadTag(fWanted == TState::Loaded ? TPictureLoading::Whole : TPictureLoading::HeadsOnly);
+        oState = loaded ? fWanted : TState::Failed;
+    }
     return oState != TState::Failed;
 }
 
@@ -85,19 +93,19 @@ bool TAudioFile::Prepare(TPictureLoading fPictures)
 
 TAudioDataRead TAudioFile::GetAll(bool fWithCover)
 {
-    return Read(fWithCover, fWithCover ? TPictureLoading::Whole : TPictureLoading::HeadsOnly);
+    return Read(fWithCover, fWithCover ? TState::Loaded : TState::LoadedToRead);
 }
 
 TAudioDataRead TAudioFile::GetAllToWrite()
 {
-    return Read(false, TPictureLoading::Whole);
+    return Read(false, TState::LoadedToWrite);
 }
 
-TAudioDataRead TAudioFile::Read(bool fWithCover, TPictureLoading fPictures)
+TAudioDataRead TAudioFile::Read(bool fWithCover, TState fWanted)
 {
     SetFileName(oFileName);
     TAudioDataRead record;
-    if (!Prepare(fPictures)) {
+    if (!Prepare(fWanted)) {
         record.Error();
         record.FilePath = oFileName;
         return record;
@@ -212,15 +220,20 @@ TAudioDataRead TAudioFile::ReadFields() const
 
 std::optional<QString> TAudioFile::TextUnderCommonName(TEnumTags fTag, const QStringList& fMoreNames) const
 {
-    static const QHash<TEnumTags, QStringList> commonNames{{etAlbumArtists, {"ALBUMARTIST", "ALBUM ARTIST"}},
-                                                           {etCDNumber, {"DISCNUMBER"}},
-                                                           {etCDCount, {"DISCTOTAL", "TOTALDISCS"}},
-                                                           {etTrackCount, {"TRACKTOTAL", "TOTALTRACKS"}}};
-    const auto common = commonNames.constFind(fTag);
-    if (fMoreNames.isEmpty() && common == commonNames.cend()) // most fields, and they are asked for file after file
+    // Most fields have none, and are asked for file after file.
+    static const std::array<QStringList, TagCount> commonNames = [] {
+        std::array<QStringList, TagCount> names;
+        names[etAlbumArtists] = {"ALBUMARTIST", "ALBUM ARTIST"};
+        names[etCDNumber] = {"DISCNUMBER"};
+        names[etCDCount] = {"DISCTOTAL", "TOTALDISCS"};
+        names[etTrackCount] = {"TRACKTOTAL", "TOTALTRACKS"};
+        return names;
+    }();
+    const QStringList& common = commonNames[fTag];
+    if (fMoreNames.isEmpty() && common.isEmpty())
         return std::nullopt;
     const QString mapped = KeyOf(fTag).Name;
-    for (const QString& name : fMoreNames + (common == commonNames.cend() ? QStringList() : *common)) {
+    for (const QString& name : fMoreNames.isEmpty() ? common : fMoreNames + common) {
         if (name.size() == mapped.size() && name.compare(mapped, Qt::CaseInsensitive) == 0)
             continue;
         if (const QStringList values = Values(name); !values.isEmpty())
@@ -231,14 +244,14 @@ std::optional<QString> TAudioFile::TextUnderCommonName(TEnumTags fTag, const QSt
 
 QList<TRawTag> TAudioFile::ListAllTags()
 {
-    return Prepare(TPictureLoading::HeadsOnly) ? RawTags() : QList<TRawTag>();
+    return Prepare(TState::LoadedToRead) ? RawTags() : QList<TRawTag>();
 }
 
 // Writing
 
 void TAudioFile::UnflagUnchanged(TAudioDataWrite& fRecord)
 {
-    if (!Prepare(TPictureLoading::Whole))
+    if (!Prepare(TState::LoadedToWrite))
         return;
     const bool changesCover = fRecord.Embeddable() ? fRecord.EmbedCover : fRecord.RemoveCover && HasFrontCover();
     const TAudioDataRead inFile = ReadFields();
@@ -250,7 +263,7 @@ void TAudioFile::UnflagUnchanged(TAudioDataWrite& fRecord)
 
 bool TAudioFile::SetAll(const TAudioDataWrite& fRecord)
 {
-    if (!Prepare(TPictureLoading::Whole))
+    if (!Prepare(TState::LoadedToWrite))
         return false;
     TAudioDataWrite record = fRecord;
     if (record.Failed ? Fail(tr("Its tags could not be read, so nothing was written."))
@@ -412,7 +425,7 @@ void TAudioFile::SetText(const QString& fKey, const QString& fText)
 
 void TAudioFile::DeleteTag(const QString& fName)
 {
-    if (Prepare(TPictureLoading::Whole)) {
+    if (Prepare(TState::LoadedToWrite)) {
         RemoveTag(fName);
         oChanged = true;
     }
@@ -423,6 +436,7 @@ bool TAudioFile::SaveFile()
     if (oState == TState::Failed)
         return false;
     oChanged = oChanged && !StoreTag();
+    CloseFile();
     return !oChanged;
 }
 
@@ -435,7 +449,7 @@ QString TAudioFile::MimeTypeOf(TGraphicClass fClass)
 
 TPictureStream TAudioFile::ReadCoverGraphic()
 {
-    return Prepare(TPictureLoading::Whole) ? DescribePicture(FrontCover()) : TPictureStream();
+    return Prepare(TState::Loaded) ? DescribePicture(FrontCover()) : TPictureStream();
 }
 
 QString TAudioFile::ResizeAlbumCover(TAudioDataRead& fRecord, int fSide)
@@ -461,7 +475,7 @@ bool TAudioFile::WriteCoverGraphic(const QByteArray& fStream, const QString& fDe
 
 bool TAudioFile::WriteCover(const TPictureStream& fPicture, const QString& fDescription)
 {
-    if (!TakesPictures() || !Prepare(TPictureLoading::Whole))
+    if (!TakesPictures() || !Prepare(TState::LoadedToWrite))
         return false;
     if (!ReplaceFrontCovers(fPicture, fDescription))
         return Fail(tr("Error while adding cover art."));
@@ -472,14 +486,14 @@ TEmbedResult TAudioFile::EmbedCoverGraphic(const QString& fPictureFile, bool fOv
 {
     if (!TakesPictures() || !QFileInfo::exists(fPictureFile))
         return TEmbedResult::Missing;
-    if (!Prepare(TPictureLoading::Whole) || (!fOverwrite && HasFrontCover()))
+    if (!Prepare(TState::LoadedToWrite) || (!fOverwrite && HasFrontCover()))
         return TEmbedResult::NotEmbedded;
     return WriteCoverGraphic(fPictureFile, fDescription) ? TEmbedResult::Embedded : TEmbedResult::NotEmbedded;
 }
 
 void TAudioFile::RemovePicturesOfFile(bool fFrontCoversOnly)
 {
-    if (Prepare(TPictureLoading::Whole)) {
+    if (Prepare(TState::LoadedToWrite)) {
         RemovePictures(fFrontCoversOnly);
         oChanged = true;
     }

@@ -78,8 +78,8 @@ public:
 
     /// A record that is marked Failed when the file cannot be read.
     TAudioDataRead GetAll(bool fWithCover);
-    /// GetAll for a write that follows at once: the tag is loaded with its pictures whole, so SetAll writes from this
-    /// reading instead of reading the file a second time.
+    /// GetAll for a write that follows at once: the tag is loaded for that write, so SetAll writes from this reading
+    /// instead of reading the file a second time.
     TAudioDataRead GetAllToWrite();
     /// False when the file cannot be read or a key cannot be written; SaveFile then refuses. A picture that cannot be
     /// embedded leaves covers and picture field as they are, and only sets LastError.
@@ -88,6 +88,8 @@ public:
     /// year, and writing that back would destroy the rest.
     void UnflagUnchanged(TAudioDataWrite& fRecord);
     [[nodiscard]] bool SaveFile();
+    /// Lets go of a file that a loading for a write keeps open until the save, which then opens it again.
+    virtual void CloseFile() {}
 
     void DeleteTag(const QString& fName);
     QList<TRawTag> ListAllTags();
@@ -144,6 +146,13 @@ protected:
 
     // Both give their reason to Fail.
     virtual bool LoadTag(TPictureLoading fPictures) = 0;
+    /// Loads the tag for changes that are saved next, and gives how its pictures were read; nothing on failure. By
+    /// default they are read whole. A format whose save finds the pictures that it keeps in the file reads only their
+    /// heads, and the cover operations then work on those.
+    virtual std::optional<TPictureLoading> LoadTagToWrite()
+    {
+        return LoadTag(TPictureLoading::Whole) ? std::optional(TPictureLoading::Whole) : std::nullopt;
+    }
     virtual bool StoreTag() = 0;
 
     // All that follows works on the loaded tag.
@@ -187,10 +196,11 @@ protected:
     virtual bool PutBackPictures(const QByteArray& /*fForm*/) { return false; }
 
 private:
-    enum class TState { NotLoaded, LoadedToRead, Loaded, Failed };
+    /// LoadedToWrite has the pictures' heads alone, for changes: a reading of a picture's bytes loads the tag anew.
+    enum class TState { NotLoaded, LoadedToRead, LoadedToWrite, Loaded, Failed };
 
-    bool Prepare(TPictureLoading fPictures);
-    TAudioDataRead Read(bool fWithCover, TPictureLoading fPictures);
+    bool Prepare(TState fWanted);
+    TAudioDataRead Read(bool fWithCover, TState fWanted);
     void ReadFileFacts(TAudioDataRead& fRecord) const;
     bool WriteField(TEnumTags fTag, QString fValue, bool fGoesWhole = false);
     bool WriteNumberAndCount(const TAudioDataWrite& fRecord, TEnumTags fNumber, TEnumTags fCount);

@@ -186,7 +186,14 @@ TTagger::TBatch::TBatch(TTagger& fTagger) : oTagger(fTagger)
 
 TTagger::TBatch::~TBatch()
 {
-    if (--oTagger.oBatchDepth == 0 && !oTagger.oFailures.isEmpty())
+    if (--oTagger.oBatchDepth > 0)
+        return;
+    // A file that was read for a write that did not follow is not to stay open.
+    for (const std::unique_ptr<TAudioFile>& file : oTagger.oAudioFiles) {
+        if (file)
+            file->CloseFile();
+    }
+    if (!oTagger.oFailures.isEmpty())
         oTagger.ReportFailures();
 }
 

@@ -1,8 +1,12 @@
 #include "foundation/UXMLClassicClass.h"
 #include "support/UAudioFixtures.h"
 #include "support/UTestSupport.h"
+#include "tagio/UTagMaps.h"
 #include "tagio/UTaggerClass.h"
 #include "tagio/UXMLAudioClass.h"
+
+#include <QDir>
+#include <QScopedValueRollback>
 
 #include <sys/stat.h>
 
@@ -32,16 +36,21 @@ protected:
 TEST_F(Tagger, AWritingBatchGoesOnAndReportsOnceAtItsEnd)
 {
     const QString locked = MakeAudioFile(Scratch("locked.m4a"));
-    QFile::setPermissions(locked, QFile::ReadOwner);
-    oTagger.Files = {oGood[0], oBroken, Scratch("vanished.mp3"), oGood[1], locked};
+    // A FLAC file is read for the write that follows, which is refused all the same.
+    const QString lockedFlac = MakeAudioFile(Scratch("locked.flac"));
+    for (const QString& path : {locked, lockedFlac})
+        QFile::setPermissions(path, QFile::ReadOwner);
+    oTagger.Files = {oGood[0], oBroken, Scratch("vanished.mp3"), oGood[1], locked, lockedFlac};
 
     EXPECT_FALSE(oTagger.BatchUpdateTagNumber("5"));
 
     EXPECT_THAT(FieldOfEach(oGood, etTrackNumber), ElementsAre("5", "6"));
     EXPECT_EQ(FileBytes(oBroken), "not audio");
     ASSERT_EQ(oMessages.Texts.size(), 1);
-    for (const char* text : {"broken.flac", "vanished.mp3", "locked.m4a", "write-protected"})
+    for (const char* text : {"broken.flac", "vanished.mp3", "locked.m4a", "locked.flac", "write-protected"})
         EXPECT_TRUE(oMessages.Texts[0].contains(text)) << text;
+    EXPECT_EQ(oMessages.Texts[0].count("write-protected"), 2);
+    EXPECT_EQ(ReadRecord(lockedFlac)[etTrackNumber], "0");
     EXPECT_FALSE(oTagger.SetRating(locked, "3"));
     EXPECT_EQ(oTagger.EmbedCover(locked, PutFile(Scratch("c.jpg"), MakePicture(Qt::red)), true),
               TEmbedResult::NotEmbedded);
@@ -93,6 +102,11 @@ TEST_F(Tagger, ABatchEditKeepsEveryPictureAndTheOtherFields)
         EXPECT_FALSE(after["pictures"].isEmpty()) << qPrintable(oTagger.Files[file]);
         EXPECT_EQ(ReadRecord(oTagger.Files[file])[etTitle], "Lied") << qPrintable(oTagger.Files[file]);
     }
+    // The files are read to be written, and a key that cannot be written stops each write: none may stay open.
+    const QScopedValueRollback unusable(TagMaps().FlacTagMap.Keys[etGrouping], QString("GROUP=ING"));
+    EXPECT_FALSE(oTagger.BatchUpdateTag(etGrouping, "Set"));
+    for (const QFileInfo& open : QDir("/proc/self/fd").entryInfoList(QDir::Files | QDir::System | QDir::NoDotAndDotDot))
+        EXPECT_FALSE(oTagger.Files.contains(open.symLinkTarget())) << qPrintable(open.symLinkTarget());
 }
 
 TEST_F(Tagger, UndoKeepsRatingsOfOtherScales)

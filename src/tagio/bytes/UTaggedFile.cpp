@@ -35,10 +35,16 @@ bool OpenExisting(QFile& fFile, QIODevice::OpenMode fMode)
 
 namespace {
 
-/// In milliseconds and local time, as QFileInfo gives them.
-QDateTime LocalTimeOf(const statx_timestamp& fTime)
+/// In milliseconds, as QFileInfo gives them.
+qint64 MillisecondsOf(const statx_timestamp& fTime)
 {
-    return QDateTime::fromMSecsSinceEpoch(fTime.tv_sec * 1000 + fTime.tv_nsec / 1'000'000, Qt::LocalTime);
+    return fTime.tv_sec * 1000 + fTime.tv_nsec / 1'000'000;
+}
+
+/// In local time, as QFileInfo gives them.
+QDateTime LocalTimeOf(qint64 fMilliseconds)
+{
+    return QDateTime::fromMSecsSinceEpoch(fMilliseconds, Qt::LocalTime);
 }
 
 } // namespace
@@ -48,19 +54,55 @@ TTagFile::~TTagFile()
     TTagFile::close();
 }
 
+namespace {
+
+bool LookAt(const QByteArray& fPath, struct statx& fLook)
+{
+    return ::statx(AT_FDCWD, fPath.constData(), AT_NO_AUTOMOUNT, STATX_BASIC_STATS | STATX_BTIME, &fLook) == 0;
+}
+
+std::pair<quint64, quint64> DeviceAndInode(const struct statx& fLook)
+{
+    return {quint64(fLook.stx_dev_major) << 32 | fLook.stx_dev_minor, fLook.stx_ino};
+}
+
+} // namespace
+
+void TTagFile::TakeLook(const struct statx& fLook)
+{
+    const bool born = (fLook.stx_mask & STATX_BTIME) && (fLook.stx_btime.tv_sec != 0 || fLook.stx_btime.tv_nsec != 0);
+    oSize = static_cast<qint64>(fLook.stx_size);
+    oTimes = {.Modified = MillisecondsOf(fLook.stx_mtime),
+              .Accessed = MillisecondsOf(fLook.stx_atime),
+              .Born = born ? std::optional(MillisecondsOf(fLook.stx_btime)) : std::nullopt};
+    oFacts.reset();
+    oDeviceAndInode = DeviceAndInode(fLook);
+}
+
+const TFileFacts& TTagFile::Facts() const
+{
+    if (!oFacts) {
+        oFacts = TFileFacts{.Size = oSize,
+                            .Modified = LocalTimeOf(oTimes.Modified),
+                            .Accessed = LocalTimeOf(oTimes.Accessed),
+                            .Born = oTimes.Born ? LocalTimeOf(*oTimes.Born) : QDateTime()};
+    }
+    return *oFacts;
+}
+
 bool TTagFile::OpenExisting(OpenMode fMode)
 {
     close();
     const QByteArray path = QFile::encodeName(oPath);
-    struct statx facts
+    struct statx look
     {
     };
     // Looked at before it is opened, for opening a pipe or a device could block or have effects of its own.
-    if (::statx(AT_FDCWD, path.constData(), AT_NO_AUTOMOUNT, STATX_BASIC_STATS | STATX_BTIME, &facts) != 0) {
+    if (!LookAt(path, look)) {
         setErrorString(qt_error_string(errno));
         return false;
     }
-    if (!S_ISREG(facts.stx_mode))
+    if (!S_ISREG(look.stx_mode))
         return false;
     const int flags = (fMode & WriteOnly ? O_RDWR : O_RDONLY) | O_CLOEXEC | O_NONBLOCK;
     do
@@ -70,12 +112,21 @@ bool TTagFile::OpenExisting(OpenMode fMode)
         setErrorString(qt_error_string(errno));
         return false;
     }
-    const bool born = (facts.stx_mask & STATX_BTIME) && (facts.stx_btime.tv_sec != 0 || facts.stx_btime.tv_nsec != 0);
-    oFacts = {.Size = static_cast<qint64>(facts.stx_size),
-              .Modified = LocalTimeOf(facts.stx_mtime),
-              .Accessed = LocalTimeOf(facts.stx_atime),
-              .Born = born ? LocalTimeOf(facts.stx_btime) : QDateTime()};
+    TakeLook(look);
     return QIODevice::open((fMode & ReadWrite) | Unbuffered);
+}
+
+bool TTagFile::LookAgain()
+{
+    // An inode that is held open keeps its number, so the same number on the same device is the same file.
+    struct statx look
+    {
+    };
+    if (oHandle < 0 || !LookAt(QFile::encodeName(oPath), look) || DeviceAndInode(look) != oDeviceAndInode)
+        return false;
+    TakeLook(look);
+    oWindow.clear();
+    return true;
 }
 
 void TTagFile::close()
@@ -102,8 +153,7 @@ qint64 TTagFile::readData(char* fData, qint64 fMaxSize)
         }
         // A large piece, as the audio that a rewrite copies, goes straight to the caller.
         const bool direct = fMaxSize - done > 4 * ReadAhead;
-        const qint64 wanted =
-            std::min(direct ? fMaxSize - done : std::max(fMaxSize - done, ReadAhead), oFacts.Size - at);
+        const qint64 wanted = std::min(direct ? fMaxSize - done : std::max(fMaxSize - done, ReadAhead), oSize - at);
         if (wanted <= 0)
             break;
         if (!direct)
@@ -142,11 +192,36 @@ bool TTagFile::Overwrite(qint64 fOffset, QByteArrayView fBytes)
         written = ::pwrite(oHandle, fBytes.data(), static_cast<size_t>(fBytes.size()), fOffset);
     while (written < 0 && errno == EINTR);
     if (written == fBytes.size()) {
-        oFacts.Size = std::max(oFacts.Size, fOffset + fBytes.size());
+        oSize = std::max(oSize, fOffset + fBytes.size());
+        if (oFacts)
+            oFacts->Size = oSize;
         return true;
     }
     setErrorString(qt_error_string(written < 0 ? errno : ENOSPC));
     return false;
+}
+
+bool TTagFile::Holds(qint64 fOffset, QByteArrayView fBytes)
+{
+    if (fOffset < 0 || fOffset + fBytes.size() > oSize)
+        return false;
+    const auto inWindow = [&] {
+        const qint64 at = fOffset - oWindowStart;
+        return at >= 0 && at + fBytes.size() <= oWindow.size();
+    };
+    // A read of their first byte brings them into the window, with what follows them.
+    char first = 0;
+    if (!inWindow() && !(fBytes.size() <= ReadAhead && seek(fOffset) && read(&first, 1) == 1 && inWindow()))
+        return ReadAt(*this, fOffset, fBytes.size()) == fBytes;
+    return fBytes.isEmpty() || std::memcmp(oWindow.constData() + (fOffset - oWindowStart), fBytes.data(),
+                                           static_cast<size_t>(fBytes.size())) == 0;
+}
+
+bool HoldsAt(QIODevice& fStream, qint64 fOffset, QByteArrayView fBytes)
+{
+    if (auto* file = dynamic_cast<TTagFile*>(&fStream))
+        return file->Holds(fOffset, fBytes);
+    return ReadAt(fStream, fOffset, fBytes.size()) == fBytes;
 }
 
 QByteArray ReadAt(QIODevice& fStream, qint64 fOffset, qint64 fCount)
@@ -174,7 +249,14 @@ TOverwrite OverwriteWithinOnePage(QIODevice& fStream, qint64 fOffset, const QByt
         return std::memcmp(old.constData() + fIndex, fBytes.constData() + fIndex, sizeof(quint64)) != 0;
     };
     const auto word = static_cast<qsizetype>(sizeof(quint64));
+    // And padding is most of them: it is passed over a cache line at a time first.
+    constexpr qsizetype line = 64;
+    const auto linesDiffer = [&](qsizetype fIndex) {
+        return std::memcmp(old.constData() + fIndex, fBytes.constData() + fIndex, line) != 0;
+    };
     qsizetype first = 0;
+    while (first + line <= fBytes.size() && !linesDiffer(first))
+        first += line;
     while (first + word <= fBytes.size() && !wordsDiffer(first))
         first += word;
     while (first < fBytes.size() && !differs(first))
@@ -182,6 +264,8 @@ TOverwrite OverwriteWithinOnePage(QIODevice& fStream, qint64 fOffset, const QByt
     if (first == fBytes.size())
         return Written;
     qsizetype last = fBytes.size() - 1;
+    while (last - line >= first && !linesDiffer(last - line + 1))
+        last -= line;
     while (last - word >= first && !wordsDiffer(last - word + 1))
         last -= word;
     while (!differs(last))

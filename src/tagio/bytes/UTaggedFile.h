@@ -6,6 +6,8 @@
 
 #include <optional>
 
+struct statx;
+
 namespace quorlin {
 
 /// Covers are most of a tag's bytes. With HeadsOnly their type and description are read but not the image, and the
@@ -43,12 +45,17 @@ public:
     [[nodiscard]] bool OpenExisting(OpenMode fMode);
     const QString& FileName() const { return oPath; }
     int Handle() const { return oHandle; }
-    /// As of the opening.
-    const TFileFacts& Facts() const { return oFacts; }
+    /// As of the opening, or of the last LookAgain.
+    const TFileFacts& Facts() const;
+    /// True while the path still names the file that is open: its facts are then taken anew, and what was read
+    /// before is read again from the file.
+    [[nodiscard]] bool LookAgain();
     /// Writes the bytes at the offset in one call. The system's reason for a failure becomes the error string.
     [[nodiscard]] bool Overwrite(qint64 fOffset, QByteArrayView fBytes);
 
-    qint64 size() const override { return oFacts.Size; }
+    qint64 size() const override { return oSize; }
+    /// Whether the file holds these bytes there, read through the window.
+    bool Holds(qint64 fOffset, QByteArrayView fBytes);
     void close() override;
 
 protected:
@@ -60,15 +67,31 @@ private:
     /// follow one another, the head of a picture, and mostly the comments with the padding behind them.
     static constexpr qint64 ReadAhead = 8192;
 
+    void TakeLook(const struct ::statx& fLook);
+
+    /// Times as a look at the file gives them, in milliseconds; turned into local times only when asked for.
+    struct TTimes
+    {
+        qint64 Modified = 0;
+        qint64 Accessed = 0;
+        std::optional<qint64> Born;
+    };
+
     QString oPath;
     int oHandle = -1;
-    TFileFacts oFacts;
+    qint64 oSize = 0;
+    TTimes oTimes;
+    mutable std::optional<TFileFacts> oFacts;
+    /// Which file is open, as the look before the opening found it.
+    std::pair<quint64, quint64> oDeviceAndInode;
     QByteArray oWindow;
     qint64 oWindowStart = 0;
 };
 
 /// Shorter than asked for at the end of the stream and after an error.
 QByteArray ReadAt(QIODevice& fStream, qint64 fOffset, qint64 fCount);
+/// Whether the stream holds these bytes there; for a file opened for its tags, without a copy of them.
+bool HoldsAt(QIODevice& fStream, qint64 fOffset, QByteArrayView fBytes);
 
 /// The codecs answer with result codes; this keeps the system's reason for the last failed write of a tag on this
 /// thread ("No space left on device"), for their messages. A save begins by clearing it.

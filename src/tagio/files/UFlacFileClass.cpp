@@ -19,15 +19,25 @@ QString CodeAndText(TFlacResult fCode)
 
 bool TFlacFileCorvane::LoadTag(TPictureLoading fPictures)
 {
-    const TFlacResult code = oFlacTag.LoadFromFile(FileName(), fPictures);
-    if (code == TFlacResult::Success || code == TFlacResult::NoTag)
+    return TookTag(oFlacTag.LoadFromFile(FileName(), fPictures));
+}
+
+std::optional<TPictureLoading> TFlacFileCorvane::LoadTagToWrite()
+{
+    // A save takes the bodies of the pictures that it keeps from the file, so they are not read here.
+    return TookTag(oFlacTag.LoadToWrite(FileName())) ? std::optional(TPictureLoading::HeadsOnly) : std::nullopt;
+}
+
+bool TFlacFileCorvane::TookTag(TFlacResult fCode)
+{
+    if (fCode == TFlacResult::Success || fCode == TFlacResult::NoTag)
         return true;
     // A number would tell the user nothing, and the audio may well be whole.
-    if (QFile file(FileName()); code != TFlacResult::CannotOpen && OpenExisting(file, QIODevice::ReadOnly)) {
+    if (QFile file(FileName()); fCode != TFlacResult::CannotOpen && OpenExisting(file, QIODevice::ReadOnly)) {
         if (const std::optional<qint64> audio = FindAudioOfDamagedFlac(file))
             return Fail(tr("The tags of this file are damaged; its audio begins at byte %1.").arg(*audio));
     }
-    return Fail("Error reading Flac tag, error code: " + CodeAndText(code));
+    return Fail("Error reading Flac tag, error code: " + CodeAndText(fCode));
 }
 
 bool TFlacFileCorvane::StoreTag()

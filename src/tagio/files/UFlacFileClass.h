@@ -10,7 +10,14 @@ class TFlacFileCorvane : public TAudioFile
 {
     Q_DECLARE_TR_FUNCTIONS(quorlin::TFlacFileCorvane)
 
+public:
+    void CloseFile() override { oFlacTag.CloseFile(); }
+
+private:
     bool LoadTag(TPictureLoading fPictures) override;
+    std::optional<TPictureLoading> LoadTagToWrite() override;
+    /// Whether the codec's answer to a loading lets the tag be used.
+    bool TookTag(TFlacResult fCode);
     bool StoreTag() override;
     void ReadAudioProperties(TAudioDataRead& fRecord) const override;
     const std::optional<TFileFacts>* FactsOfLoading() const override { return &oFlacTag.FileFacts(); }

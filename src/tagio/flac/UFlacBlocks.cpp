@@ -65,11 +65,18 @@ TVorbisComments ReadVorbisComments(QByteArrayView fBody)
     TVorbisComments comments;
     if (const QByteArrayView vendor = takeString(); reader.Ok())
         comments.Vendor = QString::fromUtf8(vendor);
-    for (quint64 count = reader.LittleEndian(4); count > 0 && !reader.AtEnd(); --count) {
+    const quint64 count = reader.LittleEndian(4);
+    // Each field takes four bytes of its length at least.
+    comments.Fields.reserve(static_cast<qsizetype>(std::min<quint64>(count, fBody.size() / 4)));
+    for (quint64 left = count; left > 0 && !reader.AtEnd(); --left) {
         const QByteArrayView field = takeString();
         if (const qsizetype equals = field.indexOf('='); equals >= 0) {
-            const QString name = QString::fromUtf8(field.first(equals));
-            comments.Fields += TVorbisComment{name.toUpper(), field.sliced(equals + 1).toByteArray(), name};
+            const QByteArrayView stored = field.first(equals);
+            const QString name = QString::fromUtf8(stored);
+            const bool isUpper = std::ranges::none_of(
+                stored, [](char fByte) { return (fByte >= 'a' && fByte <= 'z') || (fByte & 0x80) != 0; });
+            comments.Fields +=
+                TVorbisComment{isUpper ? name : name.toUpper(), field.sliced(equals + 1).toByteArray(), name};
         } else if (reader.Ok()) {
             comments.Fields += TVorbisComment{NamelessVorbisField, field.toByteArray(), {}};
         }
@@ -97,9 +104,24 @@ QByteArray WriteVorbisComments(const TVorbisComments& fComments, bool fUpperCase
         }
         const bool keepsStored = storedName.size() == name.size() && !storedName.isEmpty() &&
                                  storedName.compare(name, Qt::CaseInsensitive) == 0;
-        const QByteArray written = (keepsStored ? storedName : fUpperCaseNames ? name.toUpper() : name).toUtf8();
-        appendLength(written.size() + 1 + value.size());
-        body.append(written).append('=').append(value);
+        const QString& spelled = keepsStored ? storedName : name;
+        const bool toUpper = !keepsStored && fUpperCaseNames;
+        // Names are ASCII as a rule, and are copied without a text of their own.
+        if (std::ranges::all_of(spelled, [](QChar fChar) { return fChar.unicode() < 0x80; })) {
+            appendLength(spelled.size() + 1 + value.size());
+            const qsizetype at = body.size();
+            body.resize(at + spelled.size());
+            char* out = body.data() + at;
+            for (const QChar character : spelled) {
+                const char ascii = static_cast<char>(character.unicode());
+                *out++ = toUpper && ascii >= 'a' && ascii <= 'z' ? static_cast<char>(ascii - 'a' + 'A') : ascii;
+            }
+        } else {
+            const QByteArray written = (toUpper ? spelled.toUpper() : spelled).toUtf8();
+            appendLength(written.size() + 1 + value.size());
+            body.append(written);
+        }
+        body.append('=').append(value);
     }
     return body;
 }

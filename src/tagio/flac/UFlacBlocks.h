@@ -38,13 +38,18 @@ struct TMetaData
 {
     TFlacBlockType BlockType = TFlacBlockType::Padding;
     QByteArray Data;
+    /// Of a picture that was read to its head only: the length of its whole body, which stays in the file.
+    qint64 LengthInFile = 0;
 
+    /// Its body is only the beginning of the one in the file: it cannot be written, only left where it is.
+    bool IsPartial() const { return LengthInFile > Data.size(); }
     /// Header and body.
     QByteArray Stored(bool fIsLast = false) const;
     /// Copies of one reading share their bytes, and are told equal without comparing them.
     bool operator==(const TMetaData& fOther) const
     {
-        return BlockType == fOther.BlockType && Data.size() == fOther.Data.size() &&
+        return BlockType == fOther.BlockType && LengthInFile == fOther.LengthInFile &&
+               Data.size() == fOther.Data.size() &&
                (Data.constData() == fOther.Data.constData() || Data == fOther.Data);
     }
 };

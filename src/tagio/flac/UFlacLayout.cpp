@@ -54,7 +54,8 @@ TFlacResult ReadBlocks(TFlacLayout& fLayout, const QByteArray& fHeader, const TM
         const auto body = fSource(length, type == Padding ? 0 : headOnly ? std::min(length, PictureHeadSize) : length);
         if (!body)
             return TFlacResult::Failed;
-        fLayout.Blocks += TStoredBlock{{type, *body}, length, offset};
+        fLayout.Blocks +=
+            TStoredBlock{{type, *body, body->size() < length && type == Picture ? length : 0}, length, offset};
         offset = fLayout.Blocks.last().End();
         fLayout.ReachedLastBlock = flagAndType & FlacLastBlockFlag;
     }

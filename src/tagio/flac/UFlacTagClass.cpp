@@ -26,11 +26,12 @@ bool IsPlainCapitals(QStringView fText)
         fText, [](QChar fChar) { return fChar.unicode() < 0x80 && (fChar.unicode() < 'a' || fChar.unicode() > 'z'); });
 }
 
+/// The name must outlive the test.
 auto IsNamed(const QString& fName)
 {
     // Names are compared file after file. Texts that ignore case are equal only at the same length, and two of plain
     // capitals only when they are the same; only the rest needs the comparison of their cases.
-    return [fName, plain = IsPlainCapitals(fName)](const TVorbisComment& fField) {
+    return [fName = QStringView(fName), plain = IsPlainCapitals(fName)](const TVorbisComment& fField) {
         if (fField.Name.size() != fName.size())
             return false;
         if (plain && IsPlainCapitals(fField.Name))
@@ -76,11 +77,12 @@ void TFlacTag::Clear()
     MetaBlocksCoverArts.clear();
     aMetaBlockOther.clear();
     StreamType = fstUnknown;
-    Loaded = oExists = oLacksPictureData = false;
+    Loaded = oExists = oLacksPictureData = oPicturesLeftInFile = false;
     oInfo = {};
     oFileLength = oAudioOffset = 0;
     oLoadedLayout.reset();
     oFileFacts.reset();
+    oFileToWrite.reset();
 }
 
 TFlacResult TFlacTag::LoadFromFile(const QString& fFileName, TPictureLoading fPictures)
@@ -94,7 +96,26 @@ TFlacResult TFlacTag::LoadFromFile(const QString& fFileName, TPictureLoading fPi
     return result;
 }
 
+TFlacResult TFlacTag::LoadToWrite(const QString& fFileName)
+{
+    Clear();
+    auto file = std::make_unique<TTagFile>(fFileName);
+    // A file that cannot be written is still read; its save then says why it cannot be.
+    if (!file->OpenExisting(QIODevice::ReadWrite) && !file->OpenExisting(QIODevice::ReadOnly))
+        return CannotOpen;
+    const TFlacResult result = Load(*file, TPictureLoading::HeadsOnly, true);
+    oFileFacts = file->Facts();
+    if ((result == Success || result == NoTag) && file->openMode().testFlag(QIODevice::WriteOnly))
+        oFileToWrite = std::move(file);
+    return result;
+}
+
 TFlacResult TFlacTag::LoadFromStream(QIODevice& fStream, TPictureLoading fPictures)
+{
+    return Load(fStream, fPictures, false);
+}
+
+TFlacResult TFlacTag::Load(QIODevice& fStream, TPictureLoading fPictures, bool fForSave)
 {
     Clear();
     const TFlacLayout layout = ReadMetaBlocks(fStream, fPictures);
@@ -115,18 +136,23 @@ TFlacResult TFlacTag::LoadFromStream(QIODevice& fStream, TPictureLoading fPictur
     oAudioOffset = Valid() ? layout.AudioOffset : 0;
     oExists = !Tags.isEmpty();
     oLacksPictureData = fPictures == TPictureLoading::HeadsOnly;
+    oPicturesLeftInFile = oLacksPictureData && fForSave;
     const TFlacResult result = layout.Result;
-    if (!oLacksPictureData)
+    if (!oLacksPictureData || fForSave)
         oLoadedLayout = std::make_shared<const TFlacLayout>(std::move(layout));
     return result;
 }
 
 TFlacResult TFlacTag::SaveToFile(const QString& fFileName)
 {
-    TTagFile file(fFileName);
+    // The file that was opened to be read for this save serves it, unless another has its name now.
+    std::unique_ptr<TTagFile> opened = std::exchange(oFileToWrite, nullptr);
+    if (!opened || opened->FileName() != fFileName || !opened->LookAgain())
+        opened = std::make_unique<TTagFile>(fFileName);
+    TTagFile& file = *opened;
     oExists = false;
     NoteWriteFailure({});
-    if (!file.OpenExisting(QIODevice::ReadWrite)) {
+    if (!file.isOpen() && !file.OpenExisting(QIODevice::ReadWrite)) {
         NoteWriteFailure(file.errorString());
         return CannotOpen;
     }
@@ -157,7 +183,7 @@ TFlacResult TFlacTag::SaveToStream(QBuffer& fStream)
 TFlacResult TFlacTag::Save(QIODevice& fStream, const std::function<TFlacResult(const TFlacEdit&)>& fRewrite)
 {
     oExists = false;
-    if (oLacksPictureData)
+    if (oLacksPictureData && !oPicturesLeftInFile)
         return Failed;
     if (VendorString.isEmpty())
         VendorString = DefaultVendor;

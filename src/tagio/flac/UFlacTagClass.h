@@ -39,6 +39,11 @@ public:
 
     /// NoTag stands for a file whose only block is STREAMINFO; the audio facts are valid then.
     TFlacResult LoadFromFile(const QString& fFileName, TPictureLoading fPictures = TPictureLoading::Whole);
+    /// For a save of this file that follows: the pictures are read to their heads and their bodies left in the file,
+    /// where a save that keeps them finds them, and the file stays open for the save while it still has that name.
+    TFlacResult LoadToWrite(const QString& fFileName);
+    /// Lets go of the file that LoadToWrite keeps open; the save opens it again.
+    void CloseFile() { oFileToWrite.reset(); }
     TFlacResult LoadFromStream(QIODevice& fStream, TPictureLoading fPictures = TPictureLoading::Whole);
     /// Overwrites the old metadata when the new fits, and otherwise replaces the whole file in one step.
     [[nodiscard]] TFlacResult SaveToFile(const QString& fFileName);
@@ -115,6 +120,7 @@ public:
     QByteArray BuildVorbisComments() const;
 
 private:
+    TFlacResult Load(QIODevice& fStream, TPictureLoading fPictures, bool fForSave);
     int IndexOf(const QString& fName) const;
     TFlacResult Save(QIODevice& fStream, const std::function<TFlacResult(const TFlacEdit&)>& fRewrite);
 
@@ -122,7 +128,12 @@ private:
     qint64 oFileLength = 0;
     qint64 oAudioOffset = 0;
     bool oExists = false;
+    /// Read to their heads.
     bool oLacksPictureData = false;
+    /// Read to their heads for a save, which takes their bodies from the file.
+    bool oPicturesLeftInFile = false;
+    /// Of the last load for a save, which may use it.
+    std::unique_ptr<TTagFile> oFileToWrite;
     /// Of the last whole load: a save plans from it while the file still holds what it was read from.
     std::shared_ptr<const TFlacLayout> oLoadedLayout;
     std::optional<TFileFacts> oFileFacts;

@@ -2,6 +2,8 @@
 
 #include "tagio/bytes/UBytes.h"
 
+#include <cstring>
+
 namespace quorlin {
 
 using enum TFlacBlockType;
@@ -21,7 +23,7 @@ qint64 StoredSize(const QList<TMetaData>& fBlocks)
 {
     qint64 size = 0;
     for (const TMetaData& block : fBlocks)
-        size += FlacBlockHeaderSize + block.Data.size();
+        size += FlacBlockHeaderSize + std::max(block.Data.size(), block.LengthInFile);
     return size;
 }
 
@@ -54,17 +56,28 @@ std::optional<TFlacEdit> PlanCommentUpdate(const TFlacLayout& fLayout, const TNe
     const bool isLast = comments + 2 == blocks.end();
     bytes += static_cast<char>(static_cast<quint8>(Padding) | (isLast ? FlacLastBlockFlag : 0));
     bytes += ToBigEndian(*padding, 3);
-    bytes.append(*padding, '\0');
+    const qsizetype zeros = bytes.size();
+    bytes.resize(zeros + *padding);
+    std::memset(bytes.data() + zeros, 0, static_cast<size_t>(*padding));
     return TFlacEdit{true, comments->Offset, bytes, comments[1].End()};
 }
 
-TFlacEdit WriteNativeFlac(const TFlacLayout& fLayout, const TNewFlacMetadata& fNew)
+bool LeavesPicturesInFile(const TNewFlacMetadata& fNew)
+{
+    return std::ranges::any_of(fNew.Pictures, &TMetaData::IsPartial);
+}
+
+/// Nothing where only the comment block would have to change, and a picture whose body was left in the file would
+/// have to be written.
+std::optional<TFlacEdit> WriteNativeFlac(const TFlacLayout& fLayout, const TNewFlacMetadata& fNew)
 {
     // Pictures of another size get a new file, which gives the room of removed ones back and cannot be torn.
     const bool mayStay = !fNew.ForceReWrite && StoredSize(fLayout.BlocksOf(Picture)) == StoredSize(fNew.Pictures) &&
                          std::ranges::none_of(fLayout.Blocks, [](const auto& fBlock) { return fBlock.Length == 0; });
     if (const auto update = mayStay ? PlanCommentUpdate(fLayout, fNew) : std::nullopt)
         return *update;
+    if (LeavesPicturesInFile(fNew))
+        return std::nullopt;
 
     TFlacEdit edit{.Offset = fLayout.StreamOffset + FlacHeaderSize, .AudioOffset = fLayout.AudioOffset};
     for (const TMetaData& block : fNew.Pictures + fLayout.OtherBlocks() + QList{fNew.Comments})
@@ -155,11 +168,10 @@ bool StillHolds(QIODevice& fStream, const TFlacLayout& fLayout, const TFlacEdit&
         const char blockHeader[FlacBlockHeaderSize] = {char(flagAndType), char(stored.Length >> 16),
                                                        char(stored.Length >> 8), char(stored.Length)};
         if (stored.End() > fLayout.AudioOffset ||
-            ReadAt(fStream, stored.Offset, FlacBlockHeaderSize) != QByteArrayView(blockHeader, FlacBlockHeaderSize))
+            !HoldsAt(fStream, stored.Offset, QByteArrayView(blockHeader, FlacBlockHeaderSize)))
             return false;
         const bool compared = !stored.Is(Padding) && !(stored.Is(Picture) && isUntouched(stored));
-        if (compared &&
-            ReadAt(fStream, stored.Offset + FlacBlockHeaderSize, stored.Block.Data.size()) != stored.Block.Data)
+        if (compared && !HoldsAt(fStream, stored.Offset + FlacBlockHeaderSize, stored.Block.Data))
             return false;
     }
     const qint64 syncSize = std::min<qint64>(2, fLayout.FileLength - fLayout.AudioOffset);
@@ -178,6 +190,25 @@ bool CopyRange(QIODevice& fSource, qint64 fOffset, qint64 fEnd, const TByteSink&
     return true;
 }
 
+/// The pictures whose bodies were left in the file, taken whole from the file as it is now: each from a picture of the
+/// same length that begins as the one read did. Nothing when one of them is gone.
+std::optional<QList<TMetaData>> WithWholePictures(QList<TMetaData> fPictures, const TFlacLayout& fLayout)
+{
+    QList<TMetaData> inFile = fLayout.BlocksOf(Picture);
+    for (TMetaData& picture : fPictures) {
+        if (!picture.IsPartial())
+            continue;
+        const auto whole = std::ranges::find_if(inFile, [&picture](const TMetaData& fWhole) {
+            return fWhole.Data.size() == picture.LengthInFile && fWhole.Data.startsWith(picture.Data);
+        });
+        if (whole == inFile.end())
+            return std::nullopt;
+        picture = *whole;
+        inFile.erase(whole);
+    }
+    return fPictures;
+}
+
 } // namespace
 
 std::optional<TFlacEdit> PlanFlacEdit(QIODevice& fStream, const TNewFlacMetadata& fNew)
@@ -187,15 +218,24 @@ std::optional<TFlacEdit> PlanFlacEdit(QIODevice& fStream, const TNewFlacMetadata
     const TFlacLayout layout = ReadMetaBlocks(fStream, TPictureLoading::Whole);
     if (layout.Result != TFlacResult::Success || !layout.Info.DescribesAudio())
         return std::nullopt;
+    TNewFlacMetadata metadata = fNew;
+    if (LeavesPicturesInFile(fNew)) {
+        auto pictures = WithWholePictures(fNew.Pictures, layout);
+        if (!pictures) {
+            NoteWriteFailure("Another program has changed the pictures of the file since it was read.");
+            return std::nullopt;
+        }
+        metadata.Pictures = *pictures;
+    }
     if (layout.StreamType == fstOggFlac)
-        return layout.HasPlainHeaderPages ? std::optional(WriteOggFlac(fStream, layout, fNew)) : std::nullopt;
-    return AudioBeginsAt(fStream, layout.AudioOffset) ? std::optional(WriteNativeFlac(layout, fNew)) : std::nullopt;
+        return layout.HasPlainHeaderPages ? std::optional(WriteOggFlac(fStream, layout, metadata)) : std::nullopt;
+    return AudioBeginsAt(fStream, layout.AudioOffset) ? WriteNativeFlac(layout, metadata) : std::nullopt;
 }
 
 std::optional<TFlacEdit> PlanFlacEdit(QIODevice& fStream, const TNewFlacMetadata& fNew, const TFlacLayout& fRead)
 {
     if (FitsInBlocks(fNew) && fRead.Info.DescribesAudio() && MayStillHold(fStream, fRead)) {
-        if (TFlacEdit edit = WriteNativeFlac(fRead, fNew); StillHolds(fStream, fRead, edit))
+        if (const auto edit = WriteNativeFlac(fRead, fNew); edit && StillHolds(fStream, fRead, *edit))
             return edit;
     }
     return PlanFlacEdit(fStream, fNew);

@@ -4,7 +4,10 @@
 #include "tagio/files/UFlacFileClass.h"
 #include "tagio/flac/UFlacTagClass.h"
 
+#include <QCryptographicHash>
 #include <QFileInfo>
+
+#include <unistd.h>
 
 using namespace quorlin;
 using namespace quorlin::test;
@@ -181,6 +184,68 @@ TEST_F(FlacLayouts, AnEditOfTheFieldsKeepsAPictureThatAnotherProgramChangedSince
     EXPECT_EQ(Load(oPath).GetCoverArt(0).value().PictureData, Cover('c').PictureData);
     EXPECT_EQ(RunWitness("metaflac", {"--export-tags-to=-", oPath}), "TITLE=Edited\n");
     ExpectSound(oPath);
+}
+
+TEST_F(FlacLayouts, AReadingForASaveLeavesThePicturesInTheFileAndTheSaveKeepsThemWhole)
+{
+    const TMetaData backCover{Picture, WritePictureBlock({.PictureType = 4, .PictureData = QByteArray(5000, 'k')})};
+    const auto digest = [](const QByteArray& fBytes) {
+        return QCryptographicHash::hash(fBytes, QCryptographicHash::Md5).toHex();
+    };
+    const QStringList pictures{"4::" + digest(QByteArray(5000, 'k')), "3:image/png:" + digest(Cover('a').PictureData)};
+    for (const QString& title : {QString("Edited"), LongTitle}) {
+        SCOPED_TRACE(title.size());
+        const auto identity = FileIdentity(PutBlocks({backCover, Comments, CoverBlock, PaddingBlock(100)}));
+        TFlacTag tag;
+        ASSERT_EQ(tag.LoadToWrite(oPath), Success);
+        EXPECT_EQ(tag.GetCoverArtInfo(0).value().SizeOfPictureData, 5000u);
+        tag.SetTextFrameText("TITLE", title);
+        ASSERT_EQ(tag.SaveToFile(oPath), Success);
+        EXPECT_EQ(FileIdentity(oPath) == identity, title.size() < 100) << "in place only while it fits";
+        const TFlacTag saved = Load(oPath);
+        EXPECT_EQ(saved.MetaBlocksCoverArts, QList({backCover, CoverBlock}));
+        EXPECT_EQ(saved.ReadFrameByNameAsText("TITLE"), title);
+        EXPECT_EQ(MutagenTags(oPath).value("pictures"), pictures);
+        ExpectSound(oPath);
+    }
+
+    // A new front cover beside the one of another type, whose body the save takes from the file.
+    PutBlocks({backCover, Comments, CoverBlock, PaddingBlock(100)});
+    TFlacFileCorvane file;
+    file.SetFileName(oPath);
+    ASSERT_TRUE(file.GetAllToWrite().IsCoverEmbedded);
+    const QByteArray picture = MakePicture(Qt::red, 40);
+    ASSERT_TRUE(file.WriteCoverGraphic(picture));
+    ASSERT_TRUE(file.SaveFile());
+    const TFlacTag saved = Load(oPath);
+    ASSERT_EQ(saved.CoverArtCount(), 2);
+    EXPECT_EQ(saved.MetaBlocksCoverArts[0], backCover);
+    EXPECT_EQ(MutagenTags(oPath).value("pictures"), QStringList({pictures[0], PictureKey(picture)}));
+    ExpectSound(oPath);
+}
+
+TEST_F(FlacLayouts, ASaveGoesToTheFileThatHasTheNameNowAndRefusesWhereAPictureThatItKeepsIsGone)
+{
+    TFlacTag tag;
+    ASSERT_EQ(tag.LoadToWrite(PutBlocks({CoverBlock, Comments, PaddingBlock(100)})), Success);
+    const QString before = Scratch("before.flac");
+    ASSERT_EQ(::link(QFile::encodeName(oPath).constData(), QFile::encodeName(before).constData()), 0);
+    const QByteArray beforeBytes = FileBytes(before);
+    const QString other = PutFile(Scratch("other.flac"), FileBytes(oPath));
+    ASSERT_EQ(::rename(QFile::encodeName(other).constData(), QFile::encodeName(oPath).constData()), 0);
+    tag.SetTextFrameText("TITLE", "Edited");
+    ASSERT_EQ(tag.SaveToFile(oPath), Success);
+    EXPECT_EQ(RunWitness("metaflac", {"--export-tags-to=-", oPath}), "TITLE=Edited\n");
+    EXPECT_TRUE(FileBytes(before) == beforeBytes) << "the file that lost its name is left alone";
+    ExpectSound(oPath);
+
+    // Another program took the picture away meanwhile, and the save would have to write it.
+    ASSERT_EQ(tag.LoadToWrite(PutBlocks({CoverBlock, Comments, PaddingBlock(100)})), Success);
+    const QByteArray without = FileBytes(PutBlocks({Comments, PaddingBlock(100)}));
+    tag.SetTextFrameText("TITLE", LongTitle);
+    EXPECT_EQ(tag.SaveToFile(oPath), Failed);
+    EXPECT_THAT(LastWriteFailure().toStdString(), testing::HasSubstr("changed the pictures"));
+    EXPECT_TRUE(FileBytes(oPath) == without);
 }
 
 TEST_F(FlacLayouts, AnotherPictureOfTheSameSizeIsSaved)
