@@ -58,28 +58,11 @@ bool TLibCoreManager::MarkScanBegun()
     return true;
 }
 
-bool TLibCoreManager::IsScanUnfinished()
-{
-    return oDBobj.TableExist("REVISIONS") &&
-           oDBobj.HasRows("SELECT 1 FROM REVISIONS WHERE VNAME = ?", {UnfinishedScanMark});
-}
-
-void TLibCoreManager::ActivateIndexesOfKilledScan()
-{
-    if (!oDBobj.Connected() || !IsScanUnfinished())
-        return;
-    // While another program is connected, the scan may be its own and alive: it holds the titles, and would keep this
-    // connection waiting. It turns them on itself at its end.
-    const QScopedValueRollback<TMethod1String> quiet(oDBobj.Connection().CB_Error, [](const QString&) {});
-    if (oDBobj.HasRows("SELECT 1 FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> CURRENT_CONNECTION AND "
-                       "MON$SYSTEM_FLAG = 0"))
-        return;
-    oTitles.ActiveIndexes(true);
-}
-
 bool TLibCoreManager::FinishInterruptedScan()
 {
-    if (IsScanUnfinished())
+    const bool isMarked = oDBobj.TableExist("REVISIONS") &&
+                          oDBobj.HasRows("SELECT 1 FROM REVISIONS WHERE VNAME = ?", {UnfinishedScanMark});
+    if (isMarked)
         return FinishScan();
     if (!Connected())
         return false;

@@ -86,15 +86,9 @@ bool TLibManager::ImportAllTitles(bool fEmptyTitles)
 {
     ReportProgressTitle(tr("Importing Titles"));
     ReportProgress(TDMTrans::strgsPatience() + ' ' + tr("Reading files"));
+    // The indexes stay on: building 28 of them afterwards, each in a pass of its own, takes longer than upkeep.
     if (fEmptyTitles && !(ClearDataBase() && Covers().ClearWithIOFeedBack()))
         return false;
-    // The text indexes stay on: each is built afterwards in a pass over the whole rows, which costs more than upkeep.
-    // For the key indexes that pass costs less than the upkeep of 20,000 titles. FinishScan turns them on, or the next
-    // connection after a kill. Where another program holds the titles, they stay on.
-    if (fEmptyTitles) {
-        const QScopedValueRollback<TMethod1String> quiet(oDBobj.Connection().CB_Error, [](const QString&) {});
-        Titles().ActivateAllIntegerIndex(false);
-    }
 
     // Deleting a folder spares its sub-folders while the scan enters them, so it can meet files that have a title.
     const std::optional<QList<TFileRec>> titles = Titles().ListLibFiles();

@@ -105,7 +105,6 @@ bool TLibCoreManager::ConnectToLib(const QString& fLibrary)
 
 void TLibCoreManager::PrepareStructures()
 {
-    ActivateIndexesOfKilledScan();
     // Without them, as an earlier build made it, the library still works: its queries read TITLES, and sort the names.
     oTitles.Keys().Prepare();
     PrepareDictionaryIndexes();

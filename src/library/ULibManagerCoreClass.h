@@ -158,11 +158,6 @@ protected:
     void AddToStream(const QString& fStatus, const QString& fItem);
     /// The mark stays in the library until FinishScan has run to its end.
     bool MarkScanBegun();
-    bool IsScanUnfinished();
-    /// A full scan into an empty library writes its titles with the key indexes of TITLES off, and FinishScan turns
-    /// them on. Queries give the same rows without them, only slower. After a killed scan the next connection that
-    /// finds itself alone on the library turns them on, else the next scan or refresh.
-    void ActivateIndexesOfKilledScan();
     bool FinishScan();
     bool EmptyFTS();
     /// False, after a message, when a scan folder that has titles is missing, unreadable or unmounted.

@@ -297,49 +297,6 @@ TEST_F(Scanning, ARefreshKilledAfterStoringItsTitlesIsFinishedByTheNext)
     EXPECT_THAT(Rows(unassigned), ElementsAre("Allegro", "Largo"));
 }
 
-// Run by the next test, as a process of its own.
-TEST(ScanVictim, DISABLED_DiesOnceItsTitlesAreWritten)
-{
-    PutProgramSettings();
-    ASSERT_TRUE(TXMLClassic::WriteScanPathsToXML(ProductName, {qEnvironmentVariable("VICTIM_FOLDER")}, true));
-    TDBFirebirdIBDAC db;
-    TLibManager library(db);
-    ASSERT_TRUE(library.ConnectToLib(qEnvironmentVariable("VICTIM_LIBRARY")));
-    // The import is over, and the lookups are not built yet.
-    library.CallBack_ProgressTitle = [](const QString& fTitle) {
-        if (fTitle == "Importing other tables")
-            std::raise(SIGKILL);
-    };
-    library.ScanFiles(true, true, false);
-}
-
-TEST_F(Scanning, AFullScanKilledWithTheKeyIndexesOffLeavesThemOnAtTheNextConnection)
-{
-    Track("A/1.flac", {{etAlbum, "Nocturnes"}});
-    Track("A/2.flac", {{etAlbum, "Nocturnes"}});
-    ASSERT_TRUE(Scan());
-    Track("A/3.flac", {{etAlbum, "Etudes"}});
-    db.DisConnect();
-    const TProcessResult result =
-        RunProcess("env", {"VICTIM_LIBRARY=" + file, "VICTIM_FOLDER=" + music, "TMPDIR=" + Scratch(), ExePath(),
-                           "--gtest_also_run_disabled_tests", "--gtest_filter=ScanVictim.*"});
-    ASSERT_EQ(result.Outcome, TProcessResult::TOutcome::Crashed);
-    const QString inactive = "SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE RDB$RELATION_NAME = 'TITLES' AND "
-                             "RDB$INDEX_INACTIVE = 1 ORDER BY 1";
-    ASSERT_THAT(Isql(file, inactive), testing::Contains("TITLES_ALBUMNDX"));
-    // Meanwhile another program finds what the keys say, only without the index.
-    EXPECT_THAT(Isql(file, "SELECT COUNT(*) FROM TITLES WHERE ALBUMNDX = (SELECT ALBUMNDX FROM TITLES WHERE FILENAME = "
-                           "'1.flac')"),
-                ElementsAre("2"));
-
-    ASSERT_TRUE(library.ConnectToLib(file));
-    EXPECT_THAT(Isql(file, inactive), IsEmpty());
-    ASSERT_TRUE(library.UpdateScanFolders(false));
-    EXPECT_THAT(
-        Rows("SELECT A.ALBUM, COUNT(*) FROM TITLES T JOIN ALBUMS A ON A.NDX = T.ALBUMNDX GROUP BY 1 ORDER BY 1"),
-        ElementsAre("Etudes|1", "Nocturnes|2"));
-}
-
 TEST_F(Scanning, AFileTouchedWithoutAChangeGetsItsNewTimeSoThatSynchronisingLeavesItAlone)
 {
     const QString track = Track("A/1.flac", {{etTitle, "Largo"}});

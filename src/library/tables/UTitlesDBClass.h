@@ -107,11 +107,6 @@ public:
     void ReportTruncations(const TAudioDataRead& fData);
     static QString TruncationMessage(const QString& fColumn, const QString& fValue, int fSize);
 
-    /// Switches the index of a keyed kind's key column; other kinds have none.
-    bool ActivateIndex(TEnumTags fTag, bool fOn);
-    /// Switches the indexes of the eleven key columns, in one transaction.
-    bool ActivateAllIntegerIndex(bool fOn);
-
     /// Sets these keys, NULL for a missing value, in all the titles.
     bool ChangeKeys(const QMap<TEnumTags, QVariant>& fLookupKeys, const QList<int>& fTitleKeys);
 

@@ -1,7 +1,6 @@
 // Writing the rows of TITLES from track records, and reading them back.
 #include "library/tables/UTitlesDBClass.h"
 
-#include "foundation/UDMTrans.h"
 #include "foundation/UMyNumbers.h"
 #include "foundation/UMySysutils.h"
 #include "library/database/UGenSQL.h"
@@ -298,28 +297,6 @@ bool TDBTitles::ImportDataFinish()
     oImport->Covers.Drain();
     const std::shared_ptr<TImport> import = std::exchange(oImport, nullptr);
     return import->Transaction.Commit() && import->Complete;
-}
-
-bool TDBTitles::ActivateIndex(TEnumTags fTag, bool fOn)
-{
-    if (!KeyedKinds.Contains(fTag))
-        return true;
-    if (!oDBObj.ActivateIndex("TITLES_" + TitleKeyColumn(fTag), fOn))
-        return false;
-    oFeedback.ReportLog("Index Titles " + EnumTagName(fTag),
-                        fOn ? TDMTrans::strgsActivating() : TDMTrans::strgsDesactivating(), fOn ? 0 : 1);
-    return true;
-}
-
-bool TDBTitles::ActivateAllIntegerIndex(bool fOn)
-{
-    TTransaction transaction = oDBObj.Transaction();
-    for (const TEnumTags tag : {etArtist, etAlbum, etComposer, etComposition, etGenre, etGrouping, etEpoque, ettech,
-                                etcust1, etcust2, etcust3}) {
-        if (!ActivateIndex(tag, fOn))
-            return false;
-    }
-    return transaction.Commit();
 }
 
 bool TDBTitles::ChangeKeys(const QMap<TEnumTags, QVariant>& fLookupKeys, const QList<int>& fTitleKeys)
