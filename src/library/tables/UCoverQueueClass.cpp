@@ -56,24 +56,43 @@ TCoverQueue::TJob* TCoverQueue::JobFor(const QByteArray& fPicture)
         return nullptr;
     if (fPicture == oLastPicture)
         return oLastJob;
-    const auto [entry, isNew] = oJobs.try_emplace(StreamMD5Hex(fPicture));
-    if (isNew) {
-        const auto result = std::make_shared<std::promise<TPictureStream>>();
-        entry->second.Fitted = result->get_future();
-        // Not the global pool: Qt's own scaling waits for helpers from that one.
-        static QThreadPool pool;
-        pool.start([result, fPicture] { result->set_value(FitPictureStream(fPicture, LibraryCoverSide)); });
-    }
+    TJob& job = oJobs.emplace_back();
+    const auto result = std::make_shared<std::promise<TFitting>>();
+    job.Fitted = result->get_future();
+    // Not the global pool: Qt's own scaling waits for helpers from that one.
+    static QThreadPool pool;
+    pool.start([result, fPicture, stored = oStored] {
+        TFitting fitting{.OriginalMD5 = StreamMD5Hex(fPicture)};
+        {
+            const std::scoped_lock lock(stored->Lock);
+            if (const auto known = stored->ByOriginal.constFind(fitting.OriginalMD5);
+                known != stored->ByOriginal.cend()) {
+                fitting.MD5 = *known;
+                fitting.IsStored = true;
+            }
+        }
+        if (!fitting.IsStored) {
+            fitting.Cover = FitPictureStream(fPicture, LibraryCoverSide);
+            if (!fitting.Cover.IsEmpty())
+                fitting.MD5 = StreamMD5Hex(fitting.Cover.Bytes);
+        }
+        result->set_value(std::move(fitting));
+    });
     oLastPicture = fPicture;
-    return oLastJob = &entry->second;
+    return oLastJob = &job;
 }
 
 QString TCoverQueue::Finish(TJob* fJob)
 {
     if (fJob && fJob->Fitted.valid()) {
-        const TPictureStream cover = fJob->Fitted.get();
-        if (const QString digest = StreamMD5Hex(cover.Bytes); !cover.IsEmpty() && oCovers.StoreCoverOnce(digest, cover))
-            fJob->MD5 = digest;
+        const TFitting fitting = fJob->Fitted.get();
+        if (fitting.IsStored) {
+            fJob->MD5 = fitting.MD5;
+        } else if (!fitting.Cover.IsEmpty() && oCovers.StoreCoverOnce(fitting.MD5, fitting.Cover)) {
+            fJob->MD5 = fitting.MD5;
+            const std::scoped_lock lock(oStored->Lock);
+            oStored->ByOriginal.insert(fitting.OriginalMD5, fitting.MD5);
+        }
     }
     return fJob ? fJob->MD5 : NoCoverMD5;
 }
