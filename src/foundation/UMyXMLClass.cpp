@@ -267,22 +267,25 @@ QString TXMLIO::FileHeader(const QString& fEncoding)
     return R"(<?xml version="1.0" encoding=")" + fEncoding + R"("?>)";
 }
 
+bool TXMLIO::IsSpecialChar(QChar fCharacter)
+{
+    switch (fCharacter.unicode()) {
+    case '"':
+    case '&':
+    case '/':
+    case '<':
+    case '>':
+    case '%':
+    case '\r':
+        return true;
+    default:
+        return false;
+    }
+}
+
 QString TXMLIO::EncodeSpecialChar(const QString& fText, bool fLineBreaks)
 {
-    const auto isSpecial = [](QChar fCharacter) {
-        switch (fCharacter.unicode()) {
-        case '"':
-        case '&':
-        case '/':
-        case '<':
-        case '>':
-        case '%':
-        case '\r':
-            return true;
-        default:
-            return false;
-        }
-    };
+    const auto isSpecial = &TXMLIO::IsSpecialChar;
     if (std::ranges::none_of(fText, isSpecial))
         return fText;
 

@@ -88,6 +88,8 @@ public:
     /// Writes " & / < > and, when asked, CR LF as "%22" and the like. A percent sign that would be misread is escaped
     /// too, so that every text comes back from DecodeSpecialChar as it was.
     static QString EncodeSpecialChar(const QString& fText, bool fLineBreaks = false);
+    /// Whether EncodeSpecialChar writes an escape for this character.
+    static bool IsSpecialChar(QChar fCharacter);
     static QString DecodeSpecialChar(const QString& fText, bool fLineBreaks = false);
     /// Without the characters that would make a document unreadable: control codes and halves of surrogate pairs.
     static QString WithoutForbiddenChars(const QString& fText);

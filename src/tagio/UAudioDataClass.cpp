@@ -13,17 +13,8 @@ namespace {
 /// ASCII that XML takes as it is, and that our escapes leave alone.
 bool IsPlainAscii(QChar fCharacter)
 {
-    switch (const char16_t code = fCharacter.unicode(); code) {
-    case '"':
-    case '&':
-    case '/':
-    case '<':
-    case '>':
-    case '%':
-        return false;
-    default:
-        return (code >= ' ' && code < 0x80) || code == '\t' || code == '\n';
-    }
+    const char16_t code = fCharacter.unicode();
+    return ((code >= ' ' && code < 0x80) || code == '\t' || code == '\n') && !TXMLIO::IsSpecialChar(fCharacter);
 }
 
 void AppendElement(QByteArray& fStream, const QByteArray& fName, const QString& fText)
