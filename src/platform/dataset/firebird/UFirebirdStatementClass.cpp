@@ -5,6 +5,9 @@
 #include <QScopeGuard>
 #include <QtEndian>
 
+#include <cstring>
+#include <optional>
+
 namespace quorlin {
 
 namespace {
@@ -22,10 +25,12 @@ int TypeOf(const XSQLVAR& fVariable)
     return fVariable.sqltype & ~1; // the lowest bit says that it may be NULL
 }
 
+/// Into the buffer of a slot, which keeps its room from one execution to the next.
 template <typename TValue>
-QByteArray BytesOf(const TValue& fValue)
+void PutBytes(const TValue& fValue, QByteArray& fBytes)
 {
-    return {reinterpret_cast<const char*>(&fValue), sizeof fValue};
+    fBytes.resize(qsizetype(sizeof fValue));
+    std::memcpy(fBytes.data(), &fValue, sizeof fValue);
 }
 
 /// Describes a column, and has the engine deliver it as one of a few types.
@@ -69,31 +74,29 @@ TFieldDef Simplify(XSQLVAR& fVariable)
     return field;
 }
 
-struct TEngineValue
-{
-    short Type;
-    QByteArray Bytes;
-};
-
-/// The engine converts it further, to the parameter's own type.
-TEngineValue ToEngineValue(const QVariant& fValue)
+/// Puts the value into the slot's buffer as one of a few types, which the engine converts further, to the parameter's
+/// own type; gives the type, or nothing for a value that is not a number or a moment: a text.
+std::optional<short> PutEngineNumber(const QVariant& fValue, QByteArray& fBytes)
 {
     switch (fValue.typeId()) {
     case QMetaType::Bool:
     case QMetaType::Int:
     case QMetaType::LongLong:
-        return {SQL_INT64, BytesOf(fValue.toLongLong())};
+        PutBytes(fValue.toLongLong(), fBytes);
+        return SQL_INT64;
     case QMetaType::Double:
-        return {SQL_DOUBLE, BytesOf(fValue.toDouble())};
+        PutBytes(fValue.toDouble(), fBytes);
+        return SQL_DOUBLE;
     case QMetaType::QDate:
     case QMetaType::QDateTime: {
         const QDateTime moment = fValue.toDateTime().toLocalTime();
-        return {SQL_TIMESTAMP,
-                BytesOf(ISC_TIMESTAMP{ISC_DATE(moment.date().toJulianDay() - JulianDayOfDayZero),
-                                      ISC_TIME(moment.time().msecsSinceStartOfDay() * TicksPerMillisecond)})};
+        PutBytes(ISC_TIMESTAMP{ISC_DATE(moment.date().toJulianDay() - JulianDayOfDayZero),
+                               ISC_TIME(moment.time().msecsSinceStartOfDay() * TicksPerMillisecond)},
+                 fBytes);
+        return SQL_TIMESTAMP;
     }
     default:
-        return {SQL_TEXT, fValue.toByteArray()};
+        return std::nullopt;
     }
 }
 
@@ -199,28 +202,36 @@ bool TFirebirdStatement::Run(isc_tr_handle& fTransaction)
 bool TFirebirdStatement::BindValue(int fSlot, const QVariant& fValue, isc_tr_handle& fTransaction)
 {
     XSQLVAR& variable = oInput.Variable(fSlot);
+    QByteArray& bytes = oInput.Values[size_t(fSlot)];
     const bool isNull = IsNullValue(fValue);
-    TEngineValue value = isNull ? TEngineValue{SQL_TEXT, {}} : ToEngineValue(fValue);
+    *variable.sqlind = isNull ? -1 : 0;
+    variable.sqlscale = 0;
+    variable.sqlsubtype = 0;
+    std::optional<short> type;
     if (!isNull && oSlotIsBlob[fSlot]) {
         const std::optional<ISC_QUAD> id = WriteBlob(fValue.toByteArray(), fTransaction);
         if (!id)
             return false;
-        value = {SQL_BLOB, BytesOf(*id)};
+        PutBytes(*id, bytes);
+        type = SQL_BLOB;
+    } else if (!isNull) {
+        type = PutEngineNumber(fValue, bytes);
     }
-    if (value.Bytes.size() > MaxTextBytes)
-        return Connection.Fail(TFirebirdConnection::tr("A text is too long for the database"));
-
-    QByteArray& bytes = oInput.Values[size_t(fSlot)] = std::move(value.Bytes);
-    *variable.sqlind = isNull ? -1 : 0;
-    variable.sqltype = value.Type | 1;
-    variable.sqlsubtype = value.Type == SQL_TEXT ? CharsetUtf8 : 0;
-    variable.sqlscale = 0;
-    variable.sqllen = short(bytes.size());
-    if (value.Type == SQL_TEXT) { // a text of fixed length would be padded or cut to a count of characters
-        bytes.prepend(BytesOf(variable.sqllen));
+    if (type) {
+        variable.sqltype = short(*type | 1);
+        variable.sqllen = short(bytes.size());
+    } else {
+        // A text of fixed length would be padded or cut to a count of characters: it goes as one of varying length.
+        const QByteArray text = isNull ? QByteArray() : fValue.toByteArray();
+        if (text.size() > MaxTextBytes)
+            return Connection.Fail(TFirebirdConnection::tr("A text is too long for the database"));
+        const auto length = short(text.size());
         variable.sqltype = SQL_VARYING | 1;
-        variable.sqllen = short(std::min(MaxTextBytes, 4 * std::max<int>(variable.sqllen, 1)));
-        bytes.resize(variable.sqllen + qsizetype(sizeof(short)));
+        variable.sqlsubtype = CharsetUtf8;
+        variable.sqllen = short(std::min(MaxTextBytes, 4 * std::max<int>(length, 1)));
+        bytes.resize(variable.sqllen + qsizetype(sizeof length));
+        std::memcpy(bytes.data(), &length, sizeof length);
+        std::memcpy(bytes.data() + sizeof length, text.constData(), size_t(length));
     }
     variable.sqldata = bytes.data();
     return true;
