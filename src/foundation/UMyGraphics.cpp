@@ -2,6 +2,7 @@
 
 #include "foundation/UMySysutils.h"
 #include "platform/desktop/UFileSystem.h"
+#include "platform/pictures/UJpegCodec.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -14,6 +15,16 @@ namespace quorlin {
 namespace {
 
 constexpr int JpegQuality = 90;
+
+/// A JPEG decodes several times faster at a half, a quarter or an eighth of its size.
+int JpegDivisor(QSize fSize, QSize fWanted)
+{
+    int divisor = 1;
+    while (divisor < 8 && fSize.width() / (2 * divisor) >= fWanted.width() &&
+           fSize.height() / (2 * divisor) >= fWanted.height())
+        divisor *= 2;
+    return divisor;
+}
 
 /// Reads a picture from memory with the one decoder that its content asks for.
 class TStreamReader
@@ -31,15 +42,10 @@ public:
     QSize Size() const { return oClass == TGraphicClass::None ? QSize(0, 0) : oReader.size().expandedTo({0, 0}); }
     QImage Read() { return oClass == TGraphicClass::None ? QImage() : oReader.read(); }
 
-    /// A JPEG decodes several times faster at a half, a quarter or an eighth of its size.
     QImage ReadAtLeast(QSize fWanted)
     {
         const QSize size = Size();
-        int divisor = 1;
-        while (divisor < 8 && size.width() / (2 * divisor) >= fWanted.width() &&
-               size.height() / (2 * divisor) >= fWanted.height())
-            divisor *= 2;
-        if (oClass == TGraphicClass::Jpeg && divisor > 1)
+        if (const int divisor = JpegDivisor(size, fWanted); oClass == TGraphicClass::Jpeg && divisor > 1)
             oReader.setScaledSize({size.width() / divisor, size.height() / divisor});
         return Read();
     }
@@ -125,6 +131,10 @@ TPictureStream SavePictureToStream(const QImage& fPicture, TGraphicClass fClass)
 {
     if (fPicture.isNull() || fClass == TGraphicClass::None)
         return {};
+    if (fClass == TGraphicClass::Jpeg) {
+        if (QByteArray bytes = EncodePlainJpeg(fPicture, JpegQuality); !bytes.isEmpty())
+            return {fClass, std::move(bytes), fPicture.size()};
+    }
     const bool losesAlpha = fPicture.hasAlphaChannel() && fClass != TGraphicClass::Png;
     QBuffer buffer;
     if (!(losesAlpha ? OnWhite(fPicture) : fPicture)
@@ -135,11 +145,24 @@ TPictureStream SavePictureToStream(const QImage& fPicture, TGraphicClass fClass)
 
 QSize PictureStreamSize(const QByteArray& fStream)
 {
+    // Asked of every embedded cover that a scan reads, where Qt would look up its plug-in each time.
+    if (GraphicClassOfContent(fStream) == TGraphicClass::Jpeg)
+        return JpegSize(fStream).expandedTo({0, 0});
     return TStreamReader(fStream).Size();
 }
 
 TPictureStream FitPictureStream(const QByteArray& fStream, int fSide)
 {
+    // Most covers are plain JPEGs, which go to the codec without Qt's conversions.
+    if (GraphicClassOfContent(fStream) == TGraphicClass::Jpeg && fSide > 0) {
+        TPlainJpegReader plain(fStream);
+        if (plain.IsPlain() && !plain.Size().isEmpty()) {
+            const QSize size = FitSize(plain.Size(), fSide);
+            thread_local QByteArray pixels;
+            if (const QImage picture = plain.Read(JpegDivisor(plain.Size(), size), &pixels); !picture.isNull())
+                return SavePictureToStream(StretchGraphic(picture, size), TGraphicClass::Jpeg);
+        }
+    }
     TStreamReader reader(fStream);
     if (reader.Size().isEmpty() || fSide <= 0)
         return {};

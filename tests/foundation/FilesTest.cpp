@@ -3,6 +3,10 @@
 #include "foundation/UMySysutils.h"
 #include "support/UTestSupport.h"
 
+#include <QBuffer>
+#include <QColorSpace>
+#include <QImageReader>
+
 #include <fstream>
 #include <sys/stat.h>
 
@@ -168,6 +172,71 @@ TEST(Pictures, KeepTheirFormatAndAreOnlyReencodedToScale)
     EXPECT_TRUE(FitPictureStream("GIF89a", 128).IsEmpty());
     EXPECT_EQ(FitSize({1, 1000}, 128), QSize(1, 128));
     EXPECT_EQ(FitSize({100, 100}, 128), QSize(128, 128));
+}
+
+/// The fitting as Qt alone does it: decoded at the largest reduction that keeps the fit size, scaled smoothly, saved at
+/// quality 90. The library keeps covers under the digest of these bytes.
+QByteArray FittedByQt(const QByteArray& fBytes, int fSide)
+{
+    QBuffer source;
+    source.setData(fBytes);
+    QImageReader reader(&source, "jpg");
+    const QSize size = reader.size();
+    const QSize fitted = FitSize(size, fSide);
+    int divisor = 1;
+    while (divisor < 8 && size.width() / (2 * divisor) >= fitted.width() &&
+           size.height() / (2 * divisor) >= fitted.height())
+        divisor *= 2;
+    if (divisor > 1)
+        reader.setScaledSize({size.width() / divisor, size.height() / divisor});
+    const QImage scaled = reader.read().scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QBuffer target;
+    target.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(scaled.save(&target, "jpg", 90));
+    return target.data();
+}
+
+QByteArray JpegOf(const QImage& fPicture)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(fPicture.save(&buffer, "jpg", 85));
+    return buffer.data();
+}
+
+TEST(Pictures, FittedCoversAreTheBytesThatQtWouldMake)
+{
+    QImage painting(1300, 900, QImage::Format_RGB32);
+    for (int y = 0; y < painting.height(); ++y) {
+        for (int x = 0; x < painting.width(); ++x)
+            painting.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 251));
+    }
+    QImage described = painting;
+    described.setText("Description", "kept in a comment block");
+    QImage profiled = painting;
+    profiled.setColorSpace(QColorSpace::DisplayP3);
+    QImage inCentimetres = painting;
+    inCentimetres.setDotsPerMeterX(5000);
+    inCentimetres.setDotsPerMeterY(5000);
+    const std::pair<const char*, QImage> covers[] = {
+        {"plain, reduced to a quarter", painting},
+        {"plain, reduced to a half", painting.scaled(600, 600)},
+        {"plain, not reduced", painting.scaled(400, 300)},
+        {"plain, smaller than the fit", painting.scaled(120, 90)},
+        {"an odd size that the codec rounds up", painting.scaled(601, 401)},
+        {"grey", painting.convertedTo(QImage::Format_Grayscale8)},
+        {"with a comment", described},
+        {"with a colour profile", profiled},
+        {"density in centimetres", inCentimetres},
+    };
+    for (const auto& [name, cover] : covers) {
+        SCOPED_TRACE(name);
+        const QByteArray bytes = JpegOf(cover);
+        const TPictureStream fitted = FitPictureStream(bytes, 256);
+        EXPECT_EQ(fitted.Bytes, FittedByQt(bytes, 256));
+        EXPECT_EQ(fitted.Size, FitSize(cover.size(), 256));
+        EXPECT_EQ(PictureStreamSize(bytes), cover.size());
+    }
 }
 
 TEST(Pictures, ColoursAreWrittenAsHtmlHex)
