@@ -167,9 +167,10 @@ bool TCrossIndexer::WriteLinks(const TColumn& fColumn)
     TDBLinkedLookup& table = oLibrary.LinkedTable(fColumn.Tag);
     if (!table.Links.ClearWithIOFeedBack())
         return false;
+    TStatement link = oDBobj.CreateQuery(table.LinkSQL());
     for (size_t title = 0; title < oTitleKeys.size(); ++title) {
         for (const int key : fColumn.KeysOfText[size_t(fColumn.TextOf[title])]) {
-            if (!table.Link(key, oTitleKeys[title]))
+            if (!link.Execute({key, oTitleKeys[title]}))
                 return false;
         }
         PumpEvents();

@@ -16,6 +16,8 @@ public:
 
     QStringList NamesIn(const QString& fText) override;
     bool Link(int fNameKey, int fTitleKey);
+    /// The statement of Link, for a run of many: its values are the name's key and the title's.
+    QString LinkSQL() const;
     /// Links the titles to the names in the text and to no others. Names that lose their last title are deleted.
     bool RefreshColumn(const QString& fNewValue, const QList<int>& fTitleKeys);
     bool HaveEmpty() override;
