@@ -111,7 +111,7 @@ bool TLibCoreManager::FinishScan()
         // Every link is written anew: their indexes by title, built in one pass once they are written, cost a fraction
         // of their entries made one by one. Where another program uses one just now, it stays in force.
         const auto setLinkIndexesActive = [this](bool fOn) {
-            const QScopedValueRollback<std::function<void(const QString&)>> quiet(oDBobj.Connection().CB_Error, [](const QString&) {});
+            const QScopedValueRollback<TMethod1String> quiet(oDBobj.Connection().CB_Error, [](const QString&) {});
             for (const TEnumTags tag : LinkedKinds)
                 LinkedTable(tag).Links.ActiveIndexes(fOn);
         };

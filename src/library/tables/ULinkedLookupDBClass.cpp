@@ -37,14 +37,10 @@ QString TDBLinkedLookup::IsUsedSQL(const QString& fAlias) const
         .arg(Links.TableName, LinkColumn(), fAlias);
 }
 
-QString TDBLinkedLookup::LinkSQL() const
-{
-    return "INSERT INTO " + Links.TableName + " (" + LinkColumn() + ", TITLENDX) VALUES (?, ?)";
-}
-
 bool TDBLinkedLookup::Link(int fNameKey, int fTitleKey)
 {
-    return oDBObj.EXECQuery(LinkSQL(), {fNameKey, fTitleKey});
+    return oDBObj.EXECQuery("INSERT INTO " + Links.TableName + " (" + LinkColumn() + ", TITLENDX) VALUES (?, ?)",
+                            {fNameKey, fTitleKey});
 }
 
 bool TDBLinkedLookup::RefreshColumn(const QString& fNewValue, const QList<int>& fTitleKeys)

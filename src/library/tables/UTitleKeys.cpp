@@ -85,7 +85,7 @@ void TTitleKeys::SetIndexesActive(bool fOn)
     const QStringList switched = oDBobj.SelectTexts(
         "SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE RDB$RELATION_NAME = ? AND COALESCE(RDB$INDEX_INACTIVE, 0) = ?",
         {TableName, fOn ? 1 : 0});
-    const QScopedValueRollback<std::function<void(const QString&)>> quiet(oDBobj.Connection().CB_Error, [](const QString&) {});
+    const QScopedValueRollback<TMethod1String> quiet(oDBobj.Connection().CB_Error, [](const QString&) {});
     for (const QString& column : IndexedColumns()) {
         if (const QString index = IndexOf(column); switched.contains(index))
             oDBobj.ActivateIndex(index, fOn);
