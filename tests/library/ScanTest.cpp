@@ -435,7 +435,7 @@ TEST_F(Scanning, IndexesThatAScanRestsAreInForceAgainAfterItOrAfterTheUpdateThat
          {"ALTER INDEX ALBUMARTIST_TITLES_TITLENDX INACTIVE", "ALTER INDEX INSTRUMENT_TITLES_TITLENDX INACTIVE",
           "INSERT INTO REVISIONS (VNAME) VALUES ('unfinished scan')"})
         ASSERT_TRUE(db.EXECQuery(sql)) << sql;
-    ASSERT_THAT(Rows(resting), testing::SizeIs(10));
+    ASSERT_THAT(Rows(resting), testing::SizeIs(8));
     ASSERT_TRUE(library.UpdateScanFolders(false));
     EXPECT_THAT(Rows(resting), IsEmpty());
     EXPECT_EQ(Content(), content);

@@ -86,8 +86,10 @@ void TTitleKeys::SetIndexesActive(bool fOn)
         "SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE RDB$RELATION_NAME = ? AND COALESCE(RDB$INDEX_INACTIVE, 0) = ?",
         {TableName, fOn ? 1 : 0});
     const QScopedValueRollback<TMethod1String> quiet(oDBobj.Connection().CB_Error, [](const QString&) {});
+    // Only the keys' indexes rest: the engine sorts the keys of a new index at their full declared width, a kilobyte
+    // for each genre, which would take more memory than the rest of a scan.
     for (const QString& column : IndexedColumns()) {
-        if (const QString index = IndexOf(column); switched.contains(index))
+        if (const QString index = IndexOf(column); (fOn || column.endsWith("NDX")) && switched.contains(index))
             oDBobj.ActivateIndex(index, fOn);
     }
 }

@@ -38,8 +38,8 @@ public:
 
 private:
     bool IsFilled() const;
-    /// Those of the twin that can rest, which are all but the key's. Best effort, and quiet: an index that another
-    /// program uses just now cannot be switched.
+    /// Those of the twin's indexes that can rest during a scan. Best effort, and quiet: an index that another program
+    /// uses just now cannot be switched.
     void SetIndexesActive(bool fOn);
     bool Create();
     bool Fill();
