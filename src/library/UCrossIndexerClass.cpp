@@ -167,12 +167,39 @@ bool TCrossIndexer::WriteLinks(const TColumn& fColumn)
     TDBLinkedLookup& table = oLibrary.LinkedTable(fColumn.Tag);
     if (!table.Links.ClearWithIOFeedBack())
         return false;
+    // In the order of the table's key, each entry of which then goes at the end of its index: a third less work for
+    // the engine than in the order of the titles.
+    std::vector<std::pair<int, int>> links;
     for (size_t title = 0; title < oTitleKeys.size(); ++title) {
-        for (const int key : fColumn.KeysOfText[size_t(fColumn.TextOf[title])]) {
-            if (!table.Link(key, oTitleKeys[title]))
-                return false;
-        }
+        for (const int key : fColumn.KeysOfText[size_t(fColumn.TextOf[title])])
+            links.emplace_back(key, oTitleKeys[title]);
+    }
+    std::ranges::sort(links);
+    // Many links a statement: the engine's work for each statement is most of what a single link costs.
+    constexpr size_t linksPerBlock = 64;
+    const QString insert = "INSERT INTO " + table.Links.TableName + " (" + table.LinkColumn() + ", TITLENDX) VALUES ";
+    QStringList inputs;
+    QStringList inserts;
+    for (size_t link = 0; link < linksPerBlock; ++link) {
+        inputs << QString("N%1 INTEGER = ?, T%1 INTEGER = ?").arg(link);
+        inserts << insert + QString("(:N%1, :T%1);").arg(link);
+    }
+    TStatement blockOfLinks =
+        oDBobj.CreateQuery("EXECUTE BLOCK (" + inputs.join(", ") + ") AS BEGIN " + inserts.join(' ') + " END");
+    TStatement link = oDBobj.CreateQuery(insert + "(?, ?)");
+    size_t done = 0;
+    for (; done + linksPerBlock <= links.size(); done += linksPerBlock) {
+        QVariantList values;
+        values.reserve(2 * linksPerBlock);
+        for (size_t each = done; each < done + linksPerBlock; ++each)
+            values << links[each].first << links[each].second;
+        if (!blockOfLinks.Execute(values))
+            return false;
         PumpEvents();
+    }
+    for (; done < links.size(); ++done) {
+        if (!link.Execute({links[done].first, links[done].second}))
+            return false;
     }
     return true;
 }

@@ -40,13 +40,16 @@ bool TLibCoreManager::RefreshIndexStatistics()
 {
     if (!Connected())
         return false;
-    // A tenth of a second for 100,000 titles.
+    // A tenth of a second for 100,000 titles. The engine measures an index when the statement is committed: one commit
+    // for all of them spares the forced writes of one for each.
+    const QList<QVariantList> indexes =
+        oDBobj.SelectRows("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND "
+                          "COALESCE(RDB$INDEX_INACTIVE, 0) = 0");
+    TTransaction transaction = oDBobj.Transaction();
     bool measured = true;
-    for (const QVariantList& index :
-         oDBobj.SelectRows("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND "
-                           "COALESCE(RDB$INDEX_INACTIVE, 0) = 0"))
+    for (const QVariantList& index : indexes)
         measured &= oDBobj.EXECQuery("SET STATISTICS INDEX \"" + index.value(0).toString().replace('"', "\"\"") + '"');
-    return measured;
+    return transaction.Commit() && measured;
 }
 
 bool TLibCoreManager::MarkScanBegun()
@@ -104,10 +107,22 @@ bool TLibCoreManager::FinishScan()
     // A scan killed after emptying the covers, before it stored the picture of titles without one, lost that row.
     if (!Covers()._InsertNoCoverPicture() || !oTitles.ActiveIndexes(true))
         return false;
-    // The full-text index reads only the titles' texts, which the lookups leave as they are.
-    if (!oFTS->RefillAlongside(TDBTitles::SqlDumpToFTS(), [this] {
+    const bool indexed = [this] {
+        // Every link is written anew: their indexes by title, built in one pass once they are written, cost a fraction
+        // of their entries made one by one. Where another program uses one just now, it stays in force.
+        const auto setLinkIndexesActive = [this](bool fOn) {
+            const QScopedValueRollback<TMethod1String> quiet(oDBobj.Connection().CB_Error, [](const QString&) {});
+            for (const TEnumTags tag : LinkedKinds)
+                LinkedTable(tag).Links.ActiveIndexes(fOn);
+        };
+        setLinkIndexesActive(false);
+        const auto activate = qScopeGuard([&] { setLinkIndexesActive(true); });
+        // The full-text index reads only the titles' texts, which the lookups leave as they are.
+        return oFTS->RefillAlongside(TDBTitles::SqlDumpToFTS(), [this] {
             return TCrossIndexer(*this, TCrossIndexer::TKeys::Kept).ReCrossIndexTables(LookupKinds);
-        }))
+        });
+    }();
+    if (!indexed)
         return false;
     // A twin that cannot be filled leaves the library working, on TITLES alone.
     oTitles.Keys().Prepare();

@@ -91,6 +91,28 @@ TEST_F(Maintenance, AnOlderLibraryLosesTheTitleIndexThatNoQueryReadsOnceNoOtherP
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
+TEST_F(Maintenance, IndexesAreMeasuredAnew)
+{
+    // The engine plans by what it measured last: the number of distinct keys of each index.
+    Fill({{{etArtist, "A"}}, {{etArtist, "B"}}});
+    const auto distinctKeys = [&](const char* fIndex) {
+        return db
+            .SelectValue("SELECT CAST(1 / RDB$STATISTICS AS INTEGER) FROM RDB$INDICES WHERE RDB$INDEX_NAME = ?",
+                         {fIndex})
+            .toInt();
+    };
+    const int artists = distinctKeys("TITLES_ARTISTNDX");
+    const int titles = distinctKeys("PK_TITLES");
+    ASSERT_GT(artists, 1);
+    for (const char* sql : {"INSERT INTO TITLES (FILEDIR, FILENAME, ARTISTNDX) VALUES ('/m', '3.flac', 7)",
+                            "INSERT INTO TITLES (FILEDIR, FILENAME, ARTISTNDX) VALUES ('/m', '4.flac', 8)"})
+        ASSERT_TRUE(db.EXECQuery(sql));
+    ASSERT_EQ(distinctKeys("TITLES_ARTISTNDX"), artists);
+    ASSERT_TRUE(library.RefreshIndexStatistics());
+    EXPECT_EQ(distinctKeys("TITLES_ARTISTNDX"), artists + 2);
+    EXPECT_EQ(distinctKeys("PK_TITLES"), titles + 2);
+}
+
 TEST_F(Maintenance, NamesThatTheDictionaryOrderSpellsOutAtLengthAreStoredAndListed)
 {
     // A squared word and a ligature that the dictionary order spells out as four and eighteen letters each.

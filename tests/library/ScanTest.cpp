@@ -420,6 +420,27 @@ TEST_F(Scanning, ARefreshKilledAfterStoringItsTitlesIsFinishedByTheNext)
     EXPECT_THAT(Rows(unassigned), ElementsAre("Allegro", "Largo"));
 }
 
+TEST_F(Scanning, IndexesThatAScanRestsAreInForceAgainAfterItOrAfterTheUpdateThatFollowsAKill)
+{
+    Track("A/1.flac", {{etTitle, "Allegro"}, {etAlbumArtists, "Choir\r\nJane Doe"}, {etInstruments, "Organ"}});
+    Track("A/2.flac", {{etTitle, "Largo"}, {etAlbumArtists, "Choir"}});
+    ASSERT_TRUE(Scan());
+    const QString resting = "SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE RDB$INDEX_INACTIVE = 1";
+    EXPECT_THAT(Rows(resting), IsEmpty());
+    const QStringList content = Content();
+
+    // As a kill in the middle of the scan's end leaves the library.
+    ASSERT_TRUE(titles.Keys().Suspend());
+    for (const char* sql :
+         {"ALTER INDEX ALBUMARTIST_TITLES_TITLENDX INACTIVE", "ALTER INDEX INSTRUMENT_TITLES_TITLENDX INACTIVE",
+          "INSERT INTO REVISIONS (VNAME) VALUES ('unfinished scan')"})
+        ASSERT_TRUE(db.EXECQuery(sql)) << sql;
+    ASSERT_THAT(Rows(resting), testing::SizeIs(8));
+    ASSERT_TRUE(library.UpdateScanFolders(false));
+    EXPECT_THAT(Rows(resting), IsEmpty());
+    EXPECT_EQ(Content(), content);
+}
+
 TEST_F(Scanning, AFileTouchedWithoutAChangeGetsItsNewTimeSoThatSynchronisingLeavesItAlone)
 {
     const QString track = Track("A/1.flac", {{etTitle, "Largo"}});

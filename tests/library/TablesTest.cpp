@@ -230,6 +230,27 @@ TEST_F(Tables, ACrossIndexRewritesATableThatHoldsMoreThanItsTitlesName)
                 ElementsAre("A", "B"));
 }
 
+TEST_F(Tables, ACrossIndexLinksEveryNameOfEveryTitle)
+{
+    // More links than one statement writes, and some over.
+    QList<TFieldValues> tracks;
+    QStringList wanted;
+    for (int title = 1; title <= 70; ++title) {
+        const QString soloist = QString("Soloist %1").arg(title % 5);
+        tracks << TFieldValues{{etAlbumArtists, soloist + "\r\nChoir"}, {etInstruments, "Organ"}};
+        wanted << QString("%1|%2").arg(title).arg(soloist) << QString("%1|Choir").arg(title);
+    }
+    Fill(tracks);
+    QStringList links = Rows("SELECT X.TITLENDX, A.ALBUMARTIST FROM ALBUMARTIST_TITLES X JOIN ALBUMARTISTS A ON "
+                             "A.NDX = X.ALBUMARTISTNDX");
+    links.sort();
+    wanted.sort();
+    EXPECT_EQ(links, wanted);
+    EXPECT_THAT(Rows("SELECT COUNT(*), COUNT(DISTINCT X.TITLENDX) FROM INSTRUMENT_TITLES X JOIN INSTRUMENTS I ON "
+                     "I.NDX = X.INSTRUMENTNDX WHERE I.INSTRUMENT = 'Organ'"),
+                ElementsAre("70|70"));
+}
+
 TEST_F(Tables, OnlyABareNameGetsItsRole)
 {
     Fill({{{etAlbumArtists, "Choir\r\nJane Doe"}},

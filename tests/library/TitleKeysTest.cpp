@@ -30,7 +30,7 @@ protected:
                     "F.RDB$FIELD_LENGTH, F.RDB$CHARACTER_SET_ID, RF.RDB$NULL_FLAG FROM RDB$RELATION_FIELDS RF "
                     "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE WHERE RF.RDB$RELATION_NAME = " +
                     table + " ORDER BY RF.RDB$FIELD_POSITION") +
-               Rows("SELECT 'index', TRIM(I.RDB$INDEX_NAME), I.RDB$UNIQUE_FLAG, I.RDB$INDEX_INACTIVE, "
+               Rows("SELECT 'index', TRIM(I.RDB$INDEX_NAME), I.RDB$UNIQUE_FLAG, COALESCE(I.RDB$INDEX_INACTIVE, 0), "
                     "TRIM(S.RDB$FIELD_NAME), S.RDB$FIELD_POSITION FROM RDB$INDICES I JOIN RDB$INDEX_SEGMENTS S ON "
                     "S.RDB$INDEX_NAME = I.RDB$INDEX_NAME WHERE I.RDB$RELATION_NAME = " +
                     table + " ORDER BY 2, 6") +
@@ -144,7 +144,9 @@ TEST_F(TitleKeys, AScanRestsTheTriggerAndFillsTheTwinAfterwards)
 {
     Track("1.flac", {{etTitle, "Requiem"}});
     Track("2.flac", {{etTitle, "Kyrie"}});
+    const QStringList made = Definition();
     ASSERT_TRUE(Scan());
+    EXPECT_EQ(Definition(), made); // the indexes that rested are in force again
     EXPECT_TRUE(titles.Keys().IsReady());
     EXPECT_THAT(Twin(), SizeIs(2));
     EXPECT_EQ(Twin(), Wanted());
@@ -160,6 +162,7 @@ TEST_F(TitleKeys, AScanRestsTheTriggerAndFillsTheTwinAfterwards)
     ASSERT_TRUE(library.ConnectToLib(file));
     EXPECT_THAT(Twin(), SizeIs(1));
     EXPECT_EQ(Twin(), Wanted());
+    EXPECT_EQ(Definition(), made);
     ASSERT_TRUE(db.EXECQuery("UPDATE TITLES SET RATING = '1'"));
     EXPECT_EQ(Twin(), Wanted());
 }

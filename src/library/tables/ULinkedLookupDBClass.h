@@ -16,6 +16,8 @@ public:
 
     QStringList NamesIn(const QString& fText) override;
     bool Link(int fNameKey, int fTitleKey);
+    /// The column of the links that holds the name's key.
+    QString LinkColumn() const { return IndexOfField + "NDX"; }
     /// Links the titles to the names in the text and to no others. Names that lose their last title are deleted.
     bool RefreshColumn(const QString& fNewValue, const QList<int>& fTitleKeys);
     bool HaveEmpty() override;
@@ -27,8 +29,6 @@ protected:
     virtual bool DeleteIfStray(const QSet<int>& fKeys);
 
 private:
-    QString LinkColumn() const { return IndexOfField + "NDX"; }
-
     QString oSeparators;
 };
 

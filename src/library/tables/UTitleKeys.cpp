@@ -4,6 +4,8 @@
 #include "library/tables/UTitleColumns.h"
 #include "platform/dataset/USqlText.h"
 
+#include <QScopedValueRollback>
+
 namespace quorlin {
 
 namespace {
@@ -14,6 +16,25 @@ const QList<std::pair<QString, QString>>& TextColumns()
     static const QList<std::pair<QString, QString>> columns{
         {"GENRE", "VARCHAR(255)"}, {"RATING", "VARCHAR(16)"}, {"MD5", "VARCHAR(32) CHARACTER SET ASCII"}};
     return columns;
+}
+
+/// Only the kinds of the usual panels, the rating and the genre: each index is upkeep for every title written.
+const QStringList& IndexedColumns()
+{
+    static const QStringList columns{TitleKeyColumn(etArtist),
+                                     TitleKeyColumn(etAlbum),
+                                     TitleKeyColumn(etGenre),
+                                     TitleKeyColumn(etComposer),
+                                     TitleKeyColumn(etComposition),
+                                     TitleKeyColumn(etEpoque),
+                                     "GENRE",
+                                     "RATING"};
+    return columns;
+}
+
+QString IndexOf(const QString& fColumn)
+{
+    return TTitleKeys::TableName + '_' + fColumn;
 }
 
 QString Joined(const QString& fPattern, const QStringList& fColumns, const QString& fSeparator)
@@ -50,8 +71,27 @@ bool TTitleKeys::Suspend()
     if (!IsReady())
         return false;
     TTransaction transaction = oDBobj.Transaction();
-    return oDBobj.EXECQuery("DELETE FROM REVISIONS WHERE VNAME = ?", {FilledMark}) &&
-           oDBobj.EXECQuery("ALTER TRIGGER " + TriggerName + " INACTIVE") && transaction.Commit();
+    if (!oDBobj.EXECQuery("DELETE FROM REVISIONS WHERE VNAME = ?", {FilledMark}) ||
+        !oDBobj.EXECQuery("ALTER TRIGGER " + TriggerName + " INACTIVE") || !transaction.Commit())
+        return false;
+    // Every row is written anew at the end: an index built then in one pass costs a fraction of its entries made one
+    // by one. Where another program uses an index just now, it stays in force.
+    SetIndexesActive(false);
+    return true;
+}
+
+void TTitleKeys::SetIndexesActive(bool fOn)
+{
+    const QStringList switched = oDBobj.SelectTexts(
+        "SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE RDB$RELATION_NAME = ? AND COALESCE(RDB$INDEX_INACTIVE, 0) = ?",
+        {TableName, fOn ? 1 : 0});
+    const QScopedValueRollback<TMethod1String> quiet(oDBobj.Connection().CB_Error, [](const QString&) {});
+    // Only the keys' indexes rest: the engine sorts the keys of a new index at their full declared width, a kilobyte
+    // for each genre, which would take more memory than the rest of a scan.
+    for (const QString& column : IndexedColumns()) {
+        if (const QString index = IndexOf(column); (fOn || column.endsWith("NDX")) && switched.contains(index))
+            oDBobj.ActivateIndex(index, fOn);
+    }
 }
 
 bool TTitleKeys::IsFilled() const
@@ -65,6 +105,8 @@ bool TTitleKeys::Prepare()
     oReadyIn.clear();
     if (!oDBobj.Connected() || (!IsFilled() && !(Create() && Fill())))
         return false;
+    // Also those that a scan cut short left inactive; the queries are right without them, only slower.
+    SetIndexesActive(true);
     oReadyIn = oDBobj.ConnectedDatabaseName();
     return true;
 }
@@ -81,18 +123,9 @@ bool TTitleKeys::Create()
         if (!oDBobj.EXECQuery("CREATE TABLE " + TableName + " (" + columns.join(", ") + ')'))
             return false;
     }
-    // Only the kinds of the usual panels, the rating and the genre: each index is upkeep for every title written.
-    static const QStringList indexed{TitleKeyColumn(etArtist),
-                                     TitleKeyColumn(etAlbum),
-                                     TitleKeyColumn(etGenre),
-                                     TitleKeyColumn(etComposer),
-                                     TitleKeyColumn(etComposition),
-                                     TitleKeyColumn(etEpoque),
-                                     "GENRE",
-                                     "RATING"};
     const QStringList indexes = oDBobj.ListIdexes(TableName);
-    for (const QString& column : indexed) {
-        const QString index = TableName + '_' + column;
+    for (const QString& column : IndexedColumns()) {
+        const QString index = IndexOf(column);
         if (!indexes.contains(index) &&
             !oDBobj.EXECQuery("CREATE INDEX " + index + " ON " + TableName + " (" + column + ')'))
             return false;

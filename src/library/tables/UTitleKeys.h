@@ -30,14 +30,18 @@ public:
     bool Prepare();
     /// Prepared for the connected library, and filled: not while a scan rewrites the titles, here or elsewhere.
     bool IsReady() const;
-    /// For a scan that writes every title, which the trigger would make a third slower: the trigger rests and the
-    /// twin counts as unfilled, so that every program reads TITLES, until Prepare fills the twin anew.
+    /// For a scan that writes every title, which the trigger would make a third slower: the trigger and the indexes of
+    /// the keys rest and the twin counts as unfilled, so that every program reads TITLES, until Prepare fills the twin
+    /// anew.
     bool Suspend();
     /// The statement with its "TITLES T" read from the twin, when all that it reads of T is there; else as it is.
     QString Narrowed(const QString& fSql) const;
 
 private:
     bool IsFilled() const;
+    /// Those of the twin's indexes that can rest during a scan. Best effort, and quiet: an index that another program
+    /// uses just now cannot be switched.
+    void SetIndexesActive(bool fOn);
     bool Create();
     bool Fill();
 
