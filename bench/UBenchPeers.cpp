@@ -139,19 +139,36 @@ int TMusicDaemon::SongCount()
     return songs.match(Client({"stats"})).captured(1).toInt();
 }
 
+QList<QStringList> TFlacTool::Calls(const QStringList& fFiles)
+{
+    // What xargs takes for its command lines unless told otherwise, the program's name and options included.
+    constexpr qsizetype CommandLineBytes = 128 * 1024;
+    constexpr qsizetype OptionBytes = 256;
+    QList<QStringList> calls;
+    qsizetype bytes = CommandLineBytes;
+    for (const QString& file : fFiles) {
+        const qsizetype size = QFile::encodeName(file).size() + 1;
+        if (bytes + size > CommandLineBytes) {
+            calls.emplace_back();
+            bytes = OptionBytes;
+        }
+        calls.last().append(file);
+        bytes += size;
+    }
+    return calls;
+}
+
 TCost TFlacTool::Run(const QStringList& fOptions, const QStringList& fFiles)
 {
-    // Well below what the system takes in one command line.
-    constexpr qsizetype FilesPerCall = 500;
     const double cpu = ChildrenCpuSeconds();
     TCost cost;
     cost.Seconds = SecondsOf([&] {
-        for (qsizetype first = 0; first < fFiles.size(); first += FilesPerCall) {
+        for (const QStringList& files : Calls(fFiles)) {
             QProcess tool;
             tool.setStandardOutputFile(QProcess::nullDevice());
             tool.setProcessChannelMode(QProcess::ForwardedErrorChannel);
             tool.setProcessEnvironment(PeerEnvironment());
-            tool.start("metaflac", fOptions + fFiles.mid(first, FilesPerCall));
+            tool.start("metaflac", fOptions + files);
             Require(tool.waitForFinished(-1) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0,
                     "metaflac (Debian's flac) to succeed");
         }

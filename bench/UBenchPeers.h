@@ -45,10 +45,13 @@ private:
     QProcess oDaemon;
 };
 
-/// The command-line FLAC tool over many files, as a script runs it: as many files to a call as a command line takes.
+/// The command-line FLAC tool over many files, as a script runs it through xargs: as many files to a call as xargs puts
+/// on a command line by default.
 class TFlacTool
 {
 public:
+    /// The files of each call, in their order.
+    static QList<QStringList> Calls(const QStringList& fFiles);
     /// Prints every file's tags, as a collector who exports them would.
     static TCost ExportTags(const QStringList& fFiles);
     /// Replaces one tag of every file with a new value.
