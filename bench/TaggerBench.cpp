@@ -126,6 +126,8 @@ void MeasureTagging(const QStringList& fFiles)
            count / exported.Seconds, "files/s");
     ReportAtLeast("Read FLAC tags", count / flacReading.Seconds, count / exported.Seconds, "files/s");
     Report("Read FLAC tags: processor time against metaflac's", flacReading.CpuSeconds / exported.CpuSeconds, "times");
+    Report("metaflac's start, left out of its figures as the tagger's is", 1000 * TFlacTool::StartCost().Seconds,
+           "ms a call");
 
     MeasureFlacWriting(tagger);
 }

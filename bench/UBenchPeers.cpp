@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <limits>
+
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -158,23 +160,50 @@ QList<QStringList> TFlacTool::Calls(const QStringList& fFiles)
     return calls;
 }
 
+namespace {
+
+void RunFlacTool(const QStringList& fArguments)
+{
+    QProcess tool;
+    tool.setStandardOutputFile(QProcess::nullDevice());
+    tool.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    tool.setProcessEnvironment(PeerEnvironment());
+    tool.start("metaflac", fArguments);
+    Require(tool.waitForFinished(-1) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0,
+            "metaflac (Debian's flac) to succeed");
+}
+
+} // namespace
+
 TCost TFlacTool::Run(const QStringList& fOptions, const QStringList& fFiles)
 {
+    const TCost start = StartCost();
+    const QList<QStringList> calls = Calls(fFiles);
     const double cpu = ChildrenCpuSeconds();
     TCost cost;
     cost.Seconds = SecondsOf([&] {
-        for (const QStringList& files : Calls(fFiles)) {
-            QProcess tool;
-            tool.setStandardOutputFile(QProcess::nullDevice());
-            tool.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            tool.setProcessEnvironment(PeerEnvironment());
-            tool.start("metaflac", fOptions + files);
-            Require(tool.waitForFinished(-1) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0,
-                    "metaflac (Debian's flac) to succeed");
-        }
+        for (const QStringList& files : calls)
+            RunFlacTool(fOptions + files);
     });
     cost.CpuSeconds = ChildrenCpuSeconds() - cpu;
+    const auto starts = static_cast<double>(calls.size());
+    cost.Seconds = std::max(cost.Seconds - starts * start.Seconds, 0.0);
+    cost.CpuSeconds = std::max(cost.CpuSeconds - starts * start.CpuSeconds, 0.0);
     return cost;
+}
+
+TCost TFlacTool::StartCost()
+{
+    static const TCost least = [] {
+        TCost cost{.Seconds = std::numeric_limits<double>::max(), .CpuSeconds = std::numeric_limits<double>::max()};
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            const double cpu = ChildrenCpuSeconds();
+            cost.Seconds = std::min(cost.Seconds, SecondsOf([] { RunFlacTool({"--version"}); }));
+            cost.CpuSeconds = std::min(cost.CpuSeconds, ChildrenCpuSeconds() - cpu);
+        }
+        return cost;
+    }();
+    return least;
 }
 
 TCost TFlacTool::ExportTags(const QStringList& fFiles)
