@@ -61,6 +61,51 @@ QStringList MakeCollection(const TWorkspace& fWorkspace)
     return files;
 }
 
+/// metaflac and the tagger take turns, one call's files at a time, each of them first in every other turn, so that
+/// changes of the machine's load and of what the system's cache holds fall on both alike. Every turn changes the
+/// field in each of its files, so each side writes them all every time.
+void MeasureFlacWriting(TTagger& fTagger)
+{
+    constexpr int Rounds = 3;
+    const QList<QStringList> calls = TFlacTool::Calls(fTagger.Files);
+    const auto count = static_cast<double>(Rounds * fTagger.Files.size());
+    TCost tool;
+    TCost ours;
+    const auto add = [](TCost& fTotal, const TCost& fCost) {
+        fTotal.Seconds += fCost.Seconds;
+        fTotal.CpuSeconds += fCost.CpuSeconds;
+    };
+    for (int round = 0; round < Rounds; ++round) {
+        for (qsizetype call = 0; call < calls.size(); ++call) {
+            const QStringList& files = calls[call];
+            const auto toolTurn = [&] {
+                const QString value = QString("Set by the tool in round %1").arg(round + 1);
+                add(tool, TFlacTool::SetTag(files, "GROUPING", value));
+                Require(test::ReadRecord(files.last())[etGrouping] == value, "the tool's field is written");
+            };
+            const auto ourTurn = [&] {
+                const QString value = QString("Set by the tagger in round %1").arg(round + 1);
+                fTagger.Files = files;
+                add(ours, CostOf([&] { Require(fTagger.BatchUpdateTag(etGrouping, value), "all are written"); }));
+                Require(test::ReadRecord(files.last())[etGrouping] == value, "the field is written");
+            };
+            if ((round + call) % 2 == 0) {
+                toolTurn();
+                ourTurn();
+            } else {
+                ourTurn();
+                toolTurn();
+            }
+        }
+    }
+    Report("Write a FLAC tag in place: metaflac, as many files to a call as xargs gives it", count / tool.Seconds,
+           "files/s");
+    ReportAtLeast("Write FLAC tags in place", count / ours.Seconds, std::max(3000.0, 0.8 * count / tool.Seconds),
+                  "files/s");
+    Report("Write FLAC tags in place: rate against metaflac's", tool.Seconds / ours.Seconds, "times");
+    Report("Write FLAC tags in place: processor time against metaflac's", ours.CpuSeconds / tool.CpuSeconds, "times");
+}
+
 void MeasureTagging(const QStringList& fFiles)
 {
     TTagger tagger;
@@ -77,21 +122,14 @@ void MeasureTagging(const QStringList& fFiles)
     const TCost exported = TFlacTool::ExportTags(tagger.Files);
     records.clear();
     const TCost flacReading = CostOf([&] { Require(tagger.ReadAllFromFiles({}, records), "all FLAC files are read"); });
-    Report("Read FLAC tags: metaflac exporting them, as many files to a call as it takes", count / exported.Seconds,
-           "files/s");
+    Report("Read FLAC tags: metaflac exporting them, as many files to a call as xargs gives it",
+           count / exported.Seconds, "files/s");
     ReportAtLeast("Read FLAC tags", count / flacReading.Seconds, count / exported.Seconds, "files/s");
     Report("Read FLAC tags: processor time against metaflac's", flacReading.CpuSeconds / exported.CpuSeconds, "times");
+    Report("metaflac's start, left out of its figures as the tagger's is", 1000 * TFlacTool::StartCost().Seconds,
+           "ms a call");
 
-    const TCost toolWriting = TFlacTool::SetTag(tagger.Files, "GROUPING", "Set by the tool");
-    Require(test::ReadRecord(tagger.Files.last())[etGrouping] == u"Set by the tool", "the tool's field is written");
-    const TCost writing = CostOf([&] { Require(tagger.BatchUpdateTag(etGrouping, "Edited"), "all are written"); });
-    Require(test::ReadRecord(tagger.Files.last())[etGrouping] == u"Edited", "the field is written");
-    Report("Write a FLAC tag in place: metaflac, as many files to a call as it takes", count / toolWriting.Seconds,
-           "files/s");
-    ReportAtLeast("Write FLAC tags in place", count / writing.Seconds,
-                  std::max(3000.0, 0.8 * count / toolWriting.Seconds), "files/s");
-    Report("Write FLAC tags in place: processor time against metaflac's", writing.CpuSeconds / toolWriting.CpuSeconds,
-           "times");
+    MeasureFlacWriting(tagger);
 }
 
 /// Fills the window's grid from the folders while a timer watches how long the window keeps it waiting.

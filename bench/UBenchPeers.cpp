@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <limits>
+
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -139,25 +141,69 @@ int TMusicDaemon::SongCount()
     return songs.match(Client({"stats"})).captured(1).toInt();
 }
 
+QList<QStringList> TFlacTool::Calls(const QStringList& fFiles)
+{
+    // What xargs takes for its command lines unless told otherwise, the program's name and options included.
+    constexpr qsizetype CommandLineBytes = 128 * 1024;
+    constexpr qsizetype OptionBytes = 256;
+    QList<QStringList> calls;
+    qsizetype bytes = CommandLineBytes;
+    for (const QString& file : fFiles) {
+        const qsizetype size = QFile::encodeName(file).size() + 1;
+        if (bytes + size > CommandLineBytes) {
+            calls.emplace_back();
+            bytes = OptionBytes;
+        }
+        calls.last().append(file);
+        bytes += size;
+    }
+    return calls;
+}
+
+namespace {
+
+void RunFlacTool(const QStringList& fArguments)
+{
+    QProcess tool;
+    tool.setStandardOutputFile(QProcess::nullDevice());
+    tool.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    tool.setProcessEnvironment(PeerEnvironment());
+    tool.start("metaflac", fArguments);
+    Require(tool.waitForFinished(-1) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0,
+            "metaflac (Debian's flac) to succeed");
+}
+
+} // namespace
+
 TCost TFlacTool::Run(const QStringList& fOptions, const QStringList& fFiles)
 {
-    // Well below what the system takes in one command line.
-    constexpr qsizetype FilesPerCall = 500;
+    const TCost start = StartCost();
+    const QList<QStringList> calls = Calls(fFiles);
     const double cpu = ChildrenCpuSeconds();
     TCost cost;
     cost.Seconds = SecondsOf([&] {
-        for (qsizetype first = 0; first < fFiles.size(); first += FilesPerCall) {
-            QProcess tool;
-            tool.setStandardOutputFile(QProcess::nullDevice());
-            tool.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            tool.setProcessEnvironment(PeerEnvironment());
-            tool.start("metaflac", fOptions + fFiles.mid(first, FilesPerCall));
-            Require(tool.waitForFinished(-1) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0,
-                    "metaflac (Debian's flac) to succeed");
-        }
+        for (const QStringList& files : calls)
+            RunFlacTool(fOptions + files);
     });
     cost.CpuSeconds = ChildrenCpuSeconds() - cpu;
+    const auto starts = static_cast<double>(calls.size());
+    cost.Seconds = std::max(cost.Seconds - starts * start.Seconds, 0.0);
+    cost.CpuSeconds = std::max(cost.CpuSeconds - starts * start.CpuSeconds, 0.0);
     return cost;
+}
+
+TCost TFlacTool::StartCost()
+{
+    static const TCost least = [] {
+        TCost cost{.Seconds = std::numeric_limits<double>::max(), .CpuSeconds = std::numeric_limits<double>::max()};
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            const double cpu = ChildrenCpuSeconds();
+            cost.Seconds = std::min(cost.Seconds, SecondsOf([] { RunFlacTool({"--version"}); }));
+            cost.CpuSeconds = std::min(cost.CpuSeconds, ChildrenCpuSeconds() - cpu);
+        }
+        return cost;
+    }();
+    return least;
 }
 
 TCost TFlacTool::ExportTags(const QStringList& fFiles)

@@ -45,10 +45,17 @@ private:
     QProcess oDaemon;
 };
 
-/// The command-line FLAC tool over many files, as a script runs it: as many files to a call as a command line takes.
+/// The command-line FLAC tool over many files, as a script runs it through xargs: as many files to a call as xargs puts
+/// on a command line by default. Its costs leave out what each call costs before it reads a file, as the suite's own
+/// start is not measured either.
 class TFlacTool
 {
 public:
+    /// The files of each call, in their order.
+    static QList<QStringList> Calls(const QStringList& fFiles);
+    /// What a call costs before it reads a file, as one that only prints the version: the least of a few, measured
+    /// once.
+    static TCost StartCost();
     /// Prints every file's tags, as a collector who exports them would.
     static TCost ExportTags(const QStringList& fFiles);
     /// Replaces one tag of every file with a new value.

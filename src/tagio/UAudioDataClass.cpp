@@ -4,49 +4,83 @@
 #include "foundation/UMySysutils.h"
 #include "foundation/UMyXMLClass.h"
 
+#include <array>
 #include <cstring>
 
 namespace quorlin {
 
 namespace {
 
-/// ASCII that XML takes as it is, and that our escapes leave alone.
-bool IsPlainAscii(QChar fCharacter)
+/// ASCII that XML takes as it is and that our escapes leave alone. The table asks the escaping which characters it
+/// escapes.
+const std::array<bool, 0x80>& PlainAscii()
 {
-    const char16_t code = fCharacter.unicode();
-    return ((code >= ' ' && code < 0x80) || code == '\t' || code == '\n') && !TXMLIO::IsSpecialChar(fCharacter);
+    static const auto plain = [] {
+        std::array<bool, 0x80> table{};
+        for (char16_t code = 0; code < 0x80; ++code)
+            table[code] = (code >= ' ' || code == '\t' || code == '\n') && !TXMLIO::IsSpecialChar(QChar(code));
+        return table;
+    }();
+    return plain;
 }
 
-void AppendElement(QByteArray& fStream, const QByteArray& fName, const QString& fText)
+/// Puts the UTF-8 of the text, as long as it needs no escape and no removal: plain ASCII, and characters below the
+/// surrogates beyond ASCII. Null at the first character that does, for the escaping to take over.
+char* PutPlainUtf8(char* fOut, QStringView fText)
 {
-    // Most values are such ASCII, and go in as they are; only the others are escaped and turned into UTF-8 first.
-    const bool isPlain = std::ranges::all_of(fText, IsPlainAscii);
-    const QByteArray text =
-        isPlain ? QByteArray() : TXMLIO::EncodeSpecialChar(TXMLIO::WithoutForbiddenChars(fText), true).toUtf8();
-    // In one piece, for an undo copy holds an element for each field of thousands of files.
-    const qsizetype at = fStream.size();
-    const qsizetype length = 2 * fName.size() + (isPlain ? fText.size() : text.size()) + 7;
-    if (fStream.capacity() < at + length)
-        fStream.reserve(std::max(2 * fStream.capacity(), at + length));
-    fStream.resize(at + length);
-    char* out = fStream.data() + at;
-    const auto put = [&out](QByteArrayView fBytes) {
-        if (!fBytes.isEmpty())
-            std::memcpy(out, fBytes.data(), static_cast<size_t>(fBytes.size()));
-        out += fBytes.size();
-    };
-    put("<");
-    put(fName);
-    put(">");
-    if (isPlain) {
-        for (const QChar character : fText)
-            *out++ = static_cast<char>(character.unicode());
-    } else {
-        put(text);
+    const std::array<bool, 0x80>& plain = PlainAscii();
+    for (const QChar character : fText) {
+        const char16_t code = character.unicode();
+        if (code < 0x80) {
+            if (!plain[code])
+                return nullptr;
+            *fOut++ = static_cast<char>(code);
+        } else if (code < 0x800) {
+            *fOut++ = static_cast<char>(0xC0 | code >> 6);
+            *fOut++ = static_cast<char>(0x80 | (code & 0x3F));
+        } else if (code < 0xD800) {
+            *fOut++ = static_cast<char>(0xE0 | code >> 12);
+            *fOut++ = static_cast<char>(0x80 | (code >> 6 & 0x3F));
+            *fOut++ = static_cast<char>(0x80 | (code & 0x3F));
+        } else {
+            return nullptr;
+        }
     }
-    put("</");
-    put(fName);
-    put(">\r\n");
+    return fOut;
+}
+
+QByteArray Escaped(const QString& fText)
+{
+    return TXMLIO::EncodeSpecialChar(TXMLIO::WithoutForbiddenChars(fText), true).toUtf8();
+}
+
+/// The element in one piece, for an undo copy holds an element for each field of thousands of files. Most values need
+/// no escape and go in as their UTF-8 at once; only the others are escaped first, or given as they are already.
+void AppendElement(QByteArray& fStream, const QByteArray& fName, const QString& fText,
+                   const QByteArray* fEscaped = nullptr)
+{
+    const qsizetype at = fStream.size();
+    const auto reserve = [&fStream, at, &fName](qsizetype fTextSize) {
+        const qsizetype length = 2 * fName.size() + fTextSize + 7;
+        if (fStream.capacity() < at + length)
+            fStream.reserve(std::max(2 * fStream.capacity(), at + length));
+        fStream.resize(at + length);
+        return fStream.data() + at;
+    };
+    const auto put = [](char* fOut, QByteArrayView fBytes) {
+        if (!fBytes.isEmpty())
+            std::memcpy(fOut, fBytes.data(), static_cast<size_t>(fBytes.size()));
+        return fOut + fBytes.size();
+    };
+    const auto head = [&](char* fOut) { return put(put(put(fOut, "<"), fName), ">"); };
+    char* out = fEscaped ? nullptr : PutPlainUtf8(head(reserve(3 * fText.size())), fText);
+    if (!out) {
+        const QByteArray text = fEscaped ? QByteArray() : Escaped(fText);
+        const QByteArray& bytes = fEscaped ? *fEscaped : text;
+        out = put(head(reserve(bytes.size())), bytes);
+    }
+    out = put(put(put(out, "</"), fName), ">\r\n");
+    fStream.resize(out - fStream.constData());
 }
 
 QString DisplayLine(const QString& fName, const QVariant& fValue)
@@ -126,7 +160,14 @@ void TAudioDataRead::WriteXMLToStream(QByteArray& fStream, int fIndex, bool fRat
     if (fIndex != -1)
         AppendElement(fStream, "id", QString::number(fIndex));
     AppendElement(fStream, "Filename", ExtractFileName(FilePath));
-    AppendElement(fStream, "FileDir", ExtractFilePath(FilePath));
+    // Its slashes are escaped, and the files of a folder follow one another.
+    thread_local QString lastFolder;
+    thread_local QByteArray lastFolderEscaped;
+    if (const QString folder = ExtractFilePath(FilePath); folder != lastFolder) {
+        lastFolderEscaped = Escaped(folder);
+        lastFolder = folder;
+    }
+    AppendElement(fStream, "FileDir", lastFolder, &lastFolderEscaped);
     for (const TEnumTags tag : AllTags) {
         const bool inStars = tag == etRating && !fRatingAsStored;
         AppendElement(fStream, names[tag], inStars ? RatingInStars(TagValues[tag]) : TagValues[tag]);

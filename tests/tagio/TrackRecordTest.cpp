@@ -1,4 +1,5 @@
 #include "foundation/UIniFileClass.h"
+#include "foundation/UMyXMLClass.h"
 #include "foundation/UQuorlinSettingsClass.h"
 #include "platform/desktop/ULanguage.h"
 #include "support/UAudioFixtures.h"
@@ -178,6 +179,32 @@ TEST(TrackXml, EveryValueComesBack)
     EXPECT_EQ(tracks[1].FilePath, "bare.mp3");
     EXPECT_EQ(tracks[1].TagValues, MakeRecord({{etTitle, "AZ"}, {etRating, "5"}}).TagValues);
     EXPECT_EQ(RatingInStars("255") + RatingInStars("abc") + RatingInStars("nan"), "");
+}
+
+// Values that need no escape are written as their UTF-8 at once, the others through the escaping: both as it gives
+// them.
+TEST(TrackXml, ValuesAreWrittenAsTheEscapingGivesThem)
+{
+    const QString values[] = {"plain",
+                              "é ü",
+                              "武満徹",
+                              "Ω – 1½",
+                              "\t tab\nline",
+                              QStringLiteral("😀"),
+                              QString("a") + QChar(0xFFFE) + "b",
+                              QString(QChar(0xD800)) + "x",
+                              "a\x01b",
+                              "50%2F /<&>\r\n",
+                              QString()};
+    for (const QString& value : values) {
+        TAudioDataWrite record = MakeRecord({{etTitle, value}}, "/m/" + value + "/a.flac");
+        const QByteArray xml = TXMLAudio::TracksToXML({record}, true);
+        const auto escaped = [](const QString& fText) {
+            return TXMLIO::EncodeSpecialChar(TXMLIO::WithoutForbiddenChars(fText), true).toUtf8();
+        };
+        EXPECT_TRUE(xml.contains("<Title>" + escaped(value) + "</Title>")) << xml.toStdString();
+        EXPECT_TRUE(xml.contains("<FileDir>" + escaped("/m/" + value + "/") + "</FileDir>")) << xml.toStdString();
+    }
 }
 
 TEST(TrackXml, ReadsUntilStoppedAndChangesOneTrack)

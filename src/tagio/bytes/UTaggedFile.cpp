@@ -237,6 +237,27 @@ QByteArray ReadAt(QIODevice& fStream, qint64 fOffset, qint64 fCount)
     return fStream.read(fCount);
 }
 
+namespace {
+
+/// The folder is swept once for each process, and a batch writes the files of one folder after the other: only a
+/// folder other than the last one is asked after.
+void SweepFolderOf(const QString& fPath)
+{
+    thread_local QString lastFolder;
+    const qsizetype slash = fPath.lastIndexOf('/');
+    const QStringView folder = QStringView(fPath).first(std::max<qsizetype>(slash, 0));
+    if (fPath.startsWith('/') && slash > 0) {
+        if (folder == lastFolder)
+            return;
+        lastFolder = folder.toString();
+        RemoveStaleTemporaries(lastFolder);
+        return;
+    }
+    RemoveStaleTemporaries(QFileInfo(fPath).absolutePath());
+}
+
+} // namespace
+
 TOverwrite OverwriteWithinOnePage(QIODevice& fStream, qint64 fOffset, const QByteArray& fBytes)
 {
     using enum TOverwrite;
@@ -283,7 +304,7 @@ TOverwrite OverwriteWithinOnePage(QIODevice& fStream, qint64 fOffset, const QByt
     if (begin / pageSize != (begin + count - 1) / pageSize)
         return TooWide;
     // A write in place is a write into the folder too, where a killed rewrite may have left its new file.
-    RemoveStaleTemporaries(QFileInfo(file ? file->fileName() : tagFile->FileName()).absolutePath());
+    SweepFolderOf(file ? file->fileName() : tagFile->FileName());
     const auto failed = [](const QString& fReason) {
         NoteWriteFailure(fReason);
         return Failed;

@@ -86,43 +86,59 @@ TVorbisComments ReadVorbisComments(QByteArrayView fBody)
 
 QByteArray WriteVorbisComments(const TVorbisComments& fComments, bool fUpperCaseNames)
 {
-    QByteArray body;
-    body.reserve(1024);
-    const auto appendLength = [&body](qsizetype fLength) {
-        const auto length = qToLittleEndian(static_cast<quint32>(fLength));
-        body.append(reinterpret_cast<const char*>(&length), sizeof length);
-    };
+    // Written through a pointer into a body as large as ASCII names make it, which grows only for other names.
     const QByteArray vendor = fComments.Vendor.toUtf8();
-    appendLength(vendor.size());
-    body += vendor;
-    appendLength(fComments.Fields.size());
+    qsizetype size = 8 + vendor.size();
+    for (const auto& [name, value, storedName] : fComments.Fields)
+        size += 5 + std::max(name.size(), storedName.size()) + value.size();
+    QByteArray body(size, Qt::Uninitialized);
+    char* out = body.data();
+    // Beyond the room that the body keeps for the rest.
+    const auto addRoom = [&body, &out](qsizetype fBytes) {
+        const qsizetype at = out - body.constData();
+        body.resize(body.size() + fBytes);
+        out = body.data() + at;
+    };
+    const auto putLength = [&out](qsizetype fLength) {
+        qToLittleEndian(static_cast<quint32>(fLength), out);
+        out += 4;
+    };
+    const auto put = [&out](QByteArrayView fBytes) {
+        if (!fBytes.isEmpty())
+            std::memcpy(out, fBytes.data(), static_cast<size_t>(fBytes.size()));
+        out += fBytes.size();
+    };
+    putLength(vendor.size());
+    put(vendor);
+    putLength(fComments.Fields.size());
     for (const auto& [name, value, storedName] : fComments.Fields) {
         if (name == NamelessVorbisField) {
-            appendLength(value.size());
-            body.append(value);
+            putLength(value.size());
+            put(value);
             continue;
         }
+        // Mostly the same as the name, which spares the comparison of their cases.
         const bool keepsStored = storedName.size() == name.size() && !storedName.isEmpty() &&
-                                 storedName.compare(name, Qt::CaseInsensitive) == 0;
+                                 (storedName == name || storedName.compare(name, Qt::CaseInsensitive) == 0);
         const QString& spelled = keepsStored ? storedName : name;
         const bool toUpper = !keepsStored && fUpperCaseNames;
         // Names are ASCII as a rule, and are copied without a text of their own.
         if (std::ranges::all_of(spelled, [](QChar fChar) { return fChar.unicode() < 0x80; })) {
-            appendLength(spelled.size() + 1 + value.size());
-            const qsizetype at = body.size();
-            body.resize(at + spelled.size());
-            char* out = body.data() + at;
+            putLength(spelled.size() + 1 + value.size());
             for (const QChar character : spelled) {
                 const char ascii = static_cast<char>(character.unicode());
                 *out++ = toUpper && ascii >= 'a' && ascii <= 'z' ? static_cast<char>(ascii - 'a' + 'A') : ascii;
             }
         } else {
             const QByteArray written = (toUpper ? spelled.toUpper() : spelled).toUtf8();
-            appendLength(written.size() + 1 + value.size());
-            body.append(written);
+            addRoom(written.size());
+            putLength(written.size() + 1 + value.size());
+            put(written);
         }
-        body.append('=').append(value);
+        *out++ = '=';
+        put(value);
     }
+    body.truncate(out - body.constData());
     return body;
 }
 

@@ -3,6 +3,7 @@
 #include "tagio/bytes/UBytes.h"
 
 #include <cstring>
+#include <ranges>
 
 namespace quorlin {
 
@@ -19,11 +20,33 @@ bool AudioBeginsAt(QIODevice& fStream, qint64 fOffset)
     return fOffset == fStream.size() || sync == "\xFF\xF8" || sync == "\xFF\xF9";
 }
 
+qint64 StoredSize(const TMetaData& fBlock)
+{
+    return FlacBlockHeaderSize + std::max(fBlock.Data.size(), fBlock.LengthInFile);
+}
+
 qint64 StoredSize(const QList<TMetaData>& fBlocks)
 {
     qint64 size = 0;
     for (const TMetaData& block : fBlocks)
-        size += FlacBlockHeaderSize + std::max(block.Data.size(), block.LengthInFile);
+        size += StoredSize(block);
+    return size;
+}
+
+/// What TFlacLayout::BlocksOf gives, without copies of the blocks, for an edit that is planned file after file.
+auto StoredBlocksOf(const TFlacLayout& fLayout, TFlacBlockType fType)
+{
+    return fLayout.Blocks | std::views::filter([fType](const TStoredBlock& fStored) {
+               return fStored.Length > 0 && fStored.Is(fType);
+           }) |
+           std::views::transform(&TStoredBlock::Block);
+}
+
+qint64 StoredSizeOf(const TFlacLayout& fLayout, TFlacBlockType fType)
+{
+    qint64 size = 0;
+    for (const TMetaData& block : StoredBlocksOf(fLayout, fType))
+        size += StoredSize(block);
     return size;
 }
 
@@ -41,8 +64,9 @@ std::optional<TFlacEdit> PlanCommentUpdate(const TFlacLayout& fLayout, const TNe
     const auto comments = std::ranges::find_if(blocks, [](const auto& fBlock) { return fBlock.Is(VorbisComment); });
     if (comments == blocks.end() || comments + 1 == blocks.end() || !comments[1].Is(Padding))
         return std::nullopt;
-    if (fLayout.BlocksOf(VorbisComment).size() > 1 || fLayout.BlocksOf(Padding).size() > 1 ||
-        fLayout.BlocksOf(Picture) != fNew.Pictures)
+    if (std::ranges::distance(StoredBlocksOf(fLayout, VorbisComment)) > 1 ||
+        std::ranges::distance(StoredBlocksOf(fLayout, Padding)) > 1 ||
+        !std::ranges::equal(StoredBlocksOf(fLayout, Picture), fNew.Pictures))
         return std::nullopt;
 
     const qint64 commentsSize = FlacBlockHeaderSize + fNew.Comments.Data.size();
@@ -52,7 +76,9 @@ std::optional<TFlacEdit> PlanCommentUpdate(const TFlacLayout& fLayout, const TNe
     // Header and zeros where they go, without a padding block of their own to copy them from.
     QByteArray bytes;
     bytes.reserve(commentsSize + FlacBlockHeaderSize + *padding);
-    bytes += fNew.Comments.Stored();
+    bytes += static_cast<char>(fNew.Comments.BlockType);
+    bytes += ToBigEndian(fNew.Comments.Data.size(), 3);
+    bytes += fNew.Comments.Data;
     const bool isLast = comments + 2 == blocks.end();
     bytes += static_cast<char>(static_cast<quint8>(Padding) | (isLast ? FlacLastBlockFlag : 0));
     bytes += ToBigEndian(*padding, 3);
@@ -72,7 +98,7 @@ bool LeavesPicturesInFile(const TNewFlacMetadata& fNew)
 std::optional<TFlacEdit> WriteNativeFlac(const TFlacLayout& fLayout, const TNewFlacMetadata& fNew)
 {
     // Pictures of another size get a new file, which gives the room of removed ones back and cannot be torn.
-    const bool mayStay = !fNew.ForceReWrite && StoredSize(fLayout.BlocksOf(Picture)) == StoredSize(fNew.Pictures) &&
+    const bool mayStay = !fNew.ForceReWrite && StoredSizeOf(fLayout, Picture) == StoredSize(fNew.Pictures) &&
                          std::ranges::none_of(fLayout.Blocks, [](const auto& fBlock) { return fBlock.Length == 0; });
     if (const auto update = mayStay ? PlanCommentUpdate(fLayout, fNew) : std::nullopt)
         return *update;

@@ -103,6 +103,27 @@ TEST(FlacTag, GoesBothWaysWithMetaflacAndKeepsOtherBlocks)
     ExpectSound(path);
 }
 
+// Names beyond ASCII, which other programs write, take more bytes than their characters, in upper case more still.
+TEST(FlacTag, NamesBeyondAsciiAreWrittenAsTheirUpperCaseUtf8)
+{
+    const QString path = EncodeFlac("names.flac", {"-T", "TITLE=a", "-T", "Zurich=kept"});
+    TFlacTag tag = Load(path);
+    tag.SetTextFrameText("ŉame", "apostrophe");
+    tag.SetTextFrameText("武満", QString(300, 'v'));
+    tag.SetTextFrameText("épOQUE", "Romantic");
+    ASSERT_EQ(tag.SaveToFile(path), Success);
+    const auto field = [](const QByteArray& fText) {
+        const auto length = qToLittleEndian(static_cast<quint32>(fText.size()));
+        return QByteArray(reinterpret_cast<const char*>(&length), 4) + fText;
+    };
+    const QByteArray bytes = FileBytes(path);
+    for (const QByteArray& text : {QByteArray("TITLE=a"), QByteArray("Zurich=kept"), QByteArray("ʼNAME=apostrophe"),
+                                   "武満=" + QByteArray(300, 'v'), QByteArray("ÉPOQUE=Romantic")})
+        EXPECT_TRUE(bytes.contains(field(text))) << text.toStdString();
+    EXPECT_EQ(RunWitness("metaflac", {"--export-tags-to=-", path}).left(20), "TITLE=a\nZurich=kept\n");
+    EXPECT_EQ(Load(path).GetMultipleValues("ÉPOQUE"), QStringList({"Romantic"}));
+}
+
 TEST(FlacTag, TheValuesOfAFieldStandWhereItsFirstValueStood)
 {
     const QString path =
