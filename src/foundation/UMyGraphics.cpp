@@ -158,7 +158,8 @@ TPictureStream FitPictureStream(const QByteArray& fStream, int fSide)
         TPlainJpegReader plain(fStream);
         if (plain.IsPlain() && !plain.Size().isEmpty()) {
             const QSize size = FitSize(plain.Size(), fSide);
-            if (const QImage picture = plain.Read(JpegDivisor(plain.Size(), size)); !picture.isNull())
+            thread_local QByteArray pixels;
+            if (const QImage picture = plain.Read(JpegDivisor(plain.Size(), size), &pixels); !picture.isNull())
                 return SavePictureToStream(StretchGraphic(picture, size), TGraphicClass::Jpeg);
         }
     }

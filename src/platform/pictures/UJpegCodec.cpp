@@ -95,7 +95,7 @@ struct TPlainJpegReader::TState
     }
 
     /// Fills the picture, whose rows the codec writes into directly.
-    bool Decode(QImage& fPicture, int fDivisor, QSize fExpected)
+    bool Decode(QImage& fPicture, int fDivisor, QSize fExpected, QByteArray* fPixels)
     {
         if (setjmp(Errors.Mark))
             return false;
@@ -106,7 +106,13 @@ struct TPlainJpegReader::TState
         const QSize size(static_cast<int>(Codec.output_width), static_cast<int>(Codec.output_height));
         if (size != fExpected || qint64(size.width()) * size.height() * 4 > MostBytesUnpacked)
             return false;
-        fPicture = QImage(size, QImage::Format_RGB32);
+        if (fPixels) {
+            fPixels->resize(qsizetype(size.width()) * size.height() * 4);
+            fPicture = QImage(reinterpret_cast<uchar*>(fPixels->data()), size.width(), size.height(),
+                              qsizetype(size.width()) * 4, QImage::Format_RGB32);
+        } else {
+            fPicture = QImage(size, QImage::Format_RGB32);
+        }
         if (fPicture.isNull())
             return false;
         jpeg_start_decompress(&Codec);
@@ -127,11 +133,11 @@ TPlainJpegReader::TPlainJpegReader(QByteArrayView fBytes) : oState(std::make_uni
 
 TPlainJpegReader::~TPlainJpegReader() = default;
 
-QImage TPlainJpegReader::Read(int fDivisor)
+QImage TPlainJpegReader::Read(int fDivisor, QByteArray* fPixels)
 {
     QImage picture;
     if (!IsPlain() || (fDivisor != 1 && fDivisor != 2 && fDivisor != 4 && fDivisor != 8) ||
-        !oState->Decode(picture, fDivisor, QSize(oSize.width() / fDivisor, oSize.height() / fDivisor)))
+        !oState->Decode(picture, fDivisor, QSize(oSize.width() / fDivisor, oSize.height() / fDivisor), fPixels))
         return {};
     // As Qt's reader has it.
     if (oState->Codec.density_unit == 1) {

@@ -22,8 +22,10 @@ public:
     bool IsPlain() const { return oSize.isValid(); }
     QSize Size() const { return oSize; }
     /// In Format_RGB32, reduced by the codec to 1/fDivisor of the size (1, 2, 4 or 8). Null where the codec found
-    /// the data damaged, or where its rounding gives another size than the division.
-    QImage Read(int fDivisor);
+    /// the data damaged, or where its rounding gives another size than the division. With fPixels, the picture's rows
+    /// lie in it, for the caller to keep while it uses the picture: a thread that decodes one picture after another
+    /// then writes into the same memory each time, where fresh pages would cost the system more than the decoding.
+    QImage Read(int fDivisor, QByteArray* fPixels = nullptr);
 
 private:
     struct TState;

@@ -80,18 +80,22 @@ TEST(JpegCodec, PlainPicturesDecodeToQtsPixelsAtEveryReduction)
         {"72 dpi", SavedByQt(WithDensity(painting, 2835, 2835)), 2},
         {"odd sizes that divide evenly", SavedByQt(Painting({602, 398})), 2},
     };
+    // Also one after the other into the same memory, of whichever size each needs.
+    QByteArray pixels;
     for (const auto& [name, bytes, divisor] : cases) {
         SCOPED_TRACE(name);
-        TPlainJpegReader reader(bytes);
-        ASSERT_TRUE(reader.IsPlain());
-        EXPECT_EQ(reader.Size(), SizeByQt(bytes));
-        const QImage mine = reader.Read(divisor);
         const QImage qts = ReadByQt(bytes, divisor);
-        ASSERT_FALSE(mine.isNull());
-        EXPECT_EQ(mine.format(), qts.format());
-        EXPECT_EQ(mine.dotsPerMeterX(), qts.dotsPerMeterX());
-        EXPECT_EQ(mine.dotsPerMeterY(), qts.dotsPerMeterY());
-        EXPECT_EQ(mine, qts);
+        for (QByteArray* memory : {static_cast<QByteArray*>(nullptr), &pixels}) {
+            TPlainJpegReader reader(bytes);
+            ASSERT_TRUE(reader.IsPlain());
+            EXPECT_EQ(reader.Size(), SizeByQt(bytes));
+            const QImage mine = reader.Read(divisor, memory);
+            ASSERT_FALSE(mine.isNull());
+            EXPECT_EQ(mine.format(), qts.format());
+            EXPECT_EQ(mine.dotsPerMeterX(), qts.dotsPerMeterX());
+            EXPECT_EQ(mine.dotsPerMeterY(), qts.dotsPerMeterY());
+            EXPECT_EQ(mine, qts);
+        }
     }
 }
 
