@@ -30,29 +30,68 @@ void TCheckedStream::StartAt(qint64 fPosition)
     oLength -= hidden;
 }
 
+qint64 TCheckedStream::ReadInto(char* fTarget, qint64 fPosition, qint64 fCount)
+{
+    errno = 0;
+    ssize_t count = -1;
+    do
+        count = pread(oFile.handle(), fTarget, static_cast<size_t>(fCount), oStart + fPosition);
+    while (count < 0 && errno == EINTR);
+    return std::max<qint64>(count, 0);
+}
+
+std::optional<QByteArrayView> TCheckedStream::ReadThroughWindow(qint64 fPosition, qint64 fCount)
+{
+    if (fCount > ReadAhead)
+        return std::nullopt;
+    const qint64 at = oStart + fPosition;
+    if (at < oWindowStart || at + fCount > oWindowStart + oWindow.size()) {
+        oWindow.resize(std::min(ReadAhead, oLength - fPosition));
+        oWindow.truncate(ReadInto(oWindow.data(), fPosition, oWindow.size()));
+        oWindowStart = at;
+    }
+    const qint64 inWindow = std::min(fCount, oWindowStart + oWindow.size() - at);
+    Check(inWindow == fCount);
+    return QByteArrayView(oWindow).sliced(at - oWindowStart, std::max<qint64>(inWindow, 0));
+}
+
 QByteArray TCheckedStream::ReadAt(qint64 fPosition, qint64 fCount)
 {
     if (fPosition < 0 || fPosition >= oLength || fCount <= 0)
         return {};
-    QByteArray bytes(std::min(fCount, oLength - fPosition), Qt::Uninitialized);
-    errno = 0;
-    const ssize_t count = pread(oFile.handle(), bytes.data(), bytes.size(), oStart + fPosition);
-    Check(count == bytes.size());
-    bytes.truncate(std::max<ssize_t>(count, 0));
+    const qint64 count = std::min(fCount, oLength - fPosition);
+    if (const std::optional<QByteArrayView> piece = ReadThroughWindow(fPosition, count))
+        return piece->toByteArray();
+    QByteArray bytes(count, Qt::Uninitialized);
+    bytes.truncate(ReadInto(bytes.data(), fPosition, count));
+    Check(bytes.size() == count);
     return bytes;
 }
 
 void TCheckedStream::WriteAt(qint64 fPosition, const QByteArray& fBytes)
 {
+    oWindow.clear();
     Check(oFile.seek(oStart + fPosition) && oFile.write(fBytes) == fBytes.size());
     oLength = std::max(oLength, fPosition + fBytes.size());
 }
 
 TagLib::ByteVector TCheckedStream::readBlock(unsigned long fLength)
 {
-    const QByteArray bytes = ReadAt(oPosition, static_cast<qint64>(std::min<unsigned long>(fLength, oLength)));
+    // Straight into TagLib's bytes, without a copy of Qt's between.
+    const qint64 count = std::min(static_cast<qint64>(std::min<unsigned long>(fLength, oLength)), oLength - oPosition);
+    if (oPosition < 0 || count <= 0)
+        return {};
+    TagLib::ByteVector bytes;
+    if (const std::optional<QByteArrayView> piece = ReadThroughWindow(oPosition, count)) {
+        bytes.setData(piece->data(), static_cast<unsigned>(piece->size()));
+    } else {
+        bytes.resize(static_cast<unsigned>(count));
+        const qint64 read = ReadInto(bytes.data(), oPosition, count);
+        Check(read == count);
+        bytes.resize(static_cast<unsigned>(read));
+    }
     oPosition += bytes.size();
-    return ToTagLib(bytes);
+    return bytes;
 }
 
 void TCheckedStream::writeBlock(const TagLib::ByteVector& fData)
@@ -91,6 +130,7 @@ void TCheckedStream::seek(long fOffset, Position fFrom)
 
 void TCheckedStream::truncate(long fLength)
 {
+    oWindow.clear();
     Check(oFile.resize(oStart + fLength));
     oLength = fLength;
 }

@@ -6,13 +6,17 @@
 #include <QFile>
 #include <QStringList>
 
+#include <optional>
+
 #include <taglib/audioproperties.h>
 #include <taglib/tiostream.h>
 #include <taglib/tstringlist.h>
 
 namespace quorlin {
 
-/// TagLib's own file stream ignores failed writes, so a full disk would pass for a save.
+/// TagLib's own file stream ignores failed writes, so a full disk would pass for a save. The readers ask for many
+/// small pieces, such as the heads of atoms and chunks: those are served from a window of the file that is read ahead
+/// in one call, until something is written.
 class TCheckedStream : public TagLib::IOStream
 {
 public:
@@ -38,10 +42,19 @@ public:
     void truncate(long fLength) override;
 
 private:
+    /// Two pages: the heads of a container's pieces mostly lie together.
+    static constexpr qint64 ReadAhead = 8192;
+
     void Check(bool fSucceeded);
     void MoveTail(qint64 fFrom, qint64 fTo);
+    /// Of the visible bytes; the count that the system gave, without a check.
+    qint64 ReadInto(char* fTarget, qint64 fPosition, qint64 fCount);
+    /// A small piece through the window, checked; shorter where the file gave less. Valid until the next read.
+    std::optional<QByteArrayView> ReadThroughWindow(qint64 fPosition, qint64 fCount);
 
     QFile oFile;
+    QByteArray oWindow;
+    qint64 oWindowStart = 0; // in the file, with the hidden bytes
     QString oError;
     qint64 oStart = 0;
     qint64 oLength = 0;
