@@ -113,6 +113,7 @@ bool TTagFile::OpenExisting(OpenMode fMode)
         return false;
     }
     TakeLook(look);
+    oHadReadError = false;
     return QIODevice::open((fMode & ReadWrite) | Unbuffered);
 }
 
@@ -170,6 +171,7 @@ qint64 TTagFile::readData(char* fData, qint64 fMaxSize)
         oWindowStart = at;
         oWindow.resize(std::max<ssize_t>(got, 0));
         if (got < 0) {
+            oHadReadError = true;
             setErrorString(qt_error_string(errno));
             return done > 0 ? done : -1;
         }

@@ -54,6 +54,8 @@ public:
     [[nodiscard]] bool Overwrite(qint64 fOffset, QByteArrayView fBytes);
 
     qint64 size() const override { return oSize; }
+    /// Whether the system refused a read since the opening, as opposed to the end of the file.
+    bool HadReadError() const { return oHadReadError; }
     /// Whether the file holds these bytes there, read through the window.
     bool Holds(qint64 fOffset, QByteArrayView fBytes);
     void close() override;
@@ -86,6 +88,7 @@ private:
     std::pair<quint64, quint64> oDeviceAndInode;
     QByteArray oWindow;
     qint64 oWindowStart = 0;
+    bool oHadReadError = false;
 };
 
 /// Shorter than asked for at the end of the stream and after an error.

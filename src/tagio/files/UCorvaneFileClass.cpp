@@ -192,10 +192,10 @@ const std::array<const char*, 126> ID3v1Genres{"Blues",
 QHash<TEnumTags, QString> ReadID3v1(const QString& fPath)
 {
     constexpr qint64 size = 128;
-    QFile file(fPath);
-    if (!file.open(QIODevice::ReadOnly) || file.size() < size || !file.seek(file.size() - size))
+    TTagFile file(fPath);
+    if (!file.OpenExisting(QIODevice::ReadOnly) || file.size() < size)
         return {};
-    const QByteArray tag = file.read(size);
+    const QByteArray tag = ReadAt(file, file.size() - size, size);
     if (tag.size() != size || !tag.startsWith("TAG"))
         return {};
     const auto text = [&](int fStart, int fLength) {
@@ -388,7 +388,7 @@ QList<int> TCorvane::UserTextFrames(const QString& fDescription) const
 {
     QList<int> frames = oID3v2Tag.FrameIndexesOf(UserTextID);
     frames.removeIf([&](int fFrame) {
-        const QString description = oID3v2Tag.GetUnicodeUserDefinedTextInformation(fFrame).Description;
+        const QString description = oID3v2Tag.GetUserDefinedTextDescription(fFrame);
         return QStringView(description).trimmed().compare(fDescription, Qt::CaseInsensitive) != 0;
     });
     return frames;
@@ -412,7 +412,7 @@ void TCorvane::SetUserText(const QString& fDescription, const QString& fText)
     if (frames.isEmpty() && !fText.isEmpty())
         oID3v2Tag.SetUnicodeUserDefinedTextInformation(oID3v2Tag.AddFrame(UserTextID), fDescription, fText);
     for (const int frame : frames) { // all of them, or a later one would hide the new text
-        const QString spelling = oID3v2Tag.GetUnicodeUserDefinedTextInformation(frame).Description;
+        const QString spelling = oID3v2Tag.GetUserDefinedTextDescription(frame);
         oID3v2Tag.SetUserDefinedTextMultiple(frame, spelling, {fText}, oID3v2Tag.EncodingFor(frame, {spelling, fText}));
     }
 }

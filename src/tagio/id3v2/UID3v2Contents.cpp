@@ -113,6 +113,12 @@ TID3v2UserText TID3v2Tag::GetUnicodeUserDefinedTextInformation(TFrameRef fFrame)
     return {description, reader.TakeValues()};
 }
 
+QString TID3v2Tag::GetUserDefinedTextDescription(TFrameRef fFrame) const
+{
+    const QByteArray body = GetContent(fFrame);
+    return TStringReader(body).TakeString();
+}
+
 bool TID3v2Tag::SetUnicodeUserDefinedTextInformation(TFrameRef fFrame, const QString& fDescription,
                                                      const QString& fValue)
 {
@@ -135,15 +141,13 @@ bool TID3v2Tag::SetUserDefinedTextMultiple(TFrameRef fFrame, const QString& fDes
 
 int TID3v2Tag::FindTXXXByDescription(const QString& fDescription) const
 {
-    return FindFrame("TXXX", [&](int fIndex) {
-        return EqualIgnoringCase(GetUnicodeUserDefinedTextInformation(fIndex).Description, fDescription);
-    });
+    return FindFrame(
+        "TXXX", [&](int fIndex) { return EqualIgnoringCase(GetUserDefinedTextDescription(fIndex), fDescription); });
 }
 
 int TID3v2Tag::FindCustomFrame(TFrameID fID, const QString& fDescription) const
 {
-    return FindFrame(
-        fID, [&](int fIndex) { return GetUnicodeUserDefinedTextInformation(fIndex).Description == fDescription; });
+    return FindFrame(fID, [&](int fIndex) { return GetUserDefinedTextDescription(fIndex) == fDescription; });
 }
 
 void TID3v2Tag::SetUnicodeTXXXByDescription(const QString& fDescription, const QString& fValue)

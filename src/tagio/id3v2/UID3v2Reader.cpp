@@ -203,18 +203,19 @@ std::optional<TTagBytes> LocateTag(QIODevice& fStream, bool& fReadFailed)
 
 TID3v2Result TID3v2Tag::LoadFromFile(const QString& fFileName, TPictureLoading fPictures)
 {
-    QFile file(fFileName);
+    // Read through a window of the file, in few calls.
+    TTagFile file(fFileName);
     Clear();
-    if (!OpenExisting(file, QIODevice::ReadOnly))
+    if (!file.OpenExisting(QIODevice::ReadOnly))
         return TID3v2Result::CannotOpen;
     const TID3v2Result result = LoadFromStream(file, fPictures);
     // A tag that the drive's error hid must not pass for none, or a save would replace it.
-    if (file.error() == QFileDevice::ReadError) {
+    if (file.HadReadError()) {
         Clear();
         return TID3v2Result::Failed;
     }
     if (result == TID3v2Result::Success || result == TID3v2Result::UnsupportedVersion)
-        FileName = file.fileName();
+        FileName = file.FileName();
     return result;
 }
 

@@ -181,6 +181,8 @@ public:
     // User-defined texts
 
     TID3v2UserText GetUnicodeUserDefinedTextInformation(TFrameRef fFrame) const;
+    /// Its description alone, as the above gives it; finding a frame by its description need not decode every value.
+    QString GetUserDefinedTextDescription(TFrameRef fFrame) const;
     bool SetUnicodeUserDefinedTextInformation(TFrameRef fFrame, const QString& fDescription, const QString& fValue);
     bool SetUnicodeUserDefinedTextInformationMultiple(TFrameRef fFrame, const QString& fDescription,
                                                       const QStringList& fValues);
