@@ -63,10 +63,6 @@ CREATE TABLE TITLES (
     CUST2NDX INTEGER,
     CUST3NDX INTEGER
 );
--- Each index costs every title written, so TITLES has only those that the programs' queries read through: a key of a
--- lookup for the panels and their clean-ups, a text for finding the titles where it is blank or equal, the folder, the
--- cover, the rating, the date of addition, and the title for the grid in the order of titles. No query asks for a cover
--- file by name: the grid in the order of cover files sorts them, as it does for the other columns without an index.
 CREATE INDEX TITLES_ALBUM ON TITLES (ALBUM);
 CREATE INDEX TITLES_ARTIST ON TITLES (ARTIST);
 CREATE INDEX TITLES_COMPOSER ON TITLES (COMPOSER);
@@ -76,6 +72,7 @@ CREATE INDEX TITLES_GROUPING ON TITLES (GROUPING);
 CREATE INDEX TITLES_PERIOD ON TITLES (PERIOD);
 CREATE INDEX TITLES_RATING ON TITLES (RATING);
 CREATE INDEX TITLES_TITLE ON TITLES (TITLE);
+CREATE INDEX TITLES_PICTUREFILENAME ON TITLES (PICTUREFILENAME);
 CREATE INDEX TITLES_DATECREATED ON TITLES (DATECREATED);
 CREATE INDEX TITLES_FILEDIR ON TITLES (FILEDIR);
 CREATE INDEX TITLES_TECH ON TITLES (TECH);

@@ -86,7 +86,7 @@ bool TLibManager::ImportAllTitles(bool fEmptyTitles)
 {
     ReportProgressTitle(tr("Importing Titles"));
     ReportProgress(TDMTrans::strgsPatience() + ' ' + tr("Reading files"));
-    // The indexes stay on: building each of them afterwards, in a pass of its own, takes longer than upkeep.
+    // The indexes stay on: building 28 of them afterwards, each in a pass of its own, takes longer than upkeep.
     if (fEmptyTitles && !(ClearDataBase() && Covers().ClearWithIOFeedBack()))
         return false;
 

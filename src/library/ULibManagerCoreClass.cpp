@@ -108,21 +108,6 @@ void TLibCoreManager::PrepareStructures()
     // Without them, as an earlier build made it, the library still works: its queries read TITLES, and sort the names.
     oTitles.Keys().Prepare();
     PrepareDictionaryIndexes();
-    DropUnreadTitleIndexes();
-}
-
-bool TLibCoreManager::DropUnreadTitleIndexes()
-{
-    // An earlier template indexed these too: every title written kept them up, and no query reads through them.
-    static const QStringList unread{"TITLES_PICTUREFILENAME"};
-    const QStringList present = oDBobj.ListIdexes("TITLES");
-    bool dropped = true;
-    for (const QString& index : unread) {
-        // Dropping one waits for every other program that has the table in use: until they are gone, it stays.
-        if (present.contains(index))
-            dropped &= IsAloneOnLibrary() && oDBobj.EXECQuery("DROP INDEX " + index);
-    }
-    return dropped;
 }
 
 bool TLibCoreManager::SaveLastFDBToXMLSettingFile()

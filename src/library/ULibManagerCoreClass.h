@@ -141,9 +141,6 @@ public:
     /// Gives each flat lookup table, where it lacks one, an index in the dictionary order that its panel lists it in:
     /// without one, the engine sorts every name before the first row shows.
     bool PrepareDictionaryIndexes();
-    /// Drops from an older library the indexes of TITLES that no query reads through, once no other program has it
-    /// open.
-    bool DropUnreadTitleIndexes();
 
     /// What the last synchronisation or recovery of tags did, one line for each file or folder.
     const QString& StreamText() const { return oErrorXMLStream; }

@@ -50,7 +50,7 @@ TEST(Template, HasKeysGeneratorsAndSeedRows)
         EXPECT_NE(db.PrimaryKeyFieldsName(table), "") << table.toStdString();
     EXPECT_EQ(db.PrimaryKeyFieldsName("INSTRUMENT_TITLES"), "INSTRUMENTNDX;TITLENDX");
     EXPECT_EQ(db.RecordsCount("RDB$GENERATORS WHERE RDB$SYSTEM_FLAG = 0"), 14);
-    EXPECT_EQ(db.ListIdexes("TITLES").size(), 27);
+    EXPECT_EQ(db.ListIdexes("TITLES").size(), 28);
     EXPECT_EQ(db.SelectValue("SELECT REVVAL FROM REVISIONS"), "5.1.00");
     EXPECT_EQ(db.SelectValue("SELECT COVER FROM COVERS"), FileBytes(ShippedDataFolder() + "userdata/NoCover128.png"));
 

@@ -67,30 +67,6 @@ TEST_F(Maintenance, PanelsListTheFlatTablesInDictionaryOrderThroughAnIndexThatOl
     expectIndexedOrder();
 }
 
-TEST_F(Maintenance, AnOlderLibraryLosesTheTitleIndexThatNoQueryReadsOnceNoOtherProgramHasItOpen)
-{
-    Track("1.flac", {{etTitle, "Requiem"}, {etComposer, "Fauré"}});
-    ASSERT_TRUE(Scan());
-    const QString indexes = "SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE RDB$RELATION_NAME = 'TITLES' AND "
-                            "TRIM(RDB$INDEX_NAME) IN ('TITLES_TITLE', 'TITLES_PICTUREFILENAME')";
-    EXPECT_THAT(Isql(file, indexes), ElementsAre("TITLES_TITLE")); // the template's
-    library.DbObjectsCloseAll();
-    ASSERT_TRUE(db.EXECQuery("CREATE INDEX TITLES_PICTUREFILENAME ON TITLES (PICTUREFILENAME)"));
-    {
-        TDBFirebirdIBDAC player;
-        ASSERT_TRUE(player.ConnectTo(file));
-        TStatement reading = player.OpenQuery("SELECT PICTUREFILENAME FROM TITLES");
-        ASSERT_TRUE(reading.Next());
-        ASSERT_TRUE(library.ConnectToLib(file));
-        EXPECT_THAT(Isql(file, indexes + " ORDER BY 1"), ElementsAre("TITLES_PICTUREFILENAME", "TITLES_TITLE"));
-        EXPECT_THAT(TakeErrors(), IsEmpty()); // nor any wait for the reader
-    }
-    ASSERT_TRUE(library.ConnectToLib(file));
-    EXPECT_THAT(Isql(file, indexes), ElementsAre("TITLES_TITLE"));
-    EXPECT_THAT(Isql(file, "SELECT COMPOSER FROM TITLES WHERE PICTUREFILENAME IS NULL"), ElementsAre("Fauré"));
-    EXPECT_THAT(TakeErrors(), IsEmpty());
-}
-
 TEST_F(Maintenance, IndexesAreMeasuredAnew)
 {
     // The engine plans by what it measured last: the number of distinct keys of each index.
