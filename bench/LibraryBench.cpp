@@ -12,6 +12,8 @@
 
 #include <QDirIterator>
 
+#include <unistd.h>
+
 using namespace quorlin;
 using namespace quorlin::bench;
 
@@ -43,6 +45,9 @@ TTimes Measure(const TWorkspace& fWorkspace, int fTracks, bool fWhole, const QSt
         while (!bytes.read(1 << 20).isEmpty()) {
         }
     }
+    // Nor may the system be still writing a collection just made while they run: the suite's forced writes would wait
+    // behind it, where the daemon, which forces none, would not.
+    sync();
     TCost peer;
     {
         TMusicDaemon daemon(fWorkspace.Path("daemon " + QString::number(fTracks)), root);
@@ -80,7 +85,7 @@ TTimes Measure(const TWorkspace& fWorkspace, int fTracks, bool fWhole, const QSt
     Report(label + "the music daemon's processor time", peer.CpuSeconds, "s");
     ReportAtMost(label + "full scan, processor time against the daemon's", scan.CpuSeconds / peer.CpuSeconds, 1.5,
                  "times");
-    ReportAtMost(label + "memory so far", scan.PeakMegabytes, 150, "MB");
+    ReportAtMost(label + "full scan, highest memory", scan.PeakMegabytes, 150, "MB");
     Report(label + "the music daemon's memory", peer.PeakMegabytes, "MB");
     if (!fWhole)
         return times;

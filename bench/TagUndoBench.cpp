@@ -32,18 +32,6 @@ QByteArray LargeCover()
     return bytes;
 }
 
-/// The highest mark of resident memory since it was last reset, which the process's own figures cannot be.
-double HighestMegabytes()
-{
-    QFile status("/proc/self/status");
-    Require(status.open(QIODevice::ReadOnly), "the process's status is read");
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
-    }
-    return 0;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -67,9 +55,7 @@ int main(int argc, char** argv)
     }
 
     // The highest mark starts again from what the process holds now.
-    QFile marks("/proc/self/clear_refs");
-    Require(marks.open(QIODevice::WriteOnly) && marks.write("5") == 1, "the highest memory mark is reset");
-    marks.close();
+    ResetHighestMemoryMark();
     const double before = CurrentMegabytes();
     const QList<int> changed = store.ChangeRows(rows, [](int, TAudioDataWrite& fRecord) {
         fRecord.Modify(etPictureFileName, {});

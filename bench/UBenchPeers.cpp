@@ -57,10 +57,11 @@ double OwnCpuSeconds()
 TCost CostOf(const std::function<void()>& fWork)
 {
     const double cpu = OwnCpuSeconds();
+    ResetHighestMemoryMark();
     TCost cost;
     cost.Seconds = SecondsOf(fWork);
     cost.CpuSeconds = OwnCpuSeconds() - cpu;
-    cost.PeakMegabytes = PeakMegabytes();
+    cost.PeakMegabytes = HighestMegabytes();
     return cost;
 }
 

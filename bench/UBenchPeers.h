@@ -7,7 +7,8 @@
 
 namespace quorlin::bench {
 
-/// What a piece of work cost: the time on the clock, the processor time of every thread, the most memory held.
+/// What a piece of work cost: the time on the clock, the processor time of every thread, the most memory held while it
+/// ran.
 struct TCost
 {
     double Seconds = 0;

@@ -68,6 +68,23 @@ double CurrentMegabytes()
     return pages.size() > 1 ? pages[1].toDouble() * double(::sysconf(_SC_PAGESIZE)) / (1024 * 1024) : 0;
 }
 
+void ResetHighestMemoryMark()
+{
+    QFile marks("/proc/self/clear_refs");
+    Require(marks.open(QIODevice::WriteOnly) && marks.write("5") == 1, "the highest memory mark is reset");
+}
+
+double HighestMegabytes()
+{
+    QFile status("/proc/self/status");
+    Require(status.open(QIODevice::ReadOnly), "the process's status is read");
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    }
+    return 0;
+}
+
 void Require(bool fCondition, const char* fWhat)
 {
     if (!fCondition)

@@ -27,6 +27,10 @@ double SecondsOf(const std::function<void()>& fWork);
 double PeakMegabytes();
 /// What it holds now.
 double CurrentMegabytes();
+/// Starts the highest mark of resident memory again from what the process holds now.
+void ResetHighestMemoryMark();
+/// The highest mark of resident memory since it was last reset, which the process's own figures cannot be.
+double HighestMegabytes();
 /// Ends the benchmark when the measured work did not do what it should.
 void Require(bool fCondition, const char* fWhat);
 
