@@ -214,8 +214,9 @@ bool Encode(const QImage& fPicture, int fQuality, unsigned char*& fOut, unsigned
 
 QByteArray EncodePlainJpeg(const QImage& fPicture, int fQuality)
 {
+    // Qt's writer also keeps a profile that it could not make sense of, as its reader found it.
     if (fPicture.isNull() || fPicture.format() != QImage::Format_RGB32 || !fPicture.textKeys().isEmpty() ||
-        fPicture.colorSpace().isValid())
+        fPicture.colorSpace().isValid() || !fPicture.colorSpace().iccProfile().isEmpty())
         return {};
     unsigned char* out = nullptr;
     unsigned long size = 0;
