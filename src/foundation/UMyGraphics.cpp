@@ -9,12 +9,15 @@
 #include <QPainter>
 
 #include <cmath>
+#include <optional>
 
 namespace quorlin {
 
 namespace {
 
 constexpr int JpegQuality = 90;
+/// Covers of up to 4,096 pixels a side decode into less at the reduction that a fitting takes.
+constexpr qsizetype MostPixelBytesKept = 4 << 20;
 
 /// A JPEG decodes several times faster at a half, a quarter or an eighth of its size.
 int JpegDivisor(QSize fSize, QSize fWanted)
@@ -156,11 +159,19 @@ TPictureStream FitPictureStream(const QByteArray& fStream, int fSide)
     // Most covers are plain JPEGs, which go to the codec without Qt's conversions.
     if (GraphicClassOfContent(fStream) == TGraphicClass::Jpeg && fSide > 0) {
         TPlainJpegReader plain(fStream);
+        if (plain.IsOverlarge())
+            return {};
         if (plain.IsPlain() && !plain.Size().isEmpty()) {
             const QSize size = FitSize(plain.Size(), fSide);
             thread_local QByteArray pixels;
+            std::optional<TPictureStream> fitted;
             if (const QImage picture = plain.Read(JpegDivisor(plain.Size(), size), &pixels); !picture.isNull())
-                return SavePictureToStream(StretchGraphic(picture, size), TGraphicClass::Jpeg);
+                fitted = SavePictureToStream(StretchGraphic(picture, size), TGraphicClass::Jpeg);
+            // The rows of an ordinary cover stay for the next one; those of a huge picture are not kept for ever.
+            if (pixels.capacity() > MostPixelBytesKept)
+                pixels = QByteArray();
+            if (fitted)
+                return *fitted;
         }
     }
     TStreamReader reader(fStream);

@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QColorSpace>
 #include <QImageReader>
+#include <QImageWriter>
 
 #include <fstream>
 #include <sys/stat.h>
@@ -236,6 +237,69 @@ TEST(Pictures, FittedCoversAreTheBytesThatQtWouldMake)
         EXPECT_EQ(fitted.Bytes, FittedByQt(bytes, 256));
         EXPECT_EQ(fitted.Size, FitSize(cover.size(), 256));
         EXPECT_EQ(PictureStreamSize(bytes), cover.size());
+    }
+}
+
+/// The bytes with a block put in after the start of the picture.
+QByteArray WithBlock(const QByteArray& fJpeg, char fMarker, const QByteArray& fContent)
+{
+    const auto length = static_cast<quint16>(fContent.size() + 2);
+    return fJpeg.left(2) + '\xFF' + fMarker + char(length >> 8) + char(length & 0xFF) + fContent + fJpeg.mid(2);
+}
+
+/// The bytes with the frame header claiming another size.
+QByteArray ClaimingSize(QByteArray fJpeg, QSize fSize)
+{
+    const qsizetype frame = std::max(fJpeg.indexOf("\xFF\xC0"), fJpeg.indexOf("\xFF\xC2"));
+    EXPECT_GT(frame, 0);
+    fJpeg[frame + 5] = char(fSize.height() >> 8);
+    fJpeg[frame + 6] = char(fSize.height() & 0xFF);
+    fJpeg[frame + 7] = char(fSize.width() >> 8);
+    fJpeg[frame + 8] = char(fSize.width() & 0xFF);
+    return fJpeg;
+}
+
+TEST(Pictures, OddAndHostileCoversFitAsQtFitsThemWithinBoundedMemory)
+{
+    QImage painting(640, 480, QImage::Format_RGB32);
+    for (int y = 0; y < painting.height(); ++y) {
+        for (int x = 0; x < painting.width(); ++x)
+            painting.setPixel(x, y, qRgb(x % 256, y % 256, (x ^ y) % 251));
+    }
+    const QByteArray plain = JpegOf(painting);
+    QBuffer progressive;
+    progressive.open(QIODevice::WriteOnly);
+    QImageWriter writer(&progressive, "jpg");
+    writer.setProgressiveScanWrite(true);
+    ASSERT_TRUE(writer.write(painting));
+    struct TCase
+    {
+        const char* Name;
+        QByteArray Bytes;
+        QSize Size;
+        bool HasCover;
+    };
+    const TCase cases[] = {
+        // Qt keeps the profile that it cannot read, and writes it again.
+        {"a colour profile of nothing",
+         WithBlock(plain, '\xE2', "ICC_PROFILE" + QByteArray(203, '\0')),
+         {640, 480},
+         true},
+        {"cut in the middle of its data", plain.left(plain.size() / 2), {640, 480}, true},
+        // A few bytes that claim 300 MB of coefficients, which Qt's reader would allocate and clear at any reduction.
+        {"a progressive picture bomb", ClaimingSize(progressive.data(), {10000, 10000}), {10000, 10000}, false},
+        {"a progressive picture of 12 megapixels", ClaimingSize(progressive.data(), {4000, 3000}), {4000, 3000}, true},
+    };
+    for (const auto& [name, bytes, size, hasCover] : cases) {
+        SCOPED_TRACE(name);
+        const TPictureStream fitted = FitPictureStream(bytes, 256);
+        EXPECT_EQ(PictureStreamSize(bytes), size);
+        if (hasCover) {
+            EXPECT_EQ(fitted.Bytes, FittedByQt(bytes, 256));
+            EXPECT_EQ(fitted.Size, FitSize(size, 256));
+        } else {
+            EXPECT_TRUE(fitted.IsEmpty());
+        }
     }
 }
 

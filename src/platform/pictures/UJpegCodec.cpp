@@ -61,6 +61,19 @@ void SetDensity(jpeg_compress_struct& fCodec, const QImage& fPicture)
 /// Qt refuses to unpack more than this, and so do we, by leaving such a picture to it.
 constexpr qint64 MostBytesUnpacked = 128LL << 20;
 
+/// Where a picture comes in several scans, the codec holds all its coefficients, 128 bytes for each block of 8 by 8
+/// samples of each component, before it gives the first row, whatever the reduction.
+qint64 BufferedBytes(const jpeg_decompress_struct& fCodec)
+{
+    if (!jpeg_has_multiple_scans(const_cast<jpeg_decompress_struct*>(&fCodec)))
+        return 0;
+    qint64 bytes = 0;
+    for (int i = 0; i < fCodec.num_components; ++i)
+        bytes +=
+            qint64(fCodec.comp_info[i].width_in_blocks) * fCodec.comp_info[i].height_in_blocks * qint64(sizeof(JBLOCK));
+    return bytes;
+}
+
 } // namespace
 
 struct TPlainJpegReader::TState
@@ -68,6 +81,7 @@ struct TPlainJpegReader::TState
     TErrors Errors;
     jpeg_decompress_struct Codec{};
     bool IsMade = false;
+    qint64 Buffered = 0;
 
     ~TState()
     {
@@ -89,6 +103,7 @@ struct TPlainJpegReader::TState
             jpeg_save_markers(&Codec, block, 0xFFFF);
         if (jpeg_read_header(&Codec, TRUE) != JPEG_HEADER_OK)
             return false;
+        Buffered = BufferedBytes(Codec);
         const bool density = Codec.density_unit == 0 || (Codec.density_unit == 1 && Codec.X_density == Codec.Y_density);
         return Codec.marker_list == nullptr && Codec.num_components == 3 && Codec.jpeg_color_space == JCS_YCbCr &&
                density && Errors.Manager.num_warnings == 0;
@@ -104,7 +119,8 @@ struct TPlainJpegReader::TState
         Codec.out_color_space = JCS_EXT_BGRA; // Format_RGB32 in memory, with an opaque fourth byte
         jpeg_calc_output_dimensions(&Codec);
         const QSize size(static_cast<int>(Codec.output_width), static_cast<int>(Codec.output_height));
-        if (size != fExpected || qint64(size.width()) * size.height() * 4 > MostBytesUnpacked)
+        if (size != fExpected || qint64(size.width()) * size.height() * 4 > MostBytesUnpacked ||
+            Buffered > MostBytesBuffered)
             return false;
         if (fPixels) {
             fPixels->resize(qsizetype(size.width()) * size.height() * 4);
@@ -133,6 +149,11 @@ TPlainJpegReader::TPlainJpegReader(QByteArrayView fBytes) : oState(std::make_uni
 
 TPlainJpegReader::~TPlainJpegReader() = default;
 
+bool TPlainJpegReader::IsOverlarge() const
+{
+    return oState->Buffered > MostBytesBuffered;
+}
+
 QImage TPlainJpegReader::Read(int fDivisor, QByteArray* fPixels)
 {
     QImage picture;
@@ -154,6 +175,7 @@ bool ReadSize(jpeg_decompress_struct& fCodec, TErrors& fErrors, QByteArrayView f
 {
     if (setjmp(fErrors.Mark))
         return false;
+    jpeg_create_decompress(&fCodec);
     jpeg_mem_src(&fCodec, reinterpret_cast<const unsigned char*>(fBytes.data()),
                  static_cast<unsigned long>(fBytes.size()));
     jpeg_read_header(&fCodec, TRUE);
@@ -169,7 +191,6 @@ QSize JpegSize(QByteArrayView fBytes)
     Prepare(errors);
     jpeg_decompress_struct codec{};
     codec.err = &errors.Manager;
-    jpeg_create_decompress(&codec);
     QSize size;
     if (!ReadSize(codec, errors, fBytes, size))
         size = QSize();
@@ -214,8 +235,9 @@ bool Encode(const QImage& fPicture, int fQuality, unsigned char*& fOut, unsigned
 
 QByteArray EncodePlainJpeg(const QImage& fPicture, int fQuality)
 {
+    // Qt's writer also keeps a profile that it could not make sense of, as its reader found it.
     if (fPicture.isNull() || fPicture.format() != QImage::Format_RGB32 || !fPicture.textKeys().isEmpty() ||
-        fPicture.colorSpace().isValid())
+        fPicture.colorSpace().isValid() || !fPicture.colorSpace().iccProfile().isEmpty())
         return {};
     unsigned char* out = nullptr;
     unsigned long size = 0;

@@ -165,6 +165,10 @@ TEST(JpegCodec, EncodesTheBytesThatQtWrites)
     described.setText("Description", "kept by Qt");
     QImage profiled = painting;
     profiled.setColorSpace(QColorSpace::SRgb);
-    for (const QImage& other : {painting.convertedTo(QImage::Format_ARGB32), described, profiled, QImage()})
+    // As Qt's reader leaves a picture whose profile it could not read: Qt's writer writes that profile again.
+    QImage misprofiled = painting;
+    misprofiled.setColorSpace(QColorSpace::fromIccProfile(QByteArray(200, '\0')));
+    for (const QImage& other :
+         {painting.convertedTo(QImage::Format_ARGB32), described, profiled, misprofiled, QImage()})
         EXPECT_TRUE(EncodePlainJpeg(other, 90).isEmpty());
 }
