@@ -167,14 +167,13 @@ bool TCrossIndexer::WriteLinks(const TColumn& fColumn)
     TDBLinkedLookup& table = oLibrary.LinkedTable(fColumn.Tag);
     if (!table.Links.ClearWithIOFeedBack())
         return false;
-    // In the order of the table's key, each entry of which then goes at the end of its index: a third less work for
-    // the engine than in the order of the titles.
+    // In the order of the titles, which keeps each title's links together on the disk: in the order of the table's
+    // key they would be written a little faster, and every view that shows titles would read them more slowly.
     std::vector<std::pair<int, int>> links;
     for (size_t title = 0; title < oTitleKeys.size(); ++title) {
         for (const int key : fColumn.KeysOfText[size_t(fColumn.TextOf[title])])
             links.emplace_back(key, oTitleKeys[title]);
     }
-    std::ranges::sort(links);
     // Many links a statement: the engine's work for each statement is most of what a single link costs.
     constexpr size_t linksPerBlock = 64;
     const QString insert = "INSERT INTO " + table.Links.TableName + " (" + table.LinkColumn() + ", TITLENDX) VALUES ";
