@@ -11,7 +11,7 @@ namespace quorlin {
 
 namespace {
 
-constexpr std::chrono::milliseconds StatusInterval{50};
+constexpr std::chrono::milliseconds StatusInterval{100};
 constexpr int StatusWidth = 560;
 
 QPointer<TLoopInteruptionForm> instance;

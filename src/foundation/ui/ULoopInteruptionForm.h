@@ -13,7 +13,7 @@ namespace quorlin {
 
 /// The one progress window of a program. From Init to Kill it is a TLongOperation; use TProgressScope for that pair.
 /// The other operations do nothing without a window. A loop may call Display and GetStop for every item: both pump
-/// events, but the window is repainted at most 20 times a second.
+/// events, but the window is repainted at most 10 times a second.
 class TLoopInteruptionForm : public QDialog
 {
     Q_OBJECT
