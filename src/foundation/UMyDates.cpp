@@ -27,6 +27,14 @@ QString NowTimeStamp()
 
 QString SecondsToMinSec(qint64 fSeconds)
 {
+    // A duration under 100 minutes, as most are, is put digit by digit: it is asked for file after file.
+    if (fSeconds >= 0 && fSeconds < 100 * 60) {
+        const auto digit = [](qint64 fValue) { return QChar(static_cast<char16_t>(u'0' + fValue)); };
+        const qint64 minutes = fSeconds / 60;
+        const qint64 seconds = fSeconds % 60;
+        const QChar text[] = {digit(minutes / 10), digit(minutes % 10), u':', digit(seconds / 10), digit(seconds % 10)};
+        return QString(text, std::size(text));
+    }
     return IntToTwoDigits(fSeconds / 60) + ':' + IntToTwoDigits(fSeconds % 60);
 }
 

@@ -54,34 +54,64 @@ QByteArray Escaped(const QString& fText)
     return TXMLIO::EncodeSpecialChar(TXMLIO::WithoutForbiddenChars(fText), true).toUtf8();
 }
 
-/// The element in one piece, for an undo copy holds an element for each field of thousands of files. Most values need
-/// no escape and go in as their UTF-8 at once; only the others are escaped first, or given as they are already.
-void AppendElement(QByteArray& fStream, const QByteArray& fName, const QString& fText,
-                   const QByteArray* fEscaped = nullptr)
+/// Puts a track's elements into a stream through a pointer, for an undo copy holds an element for each field of
+/// thousands of files. Room is made ahead for several elements at a time, and the stream gets its true size at the end.
+class TElementWriter
 {
-    const qsizetype at = fStream.size();
-    const auto reserve = [&fStream, at, &fName](qsizetype fTextSize) {
-        const qsizetype length = 2 * fName.size() + fTextSize + 7;
-        if (fStream.capacity() < at + length)
-            fStream.reserve(std::max(2 * fStream.capacity(), at + length));
-        fStream.resize(at + length);
-        return fStream.data() + at;
-    };
-    const auto put = [](char* fOut, QByteArrayView fBytes) {
+public:
+    explicit TElementWriter(QByteArray& fStream) : oStream(fStream), oAt(fStream.size()) {}
+    ~TElementWriter() { oStream.resize(oAt); }
+    Q_DISABLE_COPY_MOVE(TElementWriter)
+
+    void Put(QByteArrayView fBytes)
+    {
+        MakeRoom(fBytes.size());
+        oAt = Put(oStream.data() + oAt, fBytes) - oStream.constData();
+    }
+
+    /// Most values need no escape and go in as their UTF-8 at once; only the others are escaped first, or given as
+    /// they are already.
+    void Element(const QByteArray& fName, const QString& fText, const QByteArray* fEscaped = nullptr)
+    {
+        const auto head = [&](char* fOut) { return Put(Put(Put(fOut, "<"), fName), ">"); };
+        char* out = nullptr;
+        if (!fEscaped) {
+            MakeRoom(2 * fName.size() + 3 * fText.size() + 7);
+            out = PutPlainUtf8(head(oStream.data() + oAt), fText);
+        }
+        if (!out) {
+            const QByteArray text = fEscaped ? QByteArray() : Escaped(fText);
+            const QByteArray& bytes = fEscaped ? *fEscaped : text;
+            MakeRoom(2 * fName.size() + bytes.size() + 7);
+            out = Put(head(oStream.data() + oAt), bytes);
+        }
+        out = Put(Put(Put(out, "</"), fName), ">\r\n");
+        oAt = out - oStream.constData();
+    }
+
+private:
+    static char* Put(char* fOut, QByteArrayView fBytes)
+    {
         if (!fBytes.isEmpty())
             std::memcpy(fOut, fBytes.data(), static_cast<size_t>(fBytes.size()));
         return fOut + fBytes.size();
-    };
-    const auto head = [&](char* fOut) { return put(put(put(fOut, "<"), fName), ">"); };
-    char* out = fEscaped ? nullptr : PutPlainUtf8(head(reserve(3 * fText.size())), fText);
-    if (!out) {
-        const QByteArray text = fEscaped ? QByteArray() : Escaped(fText);
-        const QByteArray& bytes = fEscaped ? *fEscaped : text;
-        out = put(head(reserve(bytes.size())), bytes);
     }
-    out = put(put(put(out, "</"), fName), ">\r\n");
-    fStream.resize(out - fStream.constData());
-}
+
+    void MakeRoom(qsizetype fBytes)
+    {
+        if (oStream.size() - oAt >= fBytes)
+            return;
+        constexpr qsizetype ahead = 4096;
+        const qsizetype size = oAt + std::max(fBytes, ahead);
+        if (oStream.capacity() < size)
+            oStream.reserve(std::max(2 * oStream.capacity(), size));
+        oStream.resize(size);
+    }
+
+    QByteArray& oStream;
+    /// Where the next byte goes; the stream's bytes from there on are only room.
+    qsizetype oAt;
+};
 
 QString DisplayLine(const QString& fName, const QVariant& fValue)
 {
@@ -156,10 +186,11 @@ void TAudioDataRead::WriteXMLToStream(QByteArray& fStream, int fIndex, bool fRat
 {
     static const QByteArrayList names = ListEnumTags(false).join(' ').toLatin1().split(' ');
 
-    fStream.append("<track>\r\n");
+    TElementWriter writer(fStream);
+    writer.Put("<track>\r\n");
     if (fIndex != -1)
-        AppendElement(fStream, "id", QString::number(fIndex));
-    AppendElement(fStream, "Filename", ExtractFileName(FilePath));
+        writer.Element("id", QString::number(fIndex));
+    writer.Element("Filename", ExtractFileName(FilePath));
     // Its slashes are escaped, and the files of a folder follow one another.
     thread_local QString lastFolder;
     thread_local QByteArray lastFolderEscaped;
@@ -167,12 +198,12 @@ void TAudioDataRead::WriteXMLToStream(QByteArray& fStream, int fIndex, bool fRat
         lastFolderEscaped = Escaped(folder);
         lastFolder = folder;
     }
-    AppendElement(fStream, "FileDir", lastFolder, &lastFolderEscaped);
+    writer.Element("FileDir", lastFolder, &lastFolderEscaped);
     for (const TEnumTags tag : AllTags) {
         const bool inStars = tag == etRating && !fRatingAsStored;
-        AppendElement(fStream, names[tag], inStars ? RatingInStars(TagValues[tag]) : TagValues[tag]);
+        writer.Element(names[tag], inStars ? RatingInStars(TagValues[tag]) : TagValues[tag]);
     }
-    fStream.append("</track>\r\n");
+    writer.Put("</track>\r\n");
 }
 
 QString TAudioDataRead::Display() const

@@ -11,7 +11,7 @@
 #include <QFileInfo>
 
 #include <cmath>
-#include <cstdio>
+#include <cstring>
 
 namespace quorlin {
 
@@ -21,8 +21,12 @@ constexpr std::pair<TEnumTags, TEnumTags> NumberPairs[] = {{etTrackNumber, etTra
 
 QString FileTypeName(TAudioContent fContent)
 {
-    constexpr const char* names[] = {"",    "MP3", "WMA",     "APE", "FLAC",    "WAV", "OGG VORBIS",
-                                     "MPP", "AAC", "MP4/M4A", "TTA", "Wavpack", "AIFF"};
+    // Literals, whose copies share their characters without counting them, on any thread.
+    static const QString names[] = {QStringLiteral(""),           QStringLiteral("MP3"),  QStringLiteral("WMA"),
+                                    QStringLiteral("APE"),        QStringLiteral("FLAC"), QStringLiteral("WAV"),
+                                    QStringLiteral("OGG VORBIS"), QStringLiteral("MPP"),  QStringLiteral("AAC"),
+                                    QStringLiteral("MP4/M4A"),    QStringLiteral("TTA"),  QStringLiteral("Wavpack"),
+                                    QStringLiteral("AIFF")};
     return fContent == TAudioContent::Unknown ? TDMTrans::strgsUnknownFormat() : names[static_cast<int>(fContent)];
 }
 
@@ -41,10 +45,19 @@ QString DayAndTimeText(const QDateTime& fTime)
     static constexpr const char* months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     const QTime time = fTime.time();
-    char text[32];
-    const int length = std::snprintf(text, sizeof text, "%02d %s %04d %02d:%02d:%02d", date.day(),
-                                     months[date.month() - 1], date.year(), time.hour(), time.minute(), time.second());
-    return QString::fromLatin1(text, length);
+    // Put digit by digit: formatting them costs more than the rest of a file's facts.
+    char text[] = "dd MMM yyyy hh:mm:ss";
+    const auto putDigits = [&text](int fAt, int fValue, int fCount) {
+        for (int digit = fCount - 1; digit >= 0; --digit, fValue /= 10)
+            text[fAt + digit] = static_cast<char>('0' + fValue % 10);
+    };
+    putDigits(0, date.day(), 2);
+    std::memcpy(text + 3, months[date.month() - 1], 3);
+    putDigits(7, date.year(), 4);
+    putDigits(12, time.hour(), 2);
+    putDigits(15, time.minute(), 2);
+    putDigits(18, time.second(), 2);
+    return QString::fromLatin1(text, sizeof text - 1);
 }
 
 bool ReadsTheSame(TEnumTags fTag, const QString& fValue, const QString& fInFile)
@@ -143,7 +156,8 @@ void TAudioFile::ReadFileFacts(TAudioDataRead& fRecord) const
 
 void TAudioFile::ApplyProperties(const TAudioProperties& fProperties, TAudioDataRead& fRecord)
 {
-    constexpr const char* channelModes[] = {"Unknown", "Mono", "Stereo", "Multi Ch."};
+    static const QString channelModes[] = {QStringLiteral("Unknown"), QStringLiteral("Mono"), QStringLiteral("Stereo"),
+                                           QStringLiteral("Multi Ch.")};
     fRecord.AudioType = FileTypeName(fProperties.Content);
     fRecord.DurationSec = static_cast<float>(fProperties.Duration);
     fRecord.BitRate = fProperties.BitRate;

@@ -247,17 +247,21 @@ bool TTagger::ForEachFile(const QStringList& fFiles, TProgress fProgress,
     return true;
 }
 
-TAudioFile* TTagger::FileObject(const QString& fPath, const QString& fFinalName, TLookFirst fLook)
+TAudioFile* TTagger::FileObject(const QString& fPath, const QString& fFinalName)
 {
     const TEnumAudioFormats format = TAudioFile::DefineAudioType(fFinalName.isEmpty() ? fPath : fFinalName);
-    if (const QString reason = fLook == TLookFirst::Yes ? UnreadableReason(fPath, format) : QString();
-        !reason.isEmpty()) {
+    if (const QString reason = UnreadableReason(fPath, format); !reason.isEmpty()) {
         NoteFailure(fPath, reason);
         return nullptr;
     }
-    std::unique_ptr<TAudioFile>& file = oAudioFiles[format];
+    return FileObject(format, fPath);
+}
+
+TAudioFile* TTagger::FileObject(TEnumAudioFormats fFormat, const QString& fPath)
+{
+    std::unique_ptr<TAudioFile>& file = oAudioFiles[fFormat];
     if (!file)
-        file = TAudioFile::AudioType(format);
+        file = TAudioFile::AudioType(fFormat);
     file->SetFileName(fPath);
     return file.get();
 }
@@ -287,7 +291,7 @@ TAudioFile* TTagger::ReadAFileToWrite(const QString& fPath, TenumTaggerReadSet f
 {
     // The file is looked for only when it cannot be read, as a batch reads one file after the other.
     const TEnumAudioFormats format = TAudioFile::DefineAudioType(fPath);
-    TAudioFile* file = format == eafUnknown ? FileObject(fPath) : FileObject(fPath, {}, TLookFirst::No);
+    TAudioFile* file = format == eafUnknown ? FileObject(fPath) : FileObject(format, fPath);
     if (!file)
         return nullptr;
     TFileReading reading = ReadingOf(*file, file->GetAllToWrite());

@@ -200,11 +200,11 @@ public:
 private:
     enum class TProgress { Position, PositionOfTotal };
 
-    enum class TLookFirst { Yes, No };
-    /// The format's object, pointed at the file; none, with the failure noted, when there is no such audio file, or,
-    /// without a look first, when the format is unknown. The format is that of the path, or of the name that the file
-    /// is going to have.
-    TAudioFile* FileObject(const QString& fPath, const QString& fFinalName = {}, TLookFirst fLook = TLookFirst::Yes);
+    /// The format's object, pointed at the file; none, with the failure noted, when there is no such audio file. The
+    /// format is that of the path, or of the name that the file is going to have.
+    TAudioFile* FileObject(const QString& fPath, const QString& fFinalName = {});
+    /// The object of a format that is known, pointed at the file without a look at it.
+    TAudioFile* FileObject(TEnumAudioFormats fFormat, const QString& fPath);
     /// Reads the file into AudioData for a write that follows at once, and gives its object, which the write is to use
     /// as it is; none when the file cannot be read.
     TAudioFile* ReadAFileToWrite(const QString& fPath, TenumTaggerReadSet fOptions);

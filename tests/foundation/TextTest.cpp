@@ -102,6 +102,9 @@ TEST(Numbers, RomanNumeralsComeBack)
 TEST(Durations, KeepWholeDaysAndRoundHalvesToEven)
 {
     EXPECT_EQ(SecondsToMinSec(3725), "62:05");
+    EXPECT_EQ(SecondsToMinSec(7), "00:07");
+    EXPECT_EQ(SecondsToMinSec(5999), "99:59");
+    EXPECT_EQ(SecondsToMinSec(6000), "100:00");
     EXPECT_EQ(DurationToMinSec(58.5), "00:58");
     EXPECT_EQ(DurationToMinSec(59.5), "01:00");
     EXPECT_EQ(SecondsToTime(90'061).toString(Qt::ISODate), "1899-12-31T01:01:01Z");

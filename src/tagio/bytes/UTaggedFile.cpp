@@ -4,10 +4,12 @@
 
 #include <QFileInfo>
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <typeinfo>
 #include <unistd.h>
 
 namespace quorlin {
@@ -35,16 +37,36 @@ bool OpenExisting(QFile& fFile, QIODevice::OpenMode fMode)
 
 namespace {
 
+/// The file class is final, so its type alone tells it, without a walk through the classes of the stream.
+TTagFile* AsTagFile(QIODevice& fStream)
+{
+    return typeid(fStream) == typeid(TTagFile) ? static_cast<TTagFile*>(&fStream) : nullptr;
+}
+
 /// In milliseconds, as QFileInfo gives them.
 qint64 MillisecondsOf(const statx_timestamp& fTime)
 {
     return fTime.tv_sec * 1000 + fTime.tv_nsec / 1'000'000;
 }
 
-/// In local time, as QFileInfo gives them.
+/// In local time, as QFileInfo gives them. The times of the files of a batch repeat one another, those of a file too,
+/// and each conversion asks after the time zone: the last few are kept.
 QDateTime LocalTimeOf(qint64 fMilliseconds)
 {
-    return QDateTime::fromMSecsSinceEpoch(fMilliseconds, Qt::LocalTime);
+    struct TConverted
+    {
+        qint64 Milliseconds = 0;
+        QDateTime Time;
+    };
+    thread_local std::array<TConverted, 4> recent;
+    thread_local size_t next = 0;
+    for (const TConverted& converted : recent) {
+        if (converted.Milliseconds == fMilliseconds && converted.Time.isValid())
+            return converted.Time;
+    }
+    TConverted& converted = recent[next++ % recent.size()];
+    converted = {fMilliseconds, QDateTime::fromMSecsSinceEpoch(fMilliseconds, Qt::LocalTime)};
+    return converted.Time;
 }
 
 } // namespace
@@ -126,7 +148,7 @@ bool TTagFile::LookAgain()
     if (oHandle < 0 || !LookAt(QFile::encodeName(oPath), look) || DeviceAndInode(look) != oDeviceAndInode)
         return false;
     TakeLook(look);
-    oWindow.clear();
+    oWindow.resize(0); // its memory serves the reading again
     return true;
 }
 
@@ -188,7 +210,7 @@ qint64 TTagFile::writeData(const char* fData, qint64 fSize)
 
 bool TTagFile::Overwrite(qint64 fOffset, QByteArrayView fBytes)
 {
-    oWindow.clear();
+    oWindow.resize(0);
     ssize_t written = -1;
     do
         written = ::pwrite(oHandle, fBytes.data(), static_cast<size_t>(fBytes.size()), fOffset);
@@ -221,13 +243,26 @@ bool TTagFile::Holds(qint64 fOffset, QByteArrayView fBytes)
 
 bool HoldsAt(QIODevice& fStream, qint64 fOffset, QByteArrayView fBytes)
 {
-    if (auto* file = dynamic_cast<TTagFile*>(&fStream))
+    if (TTagFile* file = AsTagFile(fStream))
         return file->Holds(fOffset, fBytes);
     return ReadAt(fStream, fOffset, fBytes.size()) == fBytes;
 }
 
+std::optional<QByteArray> TTagFile::PieceInWindow(qint64 fOffset, qint64 fCount)
+{
+    const qint64 at = fOffset - oWindowStart;
+    if (fCount <= 0 || at < 0 || fCount > oWindow.size() - at || !seek(fOffset + fCount))
+        return std::nullopt;
+    return QByteArray(oWindow.constData() + at, fCount);
+}
+
 QByteArray ReadAt(QIODevice& fStream, qint64 fOffset, qint64 fCount)
 {
+    // The codecs ask for many small pieces, which mostly lie in the window: they are copied from it at once.
+    if (TTagFile* file = AsTagFile(fStream)) {
+        if (std::optional<QByteArray> piece = file->PieceInWindow(fOffset, fCount))
+            return *std::move(piece);
+    }
     // Asking a file for its size costs a system call, so only large counts are checked before memory is reserved.
     constexpr qint64 harmlessCount = 64 * 1024;
     if (fCount > harmlessCount)
@@ -266,36 +301,29 @@ TOverwrite OverwriteWithinOnePage(QIODevice& fStream, qint64 fOffset, const QByt
     const QByteArray old = ReadAt(fStream, fOffset, fBytes.size());
     if (old.size() != fBytes.size())
         return Failed;
-    const auto differs = [&](qsizetype fIndex) { return old[fIndex] != fBytes[fIndex]; };
-    // Most of the bytes are the same, padding above all: they are passed over a word at a time.
-    const auto wordsDiffer = [&](qsizetype fIndex) {
-        return std::memcmp(old.constData() + fIndex, fBytes.constData() + fIndex, sizeof(quint64)) != 0;
-    };
-    const auto word = static_cast<qsizetype>(sizeof(quint64));
-    // And padding is most of them: it is passed over a cache line at a time first.
-    constexpr qsizetype line = 64;
-    const auto linesDiffer = [&](qsizetype fIndex) {
-        return std::memcmp(old.constData() + fIndex, fBytes.constData() + fIndex, line) != 0;
+    // Most of the bytes are the same, padding above all: they are passed over in pieces, from large ones down to
+    // single bytes, first from the beginning and then from the end.
+    constexpr qsizetype pieces[] = {512, 64, 8, 1};
+    const auto differ = [&](qsizetype fIndex, qsizetype fCount) {
+        return std::memcmp(old.constData() + fIndex, fBytes.constData() + fIndex, static_cast<size_t>(fCount)) != 0;
     };
     qsizetype first = 0;
-    while (first + line <= fBytes.size() && !linesDiffer(first))
-        first += line;
-    while (first + word <= fBytes.size() && !wordsDiffer(first))
-        first += word;
-    while (first < fBytes.size() && !differs(first))
-        ++first;
+    for (const qsizetype piece : pieces) {
+        while (first + piece <= fBytes.size() && !differ(first, piece))
+            first += piece;
+    }
     if (first == fBytes.size())
         return Written;
-    qsizetype last = fBytes.size() - 1;
-    while (last - line >= first && !linesDiffer(last - line + 1))
-        last -= line;
-    while (last - word >= first && !wordsDiffer(last - word + 1))
-        last -= word;
-    while (!differs(last))
-        --last;
+    // The bytes from first to the end differ somewhere, so the last one that differs is found among them.
+    qsizetype end = fBytes.size();
+    for (const qsizetype piece : pieces) {
+        while (end - piece > first && !differ(end - piece, piece))
+            end -= piece;
+    }
+    const qsizetype last = end - 1;
 
     auto* file = qobject_cast<QFileDevice*>(&fStream);
-    auto* tagFile = dynamic_cast<TTagFile*>(&fStream);
+    TTagFile* tagFile = AsTagFile(fStream);
     if (!file && !tagFile) // memory
         return fStream.seek(fOffset) && fStream.write(fBytes) == fBytes.size() ? Written : Failed;
     static const qint64 pageSize = std::max(::sysconf(_SC_PAGESIZE), 512L);

@@ -4,11 +4,25 @@
 
 namespace quorlin {
 
+namespace {
+
+/// A lambda, which the scans inline: a function they would call through a pointer for every byte.
+constexpr auto IsControl = [](char fByte) {
+    const auto byte = static_cast<quint8>(fByte);
+    return byte < ' ' && byte != '\r' && byte != '\n';
+};
+
+bool HasControlCharacters(QByteArrayView fValue)
+{
+    return std::ranges::any_of(fValue, IsControl);
+}
+
+} // namespace
+
 QByteArray WithoutControlCharacters(QByteArray fValue)
 {
-    const auto isControl = [](quint8 fByte) { return fByte < ' ' && fByte != '\r' && fByte != '\n'; };
-    if (std::any_of(fValue.cbegin(), fValue.cend(), isControl))
-        std::ranges::replace_if(fValue, isControl, ' ');
+    if (HasControlCharacters(fValue))
+        std::ranges::replace_if(fValue, IsControl, ' ');
     return fValue;
 }
 
@@ -55,7 +69,9 @@ TFlacStreamInfo ParseStreamInfo(QByteArrayView fBody)
 
 QString TVorbisComment::GetAsText() const
 {
-    return QString::fromUtf8(WithoutControlCharacters(Stream));
+    // Mostly there are none, and the value is read without a copy of its own.
+    return HasControlCharacters(Stream) ? QString::fromUtf8(WithoutControlCharacters(Stream))
+                                        : QString::fromUtf8(Stream);
 }
 
 TVorbisComments ReadVorbisComments(QByteArrayView fBody)

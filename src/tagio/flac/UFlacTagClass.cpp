@@ -34,6 +34,13 @@ auto IsNamed(const QString& fName)
     return [fName = QStringView(fName), plain = IsPlainCapitals(fName)](const TVorbisComment& fField) {
         if (fField.Name.size() != fName.size())
             return false;
+        if (plain && !fName.isEmpty()) {
+            // Most names of the same length differ in their first characters already: one in ASCII matches only in
+            // its capital. Others may fold to one, as the Kelvin sign does.
+            const char16_t first = fField.Name.front().unicode();
+            if (first < 0x80 && (first >= 'a' && first <= 'z' ? first - 'a' + 'A' : first) != fName.front().unicode())
+                return false;
+        }
         if (plain && IsPlainCapitals(fField.Name))
             return fField.Name == fName;
         return fField.Name.compare(fName, Qt::CaseInsensitive) == 0;
@@ -231,7 +238,9 @@ QString TFlacTag::ChannelMode() const
 {
     if (!Valid())
         return {};
-    return Channels() == 1 ? "Mono" : Channels() == 2 ? "Stereo" : "Multi Channel";
+    return Channels() == 1   ? QStringLiteral("Mono")
+           : Channels() == 2 ? QStringLiteral("Stereo")
+                             : QStringLiteral("Multi Channel");
 }
 
 int TFlacTag::IndexOf(const QString& fName) const
