@@ -77,6 +77,16 @@ public:
 
     // Rows (UTitlesRows.cpp)
 
+    /// The sizes of the columns that a title's stored form is cut to.
+    struct TColumnSizes
+    {
+        int Folder = 0;
+        int Name = 0;
+        int FileType = 0;
+        int Duration = 0;
+        std::array<int, TagCount> Tags{}; // of the fields' texts
+    };
+
     /// Nothing, with an error entry, for a path that the library cannot hold.
     std::optional<TStoredTitle> StoredForm(const QString& fFilename, const TAudioDataRead& fData, const QString& fMD5);
     QString StoredValue(TEnumTags fTag, const QString& fValue);
@@ -207,13 +217,17 @@ private:
     static QString SelectStoredSQL();
     static TStoredTitle TitleOfRow(const QVariantList& fRow);
     void Import(const TAudioDataRead& fData, const QString& fMD5);
+    /// Read once, while they are first needed.
+    const TColumnSizes& Sizes();
+    void ReportTooLongPath(const QString& fFilename);
+    void ReportTruncations(const TAudioDataRead& fData, TSetEnumTags fTags);
     std::unique_ptr<TDataset> OpenTitles(const QString& fCondition, const QString& fOrder) const;
     QList<TStoredTitle> TitlesWithBareName(const QString& fFullname, const QString& fFullnameAndRole) const;
     bool RewritePaths(const QString& fColumn, const std::function<std::optional<QString>(const QString&)>& fNewPath);
 
     TDBCovers& oCovers;
     TTitleKeys oKeys;
-    std::array<int, TagCount> oSizes{}; // of the fields' columns, once they were asked for
+    TColumnSizes oSizes; // once they were asked for
     std::shared_ptr<TImport> oImport;
     QString oSearchString;
     QStringList oSearchFields;

@@ -6,6 +6,12 @@
 #include "library/database/UGenSQL.h"
 #include "platform/desktop/ULongOperationClass.h"
 
+#include <QThreadPool>
+
+#include <atomic>
+#include <deque>
+#include <future>
+
 namespace quorlin {
 
 namespace {
@@ -25,18 +31,15 @@ const QStringList& StoredColumns()
     return columns;
 }
 
-QVariantList RowOf(const TStoredTitle& fTitle)
+/// Where the digest of the cover goes in RowOf's list.
+constexpr qsizetype MD5Parameter = 9;
+
+QVariantList RowOf(const TStoredTitle& fTitle, qsizetype fRoomAfter = 0)
 {
-    QVariantList row{fTitle.NDX < 0 ? QVariant() : fTitle.NDX,
-                     fTitle.Folder,
-                     fTitle.Name,
-                     fTitle.FileType,
-                     fTitle.Duration,
-                     fTitle.BitRate,
-                     fTitle.SampleRate,
-                     fTitle.Created,
-                     fTitle.Modified,
-                     fTitle.MD5};
+    QVariantList row;
+    row.reserve(MD5Parameter + 1 + TagCount + fRoomAfter);
+    row << (fTitle.NDX < 0 ? QVariant() : fTitle.NDX) << fTitle.Folder << fTitle.Name << fTitle.FileType
+        << fTitle.Duration << fTitle.BitRate << fTitle.SampleRate << fTitle.Created << fTitle.Modified << fTitle.MD5;
     for (const TEnumTags tag : AllTags)
         row << (NumberTags.Contains(tag) ? fTitle.Values[tag].toInt() : NullIfBlank(fTitle.Values[tag]));
     return row;
@@ -54,6 +57,41 @@ QString InsertSQl(bool fWithUpdate, TSetEnumTags fWithKeysOf)
 bool Fits(int fSize, const QString& fText)
 {
     return TruncateText(fSize, fText).size() == fText.size();
+}
+
+QString StoredValueWith(const TDBTitles::TColumnSizes& fSizes, TEnumTags fTag, const QString& fValue)
+{
+    return NumberTags.Contains(fTag) ? QString::number(StrToIntOrDefault(fValue, 0))
+                                     : StoredText(fSizes.Tags[fTag], fValue);
+}
+
+/// Nothing for a path that is too long for its columns.
+std::optional<TStoredTitle> StoredFormWith(const TDBTitles::TColumnSizes& fSizes, const QString& fFilename,
+                                           const TAudioDataRead& fData, const QString& fMD5)
+{
+    const auto [folder, name] = SplitFolderAndName(fFilename);
+    if (!Fits(fSizes.Folder, folder) || !Fits(fSizes.Name, name))
+        return std::nullopt;
+    TStoredTitle title{.Folder = folder,
+                       .Name = name,
+                       .FileType = StoredText(fSizes.FileType, fData.AudioType),
+                       .Duration = StoredText(fSizes.Duration, fData.StrDuration),
+                       .BitRate = fData.BitRate,
+                       .SampleRate = fData.SampleRate,
+                       .Created = fData.DateCreated,
+                       .Modified = ToDateNumber(fData.DateModified),
+                       .MD5 = fMD5};
+    for (const TEnumTags tag : AllTags)
+        title.Values[tag] = StoredValueWith(fSizes, tag, fData[tag]);
+    return title;
+}
+
+TSetEnumTags TruncatedTags(const TDBTitles::TColumnSizes& fSizes, const TAudioDataRead& fData)
+{
+    TSetEnumTags tags;
+    for (const TEnumTags tag : AllTags - NumberTags)
+        tags.Set(tag, !Fits(fSizes.Tags[tag], fData[tag]));
+    return tags;
 }
 
 } // namespace
@@ -106,36 +144,36 @@ TStoredTitle TDBTitles::TitleOfRow(const QVariantList& fRow)
     return title;
 }
 
+const TDBTitles::TColumnSizes& TDBTitles::Sizes()
+{
+    if (oSizes.Folder == 0) {
+        oSizes.Folder = ColumnSize(u"FILEDIR");
+        oSizes.Name = ColumnSize(u"FILENAME");
+        oSizes.FileType = ColumnSize(u"FILETYPE");
+        oSizes.Duration = ColumnSize(u"DURATION");
+        for (const TEnumTags tag : AllTags - NumberTags)
+            oSizes.Tags[tag] = ColumnSize(TitleColumn(tag));
+    }
+    return oSizes;
+}
+
 QString TDBTitles::StoredValue(TEnumTags fTag, const QString& fValue)
 {
-    if (NumberTags.Contains(fTag))
-        return QString::number(StrToIntOrDefault(fValue, 0));
-    if (oSizes[fTag] == 0)
-        oSizes[fTag] = ColumnSize(TitleColumn(fTag));
-    return StoredText(oSizes[fTag], fValue);
+    return StoredValueWith(Sizes(), fTag, fValue);
 }
 
 std::optional<TStoredTitle> TDBTitles::StoredForm(const QString& fFilename, const TAudioDataRead& fData,
                                                   const QString& fMD5)
 {
-    const auto [folder, name] = SplitFolderAndName(fFilename);
-    if (!Fits(ColumnSize(u"FILEDIR"), folder) || !Fits(ColumnSize(u"FILENAME"), name)) {
-        oFeedback.ReportError(
-            {fFilename, tr("The path is too long for the library, so the file was left out"), fFilename});
-        return std::nullopt;
-    }
-    TStoredTitle title{.Folder = folder,
-                       .Name = name,
-                       .FileType = StoredText(ColumnSize(u"FILETYPE"), fData.AudioType),
-                       .Duration = StoredText(ColumnSize(u"DURATION"), fData.StrDuration),
-                       .BitRate = fData.BitRate,
-                       .SampleRate = fData.SampleRate,
-                       .Created = fData.DateCreated,
-                       .Modified = ToDateNumber(fData.DateModified),
-                       .MD5 = fMD5};
-    for (const TEnumTags tag : AllTags)
-        title.Values[tag] = StoredValue(tag, fData[tag]);
+    std::optional<TStoredTitle> title = StoredFormWith(Sizes(), fFilename, fData, fMD5);
+    if (!title)
+        ReportTooLongPath(fFilename);
     return title;
+}
+
+void TDBTitles::ReportTooLongPath(const QString& fFilename)
+{
+    oFeedback.ReportError({fFilename, tr("The path is too long for the library, so the file was left out"), fFilename});
 }
 
 bool TDBTitles::Store(const TStoredTitle& fTitle, const QMap<TEnumTags, QVariant>& fLookupKeys)
@@ -215,30 +253,143 @@ bool TDBTitles::ListAndTagLibFiles(const QStringList& fFiles,
     return true;
 }
 
+namespace {
+
+/// A title as the import writes it, made on another thread: the parameters of its row hold the texts as the bytes
+/// that the engine is given, and lack only the cover's digest and the lookup keys.
+struct TPreparedTitle
+{
+    std::optional<TStoredTitle> Title;
+    QVariantList Row;
+    TSetEnumTags Truncated;
+};
+
+TPreparedTitle PreparedTitle(const TDBTitles::TColumnSizes& fSizes, const TAudioDataRead& fTrack)
+{
+    TPreparedTitle prepared{
+        .Title = StoredFormWith(fSizes, fTrack.FilePath, fTrack, NoCoverMD5), .Row = {}, .Truncated = {}};
+    if (!prepared.Title)
+        return prepared;
+    prepared.Truncated = TruncatedTags(fSizes, fTrack);
+    prepared.Row = RowOf(*prepared.Title, KeyedKinds.Count());
+    for (QVariant& value : prepared.Row) {
+        if (value.typeId() == QMetaType::QString)
+            value = value.toString().toUtf8();
+    }
+    return prepared;
+}
+
+/// The titles of a few tracks, made by whichever thread claims them first.
+class TPreparation
+{
+public:
+    static constexpr size_t Tracks = 16;
+
+    std::vector<TAudioDataRead> Input;
+
+    /// Offers them to the pool.
+    static void Start(const std::shared_ptr<TPreparation>& fPreparation, const TDBTitles::TColumnSizes& fSizes)
+    {
+        Pool().start([fPreparation, fSizes] { fPreparation->Run(fSizes); });
+    }
+    /// Made here, when no thread of the pool has begun them.
+    std::vector<TPreparedTitle>& Titles(const TDBTitles::TColumnSizes& fSizes)
+    {
+        Run(fSizes);
+        if (oMade.valid())
+            oMade.get();
+        return oTitles;
+    }
+
+private:
+    void Run(const TDBTitles::TColumnSizes& fSizes)
+    {
+        if (oClaimed.exchange(true))
+            return;
+        oTitles.reserve(Input.size());
+        for (const TAudioDataRead& track : Input)
+            oTitles.push_back(PreparedTitle(fSizes, track));
+        Input.clear();
+        oPrepared.set_value();
+    }
+
+    /// Not the global pool, which the scaling of pictures needs for its own helpers.
+    static QThreadPool& Pool()
+    {
+        struct TPreparers : QThreadPool
+        {
+            TPreparers() { setMaxThreadCount(1); }
+        };
+        static TPreparers pool;
+        return pool;
+    }
+
+    std::atomic<bool> oClaimed = false;
+    std::promise<void> oPrepared;
+    std::future<void> oMade = oPrepared.get_future();
+    std::vector<TPreparedTitle> oTitles;
+};
+
+} // namespace
+
 struct TDBTitles::TImport
 {
     TImport(TDBTitles& fTitles, TKeyFinder fKeyFinder)
         : Transaction(fTitles.oDBObj.Connection()), Insert(fTitles.oDBObj.CreateQuery(InsertSQl(false, KeyedKinds))),
-          Covers(fTitles.oCovers, std::bind_front(&TDBTitles::Import, &fTitles)), KeyFinder(std::move(fKeyFinder))
+          Covers(fTitles.oCovers, std::bind_front(&TDBTitles::Import, &fTitles)), KeyFinder(std::move(fKeyFinder)),
+          Sizes(fTitles.Sizes())
     {}
 
-    QVariantList LookupKeysOf(const TStoredTitle& fTitle)
+    void AppendLookupKeys(const TStoredTitle& fTitle, QVariantList& fRow)
     {
-        QVariantList keys;
         for (const TEnumTags tag : KeyedKinds) {
             const QString& value = fTitle.Values[tag];
-            if (KeyFinder && !Keys[tag].contains(value))
-                Keys[tag][value] = KeyFinder(tag, value).value_or(QVariant());
-            keys << Keys[tag].value(value);
+            auto known = Keys[tag].constFind(value);
+            if (known == Keys[tag].cend())
+                known = Keys[tag].insert(value, KeyFinder ? KeyFinder(tag, value).value_or(QVariant()) : QVariant());
+            fRow << *known;
         }
-        return keys;
+    }
+
+    /// The stored form of each track is made on another thread, a few tracks at a time, while the covers are fitted;
+    /// the tracks come back from the covers in the order in which they went in.
+    void Prepare(const TAudioDataRead& fTrack)
+    {
+        if (!Filling) {
+            Filling = std::make_shared<TPreparation>();
+            Filling->Input.reserve(TPreparation::Tracks);
+            Preparations.push_back(Filling);
+        }
+        Filling->Input.push_back(fTrack);
+        Filling->Input.back().CoverInMem.clear();
+        if (Filling->Input.size() == TPreparation::Tracks) {
+            TPreparation::Start(Filling, Sizes);
+            Filling.reset();
+        }
+    }
+    TPreparedTitle NextPrepared()
+    {
+        const std::shared_ptr<TPreparation> first = Preparations.front();
+        if (first == Filling)
+            Filling.reset();
+        std::vector<TPreparedTitle>& titles = first->Titles(Sizes);
+        TPreparedTitle title = std::move(titles[Taken]);
+        if (++Taken == titles.size()) {
+            Preparations.pop_front();
+            Taken = 0;
+        }
+        return title;
     }
 
     TTransaction Transaction;
     TStatement Insert;
     TCoverQueue Covers;
     TKeyFinder KeyFinder;
+    const TColumnSizes Sizes;
     std::array<QHash<QString, QVariant>, TagCount> Keys;
+    std::deque<std::shared_ptr<TPreparation>> Preparations;
+    std::shared_ptr<TPreparation> Filling;
+    size_t Taken = 0;
     int Rows = 0;
     bool Complete = true;
 };
@@ -257,16 +408,21 @@ void TDBTitles::CB_InsertaRecord(const QString& fFilename, const TAudioDataRead&
         return;
     TAudioDataRead track = fData;
     track.FilePath = fFilename;
+    oImport->Prepare(track);
     oImport->Covers.Push(std::move(track));
 }
 
 void TDBTitles::Import(const TAudioDataRead& fData, const QString& fMD5)
 {
-    const std::optional<TStoredTitle> title = StoredForm(fData.FilePath, fData, fMD5);
-    if (!title)
+    TPreparedTitle prepared = oImport->NextPrepared();
+    if (!prepared.Title) {
+        ReportTooLongPath(fData.FilePath);
         return;
-    ReportTruncations(fData);
-    if (!oImport->Insert.Execute(RowOf(*title) + oImport->LookupKeysOf(*title))) {
+    }
+    ReportTruncations(fData, prepared.Truncated);
+    prepared.Row[MD5Parameter] = fMD5;
+    oImport->AppendLookupKeys(*prepared.Title, prepared.Row);
+    if (!oImport->Insert.Execute(prepared.Row)) {
         oImport->Complete = false;
         oFeedback.ReportError(
             {fData.FilePath, tr("The file could not be added to the library"), oDBObj.Connection().LastError()});
@@ -277,11 +433,14 @@ void TDBTitles::Import(const TAudioDataRead& fData, const QString& fMD5)
 
 void TDBTitles::ReportTruncations(const TAudioDataRead& fData)
 {
-    for (const TEnumTags tag : AllTags - NumberTags) {
-        if (Fits(oSizes[tag], fData[tag]))
-            continue;
+    ReportTruncations(fData, TruncatedTags(Sizes(), fData));
+}
+
+void TDBTitles::ReportTruncations(const TAudioDataRead& fData, TSetEnumTags fTags)
+{
+    for (const TEnumTags tag : fTags) {
         oFeedback.ReportError({"(Tr." + fData[etTrackNumber] + "CD." + fData[etCDNumber] + ") " + fData.FilePath,
-                               TruncationMessage(TitleColumn(tag), fData[tag], oSizes[tag]), fData[tag]});
+                               TruncationMessage(TitleColumn(tag), fData[tag], oSizes.Tags[tag]), fData[tag]});
     }
 }
 
