@@ -50,21 +50,41 @@ void TLibRefresh::ProcessInitiate()
     oRun.emplace(*this);
 }
 
-void TLibRefresh::ProcessFile(const QString& fPath)
+bool TLibRefresh::StartFile(const QString& fPath)
 {
     if (oStopLoop || fPath.isEmpty() || !oRun)
-        return;
+        return false;
     if (ShowProgressCallBack)
         ShowProgressCallBack('[' + QString::number(oCC) + oStrTotal + "] " + fPath);
     if (ShowProgressCallBackTitle)
         ShowProgressCallBackTitle(fPath);
     ++oCC;
+    return true;
+}
 
-    if (TAudioDataRead track; oTagger.ReadAFile(fPath, track, etrReadCover))
-        oRun->Covers.Push(std::move(track));
+void TLibRefresh::FinishFile()
+{
     if (oRun->NextCommit.hasExpired())
         CommitBatch();
+}
+
+void TLibRefresh::ProcessFile(const QString& fPath)
+{
+    if (!StartFile(fPath))
+        return;
+    if (TAudioDataRead track; oTagger.ReadAFile(fPath, track, etrReadCover))
+        oRun->Covers.Push(std::move(track));
+    FinishFile();
     PumpEvents();
+}
+
+void TLibRefresh::ProcessReading(const QString& fPath, const TAudioDataRead& fTrack)
+{
+    if (!StartFile(fPath))
+        return;
+    if (!fTrack.Failed)
+        oRun->Covers.Push(fTrack);
+    FinishFile();
 }
 
 void TLibRefresh::ProcessVanished(const QString& fPath)
