@@ -56,6 +56,8 @@ private:
         QMultiHash<QString, TStoredTitle> TitlesOfFolder;
         /// The lookup keys of the values that the batch stored; a batch is short, so no program deletes them meanwhile.
         std::array<QHash<QString, QVariant>, TagCount> KeysOfValues;
+        /// The same for each name of the linked kinds.
+        std::array<QHash<QString, int>, TagCount> KeysOfNames;
     };
 
     /// False when the file is to be skipped.
