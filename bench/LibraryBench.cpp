@@ -1,6 +1,7 @@
 // The library of a large collection of mixed formats: the full scan beside the music daemon's update of the same files,
 // then what a collector does with the library. `LibraryBench 20000 [folder]` measures the scan of one size alone (of
-// the files in the folder, when one is given; a folder that does not exist yet is made and kept), for a profiler.
+// the files in the folder, when one is given; a folder that does not exist yet is made and kept), for a profiler, and
+// `LibraryBench --addition 20000 [folder]` the addition of the same files one by one to an empty library.
 #include "UBenchCollection.h"
 #include "UBenchPeers.h"
 #include "UBenchSupport.h"
@@ -30,7 +31,9 @@ QString Thousands(int fCount)
     return QLocale(QLocale::English).toString(fCount);
 }
 
-TTimes Measure(const TWorkspace& fWorkspace, int fTracks, bool fWhole, const QString& fMusic = {})
+enum class TScope { Whole, Scan, Addition };
+
+TTimes Measure(const TWorkspace& fWorkspace, int fTracks, TScope fScope, const QString& fMusic = {})
 {
     const QString root = fMusic.isEmpty() ? fWorkspace.Path("music " + QString::number(fTracks)) : fMusic;
     if (!QFileInfo::exists(root))
@@ -49,7 +52,7 @@ TTimes Measure(const TWorkspace& fWorkspace, int fTracks, bool fWhole, const QSt
     // behind it, where the daemon, which forces none, would not.
     sync();
     TCost peer;
-    {
+    if (fScope != TScope::Addition) {
         TMusicDaemon daemon(fWorkspace.Path("daemon " + QString::number(fTracks)), root);
         peer = daemon.Update();
         Require(daemon.SongCount() == fTracks, "the music daemon to know every file");
@@ -73,8 +76,18 @@ TTimes Measure(const TWorkspace& fWorkspace, int fTracks, bool fWhole, const QSt
         return seconds;
     };
     const double share = fTracks / 100'000.0;
+    const auto addition = [&] {
+        startAnew();
+        const double seconds = timed([&] { return library.ScanFiles2(); });
+        ReportAtMost(label + "adding the files one by one", seconds, 120 * share, "s");
+        return seconds;
+    };
 
     TTimes times;
+    if (fScope == TScope::Addition) {
+        times.Addition = addition();
+        return times;
+    }
     startAnew();
     const TCost scan = CostOf([&] { timed([&] { return library.ScanFiles(true, true, false); }); });
     times.Scan = scan.Seconds;
@@ -87,7 +100,7 @@ TTimes Measure(const TWorkspace& fWorkspace, int fTracks, bool fWhole, const QSt
                  "times");
     ReportAtMost(label + "full scan, highest memory", scan.PeakMegabytes, 150, "MB");
     Report(label + "the music daemon's memory", peer.PeakMegabytes, "MB");
-    if (!fWhole)
+    if (fScope == TScope::Scan)
         return times;
 
     ReportAtMost(label + "refresh of unchanged files", timed([&] { return library.ScanFiles2(); }), 40 * share, "s");
@@ -107,9 +120,7 @@ TTimes Measure(const TWorkspace& fWorkspace, int fTracks, bool fWhole, const QSt
     Report(label + "first titles in the order of albums", timed(sortAll), "s");
     Report(label + "compaction", timed([&] { return library.CompactDB(); }), "s");
 
-    startAnew();
-    times.Addition = timed([&] { return library.ScanFiles2(); });
-    ReportAtMost(label + "adding the files one by one", times.Addition, 120 * share, "s");
+    times.Addition = addition();
     return times;
 }
 
@@ -122,14 +133,16 @@ int main(int argc, char** argv)
     PrepareDataFolder();
     Require(CopyFileTo(ProgramDataFolder() + "QuorlinLib.xml", TXMLIO::XMLSettingsFileName(), false), "settings");
 
-    if (argc > 1) {
-        const int tracks = QString(argv[1]).toInt();
+    QStringList arguments = application.arguments().mid(1);
+    const bool additionAlone = arguments.removeOne("--addition");
+    if (!arguments.isEmpty()) {
+        const int tracks = arguments[0].toInt();
         Require(tracks > 0, "a number of files");
-        Measure(workspace, tracks, false, argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString());
+        Measure(workspace, tracks, additionAlone ? TScope::Addition : TScope::Scan, arguments.value(1));
         return 0;
     }
-    const TTimes small = Measure(workspace, 20'000, true);
-    const TTimes large = Measure(workspace, 100'000, true);
+    const TTimes small = Measure(workspace, 20'000, TScope::Whole);
+    const TTimes large = Measure(workspace, 100'000, TScope::Whole);
     ReportAtMost("Library: five times the files take, in a scan", large.Scan / small.Scan, 7.5, "times");
     ReportAtMost("Library: five times the files take, one by one", large.Addition / small.Addition, 7.5, "times");
 }

@@ -140,8 +140,20 @@ bool TLibManager::ScanFiles2()
     }
     const TTagger::TBatch batch(oTagger);
     refresh.ProcessInitiate();
-    const bool finished = oTagger.ReadAllFilesFromXML([&](const QString& fPath) { refresh.ProcessFile(fPath); });
-    return refresh.ProcessStop() && finished;
+    // Listed first, so that the tagger reads the next files on other threads while the refresh stores each one.
+    QStringList files;
+    const bool listed = oTagger.ReadAllFilesFromXML([&](const QString& fPath) { files << fPath; });
+    bool read = true;
+    if (!files.isEmpty()) {
+        const QScopedValueRollback receiver(
+            oTagger.DisplayTagDataCallBack,
+            TCB_IntStrTAudioDataRead(std::bind_front(&TLibRefresh::ProcessReading, &refresh)));
+        const QScopedValueRollback lines(oTagger.ShowProgressCallBack, TMethod1String()); // the refresh shows its own
+        oTagger.Files = std::exchange(files, {});
+        read = oTagger.ReadAllFromFiles(etrReadCover);
+        oTagger.Files.clear();
+    }
+    return refresh.ProcessStop() && listed && read;
 }
 
 bool TLibManager::DeletefromTitleschosenFolders2(bool fWithDeleteStray)

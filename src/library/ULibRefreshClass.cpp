@@ -50,21 +50,41 @@ void TLibRefresh::ProcessInitiate()
     oRun.emplace(*this);
 }
 
-void TLibRefresh::ProcessFile(const QString& fPath)
+bool TLibRefresh::StartFile(const QString& fPath)
 {
     if (oStopLoop || fPath.isEmpty() || !oRun)
-        return;
+        return false;
     if (ShowProgressCallBack)
         ShowProgressCallBack('[' + QString::number(oCC) + oStrTotal + "] " + fPath);
     if (ShowProgressCallBackTitle)
         ShowProgressCallBackTitle(fPath);
     ++oCC;
+    return true;
+}
 
-    if (TAudioDataRead track; oTagger.ReadAFile(fPath, track, etrReadCover))
-        oRun->Covers.Push(std::move(track));
+void TLibRefresh::FinishFile()
+{
     if (oRun->NextCommit.hasExpired())
         CommitBatch();
+}
+
+void TLibRefresh::ProcessFile(const QString& fPath)
+{
+    if (!StartFile(fPath))
+        return;
+    if (TAudioDataRead track; oTagger.ReadAFile(fPath, track, etrReadCover))
+        oRun->Covers.Push(std::move(track));
+    FinishFile();
     PumpEvents();
+}
+
+void TLibRefresh::ProcessReading(const QString& fPath, const TAudioDataRead& fTrack)
+{
+    if (!StartFile(fPath))
+        return;
+    if (!fTrack.Failed)
+        oRun->Covers.Push(fTrack);
+    FinishFile();
 }
 
 void TLibRefresh::ProcessVanished(const QString& fPath)
@@ -160,8 +180,17 @@ bool TLibRefresh::Write(const TStoredTitle& fTitle, TSetEnumTags fChanged)
 {
     TTransaction transaction = oLibMan.DBObj().Transaction();
     const auto keys = LookupKeysFor(fTitle, fChanged);
+    std::array<QHash<QString, int>, TagCount> namesFound;
     const auto relink = [&](TEnumTags fTag) {
-        return oLibMan.LinkedTable(fTag).RefreshColumn(fTitle.Values[fTag], {fTitle.NDX});
+        TDBLinkedLookup& table = oLibMan.LinkedTable(fTag);
+        const QHash<QString, int>& known = oRun->KeysOfNames[fTag];
+        return table.RefreshColumn(fTitle.Values[fTag], {fTitle.NDX}, [&](const QString& fName) {
+            if (const auto found = known.constFind(fName); found != known.cend())
+                return *found;
+            const int key = table.KeyFor(fName);
+            namesFound[fTag].insert(fName, key);
+            return key;
+        });
     };
     if (!keys || !oLibMan.Titles().Store(fTitle, *keys) || !std::ranges::all_of(fChanged & LinkedKinds, relink) ||
         !transaction.Commit())
@@ -169,6 +198,8 @@ bool TLibRefresh::Write(const TStoredTitle& fTitle, TSetEnumTags fChanged)
     // Only now: a key of a row that was rolled back would point nowhere.
     for (const auto& [tag, key] : keys->asKeyValueRange())
         oRun->KeysOfValues[tag].insert(fTitle.Values[tag], key);
+    for (const TEnumTags tag : LinkedKinds)
+        oRun->KeysOfNames[tag].insert(namesFound[tag]);
     return true;
 }
 
@@ -177,6 +208,8 @@ void TLibRefresh::CommitBatch()
     const QList<int> keys = std::exchange(oRun->KeysToIndex, {});
     oRun->Folder.clear();
     for (auto& known : oRun->KeysOfValues)
+        known.clear();
+    for (auto& known : oRun->KeysOfNames)
         known.clear();
     // The index first. Should the program die between the two commits, the index is ahead of the library, and the
     // next refresh writes those titles again; were it behind, only a rebuild would mend it.

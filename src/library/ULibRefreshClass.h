@@ -30,6 +30,9 @@ public:
     void ProcessInitiate();
     /// A file that cannot be read is skipped.
     void ProcessFile(const QString& fPath);
+    /// ProcessFile for a file that the caller's loop has read already, with its cover, as the tagger reads it. A
+    /// failed reading is skipped. The caller's loop lets events run.
+    void ProcessReading(const QString& fPath, const TAudioDataRead& fTrack);
     /// For a file that was moved or renamed: its title goes at ProcessStop, unless the file is there again.
     void ProcessVanished(const QString& fPath);
     /// False when a file could not be stored. Those files go to the manager's error callback, or else into a box.
@@ -53,8 +56,13 @@ private:
         QMultiHash<QString, TStoredTitle> TitlesOfFolder;
         /// The lookup keys of the values that the batch stored; a batch is short, so no program deletes them meanwhile.
         std::array<QHash<QString, QVariant>, TagCount> KeysOfValues;
+        /// The same for each name of the linked kinds.
+        std::array<QHash<QString, int>, TagCount> KeysOfNames;
     };
 
+    /// False when the file is to be skipped.
+    bool StartFile(const QString& fPath);
+    void FinishFile();
     void Update(const TAudioDataRead& fTrack, const QString& fMD5);
     bool Write(const TStoredTitle& fTitle, TSetEnumTags fChanged);
     std::optional<QMap<TEnumTags, QVariant>> LookupKeysFor(const TStoredTitle& fTitle, TSetEnumTags fChanged);

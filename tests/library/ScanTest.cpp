@@ -348,6 +348,27 @@ TEST_F(Scanning, RefreshCountsSkipsDuplicatesAndKeepsWhatCameBeforeAKill)
     EXPECT_THAT(Isql(file, "SELECT TITLE FROM TITLES ORDER BY 1"), ElementsAre("A", "Old", "Old"));
 }
 
+TEST_F(Scanning, TheNamesThatARefusedTitleAddedGoWithItAndTheNextTitleAddsThemAgain)
+{
+    // The engine refuses the link of the first file's album artist, after the new names of both kinds are stored.
+    for (const char* sql :
+         {"CREATE EXCEPTION REFUSED 'refused'",
+          "CREATE TRIGGER REFUSE FOR ALBUMARTIST_TITLES BEFORE INSERT AS BEGIN IF (EXISTS (SELECT 1 "
+          "FROM TITLES WHERE NDX = NEW.TITLENDX AND FILENAME = '1.flac')) THEN EXCEPTION REFUSED; END"})
+        ASSERT_TRUE(db.EXECQuery(sql)) << sql;
+    const TFieldValues values{{etComposer, "New Composer"}, {etAlbumArtists, "New Choir\r\nJo Doe"}};
+    Track("A/1.flac", values);
+    Track("A/2.flac", values);
+    ChooseFolders({music});
+    EXPECT_FALSE(library.ScanFiles2());
+    EXPECT_THAT(TakeErrors().join(u'\n').toStdString(), HasSubstr("The library could not be updated"));
+    EXPECT_THAT(Rows("SELECT T.FILENAME || ': ' || C.COMPOSER FROM TITLES T JOIN COMPOSERS C ON C.NDX = T.COMPOSERNDX"),
+                ElementsAre("2.flac: New Composer"));
+    EXPECT_THAT(Rows("SELECT T.FILENAME || ': ' || A.ALBUMARTIST FROM ALBUMARTIST_TITLES L JOIN TITLES T ON T.NDX = "
+                     "L.TITLENDX JOIN ALBUMARTISTS A ON A.NDX = L.ALBUMARTISTNDX ORDER BY 1"),
+                ElementsAre("2.flac: Jo Doe", "2.flac: New Choir"));
+}
+
 TEST_F(Scanning, AnIndexThatACrashLeftOutOfStepIsMendedByTheNextRefreshOrSynchronisation)
 {
     Track("A/1.flac", {{etTitle, "Allegro"}});

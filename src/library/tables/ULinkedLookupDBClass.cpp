@@ -43,7 +43,8 @@ bool TDBLinkedLookup::Link(int fNameKey, int fTitleKey)
                             {fNameKey, fTitleKey});
 }
 
-bool TDBLinkedLookup::RefreshColumn(const QString& fNewValue, const QList<int>& fTitleKeys)
+bool TDBLinkedLookup::RefreshColumn(const QString& fNewValue, const QList<int>& fTitleKeys,
+                                    const std::function<int(const QString&)>& fKeyOf)
 {
     const auto statements = oDBObj.KeepStatements();
     TTransaction transaction = oDBObj.Transaction();
@@ -57,7 +58,7 @@ bool TDBLinkedLookup::RefreshColumn(const QString& fNewValue, const QList<int>& 
     }
 
     for (const QString& name : fTitleKeys.isEmpty() ? QStringList() : NamesIn(fNewValue)) {
-        const int key = KeyFor(name);
+        const int key = fKeyOf ? fKeyOf(name) : KeyFor(name);
         if (key < 0 || !std::ranges::all_of(fTitleKeys, [&](int fTitle) { return Link(key, fTitle); }))
             return false;
         formerKeys.remove(key);

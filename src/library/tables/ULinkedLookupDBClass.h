@@ -19,7 +19,9 @@ public:
     /// The column of the links that holds the name's key.
     QString LinkColumn() const { return IndexOfField + "NDX"; }
     /// Links the titles to the names in the text and to no others. Names that lose their last title are deleted.
-    bool RefreshColumn(const QString& fNewValue, const QList<int>& fTitleKeys);
+    /// fKeyOf, when given, stands for KeyFor: for a caller that knows the keys of names it has met.
+    bool RefreshColumn(const QString& fNewValue, const QList<int>& fTitleKeys,
+                       const std::function<int(const QString&)>& fKeyOf = {});
     bool HaveEmpty() override;
     QString IsUsedSQL(const QString& fAlias) const override;
 

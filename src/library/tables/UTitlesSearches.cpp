@@ -162,10 +162,14 @@ QString TDBTitles::FTSText(int fKey) const
 
 std::optional<QString> TDBTitles::IndexText(int fKey) const
 {
-    TStatement row = oDBObj.OpenQuery(SqlDumpToFTS() + " WHERE NDX = ?", {fKey});
-    if (!row.Next())
-        return row.Failed() ? std::nullopt : std::optional(QString());
-    return TFTSLite::DumpedText(row.Row());
+    // Through the kept statements: a refresh asks for the text of every title that it writes.
+    static const QString sql = SqlDumpToFTS() + " WHERE NDX = ?";
+    const TConnection& connection = oDBObj.Connection();
+    const int failures = connection.FailureCount();
+    const QList<QVariantList> rows = oDBObj.SelectRows(sql, {fKey});
+    if (connection.FailureCount() != failures)
+        return std::nullopt;
+    return rows.isEmpty() ? QString() : TFTSLite::DumpedText(rows[0]);
 }
 
 QList<TStoredTitle> TDBTitles::TitlesWithBareName(const QString& fFullname, const QString& fFullnameAndRole) const
