@@ -145,9 +145,12 @@ bool TLibManager::ScanFiles2()
     const bool listed = oTagger.ReadAllFilesFromXML([&](const QString& fPath) { files << fPath; });
     bool read = true;
     if (!files.isEmpty()) {
-        const QScopedValueRollback receiver(
-            oTagger.DisplayTagDataCallBack,
-            TCB_IntStrTAudioDataRead(std::bind_front(&TLibRefresh::ProcessReading, &refresh)));
+        const QScopedValueRollback<TCB_IntStrTAudioDataRead> receiver(
+            oTagger.DisplayTagDataCallBack, [&](const QString& fPath, const TAudioDataRead& fTrack) {
+                // The files not yet read are left alone once the user stops or the refresh gives up.
+                if (!refresh.ProcessReading(fPath, fTrack) || IsStopped())
+                    oTagger.InteruptScan();
+            });
         const QScopedValueRollback lines(oTagger.ShowProgressCallBack, TMethod1String()); // the refresh shows its own
         oTagger.Files = std::exchange(files, {});
         read = oTagger.ReadAllFromFiles(etrReadCover);

@@ -78,13 +78,14 @@ void TLibRefresh::ProcessFile(const QString& fPath)
     PumpEvents();
 }
 
-void TLibRefresh::ProcessReading(const QString& fPath, const TAudioDataRead& fTrack)
+bool TLibRefresh::ProcessReading(const QString& fPath, const TAudioDataRead& fTrack)
 {
     if (!StartFile(fPath))
-        return;
+        return false;
     if (!fTrack.Failed)
         oRun->Covers.Push(fTrack);
     FinishFile();
+    return !oStopLoop;
 }
 
 void TLibRefresh::ProcessVanished(const QString& fPath)

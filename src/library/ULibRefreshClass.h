@@ -31,8 +31,8 @@ public:
     /// A file that cannot be read is skipped.
     void ProcessFile(const QString& fPath);
     /// ProcessFile for a file that the caller's loop has read already, with its cover, as the tagger reads it. A
-    /// failed reading is skipped. The caller's loop lets events run.
-    void ProcessReading(const QString& fPath, const TAudioDataRead& fTrack);
+    /// failed reading is skipped. The caller's loop lets events run. False once later files would be skipped.
+    bool ProcessReading(const QString& fPath, const TAudioDataRead& fTrack);
     /// For a file that was moved or renamed: its title goes at ProcessStop, unless the file is there again.
     void ProcessVanished(const QString& fPath);
     /// False when a file could not be stored. Those files go to the manager's error callback, or else into a box.

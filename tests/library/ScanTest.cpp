@@ -369,6 +369,18 @@ TEST_F(Scanning, TheNamesThatARefusedTitleAddedGoWithItAndTheNextTitleAddsThemAg
                 ElementsAre("2.flac: Jo Doe", "2.flac: New Choir"));
 }
 
+TEST_F(Scanning, StopWhileAddingFilesOneByOneKeepsThoseStoredAndAddsNoMore)
+{
+    for (int track = 1; track <= 6; ++track)
+        Track(QString("A/%1.flac").arg(track), {{etTitle, QString("Movement %1").arg(track)}});
+    ChooseFolders({music});
+    // The user stops while the second file is being added.
+    int files = 0;
+    library.SetCallBack_Progress([&](const QString& fLine) { stop = stop || (fLine.startsWith('[') && ++files == 2); });
+    EXPECT_FALSE(library.ScanFiles2());
+    EXPECT_THAT(Rows("SELECT COUNT(*) FROM TITLES"), ElementsAre("2"));
+}
+
 TEST_F(Scanning, AnIndexThatACrashLeftOutOfStepIsMendedByTheNextRefreshOrSynchronisation)
 {
     Track("A/1.flac", {{etTitle, "Allegro"}});
