@@ -144,19 +144,44 @@ bool TLibManager::ScanFiles2()
     QStringList files;
     const bool listed = oTagger.ReadAllFilesFromXML([&](const QString& fPath) { files << fPath; });
     bool read = true;
-    if (!files.isEmpty()) {
+    bool gaveUp = false;
+    // A stop while the files were listed leaves them all alone.
+    if (!files.isEmpty() && !IsStopped()) {
+        // The files not yet read are left alone once the user stops or the refresh gives up.
+        const auto take = [&](const QString& fPath, const TAudioDataRead& fTrack) {
+            gaveUp = !refresh.ProcessReading(fPath, fTrack) || IsStopped();
+            if (gaveUp)
+                oTagger.InteruptScan();
+            return !gaveUp;
+        };
+        // The tagger hands on no reading of a file that it could not open at all, as one that went away since it was
+        // listed: the refresh shows and counts it all the same, in its place.
+        TAudioDataRead unopened;
+        unopened.Failed = true;
+        qsizetype next = 0;
+        const auto passUnopened = [&](qsizetype fUpTo) {
+            while (next < fUpTo) {
+                if (!take(files[next++], unopened))
+                    return false;
+            }
+            return true;
+        };
         const QScopedValueRollback<TCB_IntStrTAudioDataRead> receiver(
             oTagger.DisplayTagDataCallBack, [&](const QString& fPath, const TAudioDataRead& fTrack) {
-                // The files not yet read are left alone once the user stops or the refresh gives up.
-                if (!refresh.ProcessReading(fPath, fTrack) || IsStopped())
-                    oTagger.InteruptScan();
+                const qsizetype at = files.indexOf(fPath, next);
+                if (at >= 0 && !passUnopened(at))
+                    return;
+                next = std::max(next, at + 1);
+                take(fPath, fTrack);
             });
         const QScopedValueRollback lines(oTagger.ShowProgressCallBack, TMethod1String()); // the refresh shows its own
-        oTagger.Files = std::exchange(files, {});
+        oTagger.Files = files;
         read = oTagger.ReadAllFromFiles(etrReadCover);
+        if (read && !gaveUp)
+            passUnopened(files.size());
         oTagger.Files.clear();
     }
-    return refresh.ProcessStop() && listed && read;
+    return refresh.ProcessStop() && listed && read && !gaveUp && !IsStopped();
 }
 
 bool TLibManager::DeletefromTitleschosenFolders2(bool fWithDeleteStray)

@@ -381,6 +381,64 @@ TEST_F(Scanning, StopWhileAddingFilesOneByOneKeepsThoseStoredAndAddsNoMore)
     EXPECT_THAT(Rows("SELECT COUNT(*) FROM TITLES"), ElementsAre("2"));
 }
 
+TEST_F(Scanning, AStopWhileTheFilesAreListedOrAtTheLastFileAddedOneByOneIsNoSuccess)
+{
+    for (int track = 1; track <= 3; ++track)
+        Track(QString("A/%1.flac").arg(track));
+    // A name that is no UTF-8 is reported once the files are listed, and the user stops meanwhile.
+    const QByteArray badName = QFile::encodeName(music + "/A/") + "\xff.flac";
+    library.Tagger().CB_ShowReport = [&](const QString&) { stop = true; };
+    const struct
+    {
+        const char* Case;
+        bool WhileListing;
+        const char* Stored;
+    } cases[] = {{"while listing", true, "0"}, {"at the last file", false, "3"}};
+    for (const auto& [name, whileListing, stored] : cases) {
+        SCOPED_TRACE(name);
+        if (whileListing)
+            ASSERT_EQ(::close(::open(badName.constData(), O_CREAT | O_WRONLY, 0644)), 0);
+        else
+            ASSERT_EQ(::unlink(badName.constData()), 0);
+        ChooseFolders({music});
+        stop = false;
+        int files = 0;
+        library.SetCallBack_Progress(
+            [&](const QString& fLine) { stop = stop || (fLine.startsWith('[') && ++files == 3); });
+        EXPECT_FALSE(library.ScanFiles2());
+        EXPECT_THAT(Rows("SELECT COUNT(*) FROM TITLES"), ElementsAre(stored));
+    }
+    library.Tagger().CB_ShowReport = {};
+    library.SetCallBack_Progress({});
+}
+
+TEST_F(Scanning, AFileGoneSinceTheFilesWereListedIsShownAndCountedInItsPlaceWhenAddedOneByOne)
+{
+    // The files are read ahead of the one being added; the one that goes lies further on than that.
+    constexpr int tracks = 42;
+    constexpr int gone = 40;
+    QStringList paths{Track("A/01.flac", {{etTitle, "Movement"}})};
+    for (int track = 2; track <= tracks; ++track) {
+        paths << music + QString("/A/%1.flac").arg(track, 2, 10, QChar('0'));
+        ASSERT_TRUE(QFile::copy(paths[0], paths.back()));
+    }
+    ChooseFolders({music});
+    QStringList lines;
+    library.SetCallBack_Progress([&](const QString& fLine) {
+        if (!fLine.startsWith('['))
+            return;
+        if (lines.isEmpty())
+            QFile::remove(paths[gone]);
+        lines << fLine;
+    });
+    EXPECT_TRUE(library.ScanFiles2());
+    QStringList expected;
+    for (int index = 0; index < tracks; ++index)
+        expected << QString("[%1] ").arg(index) + paths[index];
+    EXPECT_EQ(lines, expected);
+    EXPECT_THAT(Rows("SELECT COUNT(*) FROM TITLES"), ElementsAre(QString::number(tracks - 1)));
+}
+
 TEST_F(Scanning, AnIndexThatACrashLeftOutOfStepIsMendedByTheNextRefreshOrSynchronisation)
 {
     Track("A/1.flac", {{etTitle, "Allegro"}});
