@@ -148,7 +148,11 @@ bool TLibManager::ScanFiles2()
     // A stop while the files were listed leaves them all alone.
     if (!files.isEmpty() && !IsStopped()) {
         // The files not yet read are left alone once the user stops or the refresh gives up.
+        int taken = 0;
         const auto take = [&](const QString& fPath, const TAudioDataRead& fTrack) {
+            // As in the full scan: the reading threads' heaps would otherwise keep what they have freed.
+            if (++taken % FilesPerRelease == 0)
+                ReleaseFreedMemory();
             gaveUp = !refresh.ProcessReading(fPath, fTrack) || IsStopped();
             if (gaveUp)
                 oTagger.InteruptScan();
