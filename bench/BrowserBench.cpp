@@ -191,6 +191,9 @@ int main(int argc, char** argv)
     QString sort;
     gallery->PSortOrder = &sort;
     splitter->replaceWidget(0, gallery);
+    // The titles grid counts the rows of the last pick once the event loop runs, about 25 ms here; in the player that
+    // is long done when the artwork view is asked for, and it is none of the gallery's work.
+    QApplication::processEvents();
     const double opening = 1000 * SecondsOf([&] {
                                gallery->show();
                                gallery->OnShow();
