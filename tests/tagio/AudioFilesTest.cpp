@@ -441,6 +441,34 @@ TEST(AudioFiles, TagsAndPicturesAreDeletedWithoutTouchingTheRest)
     EXPECT_EQ(std::tuple(record[etArtist], record[etTitle], record.IsCoverEmbedded), std::tuple("", "Kept", false));
 }
 
+TEST(AudioFiles, FilesWithTheSameCoverShareItAndEachKeepsItsOwn)
+{
+    const QByteArray red = MakePicture(Qt::red, 40);
+    const QByteArray green = MakePicture(Qt::green, 24, TGraphicClass::Png);
+    for (const QString extension : {"flac", "mp3", "wav"}) {
+        const auto named = [&](const QString& fName) { return Scratch(fName + '.' + extension); };
+        const QString paths[] = {MakeAudioFile(named("red1"), {}, red), MakeAudioFile(named("red2"), {}, red),
+                                 MakeAudioFile(named("green"), {}, green), MakeAudioFile(named("plain")),
+                                 MakeAudioFile(named("red3"), {}, red)};
+        QList<TAudioDataRead> records;
+        for (const QString& path : paths)
+            records.append(ReadRecord(path, true));
+        // A change to one record's cover is its own.
+        records[0].CoverInMem[0] = 'x';
+        const TAudioDataRead again = ReadRecord(paths[1], true);
+        const std::tuple<QByteArray, int, bool> expected[] = {
+            {red, 40, true}, {red, 40, true}, {green, 24, true}, {{}, 0, false}, {red, 40, true}};
+        for (int file = 1; file < 5; ++file) {
+            EXPECT_EQ(std::tuple(records[file].CoverInMem, records[file].CoverWidth, records[file].IsCoverEmbedded),
+                      expected[file])
+                << qPrintable(paths[file]);
+        }
+        EXPECT_EQ(again.CoverInMem, red) << qPrintable(extension);
+        EXPECT_EQ(again.CoverInMem.constData(), records[4].CoverInMem.constData())
+            << "one copy of a cover for the files that wait to be stored: " << qPrintable(extension);
+    }
+}
+
 TEST(AudioFiles, DurationAndCoverSizeAreReadFromThePath)
 {
     const QString path = MakeAudioFile(Scratch("long.flac"), {}, MakePicture(Qt::red, 64), 2.6);

@@ -61,6 +61,16 @@ bool IsAllZero(QByteArrayView fBytes)
     return std::all_of(fBytes.begin(), fBytes.end(), [](char fByte) { return fByte == 0; });
 }
 
+QByteArray PictureBytes(QByteArrayView fBytes)
+{
+    thread_local QByteArray last;
+    if (fBytes.size() > MostPictureBytesShared)
+        return fBytes.toByteArray();
+    if (fBytes != QByteArrayView(last))
+        last = fBytes.toByteArray();
+    return last;
+}
+
 QByteArrayView TByteReader::Take(qint64 fCount)
 {
     const qint64 count = std::clamp<qint64>(fCount, 0, oRest.size());
