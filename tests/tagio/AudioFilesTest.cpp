@@ -404,6 +404,20 @@ TEST(AudioFiles, M4aKeepsAtomsThatNobodyKnowsAndPadsItsSharedOne)
               QStringList({"A director", "a| |b|", "c", "2000"}));
 }
 
+TEST(AudioFiles, OfUserTextsWithOneDescriptionTheLastThatIsNotBlankIsRead)
+{
+    const QString mp3 = MakeAudioFile(Scratch("texts.mp3"), {{etTitle, "Air"}});
+    TID3v2Tag tag;
+    ASSERT_EQ(tag.LoadFromFile(mp3), TID3v2Result::Success);
+    const std::pair<const char*, const char*> texts[] = {
+        {"composition ", "Suite"}, {"Period", "Baroque"}, {"COMPOSITION", "Partita"}, {"Composition", "  "}};
+    for (const auto& [description, value] : texts)
+        tag.SetUnicodeUserDefinedTextInformation(tag.AddFrame("TXXX"), description, value);
+    ASSERT_EQ(tag.SaveToFile(mp3), TID3v2Result::Success);
+    const TAudioDataWrite record = ReadRecord(mp3);
+    EXPECT_EQ(std::tuple(record[etComposition], record[etEpoque]), std::tuple("Partita", "Baroque"));
+}
+
 TEST(AudioFiles, TagsAndPicturesAreDeletedWithoutTouchingTheRest)
 {
     const QString mp3 = MakeAudioFile(Scratch("pictures.mp3"), {{etComposition, "Suite"}});
