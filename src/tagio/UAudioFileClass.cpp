@@ -6,6 +6,7 @@
 #include "foundation/UMySysutils.h"
 #include "foundation/UMyText.h"
 #include "tagio/UTagMaps.h"
+#include "tagio/bytes/UBytes.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -32,7 +33,14 @@ QString FileTypeName(TAudioContent fContent)
 
 TPictureStream DescribePicture(const QByteArray& fBytes)
 {
-    return {GraphicClassOfContent(fBytes), fBytes, PictureStreamSize(fBytes)};
+    // The codecs hand out the picture of the file before again when it is the same: its size is not read again.
+    thread_local TPictureStream last;
+    if (fBytes.constData() == last.Bytes.constData() && fBytes.size() == last.Bytes.size())
+        return last;
+    TPictureStream picture{GraphicClassOfContent(fBytes), fBytes, PictureStreamSize(fBytes)};
+    if (fBytes.size() <= MostPictureBytesShared)
+        last = picture;
+    return picture;
 }
 
 /// "dd MMM yyyy hh:mm:ss" as QDateTime writes it, with the months' names of the C locale, without reading the format

@@ -404,6 +404,20 @@ TEST(AudioFiles, M4aKeepsAtomsThatNobodyKnowsAndPadsItsSharedOne)
               QStringList({"A director", "a| |b|", "c", "2000"}));
 }
 
+TEST(AudioFiles, OfUserTextsWithOneDescriptionTheLastThatIsNotBlankIsRead)
+{
+    const QString mp3 = MakeAudioFile(Scratch("texts.mp3"), {{etTitle, "Air"}});
+    TID3v2Tag tag;
+    ASSERT_EQ(tag.LoadFromFile(mp3), TID3v2Result::Success);
+    const std::pair<const char*, const char*> texts[] = {
+        {"composition ", "Suite"}, {"Period", "Baroque"}, {"COMPOSITION", "Partita"}, {"Composition", "  "}};
+    for (const auto& [description, value] : texts)
+        tag.SetUnicodeUserDefinedTextInformation(tag.AddFrame("TXXX"), description, value);
+    ASSERT_EQ(tag.SaveToFile(mp3), TID3v2Result::Success);
+    const TAudioDataWrite record = ReadRecord(mp3);
+    EXPECT_EQ(std::tuple(record[etComposition], record[etEpoque]), std::tuple("Partita", "Baroque"));
+}
+
 TEST(AudioFiles, TagsAndPicturesAreDeletedWithoutTouchingTheRest)
 {
     const QString mp3 = MakeAudioFile(Scratch("pictures.mp3"), {{etComposition, "Suite"}});
@@ -439,6 +453,34 @@ TEST(AudioFiles, TagsAndPicturesAreDeletedWithoutTouchingTheRest)
     ASSERT_TRUE(file->SaveFile());
     const TAudioDataWrite record = ReadRecord(flac, true);
     EXPECT_EQ(std::tuple(record[etArtist], record[etTitle], record.IsCoverEmbedded), std::tuple("", "Kept", false));
+}
+
+TEST(AudioFiles, FilesWithTheSameCoverShareItAndEachKeepsItsOwn)
+{
+    const QByteArray red = MakePicture(Qt::red, 40);
+    const QByteArray green = MakePicture(Qt::green, 24, TGraphicClass::Png);
+    for (const QString extension : {"flac", "mp3", "wav"}) {
+        const auto named = [&](const QString& fName) { return Scratch(fName + '.' + extension); };
+        const QString paths[] = {MakeAudioFile(named("red1"), {}, red), MakeAudioFile(named("red2"), {}, red),
+                                 MakeAudioFile(named("green"), {}, green), MakeAudioFile(named("plain")),
+                                 MakeAudioFile(named("red3"), {}, red)};
+        QList<TAudioDataRead> records;
+        for (const QString& path : paths)
+            records.append(ReadRecord(path, true));
+        // A change to one record's cover is its own.
+        records[0].CoverInMem[0] = 'x';
+        const TAudioDataRead again = ReadRecord(paths[1], true);
+        const std::tuple<QByteArray, int, bool> expected[] = {
+            {red, 40, true}, {red, 40, true}, {green, 24, true}, {{}, 0, false}, {red, 40, true}};
+        for (int file = 1; file < 5; ++file) {
+            EXPECT_EQ(std::tuple(records[file].CoverInMem, records[file].CoverWidth, records[file].IsCoverEmbedded),
+                      expected[file])
+                << qPrintable(paths[file]);
+        }
+        EXPECT_EQ(again.CoverInMem, red) << qPrintable(extension);
+        EXPECT_EQ(again.CoverInMem.constData(), records[4].CoverInMem.constData())
+            << "one copy of a cover for the files that wait to be stored: " << qPrintable(extension);
+    }
 }
 
 TEST(AudioFiles, DurationAndCoverSizeAreReadFromThePath)

@@ -54,7 +54,9 @@ TCoverQueue::TJob* TCoverQueue::JobFor(const QByteArray& fPicture)
 {
     if (fPicture.isEmpty())
         return nullptr;
-    if (fPicture == oLastPicture)
+    // The files of an album that one reading thread took share their cover, which need not be compared then.
+    if ((fPicture.constData() == oLastPicture.constData() && fPicture.size() == oLastPicture.size()) ||
+        fPicture == oLastPicture)
         return oLastJob;
     TJob& job = oJobs.emplace_back();
     const auto result = std::make_shared<std::promise<TFitting>>();

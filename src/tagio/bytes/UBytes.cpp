@@ -1,5 +1,6 @@
 #include "tagio/bytes/UBytes.h"
 
+#include <cstring>
 #include <numeric>
 
 namespace quorlin {
@@ -58,7 +59,19 @@ QByteArray ToSynchsafe(quint32 fValue)
 
 bool IsAllZero(QByteArrayView fBytes)
 {
-    return std::all_of(fBytes.begin(), fBytes.end(), [](char fByte) { return fByte == 0; });
+    // All are zero when the first is and each equals the one before it; the library compares many at a time.
+    return fBytes.isEmpty() ||
+           (fBytes.front() == 0 && std::memcmp(fBytes.data(), fBytes.data() + 1, fBytes.size() - 1) == 0);
+}
+
+QByteArray PictureBytes(QByteArrayView fBytes)
+{
+    thread_local QByteArray last;
+    if (fBytes.size() > MostPictureBytesShared)
+        return fBytes.toByteArray();
+    if (fBytes != QByteArrayView(last))
+        last = fBytes.toByteArray();
+    return last;
 }
 
 QByteArrayView TByteReader::Take(qint64 fCount)
@@ -72,8 +85,13 @@ QByteArrayView TByteReader::Take(qint64 fCount)
 
 QByteArrayView TByteReader::TakeTerminated(int fUnitSize)
 {
+    // Every text of a tag ends so: looked for unit by unit without a call for each.
+    const char* const bytes = oRest.data();
+    const auto isZero = [&](qsizetype fAt) {
+        return std::all_of(bytes + fAt, bytes + fAt + fUnitSize, [](char fByte) { return fByte == 0; });
+    };
     for (qsizetype length = 0; length + fUnitSize <= oRest.size(); length += fUnitSize) {
-        if (IsAllZero(oRest.sliced(length, fUnitSize)))
+        if (isZero(length))
             return Take(length + fUnitSize).first(length);
     }
     return Take(oRest.size());

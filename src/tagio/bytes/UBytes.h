@@ -22,6 +22,13 @@ QByteArray ToSynchsafe(quint32 fValue);
 
 bool IsAllZero(QByteArrayView fBytes);
 
+/// The bytes of a picture in a tag, as a value of their own. The files of an album mostly carry the same cover: the
+/// picture taken last on this thread is handed out again when its bytes are the same, which costs less than a copy,
+/// and lets the records that wait to be stored share one.
+QByteArray PictureBytes(QByteArrayView fBytes);
+/// A huge picture is not kept for the next file.
+inline constexpr qsizetype MostPictureBytesShared = 4 << 20;
+
 /// Walks through bytes that came from a file. It never passes their end: asking for too much gives what is left and
 /// turns Ok() false for good.
 class TByteReader

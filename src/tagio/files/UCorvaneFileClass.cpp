@@ -8,6 +8,7 @@
 
 #include <QDataStream>
 #include <QFile>
+#include <QScopeGuard>
 
 #include <ranges>
 
@@ -386,10 +387,19 @@ void TCorvane::WriteEmptyFrame(const QString& fKey)
 
 QList<int> TCorvane::UserTextFrames(const QString& fDescription) const
 {
-    QList<int> frames = oID3v2Tag.FrameIndexesOf(UserTextID);
+    const auto isOther = [&](QStringView fTrimmed) { return fTrimmed.compare(fDescription, Qt::CaseInsensitive) != 0; };
+    QList<int> frames;
+    if (oUserTexts) {
+        for (const auto& [frame, description] : *oUserTexts) {
+            if (!isOther(description))
+                frames.append(frame);
+        }
+        return frames;
+    }
+    frames = oID3v2Tag.FrameIndexesOf(UserTextID);
     frames.removeIf([&](int fFrame) {
         const QString description = oID3v2Tag.GetUserDefinedTextDescription(fFrame);
-        return QStringView(description).trimmed().compare(fDescription, Qt::CaseInsensitive) != 0;
+        return isOther(QStringView(description).trimmed());
     });
     return frames;
 }
@@ -480,6 +490,11 @@ int TCorvane::FrameOfField(TEnumTags fTag) const
 /// which the texts of the record do not hold.
 TAudioDataRead TCorvane::ReadFields() const
 {
+    // The tag does not change while it is read.
+    oUserTexts.emplace();
+    for (const int frame : oID3v2Tag.FrameIndexesOf(UserTextID))
+        oUserTexts->append({frame, oID3v2Tag.GetUserDefinedTextDescription(frame).trimmed()});
+    const auto forget = qScopeGuard([this] { oUserTexts.reset(); });
     TAudioDataRead record = TAudioFile::ReadFields();
     record.LacksOwnTag = !oHadTag;
     for (const auto& [tag, id] : FieldsInWholeFrames) {

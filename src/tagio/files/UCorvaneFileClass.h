@@ -4,6 +4,8 @@
 #include "tagio/UTagMaps.h"
 #include "tagio/id3v2/UID3v2TagClass.h"
 
+#include <optional>
+
 namespace quorlin {
 
 /// MP3, WAV and AIFF: an ID3v2 tag. The three differ only in their map. A key names a frame, or a user-defined text
@@ -78,6 +80,9 @@ private:
     bool oGivesBackNoTag = false;
     /// Left in the file as it is.
     QHash<TEnumTags, QString> oID3v1;
+    /// While the fields are read, the trimmed descriptions of the user-defined frames by frame: every field that is
+    /// one of them would decode all of them again.
+    mutable std::optional<QList<std::pair<int, QString>>> oUserTexts;
 };
 
 } // namespace quorlin

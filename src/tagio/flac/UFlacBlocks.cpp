@@ -171,7 +171,7 @@ std::optional<TFlacTagCoverArtInfo> ReadPictureBlock(QByteArrayView fBody, bool 
     if (!reader.Ok())
         return std::nullopt;
     if (fWithData)
-        picture.PictureData = reader.Take(picture.SizeOfPictureData).toByteArray();
+        picture.PictureData = PictureBytes(reader.Take(picture.SizeOfPictureData));
     return picture;
 }
 

@@ -24,7 +24,7 @@ std::optional<TID3v2Picture> ReadPicture(const QByteArray& fBody, bool fWithData
     picture.PictureType = reader.Byte();
     picture.Description = reader.TakeString();
     if (fWithData)
-        picture.Data = reader.Rest().toByteArray();
+        picture.Data = PictureBytes(reader.Rest());
     return picture;
 }
 
