@@ -177,6 +177,10 @@
         <source>Removing from favorites</source>
         <translation>Retrait des favorites</translation>
     </message>
+    <message>
+        <source>Create this library with &quot;Create a new library&quot; on the Music tab, or remove it from the favorites.</source>
+        <translation>Créez cette bibliothèque avec « Créer une bibliothèque » dans l&apos;onglet Musique, ou retirez-la des favoris.</translation>
+    </message>
 </context>
 <context>
     <name>quorlin::TFoldersTreeForm</name>

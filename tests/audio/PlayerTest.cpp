@@ -4,6 +4,9 @@
 #include "support/USoundCaptureClass.h"
 
 #include <QProcess>
+#include <QTemporaryFile>
+
+#include <unistd.h>
 
 using namespace quorlin;
 using namespace quorlin::test;
@@ -44,6 +47,22 @@ QList<qint32> ReadToTheEnd(TSoundSource& fSource)
         all += QList<qint32>(samples.begin(), samples.end());
     } while (!samples.empty());
     return all;
+}
+
+/// What the process writes on its standard error while fWork runs.
+QByteArray StandardErrorOf(const std::function<void()>& fWork)
+{
+    QTemporaryFile file;
+    EXPECT_TRUE(file.open());
+    std::fflush(stderr);
+    const int saved = ::dup(STDERR_FILENO);
+    ::dup2(file.handle(), STDERR_FILENO);
+    fWork();
+    std::fflush(stderr);
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+    file.seek(0);
+    return file.readAll();
 }
 
 } // namespace
@@ -201,6 +220,16 @@ TEST(Player, SaysWhichDeviceIsMissingAndFindsItLater)
         capture.emplace();
         EXPECT_TRUE(output == 'A' || Hear(*player, *capture, path) == DecodedSamples(path));
     }
+}
+
+TEST(Player, AMissingDeviceIsToldInTheMessageAloneNotOnTheStandardError)
+{
+    const QString path = EncodeNoise("quiet.wav", Stereo);
+    const TSoundCapture capture(TDevice::Missing);
+    TBassPlayer player;
+    const QByteArray said = StandardErrorOf([&] { player.SetFileName(path); });
+    EXPECT_EQ(player.State(), bspError);
+    EXPECT_EQ(said.toStdString(), "");
 }
 
 TEST(Player, SurvivesTheEndOfTheSoundServer)

@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -36,8 +37,10 @@ TFavoritesFrame::TFavoritesFrame(QWidget* fParent) : QWidget(fParent), oGrid(new
     oGrid->setContextMenuPolicy(Qt::ActionsContextMenu);
     oGrid->header()->setStretchLastSection(true);
     oGrid->setColumnWidth(colName, 150);
+    // A double click also activates the row: reacting to both would connect twice, or say twice that the file is
+    // missing. Enter is taken here instead of through the activation.
     connect(oGrid, &QTreeWidget::itemDoubleClicked, this, &TFavoritesFrame::ConnectCurrent);
-    connect(oGrid, &QTreeWidget::itemActivated, this, &TFavoritesFrame::ConnectCurrent);
+    oGrid->installEventFilter(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(oGrid);
@@ -53,6 +56,18 @@ void TFavoritesFrame::changeEvent(QEvent* fEvent)
         oGrid->setAccessibleName(tr("Favorite libraries"));
         oGrid->setToolTip(tr("Double-click a library to connect to it"));
     }
+}
+
+bool TFavoritesFrame::eventFilter(QObject* fWatched, QEvent* fEvent)
+{
+    if (fWatched == oGrid && fEvent->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(fEvent)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            ConnectCurrent();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(fWatched, fEvent);
 }
 
 QTreeWidgetItem* TFavoritesFrame::Insert(int fNdx, const QString& fName, const QString& fPath)
@@ -217,7 +232,9 @@ void TFavoritesFrame::ConnectCurrent()
     if (!item)
         return;
     if (!QFile::exists(item->text(colPath))) {
-        ShowInformationBox(item->text(colPath) + '\n' + TDMTrans::strgsFileNotfound());
+        ShowInformationBox(item->text(colPath) + '\n' + TDMTrans::strgsFileNotfound() + "\n\n" +
+                           tr("Create this library with \"Create a new library\" on the Music tab, or remove it from "
+                              "the favorites."));
         return;
     }
     if (ConnectFunc)

@@ -48,6 +48,7 @@ public:
 
 protected:
     void changeEvent(QEvent* fEvent) override;
+    bool eventFilter(QObject* fWatched, QEvent* fEvent) override;
 
 private:
     enum TColumn { colName, colPath };

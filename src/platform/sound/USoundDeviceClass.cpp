@@ -1,14 +1,34 @@
 #include "platform/sound/USoundDeviceClass.h"
 
+#include <alsa/asoundlib.h>
+#include <jack/jack.h>
 #include <pa_linux_alsa.h>
 #include <portaudio.h>
 
 namespace quorlin {
 
+namespace {
+
+void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+void IgnoreJackMessage(const char*) {}
+
+/// While PortAudio lists the devices, ALSA and JACK print a line on the standard error for every device and server
+/// that is not there: some hundred lines on a machine without a sound card. What fails reaches the user through
+/// PortAudio's codes, so their own messages are silenced first.
+PaError StartPortAudio()
+{
+    snd_lib_error_set_handler(&IgnoreAlsaMessage);
+    jack_set_error_function(&IgnoreJackMessage);
+    jack_set_info_function(&IgnoreJackMessage);
+    return Pa_Initialize();
+}
+
+} // namespace
+
 /// PortAudio lists the devices once, when it starts. It ends with its last user.
 struct TSoundDriver
 {
-    TSoundDriver() : Status(Pa_Initialize()) {}
+    TSoundDriver() : Status(StartPortAudio()) {}
     ~TSoundDriver()
     {
         // Once it has met a JACK server it stays: ending it after that server has gone aborts the program.

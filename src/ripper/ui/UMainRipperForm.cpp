@@ -26,7 +26,10 @@ std::unique_ptr<TMainRipperForm> TMainRipperForm::Create()
     auto drives = std::make_unique<TBassCDToAudioFile>();
     if (drives->ListDrives())
         return std::unique_ptr<TMainRipperForm>(new TMainRipperForm(std::move(drives)));
-    ShowErrorBox(TDMTrans::strgsNodrive());
+    // The bare fact leaves a newcomer guessing: say what would let the ripper start.
+    ShowErrorBox(TDMTrans::strgsNodrive() + "\n\n" +
+                 tr("The ripper reads audio CDs from a drive of this computer. Connect one, or make sure that your "
+                    "user may read it (on Debian, as a member of the group cdrom), then start the ripper again."));
     return nullptr;
 }
 

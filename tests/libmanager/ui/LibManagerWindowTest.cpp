@@ -558,6 +558,20 @@ TEST_F(LibManagerWindow, TheFirstLibraryIsProposedWhereTheDefaultFavouritePoints
     const QString proposed = WithTrailingSlash(MyMusicFolder()) + "QUORLINMIXED.FDB";
     const QString named = WithTrailingSlash(MyMusicFolder()) + "QUORLINEARLY_MUSIC.FDB";
     ASSERT_EQ(window->FavoritesFrame().PictureOf(proposed), 2);
+    // A double click on the favourite of a library not made yet says once what to do; so does Enter.
+    QTreeWidget& favorites = *window->FavoritesFrame().Grid();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    favorites.setCurrentItem(favorites.topLevelItem(0));
+    const QPoint row = favorites.visualItemRect(favorites.topLevelItem(0)).center();
+    // As a desktop delivers it: press and release, then the double click and its release.
+    QTest::mouseClick(favorites.viewport(), Qt::LeftButton, {}, row);
+    QTest::mouseDClick(favorites.viewport(), Qt::LeftButton, {}, row);
+    ASSERT_EQ(messages.Texts.size(), 1);
+    EXPECT_THAT(messages.Texts[0].toStdString(), HasSubstr("File not found\n\nCreate this library with"));
+    QTest::keyClick(&favorites, Qt::Key_Return);
+    EXPECT_EQ(messages.Texts.size(), 2);
+    messages.Texts.clear();
     InNextDialog([&](QDialog& fName) {
         auto& file = Child<QLineEdit>(fName, "EDFile");
         auto& name = Child<QLineEdit>(fName, "EDName");

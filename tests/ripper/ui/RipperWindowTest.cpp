@@ -192,7 +192,9 @@ TEST(RipperWithoutDrive, SaysSoAndEnds)
         GTEST_SKIP() << "This machine has a CD drive";
     const TMessageRecorder messages;
     EXPECT_EQ(TMainRipperForm::Create(), nullptr);
-    EXPECT_THAT(messages.Texts, ElementsAre("No CD drives found"));
+    ASSERT_EQ(messages.Texts.size(), 1);
+    EXPECT_TRUE(messages.Texts[0].startsWith("No CD drives found\n\n"));
+    EXPECT_THAT(messages.Texts[0].toStdString(), HasSubstr("then start the ripper again"));
 }
 
 } // namespace
