@@ -81,7 +81,8 @@ bool TCrossIndexer::ReadTitles()
     oTitleKeys.reserve(titles);
     for (TColumn& column : oColumns) {
         column.TextOf.reserve(titles);
-        column.OldKeyOf.reserve(titles);
+        if (KeyedKinds.Contains(column.Tag))
+            column.OldKeyOf.reserve(titles);
     }
     TStatement rows = oDBobj.OpenQuery(sql + " FROM TITLES");
     for (; rows.Next(); PumpEvents()) {
@@ -93,8 +94,8 @@ bool TCrossIndexer::ReadTitles()
             if (known == column.Texts.cend())
                 known = column.Texts.insert(text, int(column.Texts.size()));
             column.TextOf.push_back(*known);
-            const QVariant key = rows.Value(++field);
-            column.OldKeyOf.push_back(key.isNull() ? NoKey : key.toInt());
+            if (const QVariant key = rows.Value(++field); KeyedKinds.Contains(column.Tag))
+                column.OldKeyOf.push_back(key.isNull() ? NoKey : key.toInt());
         }
     }
     return !rows.Failed();

@@ -179,8 +179,9 @@ bool TFTSLite::RefillAlongside(const QString& fDumpQuery, const std::function<bo
         return false;
     TRefillState state;
     state.Unopened = tr("The library could not be opened a second time to index its titles");
-    std::future<bool> refill = std::async(std::launch::async, Refill, oFIBDBobj.Connection().SameFileOpener(),
-                                          FTSFileName(), fDumpQuery, std::ref(state));
+    std::future<bool> refill =
+        std::async(std::launch::async, Refill, oFIBDBobj.Connection().SameFileOpener(TConnection::TSideWork::OnePass),
+                   FTSFileName(), fDumpQuery, std::ref(state));
     const bool meanwhile = fMeanwhile();
     int reported = 0;
     while (refill.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {

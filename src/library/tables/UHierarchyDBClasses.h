@@ -106,6 +106,7 @@ public:
 protected:
     QString PanelRowsSQL(const QString& fKeys) const override;
     bool InsertRow(int fKey, const QString& fName) override;
+    bool IsNameAlone() const override { return false; }
 
 private:
     bool Store(const QVariantList& fRow);

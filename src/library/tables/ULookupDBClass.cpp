@@ -109,8 +109,17 @@ bool TDBLookup::InsertRow(int fKey, const QString& fName)
 
 int TDBLookup::Insert(const QString& fName)
 {
-    const int key = GetNextNDXNumber();
-    return key > 0 && InsertRow(key, fName) && RowsAdded() ? key : -1;
+    // A row of more than a name is made from its key; a name alone takes its key from the generator in the statement
+    // that writes it.
+    if (!IsNameAlone() || GeneratorNdxName.isEmpty()) {
+        const int key = GetNextNDXNumber();
+        return key > 0 && InsertRow(key, fName) && RowsAdded() ? key : -1;
+    }
+    const QVariant key =
+        oDBObj.SelectValue(QString("INSERT INTO %1 (NDX, %2) VALUES (NEXT VALUE FOR %3, ?) RETURNING NDX")
+                               .arg(TableName, IndexOfField, GeneratorNdxName),
+                           {fName});
+    return key.toInt() > 0 && RowsAdded() ? key.toInt() : -1;
 }
 
 namespace {

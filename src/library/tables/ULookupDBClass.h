@@ -91,6 +91,8 @@ protected:
     virtual bool RowsAdded() { return true; }
     /// Its rows have codes that depend on the other rows, and RowsAdded adds the parents that are missing.
     virtual bool IsTree() const { return false; }
+    /// A row is its key and its name alone, as the plain InsertRow writes it.
+    virtual bool IsNameAlone() const { return !IsTree(); }
     QString IsBlankSQL() const;
 
 private:

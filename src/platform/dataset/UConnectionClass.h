@@ -48,9 +48,11 @@ public:
     /// False where an unfinished read would lock other programs out.
     virtual bool MayFetchLazily() const = 0;
 
+    /// What work on another thread reads: queries, or every row of a table once, for which a small cache does.
+    enum class TSideWork { Queries, OnePass };
     /// For work on another thread: opens the same file again, with the same login, read only where that matters.
     /// Nothing while this connection is closed.
-    virtual TConnectionOpener SameFileOpener() const = 0;
+    virtual TConnectionOpener SameFileOpener(TSideWork fWork = TSideWork::Queries) const = 0;
     /// The tables whose rows each connection has for itself, which another one therefore reads empty.
     virtual QStringList ConnectionOwnTables() = 0;
     /// Makes the statement that runs now fail soon. The one call that another thread may make, while it knows that

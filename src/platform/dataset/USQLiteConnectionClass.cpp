@@ -179,7 +179,7 @@ QStringList TSQLiteConnection::ConnectionOwnTables()
     return tables;
 }
 
-TConnectionOpener TSQLiteConnection::SameFileOpener() const
+TConnectionOpener TSQLiteConnection::SameFileOpener(TSideWork) const
 {
     if (!IsOpen())
         return nullptr;

@@ -19,7 +19,7 @@ public:
     bool IsOpen() const override { return oHandle != nullptr; }
     bool MayFetchLazily() const override { return oMode == TMode::ReadOnly; }
     /// The same file, read only.
-    TConnectionOpener SameFileOpener() const override;
+    TConnectionOpener SameFileOpener(TSideWork fWork = TSideWork::Queries) const override;
     QStringList ConnectionOwnTables() override;
     void Interrupt() override;
     /// Whether the last failure came from the file's content, not from a lock or a missing right.

@@ -194,6 +194,35 @@ TEST(Firebird, FirstRowsComeWithoutFetchingAll)
     EXPECT_EQ(dataset.EngineSum("NDX"), std::nullopt);
 }
 
+TEST(Firebird, AChangeThatReturnsValuesGivesThemAsOneRowInsideOrOutsideATransaction)
+{
+    TFirebirdConnection db;
+    ASSERT_TRUE(db.Open(PutEmptyLibrary()));
+    TStatement insert =
+        db.Prepare("INSERT INTO ARTISTS (NDX, ARTIST) VALUES (NEXT VALUE FOR GEN_ARTISTS_ID, ?) RETURNING NDX, ARTIST");
+    // Committed at once, with its row still to be read.
+    ASSERT_TRUE(insert.Execute({"Dvořák"}));
+    ASSERT_TRUE(insert.Next());
+    EXPECT_EQ(insert.Int(0), 1);
+    EXPECT_EQ(insert.Text(1), "Dvořák");
+    EXPECT_FALSE(insert.Next());
+    {
+        TTransaction transaction(db);
+        ASSERT_TRUE(insert.Execute({"Fauré"}) && insert.Next());
+        EXPECT_EQ(insert.Int(0), 2);
+        ASSERT_TRUE(transaction.Commit());
+    }
+    EXPECT_THAT(Column(db, "SELECT NDX || ARTIST FROM ARTISTS ORDER BY NDX"), ElementsAre("1Dvořák", "2Fauré"));
+
+    // A blob that it returns is read in the change's own transaction; a change refused gives no row.
+    const QByteArray picture(40'000, 'x');
+    TStatement cover = db.Prepare("INSERT INTO COVERS (MD5, GT, COVER) VALUES (?, 'png', ?) RETURNING COVER");
+    ASSERT_TRUE(cover.Execute({"abc", picture}) && cover.Next());
+    EXPECT_EQ(cover.Value(0).toByteArray(), picture);
+    EXPECT_FALSE(cover.Execute({"abc", picture}));
+    EXPECT_FALSE(cover.Next());
+}
+
 TEST(Firebird, ReadsRenewTheirTransactionOnceRowsChangedSoThatDeletedRowsAreCleared)
 {
     TFirebirdConnection db;

@@ -67,14 +67,14 @@ bool TFirebirdConnection::Open(const QString& fFile, const TFirebirdLogin& fLogi
     return true;
 }
 
-TConnectionOpener TFirebirdConnection::SameFileOpener() const
+TConnectionOpener TFirebirdConnection::SameFileOpener(TSideWork fWork) const
 {
     if (!IsOpen())
         return nullptr;
-    // Each connection of the engine has a cache of its own, and work on the side mostly reads the table once.
-    constexpr int sideCachePages = 256;
+    // Each connection of the engine has a cache of its own, and work on the side mostly reads the table once. A pass
+    // over all of it fills a megabyte as fast as four, which the full scan's end would hold beside its own cache.
     TFirebirdLogin login = oLogin;
-    login.CachePages = sideCachePages;
+    login.CachePages = fWork == TSideWork::OnePass ? 64 : 256;
     return [file = oFile, login]() -> std::unique_ptr<TConnection> {
         auto connection = std::make_unique<TFirebirdConnection>();
         if (!connection->Open(file, login))

@@ -30,7 +30,7 @@ public:
     bool Open(const QString& fFile, const TFirebirdLogin& fLogin = {});
     bool IsOpen() const override { return oDatabase != 0; }
     bool MayFetchLazily() const override { return true; }
-    TConnectionOpener SameFileOpener() const override;
+    TConnectionOpener SameFileOpener(TSideWork fWork = TSideWork::Queries) const override;
     QStringList ConnectionOwnTables() override;
     void Interrupt() override;
 

@@ -154,6 +154,7 @@ bool TFirebirdStatement::Prepare(const QString& fSql, TFirebirdStatus& fStatus)
         return false;
     oIsSelect = answer[3] == isc_info_sql_stmt_select;
     oChangesStructure = answer[3] == isc_info_sql_stmt_ddl;
+    oGivesOneRow = !oIsSelect && oOutput.Count() > 0;
 
     for (int index = 0; index < oOutput.Count(); ++index) {
         XSQLVAR& variable = oOutput.Variable(index);
@@ -190,6 +191,14 @@ bool TFirebirdStatement::Run(isc_tr_handle& fTransaction)
             return false;
     }
     TFirebirdStatus status;
+    if (oGivesOneRow) {
+        // An INSERT or an UPDATE with RETURNING, or a procedure's values: one row, which Fetch gives once.
+        if (isc_dsql_execute2(status, &fTransaction, &oHandle, SQLDA_VERSION1, oInput.Area(), oOutput.Area()) != 0)
+            return Connection.Fail(status.Text());
+        oBlobs.clear();
+        oOneRowPending = LoadBlobs(&fTransaction);
+        return oOneRowPending;
+    }
     if (isc_dsql_execute(status, &fTransaction, &oHandle, SQLDA_VERSION1, oInput.Area()) != 0)
         return Connection.Fail(status.Text());
     if (oIsSelect) {
@@ -255,11 +264,11 @@ std::optional<ISC_QUAD> TFirebirdStatement::WriteBlob(const QByteArray& fBytes, 
     return std::nullopt;
 }
 
-std::optional<QByteArray> TFirebirdStatement::ReadBlob(ISC_QUAD fId)
+std::optional<QByteArray> TFirebirdStatement::ReadBlob(ISC_QUAD fId, isc_tr_handle* fTransaction)
 {
     TFirebirdStatus status;
     isc_blob_handle blob = 0;
-    if (isc_open_blob2(status, &oOwner.oDatabase, oCursorTransaction, &blob, &fId, 0, nullptr) == 0) {
+    if (isc_open_blob2(status, &oOwner.oDatabase, fTransaction, &blob, &fId, 0, nullptr) == 0) {
         const auto close = qScopeGuard([&] { isc_close_blob(TFirebirdStatus(), &blob); });
         QByteArray bytes;
         char segment[BlobSegmentBytes];
@@ -276,13 +285,13 @@ std::optional<QByteArray> TFirebirdStatement::ReadBlob(ISC_QUAD fId)
     return std::nullopt;
 }
 
-bool TFirebirdStatement::LoadBlobs()
+bool TFirebirdStatement::LoadBlobs(isc_tr_handle* fTransaction)
 {
     for (int field = 0; field < oOutput.Count(); ++field) {
         const XSQLVAR& variable = oOutput.Variable(field);
         if (TypeOf(variable) != SQL_BLOB || *variable.sqlind != 0)
             continue;
-        const std::optional<QByteArray> bytes = ReadBlob(qFromUnaligned<ISC_QUAD>(variable.sqldata));
+        const std::optional<QByteArray> bytes = ReadBlob(qFromUnaligned<ISC_QUAD>(variable.sqldata), fTransaction);
         if (!bytes)
             return false;
         oBlobs[field] = *bytes;
@@ -292,11 +301,13 @@ bool TFirebirdStatement::LoadBlobs()
 
 TStatementDriver::TFetch TFirebirdStatement::Fetch()
 {
+    if (std::exchange(oOneRowPending, false))
+        return TFetch::Row;
     if (!oCursorTransaction)
         return TFetch::End;
     TFirebirdStatus status;
     const ISC_STATUS outcome = isc_dsql_fetch(status, &oHandle, SQLDA_VERSION1, oOutput.Area());
-    if (outcome == 0 && LoadBlobs())
+    if (outcome == 0 && LoadBlobs(oCursorTransaction))
         return TFetch::Row;
     if (outcome != 0 && outcome != NoMoreRows)
         Connection.Fail(status.Text());
@@ -306,6 +317,7 @@ TStatementDriver::TFetch TFirebirdStatement::Fetch()
 
 void TFirebirdStatement::CloseCursor()
 {
+    oOneRowPending = false;
     const isc_tr_handle* transaction = std::exchange(oCursorTransaction, nullptr);
     if (!transaction)
         return;

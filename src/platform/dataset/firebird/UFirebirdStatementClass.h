@@ -41,8 +41,8 @@ private:
     bool Run(isc_tr_handle& fTransaction);
     bool BindValue(int fSlot, const QVariant& fValue, isc_tr_handle& fTransaction);
     std::optional<ISC_QUAD> WriteBlob(const QByteArray& fBytes, isc_tr_handle& fTransaction);
-    std::optional<QByteArray> ReadBlob(ISC_QUAD fId);
-    bool LoadBlobs();
+    std::optional<QByteArray> ReadBlob(ISC_QUAD fId, isc_tr_handle* fTransaction);
+    bool LoadBlobs(isc_tr_handle* fTransaction);
 
     TFirebirdConnection& oOwner;
     isc_stmt_handle oHandle = 0;
@@ -53,6 +53,8 @@ private:
     QHash<int, QByteArray> oBlobs; // of the current row
     bool oIsSelect = false;
     bool oChangesStructure = false;
+    bool oGivesOneRow = false; // a change that returns values, which the execution delivers at once
+    bool oOneRowPending = false;
     isc_tr_handle* oCursorTransaction = nullptr; // set while a cursor is open
 };
 
