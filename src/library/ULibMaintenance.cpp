@@ -104,9 +104,8 @@ bool TLibCoreManager::FinishScan()
 {
     const TLongOperation operation;
     ReportProgressTitle(tr("Importing other tables"));
-    // A scan killed after emptying the covers, before it stored the picture of titles without one, lost that row; one
-    // killed while it imported left the numbering of titles resting.
-    if (!Covers()._InsertNoCoverPicture() || !oTitles.ActiveIndexes(true) || !oTitles.SetNumberingActive(true))
+    // A scan killed after emptying the covers, before it stored the picture of titles without one, lost that row.
+    if (!Covers()._InsertNoCoverPicture() || !oTitles.ActiveIndexes(true))
         return false;
     const bool indexed = [this] {
         // Every link is written anew: their indexes by title, built in one pass once they are written, cost a fraction

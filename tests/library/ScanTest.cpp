@@ -511,32 +511,25 @@ TEST_F(Scanning, ARefreshKilledAfterStoringItsTitlesIsFinishedByTheNext)
     EXPECT_THAT(Rows(unassigned), ElementsAre("Allegro", "Largo"));
 }
 
-TEST_F(Scanning, IndexesAndTriggersThatAScanRestsAreInForceAgainAfterItOrAfterTheUpdateThatFollowsAKill)
+TEST_F(Scanning, IndexesThatAScanRestsAreInForceAgainAfterItOrAfterTheUpdateThatFollowsAKill)
 {
     Track("A/1.flac", {{etTitle, "Allegro"}, {etAlbumArtists, "Choir\r\nJane Doe"}, {etInstruments, "Organ"}});
     Track("A/2.flac", {{etTitle, "Largo"}, {etAlbumArtists, "Choir"}});
     ASSERT_TRUE(Scan());
-    const QString resting = "SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE RDB$INDEX_INACTIVE = 1 UNION ALL "
-                            "SELECT TRIM(RDB$TRIGGER_NAME) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_INACTIVE = 1";
+    const QString resting = "SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE RDB$INDEX_INACTIVE = 1";
     EXPECT_THAT(Rows(resting), IsEmpty());
-    // The scan numbers its titles as the trigger does, in the order of the files, from the same generator.
-    EXPECT_THAT(Rows("SELECT NDX, TITLE FROM TITLES ORDER BY NDX"), ElementsAre("1|Allegro", "2|Largo"));
     const QStringList content = Content();
 
-    // As a kill in the middle of the scan leaves the library.
+    // As a kill in the middle of the scan's end leaves the library.
     ASSERT_TRUE(titles.Keys().Suspend());
-    ASSERT_TRUE(titles.SetNumberingActive(false));
     for (const char* sql :
          {"ALTER INDEX ALBUMARTIST_TITLES_TITLENDX INACTIVE", "ALTER INDEX INSTRUMENT_TITLES_TITLENDX INACTIVE",
           "INSERT INTO REVISIONS (VNAME) VALUES ('unfinished scan')"})
         ASSERT_TRUE(db.EXECQuery(sql)) << sql;
-    ASSERT_THAT(Rows(resting), testing::SizeIs(10));
+    ASSERT_THAT(Rows(resting), testing::SizeIs(8));
     ASSERT_TRUE(library.UpdateScanFolders(false));
     EXPECT_THAT(Rows(resting), IsEmpty());
     EXPECT_EQ(Content(), content);
-    // A title that another program or the user's own SQL writes without a key is numbered again.
-    ASSERT_TRUE(db.EXECQuery("INSERT INTO TITLES (FILEDIR, FILENAME) VALUES ('/m', '3.flac')"));
-    EXPECT_THAT(Rows("SELECT COUNT(*) FROM TITLES WHERE NDX IS NOT NULL"), ElementsAre("3"));
 }
 
 TEST_F(Scanning, AFileTouchedWithoutAChangeGetsItsNewTimeSoThatSynchronisingLeavesItAlone)

@@ -113,9 +113,6 @@ public:
     void CB_InsertaRecord(const QString& fFilename, const TAudioDataRead& fData);
     /// False when a row could not be written.
     bool ImportDataFinish();
-    /// Puts the trigger that numbers titles written without a key in force again, or rests it; true where it is so.
-    /// The import rests it, and an import cut short leaves it resting.
-    bool SetNumberingActive(bool fOn);
     /// One problem for each value that is too long for its column, and is stored cut.
     void ReportTruncations(const TAudioDataRead& fData);
     static QString TruncationMessage(const QString& fColumn, const QString& fValue, int fSize);

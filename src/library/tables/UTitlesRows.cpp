@@ -6,7 +6,6 @@
 #include "library/database/UGenSQL.h"
 #include "platform/desktop/ULongOperationClass.h"
 
-#include <QScopedValueRollback>
 #include <QThreadPool>
 
 #include <atomic>
@@ -32,40 +31,27 @@ const QStringList& StoredColumns()
     return columns;
 }
 
-/// Where the digest of the cover goes in RowOf's list, and in that of a row that the generator numbers.
+/// Where the digest of the cover goes in RowOf's list.
 constexpr qsizetype MD5Parameter = 9;
-constexpr qsizetype NumberedMD5Parameter = MD5Parameter - 1;
 
-/// Numbers a title that is written without a key.
-constexpr char NumberingTrigger[] = "TITLES_BI";
-
-/// The import's rows lack the key, which the insert takes from the generator itself.
-enum class TKeyParameter { Given, Numbered };
-
-QVariantList RowOf(const TStoredTitle& fTitle, qsizetype fRoomAfter = 0, TKeyParameter fKey = TKeyParameter::Given)
+QVariantList RowOf(const TStoredTitle& fTitle, qsizetype fRoomAfter = 0)
 {
     QVariantList row;
     row.reserve(MD5Parameter + 1 + TagCount + fRoomAfter);
-    if (fKey == TKeyParameter::Given)
-        row << (fTitle.NDX < 0 ? QVariant() : fTitle.NDX);
-    row << fTitle.Folder << fTitle.Name << fTitle.FileType << fTitle.Duration << fTitle.BitRate << fTitle.SampleRate
-        << fTitle.Created << fTitle.Modified << fTitle.MD5;
+    row << (fTitle.NDX < 0 ? QVariant() : fTitle.NDX) << fTitle.Folder << fTitle.Name << fTitle.FileType
+        << fTitle.Duration << fTitle.BitRate << fTitle.SampleRate << fTitle.Created << fTitle.Modified << fTitle.MD5;
     for (const TEnumTags tag : AllTags)
         row << (NumberTags.Contains(tag) ? fTitle.Values[tag].toInt() : NullIfBlank(fTitle.Values[tag]));
     return row;
 }
 
-/// With a generator, the key comes from it rather than from a parameter.
-QString InsertSQl(bool fWithUpdate, TSetEnumTags fWithKeysOf, const QString& fGenerator = {})
+QString InsertSQl(bool fWithUpdate, TSetEnumTags fWithKeysOf)
 {
     QStringList columns = StoredColumns();
     for (const TEnumTags tag : fWithKeysOf)
         columns << TitleKeyColumn(tag);
-    QStringList values(columns.size(), "?");
-    if (!fGenerator.isEmpty())
-        values[0] = "NEXT VALUE FOR " + fGenerator;
     return (fWithUpdate ? "UPDATE OR INSERT INTO TITLES (" : "INSERT INTO TITLES (") + columns.join(", ") +
-           ") VALUES (" + values.join(", ") + ')';
+           ") VALUES (" + QStringList(columns.size(), "?").join(", ") + ')';
 }
 
 bool Fits(int fSize, const QString& fText)
@@ -285,7 +271,7 @@ TPreparedTitle PreparedTitle(const TDBTitles::TColumnSizes& fSizes, const TAudio
     if (!prepared.Title)
         return prepared;
     prepared.Truncated = TruncatedTags(fSizes, fTrack);
-    prepared.Row = RowOf(*prepared.Title, KeyedKinds.Count(), TKeyParameter::Numbered);
+    prepared.Row = RowOf(*prepared.Title, KeyedKinds.Count());
     for (QVariant& value : prepared.Row) {
         if (value.typeId() == QMetaType::QString)
             value = value.toString().toUtf8();
@@ -349,8 +335,7 @@ private:
 struct TDBTitles::TImport
 {
     TImport(TDBTitles& fTitles, TKeyFinder fKeyFinder)
-        : Transaction(fTitles.oDBObj.Connection()),
-          Insert(fTitles.oDBObj.CreateQuery(InsertSQl(false, KeyedKinds, fTitles.GeneratorNdxName))),
+        : Transaction(fTitles.oDBObj.Connection()), Insert(fTitles.oDBObj.CreateQuery(InsertSQl(false, KeyedKinds))),
           Covers(fTitles.oCovers, std::bind_front(&TDBTitles::Import, &fTitles)), KeyFinder(std::move(fKeyFinder)),
           Sizes(fTitles.Sizes())
     {}
@@ -409,27 +394,10 @@ struct TDBTitles::TImport
     bool Complete = true;
 };
 
-bool TDBTitles::SetNumberingActive(bool fOn)
-{
-    const QString state = "SELECT RDB$TRIGGER_INACTIVE FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = ?";
-    if (oDBObj.SelectValue(state, {NumberingTrigger}).toInt() == int(!fOn))
-        return true;
-    // Where another program uses the table just now, the trigger stays in force, and finds each key given.
-    std::optional<QScopedValueRollback<TMethod1String>> quiet;
-    if (!fOn)
-        quiet.emplace(oDBObj.Connection().CB_Error, [](const QString&) {});
-    TTransaction transaction = oDBObj.Transaction();
-    return oDBObj.EXECQuery(QString("ALTER TRIGGER %1 %2").arg(NumberingTrigger, fOn ? "ACTIVE" : "INACTIVE")) &&
-           transaction.Commit();
-}
-
 bool TDBTitles::ImportDataStart(TKeyFinder fKeyFinder)
 {
     oImport.reset();
     oCovers._InsertNoCoverPicture();
-    // The import numbers its titles itself, from the trigger's generator: for each row that the trigger fires on,
-    // the engine makes and clears a record of the table's whole declared width, twice.
-    SetNumberingActive(false);
     oImport = std::make_shared<TImport>(*this, std::move(fKeyFinder));
     return oImport->Insert.IsPrepared();
 }
@@ -452,7 +420,7 @@ void TDBTitles::Import(const TAudioDataRead& fData, const QString& fMD5)
         return;
     }
     ReportTruncations(fData, prepared.Truncated);
-    prepared.Row[NumberedMD5Parameter] = fMD5;
+    prepared.Row[MD5Parameter] = fMD5;
     oImport->AppendLookupKeys(*prepared.Title, prepared.Row);
     if (!oImport->Insert.Execute(prepared.Row)) {
         oImport->Complete = false;
@@ -487,8 +455,7 @@ bool TDBTitles::ImportDataFinish()
         return false;
     oImport->Covers.Drain();
     const std::shared_ptr<TImport> import = std::exchange(oImport, nullptr);
-    const bool committed = import->Transaction.Commit();
-    return SetNumberingActive(true) && committed && import->Complete;
+    return import->Transaction.Commit() && import->Complete;
 }
 
 bool TDBTitles::ChangeKeys(const QMap<TEnumTags, QVariant>& fLookupKeys, const QList<int>& fTitleKeys)
