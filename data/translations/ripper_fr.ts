@@ -255,8 +255,8 @@ Fermez le lecteur ou choisissez-y le périphérique par défaut</translation>
         <translation>Les tags de ce disque ne sont pas enregistrés. Fermer quand même ?</translation>
     </message>
     <message>
-        <source>The ripper reads audio CDs from a drive of this computer. Connect one, or make sure that your user may read it (on Debian, as a member of the group cdrom), then start the ripper again.</source>
-        <translation>L&apos;extracteur lit les CD audio dans un lecteur de cet ordinateur. Branchez-en un, ou vérifiez que votre utilisateur peut le lire (sous Debian, en tant que membre du groupe cdrom), puis relancez l&apos;extracteur.</translation>
+        <source>The ripper reads audio CDs from a drive of this computer. Connect one, then start the ripper again.</source>
+        <translation>Le Ripper lit les CD audio dans un lecteur de cet ordinateur. Branchez-en un, puis relancez le Ripper.</translation>
     </message>
 </context>
 <context>

@@ -28,8 +28,8 @@ std::unique_ptr<TMainRipperForm> TMainRipperForm::Create()
         return std::unique_ptr<TMainRipperForm>(new TMainRipperForm(std::move(drives)));
     // The bare fact leaves a newcomer guessing: say what would let the ripper start.
     ShowErrorBox(TDMTrans::strgsNodrive() + "\n\n" +
-                 tr("The ripper reads audio CDs from a drive of this computer. Connect one, or make sure that your "
-                    "user may read it (on Debian, as a member of the group cdrom), then start the ripper again."));
+                 tr("The ripper reads audio CDs from a drive of this computer. Connect one, then start the ripper "
+                    "again."));
     return nullptr;
 }
 
