@@ -410,7 +410,7 @@ TEST(AudioFiles, OfUserTextsWithOneDescriptionTheLastThatIsNotBlankIsRead)
     TID3v2Tag tag;
     ASSERT_EQ(tag.LoadFromFile(mp3), TID3v2Result::Success);
     const std::pair<const char*, const char*> texts[] = {
-        {"composition ", "Suite"}, {"Period", "Baroque"}, {"COMPOSITION", "Partita"}, {"Composition", "  "}};
+        {"COMPOSITION", "Suite"}, {"Period", "Baroque"}, {"composition ", "Partita"}, {"Composition", "  "}};
     for (const auto& [description, value] : texts)
         tag.SetUnicodeUserDefinedTextInformation(tag.AddFrame("TXXX"), description, value);
     ASSERT_EQ(tag.SaveToFile(mp3), TID3v2Result::Success);
