@@ -7,6 +7,8 @@
 #include "tagio/UTaggerClass.h"
 #include "tagio/id3v2/UID3v2TagClass.h"
 
+#include <QtEndian>
+
 namespace quorlin::test {
 namespace {
 
@@ -314,6 +316,21 @@ TEST(AudioFiles, AValueTooLongForItsPlaceIsRefusedAndTheFileKept)
     EXPECT_FALSE(file->SaveFile());
     EXPECT_THAT(file->LastError().toStdString(), testing::HasSubstr("WM/Title"));
     EXPECT_TRUE(FileBytes(path) == before);
+}
+
+TEST(AudioFiles, AWmaHeaderWhoseSizeLiesIsNotRewritten)
+{
+    // The header would be written over as many bytes as its size claims, into the audio or short of it.
+    const QString sound = MakeAudioFile(Scratch("sound.wma"), {{etTitle, "Kept"}});
+    const qint64 size = qFromLittleEndian<qint64>(FileBytes(sound).constData() + 16);
+    for (const qint64 claimed : {size + 16, size - 24, qint64{-256}}) {
+        QByteArray bytes = FileBytes(sound);
+        qToLittleEndian(claimed, bytes.data() + 16);
+        const QString path = PutFile(Scratch("lying.wma"), bytes);
+        EXPECT_FALSE(TAudioFile::SetTags(path, MakeRecord({{etAlbum, "Lost"}}), false)) << claimed;
+        EXPECT_TRUE(FileBytes(path) == bytes) << claimed;
+    }
+    EXPECT_TRUE(TAudioFile::SetTags(sound, MakeRecord({{etAlbum, "Written"}}), false));
 }
 
 TEST(AudioFiles, TheFirstOfTwoFrontCoversIsRead)

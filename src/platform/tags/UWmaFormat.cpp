@@ -154,6 +154,26 @@ std::optional<TContentDescription> FindContentDescription(TCheckedStream& fStrea
     return std::nullopt;
 }
 
+/// TagLib writes the new header over as many bytes as the Header Object's size claims. A size that does not end where
+/// the header's objects end would overwrite the audio behind it, or leave a hole before it.
+bool IsHeaderSizeSound(TCheckedStream& fStream)
+{
+    constexpr qint64 firstObject = 30;
+    constexpr qint64 objectHeader = 24;
+    const qint64 size = LittleEndianAt(fStream, 16, 8);
+    if (size < firstObject || size > fStream.length())
+        return false;
+    const qint64 count = LittleEndianAt(fStream, 24, 4);
+    qint64 position = firstObject;
+    for (qint64 index = 0; index < count; ++index) {
+        const qint64 objectSize = LittleEndianAt(fStream, position + 16, 8);
+        if (objectSize < objectHeader || objectSize > size - position)
+            return false;
+        position += objectSize;
+    }
+    return position == size;
+}
+
 /// TagLib writes each of the five texts of the Content Description with a terminator, even an empty one, which other
 /// programs show as a field that is there and blank. An empty text is stored without one again, unless the file had
 /// it so.
@@ -232,6 +252,8 @@ class TWmaFormat : public TContainerFormat
 
     bool Write(TCheckedStream& fStream, const TContainerChanges& fChanges) const override
     {
+        if (!IsHeaderSizeSound(fStream))
+            return false;
         const auto description = FindContentDescription(fStream);
         {
             ASF::File file(&fStream);
