@@ -46,7 +46,15 @@ quint16 EncodeFlags(const TID3v2Frame& fFrame, quint16 TFlagBit::*fVersion)
     return flags;
 }
 
-std::optional<QByteArray> Inflate(const QByteArray& fBytes)
+/// What the frame's body may inflate to: the size that the frame declares for it, where it declares one.
+qsizetype InflatedLimit(const TID3v2Frame& fFrame)
+{
+    const bool declares = fFrame.DataLengthIndicator && fFrame.DataLengthIndicatorValue > 0;
+    return declares ? std::min<qsizetype>(fFrame.DataLengthIndicatorValue, MaxInflatedSize) : MaxInflatedSize;
+}
+
+/// Nothing for a stream that is broken or inflates beyond the limit.
+std::optional<QByteArray> Inflate(const QByteArray& fBytes, qsizetype fLimit)
 {
     z_stream stream = {};
     stream.next_in = reinterpret_cast<const Bytef*>(fBytes.constData());
@@ -58,13 +66,13 @@ std::optional<QByteArray> Inflate(const QByteArray& fBytes)
     QByteArray plain;
     char block[16 * 1024];
     int status = Z_OK;
-    while (status == Z_OK && plain.size() <= MaxInflatedSize) {
+    while (status == Z_OK && plain.size() <= fLimit) {
         stream.next_out = reinterpret_cast<Bytef*>(block);
         stream.avail_out = sizeof block;
         status = inflate(&stream, Z_NO_FLUSH);
         plain.append(block, sizeof block - stream.avail_out);
     }
-    return status == Z_STREAM_END ? std::optional(plain) : std::nullopt;
+    return status == Z_STREAM_END && plain.size() <= fLimit ? std::optional(plain) : std::nullopt;
 }
 
 } // namespace
@@ -91,7 +99,7 @@ QByteArray TID3v2Frame::Content() const
     if (Encrypted)
         return {};
     const QByteArray body = Unsynchronised ? Resynchronise(Stream) : Stream;
-    return Compressed ? Inflate(body).value_or(QByteArray()) : body;
+    return Compressed ? Inflate(body, InflatedLimit(*this)).value_or(QByteArray()) : body;
 }
 
 void TID3v2Frame::SetContent(const QByteArray& fBody)
@@ -148,7 +156,8 @@ bool TID3v2Frame::Compress()
 
 bool TID3v2Frame::DeCompress()
 {
-    const auto plain = Encrypted ? std::nullopt : Inflate(Unsynchronised ? Resynchronise(Stream) : Stream);
+    const auto plain =
+        Encrypted ? std::nullopt : Inflate(Unsynchronised ? Resynchronise(Stream) : Stream, InflatedLimit(*this));
     if (plain)
         SetContent(*plain);
     return plain.has_value();

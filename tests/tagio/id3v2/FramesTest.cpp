@@ -212,6 +212,24 @@ TEST(ID3v2Frames, InflatingIsCapped)
     EXPECT_TRUE(frame.Compressed);
 }
 
+TEST(ID3v2Frames, AFrameInflatesNoFurtherThanTheSizeItDeclares)
+{
+    // A few kilobytes that declare 16 bytes and hold megabytes, in each text frame, would fill the memory.
+    const QByteArray text(4'000'000, 'A');
+    const auto compressed = [&](quint32 fDeclared) {
+        return TID3v2Frame{.Stream = Deflated(text),
+                           .Compressed = true,
+                           .DataLengthIndicator = true,
+                           .DataLengthIndicatorValue = fDeclared};
+    };
+    EXPECT_TRUE(compressed(16).Content().isEmpty());
+    EXPECT_FALSE(compressed(16).DeCompress());
+    EXPECT_EQ(compressed(text.size()).Content(), text);
+    EXPECT_EQ(compressed(text.size() + 1).Content(), text);
+    // A version 2.4 frame may leave the size out.
+    EXPECT_EQ((TID3v2Frame{.Stream = Deflated(text), .Compressed = true}).Content(), text);
+}
+
 TEST(ID3v2Frames, ATagLoadedWithoutItsPicturesCannotBeSaved)
 {
     const QByteArray bytes =
