@@ -82,10 +82,12 @@ TVorbisComments ReadVorbisComments(QByteArrayView fBody)
     if (const QByteArrayView vendor = takeString(); reader.Ok())
         comments.Vendor = QString::fromUtf8(vendor);
     const quint64 count = reader.LittleEndian(4);
+    comments.Whole = reader.Ok();
     // Each field takes four bytes of its length at least.
     comments.Fields.reserve(static_cast<qsizetype>(std::min<quint64>(count, fBody.size() / 4)));
     for (quint64 left = count; left > 0 && !reader.AtEnd(); --left) {
         const QByteArrayView field = takeString();
+        comments.Whole = comments.Whole && (reader.Ok() || left == 1);
         if (const qsizetype equals = field.indexOf('='); equals >= 0) {
             const QByteArrayView stored = field.first(equals);
             const QString name = QString::fromUtf8(stored);

@@ -90,6 +90,9 @@ struct TVorbisComments
 {
     QString Vendor;
     QList<TVorbisComment> Fields;
+    /// No field lies hidden in another: a length that runs past the end of the body ends with it, which only the last
+    /// field that the count announces may do.
+    bool Whole = true;
 };
 
 /// The name of a field that another program stored without "=": it is kept whole, and no name that a field can be

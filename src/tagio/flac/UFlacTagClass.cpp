@@ -84,7 +84,7 @@ void TFlacTag::Clear()
     MetaBlocksCoverArts.clear();
     aMetaBlockOther.clear();
     StreamType = fstUnknown;
-    Loaded = oExists = oLacksPictureData = oPicturesLeftInFile = false;
+    Loaded = oExists = oLacksPictureData = oPicturesLeftInFile = oCommentsDamaged = false;
     oInfo = {};
     oFileLength = oAudioOffset = 0;
     oLoadedLayout.reset();
@@ -131,6 +131,7 @@ TFlacResult TFlacTag::Load(QIODevice& fStream, TPictureLoading fPictures, bool f
 
     for (const TMetaData& block : layout.BlocksOf(TFlacBlockType::VorbisComment)) {
         const TVorbisComments comments = ReadVorbisComments(block.Data);
+        oCommentsDamaged = oCommentsDamaged || !comments.Whole;
         VendorString = comments.Vendor;
         Tags += comments.Fields;
     }
@@ -192,6 +193,11 @@ TFlacResult TFlacTag::Save(QIODevice& fStream, const std::function<TFlacResult(c
     oExists = false;
     if (oLacksPictureData && !oPicturesLeftInFile)
         return Failed;
+    if (oCommentsDamaged) {
+        NoteWriteFailure(QStringLiteral("A length inside the comment block runs past its end, so the fields behind it "
+                                        "cannot be told apart."));
+        return Failed;
+    }
     if (VendorString.isEmpty())
         VendorString = DefaultVendor;
     const TMetaData comments{TFlacBlockType::VorbisComment, BuildVorbisComments()};

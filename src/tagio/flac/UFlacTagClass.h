@@ -132,6 +132,8 @@ private:
     bool oLacksPictureData = false;
     /// Read to their heads for a save, which takes their bodies from the file.
     bool oPicturesLeftInFile = false;
+    /// A field's length swallowed the fields behind it, which a save would lose.
+    bool oCommentsDamaged = false;
     /// Of the last load for a save, which may use it.
     std::unique_ptr<TTagFile> oFileToWrite;
     /// Of the last whole load: a save plans from it while the file still holds what it was read from.

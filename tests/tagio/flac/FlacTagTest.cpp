@@ -316,6 +316,23 @@ TEST_F(FlacLayouts, WrongLengthsInsideABlockEndWithIt)
     EXPECT_EQ(tag.MetaBlocksCoverArts, QList({picture, CoverBlock}));
 }
 
+TEST_F(FlacLayouts, ALengthThatSwallowsTheFieldsBehindItIsReadButNotSaved)
+{
+    // The vendor's length, and that of the first of three fields; a save would keep only what the reading could tell.
+    const QByteArray body = WriteVorbisComments({"test", {{"A", "1"}, {"B", "2"}, {"C", "3"}}}, true);
+    for (const qsizetype at : {0, 12}) {
+        SCOPED_TRACE(at);
+        const TMetaData comments{VorbisComment, QByteArray(body).replace(at, 4, "\xF0\xFF\xFF\x7F")};
+        const QByteArray bytes = FileBytes(PutBlocks({comments, CoverBlock}));
+        TFlacTag tag;
+        EXPECT_EQ(tag.LoadFromFile(oPath), Success);
+        tag.SetTextFrameText("B", "new");
+        EXPECT_EQ(tag.SaveToFile(oPath), Failed);
+        EXPECT_THAT(LastWriteFailure().toStdString(), testing::HasSubstr("comment block"));
+        EXPECT_TRUE(FileBytes(oPath) == bytes);
+    }
+}
+
 TEST_F(FlacLayouts, WhatCannotBeSavedLeavesTheFileAsItIs)
 {
     const QByteArray head = oFile.left(42);
