@@ -142,27 +142,31 @@ TFrameList ReadFrames(TTagBytes fBytes, const TFrameFormat& fFormat)
     return list;
 }
 
-/// Some taggers set the flag and begin with the first frame all the same.
-void ReadExtendedHeader(TID3v2Tag& fTag, TTagBytes& fBytes)
+/// Some taggers set the flag and begin with the first frame all the same. False when the header's size runs past the
+/// end of the tag.
+bool ReadExtendedHeader(TID3v2Tag& fTag, TTagBytes& fBytes)
 {
     fTag.ExtendedHeader = fTag.ExtendedHeader && !TFrameID(fBytes.Peek(4)).IsValid();
     if (!fTag.ExtendedHeader)
-        return;
+        return true;
     const quint32 size = FromSynchsafe(fBytes.Take(4));
     const quint16 flags = FromBigEndian(fBytes.Take(2));
+    const qint64 rest = qint64{size} - (fTag.MajorVersion == 3 ? 2 : 6);
+    const bool fits = rest <= fBytes.Left();
     if (fTag.MajorVersion == 3)
-        fTag.ExtendedHeader3 = {size, flags, fBytes.Take(qint64{size} - 2)};
+        fTag.ExtendedHeader3 = {size, flags, fBytes.Take(rest)};
     else
-        fTag.ExtendedHeader4 = {size, static_cast<quint8>(flags >> 8), static_cast<quint8>(flags),
-                                fBytes.Take(qint64{size} - 6)};
+        fTag.ExtendedHeader4 = {size, static_cast<quint8>(flags >> 8), static_cast<quint8>(flags), fBytes.Take(rest)};
+    return fits;
 }
 
 /// Reads by the standard. When that leaves bytes unexplained, the version's one widespread mistake is tried: plain
 /// frame sizes in version 2.4, and unsynchronisation of single bodies before it.
-QList<TID3v2Frame> ReadTagBody(TID3v2Tag& fTag, const TTagBytes& fStored, TPictureLoading fPictures)
+QList<TID3v2Frame> ReadTagBody(TID3v2Tag& fTag, const TTagBytes& fStored, TPictureLoading fPictures,
+                               bool& fHeaderHidesFrames)
 {
     const auto read = [&](TTagBytes fBytes, bool fSynchsafeSizes, bool fBodiesUnsynchronised) {
-        ReadExtendedHeader(fTag, fBytes);
+        fHeaderHidesFrames = !ReadExtendedHeader(fTag, fBytes) || fHeaderHidesFrames;
         return ReadFrames(fBytes, {fTag.MajorVersion, fSynchsafeSizes, fBodiesUnsynchronised, fPictures});
     };
     const bool isVersion4 = fTag.MajorVersion == 4;
@@ -243,7 +247,7 @@ TID3v2Result TID3v2Tag::LoadFromStream(QIODevice& fStream, TPictureLoading fPict
         FooterPresent = header->Flags & THeader::Footer;
     }
     bytes->End = std::min(bytes->End, bytes->Position + Size - THeader::Length);
-    Frames = ReadTagBody(*this, *bytes, fPictures);
+    Frames = ReadTagBody(*this, *bytes, fPictures, oHeaderHidesFrames);
     // A tag of which the drive gave only a part must not pass for the whole, or a save would drop the rest.
     if (readFailed) {
         Clear();

@@ -224,6 +224,8 @@ private:
     TID3v2Result PrepareToSave();
 
     bool oLacksPictureData = false;
+    /// The extended header's size ran past the tag, and so took in the frames: a save would lose them.
+    bool oHeaderHidesFrames = false;
 };
 
 } // namespace quorlin

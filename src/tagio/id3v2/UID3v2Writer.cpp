@@ -157,6 +157,10 @@ TID3v2Result TID3v2Tag::PrepareToSave()
 {
     if (oLacksPictureData)
         return Failed;
+    if (oHeaderHidesFrames) {
+        NoteWriteFailure("The extended header of the tag runs past its end, so its frames cannot be told apart.");
+        return Failed;
+    }
     if (MajorVersion == 2)
         MajorVersion = 3;
     return MajorVersion == 3 || MajorVersion == 4 ? Success : UnsupportedVersion;

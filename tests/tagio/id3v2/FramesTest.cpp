@@ -170,6 +170,26 @@ TEST(ID3v2Frames, MalformedAndUnusualTagsAreReadAndSurviveASave)
     }
 }
 
+TEST(ID3v2Frames, AnExtendedHeaderThatRunsPastTheTagIsNotSavedOverItsFrames)
+{
+    const QByteArray frames = Frame3("TPE1", Artist) + Frame3("TALB", Artist);
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"2.3", Tag(3, Bytes("\x7F\x7F\x7F\x7F\0\0\0\0\0\0") + frames, 0x40)},
+        {"2.4", Tag(4, Bytes("\0\0\1\0\1\0") + Frame4("TPE1", Artist), 0x40)},
+    };
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        const QString path = PutTrack(bytes);
+        EXPECT_EQ(SaveTitle(path, "Lost the rest"), TID3v2Result::Failed);
+        EXPECT_THAT(LastWriteFailure().toStdString(), testing::HasSubstr("extended header"));
+        EXPECT_TRUE(FileBytes(path) == bytes + MpegAudio);
+    }
+    // One that ends inside the tag is passed over as before.
+    const QString path = PutTrack(Tag(3, Bytes("\0\0\0\6\0\0\0\0\0\0") + frames, 0x40));
+    ASSERT_EQ(SaveTitle(path, "Kept"), TID3v2Result::Success);
+    EXPECT_EQ(LoadTag(path).GetUnicodeText("TPE1"), "Bach");
+}
+
 TEST(ID3v2Frames, ABadSectorInsideAFrameFailsTheLoad)
 {
     struct TDamagedDrive : QBuffer
