@@ -51,6 +51,32 @@ TEST(Download, OnlyAWholeSuccessfulAnswerReplacesTheFile)
     EXPECT_THAT(FolderEntries(Scratch("target")), testing::ElementsAre("file"));
 }
 
+TEST(Download, ABodyIsNeverSentOnToAnotherServer)
+{
+    TLoopbackServer other([](const TServedRequest&) { return TLoopbackServer::Answer("elsewhere"); });
+    for (const int status : {301, 302, 303, 307, 308}) {
+        SCOPED_TRACE(status);
+        const auto redirect = [&](const QString& fUrl) {
+            return "HTTP/1.1 " + QByteArray::number(status) +
+                   " Moved\r\nContent-Length: 0\r\nLocation: " + fUrl.toUtf8() + "\r\n\r\n";
+        };
+        TLoopbackServer server([&](const TServedRequest& fRequest) {
+            if (fRequest.Target == "/elsewhere")
+                return redirect(other.Url());
+            return fRequest.Target == "/" ? redirect("/here")
+                                          : TLoopbackServer::Answer(fRequest.Method + fRequest.Body);
+        });
+        other.Requests.clear();
+        EXPECT_EQ(HttpFetch({.Url = server.Url("/elsewhere"), .PostBody = "password=secret"}).Outcome, Failed);
+        EXPECT_TRUE(other.Requests.isEmpty());
+        // Within the same server the redirect is followed, and a download may go anywhere.
+        const THttpResponse here = HttpFetch({.Url = server.Url(), .PostBody = "password=secret"});
+        EXPECT_EQ(here.Outcome, Success);
+        EXPECT_EQ(here.Body, status >= 307 ? "POSTpassword=secret" : "GET");
+        EXPECT_EQ(HttpFetch({server.Url("/elsewhere")}).Body, "elsewhere");
+    }
+}
+
 /// Sends the head, then a byte at every tick, for ever; counts what it sent.
 void Trickle(QTcpSocket& fSocket, const QByteArray& fHead, qint64& fSent)
 {

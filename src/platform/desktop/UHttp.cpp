@@ -58,8 +58,8 @@ public:
 QNetworkRequest NetworkRequest(const THttpRequest& fRequest)
 {
     QNetworkRequest request{QUrl(fRequest.Url.trimmed())};
-    // This policy follows redirects to http and https only, and never from https down to http.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    // Each redirect is judged by IsSafeRedirect before it is followed.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     request.setHeader(QNetworkRequest::UserAgentHeader,
                       fRequest.Agent.isEmpty() ? QFileInfo(ExePath()).fileName() : fRequest.Agent);
     request.setRawHeader("Accept-Encoding", "identity"); // so that the announced length can be checked
@@ -76,6 +76,21 @@ int StatusOf(const QNetworkReply& fReply)
 bool IsSuccess(int fStatus)
 {
     return fStatus / 100 == 2;
+}
+
+bool IsSameServer(const QUrl& fOne, const QUrl& fOther)
+{
+    return fOne.scheme() == fOther.scheme() && fOne.host().compare(fOther.host(), Qt::CaseInsensitive) == 0 &&
+           fOne.port(fOne.scheme() == "https" ? 443 : 80) == fOther.port(fOther.scheme() == "https" ? 443 : 80);
+}
+
+/// To http or https only, and never from https down to http. A request that carries a body, such as the account of
+/// a service, stays with the server it was meant for: a 307 or a 308 would send the body along to the new address.
+bool IsSafeRedirect(const QUrl& fFrom, const QUrl& fTo, bool fCarriesBody)
+{
+    if (!IsWebAddress(fTo.toString()) || (fFrom.scheme() == "https" && fTo.scheme() != "https"))
+        return false;
+    return !fCarriesBody || IsSameServer(fFrom, fTo);
 }
 
 } // namespace
@@ -149,9 +164,17 @@ THttpResponse HttpFetch(const THttpRequest& fRequest)
             giveUp(TooLarge);
     });
     QObject::connect(reply, &QNetworkReply::metaDataChanged, &headWatch, &QTimer::stop);
-    QObject::connect(reply, &QNetworkReply::redirected, &loop, [&] {
+    QUrl current = request.url();
+    QObject::connect(reply, &QNetworkReply::redirected, &loop, [&](const QUrl& fTarget) {
+        const QUrl target = current.resolved(fTarget);
+        if (!IsSafeRedirect(current, target, fRequest.PostBody.has_value())) {
+            giveUp(Failed);
+            return;
+        }
+        current = target;
         headStart = ResidentBytes();
         headWatch.start();
+        emit reply->redirectAllowed();
     });
     headWatch.start(HeadWatchInterval);
     silence.start(fRequest.Timeout);
