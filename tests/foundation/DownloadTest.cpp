@@ -162,10 +162,19 @@ TEST(Download, PicturesAreJudgedByContentAndNoLeftoverIsLoaded)
     const QByteArray stored = FileBytes(Scratch("temp.jpg"));
     EXPECT_EQ(GraphicClassOfContent(stored), TGraphicClass::Jpeg);
 
-    body = "<html>no picture</html>";
-    EXPECT_TRUE(DownloadPictureInto(url, Scratch("temp.jpg")).isNull());
+    // Neither a page nor a drawing that would show one of this machine's own pictures.
+    const QString own = PutFile(Scratch("own/private.png"), SavePictureToStream(picture, TGraphicClass::Png).Bytes);
+    for (const QByteArray& text :
+         {QByteArray("<html>no picture</html>"),
+          "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' width='30' height='20'>"
+          "<image width='30' height='20' xlink:href='" +
+              own.toUtf8() + "'/></svg>"}) {
+        body = text;
+        EXPECT_TRUE(DownloadPictureInto(url, Scratch("temp.jpg")).isNull());
+        EXPECT_TRUE(DownloadPictureViaCache(url).isNull());
+    }
     EXPECT_EQ(FileBytes(Scratch("temp.jpg")), stored);
-    EXPECT_THAT(FolderEntries(Scratch()), testing::ElementsAre("temp.jpg"));
+    EXPECT_THAT(FolderEntries(Scratch()), testing::ElementsAre("own", "temp.jpg"));
 
     // 136 KB that would unpack into 120 MB, and as much again to become a JPEG: no cover is that large.
     QImage huge(5600, 5600, QImage::Format_ARGB32);
