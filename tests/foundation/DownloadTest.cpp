@@ -27,6 +27,10 @@ TEST(Download, OnlyAWholeSuccessfulAnswerReplacesTheFile)
     } cases[] = {{TLoopbackServer::Answer("an error page", 404), ErrorStatus},
                  {TLoopbackServer::Answer("a body that is cut").chopped(4), Failed},
                  {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nfirst\r\n9\r\nsec", Failed},
+                 // Lengths that are none: Qt would read on to the end of the connection, however early it came.
+                 {"HTTP/1.1 200 OK\r\nContent-Length: 99999999999999999999\r\n\r\ncut", Failed},
+                 {"HTTP/1.1 200 OK\r\nContent-Length: -3\r\n\r\ncut", Failed},
+                 {"HTTP/1.1 200 OK\r\nContent-Length: 3\r\nContent-Length: 9\r\n\r\ncut", Failed},
                  {RedirectTo(local), Failed},
                  {RedirectTo("/again"), Failed},
                  {std::nullopt, TimedOut}};

@@ -78,6 +78,23 @@ bool IsSuccess(int fStatus)
     return fStatus / 100 == 2;
 }
 
+/// Nothing when the answer announces no length; -1 when what it announces is no length, such as a number that does not
+/// fit, or two lengths that differ. Qt then reads on until the connection closes, and cannot tell a cut body.
+std::optional<qint64> AnnouncedLength(const QNetworkReply& fReply)
+{
+    if (!fReply.hasRawHeader("Content-Length"))
+        return std::nullopt;
+    std::optional<qint64> length;
+    for (const QByteArray& value : fReply.rawHeader("Content-Length").split(',')) {
+        bool isNumber = false;
+        const qint64 one = value.trimmed().toLongLong(&isNumber);
+        if (!isNumber || one < 0 || (length && *length != one))
+            return -1;
+        length = one;
+    }
+    return length;
+}
+
 bool IsSameServer(const QUrl& fOne, const QUrl& fOther)
 {
     return fOne.scheme() == fOther.scheme() && fOne.host().compare(fOther.host(), Qt::CaseInsensitive) == 0 &&
@@ -192,8 +209,9 @@ THttpResponse HttpFetch(const THttpRequest& fRequest)
     response.Status = StatusOf(*reply);
     response.ContentType = reply->header(QNetworkRequest::ContentTypeHeader).toString();
     // Behind a proxy too, a body that is shorter than announced must not pass.
-    const bool isWhole = reply->isFinished() && reply->error() == QNetworkReply::NoError &&
-                         received >= reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+    const std::optional<qint64> announced = AnnouncedLength(*reply);
+    const bool isWhole = reply->isFinished() && reply->error() == QNetworkReply::NoError && announced != -1 &&
+                         received >= announced.value_or(0);
     if (givenUp)
         response.Outcome = *givenUp;
     else if (IsSuccess(response.Status) && isWhole)
