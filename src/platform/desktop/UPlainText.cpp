@@ -1,5 +1,6 @@
 #include "platform/desktop/UPlainText.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -93,6 +94,12 @@ QString SafeRichText(const QString& fHtml)
         // A stray bracket of the text must not start a tag of its own.
         safe += html.mid(done, fEnd - done).replace('<', "&lt;").replace('>', "&gt;");
     };
+    // Qt lays out deeply nested tags in a time that grows with the square of their depth: thousands took seconds.
+    // Those that stand alone, or that their next one ends, nest no deeper.
+    constexpr int maxDepth = 32;
+    static const QSet<QString> notNesting{"br", "hr", "p", "li"};
+    int depth = 0;
+    QHash<QString, int> dropped; // openings too deep, whose ends go too
     for (const QRegularExpressionMatch& match : tag.globalMatch(html)) {
         addText(match.capturedStart());
         done = match.capturedEnd();
@@ -100,6 +107,17 @@ QString SafeRichText(const QString& fHtml)
         if (!FormattingTags().contains(name))
             continue;
         const bool closing = !match.captured(1).isEmpty();
+        if (!notNesting.contains(name)) {
+            if (closing && dropped.value(name) > 0) {
+                --dropped[name];
+                continue;
+            }
+            if (!closing && depth >= maxDepth) {
+                ++dropped[name];
+                continue;
+            }
+            depth = closing ? std::max(0, depth - 1) : depth + 1;
+        }
         safe += '<' + match.captured(1) + name +
                 (closing || name != "font" ? QString() : FontAttributes(match.captured(3))) + '>';
     }
