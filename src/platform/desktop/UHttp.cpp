@@ -95,10 +95,13 @@ std::optional<qint64> AnnouncedLength(const QNetworkReply& fReply)
     return length;
 }
 
-bool IsSameServer(const QUrl& fOne, const QUrl& fOther)
+/// The same host, on the same port, or moved up to https, where the certificate proves the host.
+bool IsSameServer(const QUrl& fFrom, const QUrl& fTo)
 {
-    return fOne.scheme() == fOther.scheme() && fOne.host().compare(fOther.host(), Qt::CaseInsensitive) == 0 &&
-           fOne.port(fOne.scheme() == "https" ? 443 : 80) == fOther.port(fOther.scheme() == "https" ? 443 : 80);
+    const auto port = [](const QUrl& fUrl) { return fUrl.port(fUrl.scheme() == "https" ? 443 : 80); };
+    return fFrom.host().compare(fTo.host(), Qt::CaseInsensitive) == 0 &&
+           (fTo.scheme() == "https" ? fFrom.scheme() == "http" || port(fFrom) == port(fTo)
+                                    : fFrom.scheme() == "http" && port(fFrom) == port(fTo));
 }
 
 /// To http or https only, and never from https down to http. A request that carries a body, such as the account of
