@@ -301,6 +301,10 @@ pour changer l&apos;ordre</translation>
         <source>Cat. #</source>
         <translation>N° de cat.</translation>
     </message>
+    <message>
+        <source>The cover could not be downloaded:</source>
+        <translation>La pochette n&apos;a pu être téléchargée :</translation>
+    </message>
 </context>
 <context>
     <name>quorlin::TFieldEdit</name>

@@ -127,6 +127,9 @@ QImage LoadOutsidePicture(const QByteArray& fStream)
     buffer.setData(fStream);
     QImageReader reader(&buffer);
     reader.setAllocationLimit(maxMegabytes);
+    // A drawing is no picture: it can name files of its own, which would be read from this machine's disk.
+    if (reader.format().startsWith("svg"))
+        return {};
     return reader.read();
 }
 

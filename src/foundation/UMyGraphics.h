@@ -33,8 +33,8 @@ QImage StretchGraphic(const QImage& fGraphic, QSize fSize);
 // Each of these gives an empty result for what is missing, damaged, or not a JPEG, PNG or bitmap.
 
 QImage LoadPictureFromStream(const QByteArray& fStream);
-/// A picture from outside, such as a cover that a service sent, in any format that Qt reads. One that would take more
-/// than 64 MB to unpack, some 4,000 pixels a side, is refused: a few kilobytes can name a picture of gigabytes.
+/// A picture from outside, such as a cover that a service sent, in any raster format that Qt reads. One that would take
+/// more than 64 MB to unpack, some 4,000 pixels a side, is refused: a few kilobytes can name a picture of gigabytes.
 QImage LoadOutsidePicture(const QByteArray& fStream);
 TPictureStream SavePictureToStream(const QImage& fPicture, TGraphicClass fClass);
 /// Reads the header only.

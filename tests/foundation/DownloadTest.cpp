@@ -27,6 +27,10 @@ TEST(Download, OnlyAWholeSuccessfulAnswerReplacesTheFile)
     } cases[] = {{TLoopbackServer::Answer("an error page", 404), ErrorStatus},
                  {TLoopbackServer::Answer("a body that is cut").chopped(4), Failed},
                  {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nfirst\r\n9\r\nsec", Failed},
+                 // Lengths that are none: Qt would read on to the end of the connection, however early it came.
+                 {"HTTP/1.1 200 OK\r\nContent-Length: 99999999999999999999\r\n\r\ncut", Failed},
+                 {"HTTP/1.1 200 OK\r\nContent-Length: -3\r\n\r\ncut", Failed},
+                 {"HTTP/1.1 200 OK\r\nContent-Length: 3\r\nContent-Length: 9\r\n\r\ncut", Failed},
                  {RedirectTo(local), Failed},
                  {RedirectTo("/again"), Failed},
                  {std::nullopt, TimedOut}};
@@ -49,6 +53,32 @@ TEST(Download, OnlyAWholeSuccessfulAnswerReplacesTheFile)
     EXPECT_TRUE(DownloadUrlToFile(file, server.Url()));
     EXPECT_EQ(FileBytes(file), large);
     EXPECT_THAT(FolderEntries(Scratch("target")), testing::ElementsAre("file"));
+}
+
+TEST(Download, ABodyIsNeverSentOnToAnotherServer)
+{
+    TLoopbackServer other([](const TServedRequest&) { return TLoopbackServer::Answer("elsewhere"); });
+    for (const int status : {301, 302, 303, 307, 308}) {
+        SCOPED_TRACE(status);
+        const auto redirect = [&](const QString& fUrl) {
+            return "HTTP/1.1 " + QByteArray::number(status) +
+                   " Moved\r\nContent-Length: 0\r\nLocation: " + fUrl.toUtf8() + "\r\n\r\n";
+        };
+        TLoopbackServer server([&](const TServedRequest& fRequest) {
+            if (fRequest.Target == "/elsewhere")
+                return redirect(other.Url());
+            return fRequest.Target == "/" ? redirect("/here")
+                                          : TLoopbackServer::Answer(fRequest.Method + fRequest.Body);
+        });
+        other.Requests.clear();
+        EXPECT_EQ(HttpFetch({.Url = server.Url("/elsewhere"), .PostBody = "password=secret"}).Outcome, Failed);
+        EXPECT_TRUE(other.Requests.isEmpty());
+        // Within the same server the redirect is followed, and a download may go anywhere.
+        const THttpResponse here = HttpFetch({.Url = server.Url(), .PostBody = "password=secret"});
+        EXPECT_EQ(here.Outcome, Success);
+        EXPECT_EQ(here.Body, status >= 307 ? "POSTpassword=secret" : "GET");
+        EXPECT_EQ(HttpFetch({server.Url("/elsewhere")}).Body, "elsewhere");
+    }
 }
 
 /// Sends the head, then a byte at every tick, for ever; counts what it sent.
@@ -136,10 +166,19 @@ TEST(Download, PicturesAreJudgedByContentAndNoLeftoverIsLoaded)
     const QByteArray stored = FileBytes(Scratch("temp.jpg"));
     EXPECT_EQ(GraphicClassOfContent(stored), TGraphicClass::Jpeg);
 
-    body = "<html>no picture</html>";
-    EXPECT_TRUE(DownloadPictureInto(url, Scratch("temp.jpg")).isNull());
+    // Neither a page nor a drawing that would show one of this machine's own pictures.
+    const QString own = PutFile(Scratch("own/private.png"), SavePictureToStream(picture, TGraphicClass::Png).Bytes);
+    for (const QByteArray& text :
+         {QByteArray("<html>no picture</html>"),
+          "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' width='30' height='20'>"
+          "<image width='30' height='20' xlink:href='" +
+              own.toUtf8() + "'/></svg>"}) {
+        body = text;
+        EXPECT_TRUE(DownloadPictureInto(url, Scratch("temp.jpg")).isNull());
+        EXPECT_TRUE(DownloadPictureViaCache(url).isNull());
+    }
     EXPECT_EQ(FileBytes(Scratch("temp.jpg")), stored);
-    EXPECT_THAT(FolderEntries(Scratch()), testing::ElementsAre("temp.jpg"));
+    EXPECT_THAT(FolderEntries(Scratch()), testing::ElementsAre("own", "temp.jpg"));
 
     // 136 KB that would unpack into 120 MB, and as much again to become a JPEG: no cover is that large.
     QImage huge(5600, 5600, QImage::Format_ARGB32);

@@ -82,9 +82,13 @@ void ShowSearchSyntaxHelp(QWidget* fOwner, const QString& fTitle)
 
 bool AskUpgrade(QWidget* fOwner, const QString& fVersion, const QString& fNews)
 {
+    // The news of a version fills a few screens at most. Laid out whole, a megabyte of it kept the window frozen for
+    // minutes, the longer the more deeply its tags nest.
+    constexpr qsizetype maxNewsLength = 32 * 1024;
+    constexpr qsizetype maxVersionLength = 64;
     THTMLMessageQuestion question(fOwner, TQuorlinMessages::tr("New Version"));
-    question.Add(FormatText(TTexts::strgsmess_64(), {fVersion.toHtmlEscaped()}));
-    question.Add("<div>" + SafeRichText(fNews) + "</div>");
+    question.Add(FormatText(TTexts::strgsmess_64(), {fVersion.left(maxVersionLength).toHtmlEscaped()}));
+    question.Add("<div>" + SafeRichText(fNews.left(maxNewsLength)) + "</div>");
     question.AddPost("<p>" + TQuorlinMessages::tr("Would you like to upgrade?") + "</p>");
     return question.ShowModal() == mrYes;
 }

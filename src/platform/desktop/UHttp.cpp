@@ -58,8 +58,8 @@ public:
 QNetworkRequest NetworkRequest(const THttpRequest& fRequest)
 {
     QNetworkRequest request{QUrl(fRequest.Url.trimmed())};
-    // This policy follows redirects to http and https only, and never from https down to http.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    // Each redirect is judged by IsSafeRedirect before it is followed.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     request.setHeader(QNetworkRequest::UserAgentHeader,
                       fRequest.Agent.isEmpty() ? QFileInfo(ExePath()).fileName() : fRequest.Agent);
     request.setRawHeader("Accept-Encoding", "identity"); // so that the announced length can be checked
@@ -76,6 +76,41 @@ int StatusOf(const QNetworkReply& fReply)
 bool IsSuccess(int fStatus)
 {
     return fStatus / 100 == 2;
+}
+
+/// Nothing when the answer announces no length; -1 when what it announces is no length, such as a number that does not
+/// fit, or two lengths that differ. Qt then reads on until the connection closes, and cannot tell a cut body.
+std::optional<qint64> AnnouncedLength(const QNetworkReply& fReply)
+{
+    if (!fReply.hasRawHeader("Content-Length"))
+        return std::nullopt;
+    std::optional<qint64> length;
+    for (const QByteArray& value : fReply.rawHeader("Content-Length").split(',')) {
+        bool isNumber = false;
+        const qint64 one = value.trimmed().toLongLong(&isNumber);
+        if (!isNumber || one < 0 || (length && *length != one))
+            return -1;
+        length = one;
+    }
+    return length;
+}
+
+/// The same host, on the same port, or moved up to https, where the certificate proves the host.
+bool IsSameServer(const QUrl& fFrom, const QUrl& fTo)
+{
+    const auto port = [](const QUrl& fUrl) { return fUrl.port(fUrl.scheme() == "https" ? 443 : 80); };
+    return fFrom.host().compare(fTo.host(), Qt::CaseInsensitive) == 0 &&
+           (fTo.scheme() == "https" ? fFrom.scheme() == "http" || port(fFrom) == port(fTo)
+                                    : fFrom.scheme() == "http" && port(fFrom) == port(fTo));
+}
+
+/// To http or https only, and never from https down to http. A request that carries a body, such as the account of
+/// a service, stays with the server it was meant for: a 307 or a 308 would send the body along to the new address.
+bool IsSafeRedirect(const QUrl& fFrom, const QUrl& fTo, bool fCarriesBody)
+{
+    if (!IsWebAddress(fTo.toString()) || (fFrom.scheme() == "https" && fTo.scheme() != "https"))
+        return false;
+    return !fCarriesBody || IsSameServer(fFrom, fTo);
 }
 
 } // namespace
@@ -149,9 +184,17 @@ THttpResponse HttpFetch(const THttpRequest& fRequest)
             giveUp(TooLarge);
     });
     QObject::connect(reply, &QNetworkReply::metaDataChanged, &headWatch, &QTimer::stop);
-    QObject::connect(reply, &QNetworkReply::redirected, &loop, [&] {
+    QUrl current = request.url();
+    QObject::connect(reply, &QNetworkReply::redirected, &loop, [&](const QUrl& fTarget) {
+        const QUrl target = current.resolved(fTarget);
+        if (!IsSafeRedirect(current, target, fRequest.PostBody.has_value())) {
+            giveUp(Failed);
+            return;
+        }
+        current = target;
         headStart = ResidentBytes();
         headWatch.start();
+        emit reply->redirectAllowed();
     });
     headWatch.start(HeadWatchInterval);
     silence.start(fRequest.Timeout);
@@ -169,8 +212,9 @@ THttpResponse HttpFetch(const THttpRequest& fRequest)
     response.Status = StatusOf(*reply);
     response.ContentType = reply->header(QNetworkRequest::ContentTypeHeader).toString();
     // Behind a proxy too, a body that is shorter than announced must not pass.
-    const bool isWhole = reply->isFinished() && reply->error() == QNetworkReply::NoError &&
-                         received >= reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+    const std::optional<qint64> announced = AnnouncedLength(*reply);
+    const bool isWhole = reply->isFinished() && reply->error() == QNetworkReply::NoError && announced != -1 &&
+                         received >= announced.value_or(0);
     if (givenUp)
         response.Outcome = *givenUp;
     else if (IsSuccess(response.Status) && isWhole)

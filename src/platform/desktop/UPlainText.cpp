@@ -1,5 +1,6 @@
 #include "platform/desktop/UPlainText.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -36,22 +37,69 @@ QString FontAttributes(const QString& fAttributes)
     return kept;
 }
 
+/// Where the first "</name>" from fFrom ends, blanks allowed before the bracket; -1 when there is none.
+qsizetype EndOfBlock(const QString& fHtml, const QString& fName, qsizetype fFrom)
+{
+    const QString closing = "</" + fName;
+    for (qsizetype found = fHtml.indexOf(closing, fFrom, Qt::CaseInsensitive); found >= 0;
+         found = fHtml.indexOf(closing, found + 1, Qt::CaseInsensitive)) {
+        qsizetype after = found + closing.size();
+        while (after < fHtml.size() && fHtml[after].isSpace())
+            ++after;
+        if (after < fHtml.size() && fHtml[after] == '>')
+            return after + 1;
+    }
+    return -1;
+}
+
+/// Drops the blocks whose content is no text to show, each up to the first end of its kind. In one pass: a pattern
+/// that looks for the end of each opening costs the square of the length where the ends are missing.
+QString WithoutHiddenBlocks(const QString& fHtml)
+{
+    static const QRegularExpression opening(R"(<(style|script|head|title|object|svg)\b|<!--)",
+                                            QRegularExpression::CaseInsensitiveOption);
+    QString shown;
+    qsizetype done = 0;
+    QSet<QString> unended; // a block that has no end here has none further on either
+    for (const QRegularExpressionMatch& block : opening.globalMatch(fHtml)) {
+        const QString name = block.captured(1).toLower();
+        if (block.capturedStart() < done || unended.contains(name))
+            continue;
+        qsizetype end = -1;
+        if (name.isEmpty()) {
+            if (const qsizetype close = fHtml.indexOf("-->", block.capturedEnd()); close >= 0)
+                end = close + 3;
+        } else {
+            end = EndOfBlock(fHtml, name, block.capturedEnd());
+        }
+        if (end < 0) {
+            unended.insert(name);
+            continue;
+        }
+        shown.append(QStringView(fHtml).mid(done, block.capturedStart() - done));
+        done = end;
+    }
+    return shown.append(QStringView(fHtml).mid(done));
+}
+
 } // namespace
 
 QString SafeRichText(const QString& fHtml)
 {
-    // What these hold is no text to show.
-    static const QRegularExpression hidden(R"(<(style|script|head|title|object|svg)\b.*?</\1\s*>|<!--.*?-->)",
-                                           QRegularExpression::CaseInsensitiveOption |
-                                               QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression tag(R"(<(/?)([A-Za-z][A-Za-z0-9]*)([^>]*)>|<[!?/][^>]*>)");
-    const QString html = QString(fHtml).remove(hidden);
+    const QString html = WithoutHiddenBlocks(fHtml);
     QString safe;
     qsizetype done = 0;
     const auto addText = [&](qsizetype fEnd) {
         // A stray bracket of the text must not start a tag of its own.
         safe += html.mid(done, fEnd - done).replace('<', "&lt;").replace('>', "&gt;");
     };
+    // Qt lays out deeply nested tags in a time that grows with the square of their depth: thousands took seconds.
+    // Those that stand alone, or that their next one ends, nest no deeper.
+    constexpr int maxDepth = 32;
+    static const QSet<QString> notNesting{"br", "hr", "p", "li"};
+    int depth = 0;
+    QHash<QString, int> dropped; // openings too deep, whose ends go too
     for (const QRegularExpressionMatch& match : tag.globalMatch(html)) {
         addText(match.capturedStart());
         done = match.capturedEnd();
@@ -59,6 +107,17 @@ QString SafeRichText(const QString& fHtml)
         if (!FormattingTags().contains(name))
             continue;
         const bool closing = !match.captured(1).isEmpty();
+        if (!notNesting.contains(name)) {
+            if (closing && dropped.value(name) > 0) {
+                --dropped[name];
+                continue;
+            }
+            if (!closing && depth >= maxDepth) {
+                ++dropped[name];
+                continue;
+            }
+            depth = closing ? std::max(0, depth - 1) : depth + 1;
+        }
         safe += '<' + match.captured(1) + name +
                 (closing || name != "font" ? QString() : FontAttributes(match.captured(3))) + '>';
     }

@@ -98,6 +98,28 @@ TEST(Dialogs, TheNewsOfANewVersionKeepsItsFormattingAndOpensNothing)
         EXPECT_FALSE(shown.contains(markup)) << markup;
 }
 
+TEST(Dialogs, TheNewsOfANewVersionIsShownUpToAFewScreens)
+{
+    // Tags nested a hundred thousand deep took two minutes to lay out, with the window frozen meanwhile.
+    const QByteArray nested = QByteArray("&lt;b&gt;").repeated(100'000);
+    TLoopbackServer server([&](const TServedRequest&) {
+        return TLoopbackServer::Answer("<r><ver>9.0.1." + QByteArray(100'000, 'v') + "</ver><hist><EN>first" + nested +
+                                       "</EN></hist></r>");
+    });
+    PutFile(TXMLIO::XMLSettingsFileName(),
+            "<root><services><update>" + server.Url().toUtf8() + "</update></services></root>");
+    QString shown;
+    InNextDialog([&](QDialog& fDialog) {
+        shown = Child<QLabel>(fDialog, "Htext").text();
+        Child(fDialog, "ButtNo").click();
+    });
+    QWidget window;
+    CheckForUpdates(window, false);
+    EXPECT_TRUE(shown.contains("9.0.1.vvv") && shown.contains("first" + QString("<b>").repeated(32)));
+    EXPECT_FALSE(shown.contains(QString("<b>").repeated(33)));
+    EXPECT_LT(shown.size(), 64 * 1024);
+}
+
 TEST(Dialogs, TheNumberBoxStaysOpenUntilItHoldsANumber)
 {
     InNextDialog([](QDialog& fDialog) {

@@ -1,10 +1,12 @@
 #include "platform/desktop/UFileSystem.h"
 #include "platform/desktop/UFolders.h"
 #include "platform/desktop/ULongOperationClass.h"
+#include "platform/desktop/UPlainText.h"
 #include "platform/desktop/UProcesses.h"
 #include "platform/desktop/USecrets.h"
 #include "support/UTestSupport.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <fcntl.h>
@@ -82,6 +84,25 @@ TEST(LongOperation, HoldsWorkOffUntilTheOutermostHasEnded)
     EXPECT_THAT(done, ElementsAre());
     QCoreApplication::processEvents();
     EXPECT_THAT(done, ElementsAre("first", "second"));
+}
+
+TEST(PlainText, RichTextLosesWhatHoldsNoTextInOnePass)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"a<style>p { x }</STYLE >b<!-- note -->c", "abc"},
+        {"<script>x</script><b>kept</b><svg><g/></svg>", "<b>kept</b>"},
+        {"<styles>a</styles><style>b", "ab"}, // no such block, and one without an end
+        {"<!-- a --> b <!-- c", " b &lt;!-- c"},
+    };
+    for (const auto& [html, shown] : cases)
+        EXPECT_EQ(SafeRichText(html), shown) << html.toStdString();
+
+    // Openings without ends, where a search for the end of each one took a quarter of a minute.
+    const QString endless = QString("<style>").repeated(50'000) + QString("<!--").repeated(50'000);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(SafeRichText(endless), QString("<!--").repeated(50'000).replace('<', "&lt;"));
+    EXPECT_LT(clock.elapsed(), 2000);
 }
 
 TEST(Secrets, OnlyThisUsersKeyOpensAProtectedValue)

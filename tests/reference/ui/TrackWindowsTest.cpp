@@ -222,8 +222,17 @@ TEST_F(TrackWindows, OnlyAPictureThatDecodesChangesTheCover)
         EXPECT_FALSE(Many.Image1->IsEmpty());
     });
 
-    const TLoopbackServer server([](auto&) { return TLoopbackServer::Answer(MakePicture(Qt::green)); });
+    // A server that gives no picture is said so, and the cover is left as it was.
+    QByteArray answer = TLoopbackServer::Answer("<html>Not found</html>", 404, "text/html");
+    const TLoopbackServer server([&](auto&) { return answer; });
     QApplication::clipboard()->setText(server.Url());
+    Messages.Texts.clear();
+    saved = Edit(Many, {}, [&] { Child(Many, "ButURLPic").click(); });
+    EXPECT_FALSE(saved.IsModified() || saved.RemoveCover);
+    ASSERT_EQ(Messages.Texts.size(), 1);
+    EXPECT_TRUE(Messages.Texts.first().contains(server.Url()));
+
+    answer = TLoopbackServer::Answer(MakePicture(Qt::green));
     saved = Edit(Many, {}, [&] { Child(Many, "ButURLPic").click(); });
     EXPECT_TRUE(saved[etPictureFileName].startsWith(InternetCacheFolder()));
     EXPECT_EQ(FileBytes(saved[etPictureFileName]), MakePicture(Qt::green));

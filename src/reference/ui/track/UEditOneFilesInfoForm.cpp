@@ -224,6 +224,8 @@ void TEditOneFilesInfoForm::DownloadCover()
     }();
     if (arrived)
         LoadCoverFile(path);
+    else
+        ShowInformationBox(tr("The cover could not be downloaded:") + '\n' + address);
 }
 
 void TEditOneFilesInfoForm::LoadCoverFile(const QString& fPath)
