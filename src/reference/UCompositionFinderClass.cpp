@@ -204,10 +204,15 @@ TCompositionFinder::TFacts TCompositionFinder::ReadFacts(const QString& fTitle, 
             facts.SmallWordKeys.append(keys);
             continue;
         }
+        // The key that the list holds: of "Etüde", "ETUDE" and not "ETUEDE"; of "Sonatas", "SONATA".
+        const auto keyIn = [&](const QSet<QString>& fSet) {
+            return *std::ranges::find_if(keys | std::views::reverse,
+                                         [&](const QString& fKey) { return fSet.contains(fKey); });
+        };
         if (isIn(instruments))
-            facts.Instruments.insert(keys.last());
+            facts.Instruments.insert(keyIn(instruments));
         else if (isIn(terms))
-            facts.Terms.insert(keys.last());
+            facts.Terms.insert(keyIn(terms));
         else if (std::ranges::find(facts.Words, keys, &std::pair<QString, QStringList>::second) == facts.Words.end())
             facts.Words.append({word.toUpper(), keys});
     }

@@ -425,7 +425,8 @@ protected:
             {"vocabulary.txt",
              "[instruments]\ncello\nguitar\npiano\n[terms]\nconcerto\netude\nimpromptu\nsonata\nsymphony\n"
              "trio\nétude\n[small words]\nà\nand\nde\nfor\nin\nmajor\nminor\nflat\nsharp\nno\nop\n"
-             "prelude\nun\nich\ndich\ndie\nder\n[spellings]\nFantasie | Fantaisie\nSonnet | Sonetto\nPetrarch | Petrarca\n"},
+             "prelude\nun\nich\ndich\ndie\nder\nnr\ndur\nmoll\n"
+             "[spellings]\nFantasie | Fantaisie\nSonnet | Sonetto\nPetrarch | Petrarca\nÉtude | Etüde\n"},
             {"set/composers.txt",
              "[(03) Baroque | (03) Baroque]\nBach, Johann Sebastian (1685-1750) | BWV 4\n"
              "Bach, Carl Philipp Emanuel (1714-1788)\n[(04) Classical | (04) Classique]\n"
@@ -563,6 +564,9 @@ TEST_F(SleeveFaults, TitlesThatOnceMetTheWrongWorkMeetTheirOwnOrAQuestion)
         {"Chopin", "Polonaise-Fantasie in A flat major", WrittenAlone, "<O61>"},
         {"Johann Sebastian Bach", "Cello Suite No. 1 in G major, BWV 1007", WrittenAlone, "<CBWV~1007>"},
         {"Frederic Chopin", "Nocturne in E flat major, Op. 9 No. 2", WrittenAlone, "<O9/2>"},
+        // A kind spelt with an umlaut, which the work's row spells otherwise.
+        {"Chopin", "Etüde C-Dur op. 10 Nr. 1", WrittenAlone, "<O10/1>"},
+        {"Chopin", "Etüde a-Moll op. 10 Nr. 2", WrittenAlone, "<O10/2>"},
     };
     for (const auto& [composer, title, outcome, mark] : cases) {
         const QString value = QString(title) + '@' + composer;
