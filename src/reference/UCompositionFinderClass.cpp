@@ -284,12 +284,18 @@ TCompositionFinder::TScore TCompositionFinder::Score(const TFacts& fFacts, const
     score.Points += KeyPoints * int(score.KeyConfirmed) + 2 * int(score.RankConfirmed);
 
     const TReferenceTables::TWorkKeys& workKeys = oTables.KeysOfWork(fWork);
-    // A title that names a kind or an instrument excludes the works that are of other kinds, or for others alone.
+    // A title that names a kind or an instrument excludes the works that are of other kinds, or for others alone;
+    // except the work whose number it gives: an arrangement keeps the number of what it arranges, and "BWV 565 (arr.
+    // for guitar)" is still the organ toccata, offered rather than written.
+    const bool isNumbered = score.FitsAs(TFit::Exact);
     for (const auto& [named, listed] :
          {std::pair{&fFacts.Terms, &workKeys.Terms}, std::pair{&fFacts.Instruments, &workKeys.Instruments}}) {
         if (named->isEmpty() || listed->isEmpty())
             continue;
-        score.Contradicts |= !named->intersects(*listed);
+        if (!named->intersects(*listed)) {
+            (isNumbered ? score.Unconfirmed : score.Contradicts) = true;
+            continue;
+        }
         score.Points += 1 + int(listed->contains(*named));
     }
     // A work of no kind may still be of the one the title names by its name, "Polonaise-Fantaisie"; where its name

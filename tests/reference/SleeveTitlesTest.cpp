@@ -423,7 +423,7 @@ protected:
     {
         const std::pair<const char*, const char*> files[] = {
             {"vocabulary.txt",
-             "[instruments]\ncello\nguitar\npiano\n[terms]\nconcerto\netude\nimpromptu\nsonata\nsymphony\n"
+             "[instruments]\ncello\nguitar\norgan\npiano\n[terms]\nconcerto\netude\nimpromptu\nsonata\nsymphony\n"
              "trio\nétude\n[small words]\nà\nand\nde\nfor\nin\nmajor\nminor\nflat\nsharp\nno\nop\n"
              "prelude\nun\nich\ndich\ndie\nder\nnr\ndur\nmoll\n"
              "[spellings]\nFantasie | Fantaisie\nSonnet | Sonetto\nPetrarch | Petrarca\nÉtude | Etüde\n"},
@@ -437,7 +437,7 @@ protected:
              "Schumann, Clara (1819-1896)\nSchumann, Robert (1810-1856)\nVivaldi, Antonio (1678-1741) | RV 3\n"
              "Rachmaninoff, Sergei (1873-1943)\nRubinstein, Anton (1829-1894)\nStrauss, Richard (1864-1949)\nScarlatti, Domenico (1685-1757) | K 3\nScriabin, Alexander (1872-1915)\nTchaikovsky, Pyotr Ilyich (1840-1893)\n"},
             {"set/works/bach.txt", "composer: Bach, Johann Sebastian\ncatalog: BWV\n[Suite] {Cello}\n#1 G BWV 1007\n"
-                                   "[]\nItalian Concerto | F BWV 971\n"},
+                                   "[]\nItalian Concerto | F BWV 971\nToccata and Fugue | d BWV 565 {Organ}\n"},
             {"set/works/chopin.txt",
              "composer: Chopin, Frédéric\n[Nocturne]\n#2 Eb op9/2\n[Waltz]\nDb op64/1\nAb op69/1\n[Étude]\n"
              "C op10/1\na op10/2\n[]\nPolonaise-Fantaisie | Ab op61\n"},
@@ -567,6 +567,10 @@ TEST_F(SleeveFaults, TitlesThatOnceMetTheWrongWorkMeetTheirOwnOrAQuestion)
         // A kind spelt with an umlaut, which the work's row spells otherwise.
         {"Chopin", "Etüde C-Dur op. 10 Nr. 1", WrittenAlone, "<O10/1>"},
         {"Chopin", "Etüde a-Moll op. 10 Nr. 2", WrittenAlone, "<O10/2>"},
+        // An arrangement for another instrument keeps the number of the work it arranges.
+        {"Johann Sebastian Bach", "Toccata and Fugue in D minor, BWV 565 (arr. for guitar)", Offered, "<CBWV~565>"},
+        {"Johann Sebastian Bach", "Toccata and Fugue in D minor, BWV 565 (piano)", Offered, "<CBWV~565>"},
+        {"Johann Sebastian Bach", "Cello Suite No. 1 in G major, BWV 1007 (arr. for guitar)", Offered, "<CBWV~1007>"},
     };
     for (const auto& [composer, title, outcome, mark] : cases) {
         const QString value = QString(title) + '@' + composer;
