@@ -100,6 +100,25 @@ bool IsNumberWord(const QString& fWord)
     return !fWord.isEmpty() && number.match(fWord).hasMatch();
 }
 
+/// "Impromptus D 899 & D 935", "Cello Suites, BWV 1007-1012": a second catalogue number of the composer, or a range.
+bool NamesSeveralCatalogNumbers(const QString& fTitle, const TComposerRow& fComposer, const QStringList& fFirst)
+{
+    const QString text = CatalogTextInTitle(fTitle, fComposer);
+    if (text.isEmpty())
+        return false;
+    const QString rest = fTitle.mid(fTitle.indexOf(text) + text.size());
+    // Not a movement after a dash, "BWV 1041 - 1. Allegro": a range ends on a greater number.
+    static const QRegularExpression range(R"(\A\s*[-–—]\s*(\d{1,4})(?![\d.]))");
+    static const QRegularExpression digits(R"(\d+)");
+    if (const QRegularExpressionMatch match = range.match(rest); match.hasMatch()) {
+        const QRegularExpressionMatch first = digits.match(text);
+        if (first.hasMatch() && match.captured(1).toInt() > first.captured().toInt())
+            return true;
+    }
+    const QStringList second = CatalogNumbersInTitle(rest, fComposer);
+    return !second.isEmpty() && second != fFirst;
+}
+
 } // namespace
 
 /// What a title says of its work.
@@ -159,7 +178,7 @@ TCompositionFinder::TFacts TCompositionFinder::ReadFacts(const QString& fTitle, 
     facts.Opus = OpusInTitle(fTitle).remove(" Posth");
     facts.WoO = facts.Opus.isEmpty() ? WorkWithoutOpusInTitle(fTitle, fComposer.NDX) : QString();
     facts.Key = KeyFactInTitle(fTitle);
-    facts.NamesSeveral = NamesSeveralWorks(fTitle);
+    facts.NamesSeveral = NamesSeveralWorks(fTitle) || NamesSeveralCatalogNumbers(fTitle, fComposer, facts.Catalog);
 
     // A "No." that belongs to the opus or to the catalogue number is no number in a set, nor its "XVI" a word.
     QString rest = fTitle;

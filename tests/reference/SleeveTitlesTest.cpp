@@ -571,6 +571,11 @@ TEST_F(SleeveFaults, TitlesThatOnceMetTheWrongWorkMeetTheirOwnOrAQuestion)
         {"Johann Sebastian Bach", "Toccata and Fugue in D minor, BWV 565 (arr. for guitar)", Offered, "<CBWV~565>"},
         {"Johann Sebastian Bach", "Toccata and Fugue in D minor, BWV 565 (piano)", Offered, "<CBWV~565>"},
         {"Johann Sebastian Bach", "Cello Suite No. 1 in G major, BWV 1007 (arr. for guitar)", Offered, "<CBWV~1007>"},
+        // Two catalogue numbers, or a range of them; not a movement's number after a dash.
+        {"Schubert", "Impromptus D 899 & D 935", NotWritten},
+        {"Schubert", "Impromptus, D. 899 / D. 935", NotWritten},
+        {"Johann Sebastian Bach", "Cello Suites, BWV 1007-1012", NotWritten},
+        {"Johann Sebastian Bach", "Cello Suite No. 1 in G major BWV 1007 - 1. Prélude", WrittenAlone, "<CBWV~1007>"},
     };
     for (const auto& [composer, title, outcome, mark] : cases) {
         const QString value = QString(title) + '@' + composer;
