@@ -19,6 +19,9 @@ constexpr int OpusDigits = 3;
 const QString UnicodeWords = QStringLiteral("(*UCP)");
 const QString HobokenPrefix = QStringLiteral(R"((?i)H\.?(OB)?\.?\s?)");
 const QString GroupNumber = QStringLiteral(R"(\d{1,2}:\d{1,3}(/\d{1,2}|\w)?)");
+/// A letter, then a piece's number after "/" or up to two more letters. What follows a "/" otherwise is another
+/// catalogue's number: "K. 331/300i" is Köchel's 331, numbered 300i in his later edition.
+const QString NumberTail = QStringLiteral(R"(\w?(/\w{1,2}|\w{0,2})\b)");
 
 QString Without(const QString& fPattern, const QString& fText)
 {
@@ -93,7 +96,7 @@ private:
         if (oInitials == "Hob")
             return HobokenPrefix + R"([XVI]{1,5}[a-h]?[/:][A-H]?\d{1,3}(bis)?)";
         if (oInitials == "BWV" || oInitials == "RV" || oInitials == "HWV")
-            return Prefix() + R"((Anh?\.?\s?)?\s{0,3})" + digits + R"(\w?/?\w{0,2}\b)";
+            return Prefix() + R"((Anh?\.?\s?)?\s{0,3})" + digits + NumberTail;
         if (oInitials == "D") // "D 899/3", "D 899 No. 3", "D 899-3"
             return Prefix() + R"(\d{1,3}[a-e]?\s{0,2}(/|No\.?|-(?=\s?\d{1,2}\b))?\s?\d{0,2})";
         if (oInitials == "MWV")
@@ -104,7 +107,7 @@ private:
             return R"(\b(?i)QR\.?\s?[xiv]{1,3}/\d{1,3}(-\w)?)";
         if (oInitials == "JB")
             return R"((?i)JB\.?\s?)" + GroupNumber;
-        return Prefix() + digits + R"(\w?/?\w{0,2}\b)";
+        return Prefix() + digits + NumberTail;
     }
 
     QString Normalize(const QString& fMatch) const

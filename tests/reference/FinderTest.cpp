@@ -21,6 +21,10 @@ TEST(TitleParser, ReadsEachCatalogueInItsOwnWay)
         QStringList Numbers;
     } cases[] = {{1, "K", 0, "Minuet K. 1", {"001"}},
                  {1, "K", 3, "k 31/2, Andante", {"031/2", "031/02"}},
+                 // After "/" Köchel's number in his later edition: not a piece of the work.
+                 {1, "K", 3, "Piano Sonata in A, KV 331/300i", {"331"}},
+                 {1, "K", 3, "Symphony No. 25 in G minor, K. 183/173dB", {"183"}},
+                 {1, "S", 3, "Liebestraum No. 3, S. 541/3", {"541/3", "541/03"}},
                  {1, "BWV", 4, "bwv anh. 114", {"Anh0114"}},
                  {1, "BWV", 4, "BWV 1060R", {"1060r"}},
                  {1, "D", 3, "Impromptu in D, D. 899 No. 3", {"899/3", "899/03"}},

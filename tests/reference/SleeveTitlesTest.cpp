@@ -534,6 +534,7 @@ TEST_F(SleeveFaults, TitlesThatOnceMetTheWrongWorkMeetTheirOwnOrAQuestion)
         {"Schubert", "Impromptu D.899-3", WrittenAlone, "<CD~899/3>"},
         // Köchel's numbers as German sleeves write them.
         {"Mozart, Wolfgang Amadeus", "Sonata in A major, KV 331", WrittenAlone, "<CK~331>"},
+        {"Mozart, Wolfgang Amadeus", "Sonata in A major, KV 331/300i", WrittenAlone, "<CK~331>"},
         // A piece of a set whose pieces are no rows: the set is offered, not written.
         {"Schumann, Robert", "Kinderszenen, Op. 15: Träumerei", Offered, "<O15>"},
         {"Schubert", "Gute Nacht (Winterreise, D. 911)", Offered, "<CD~911>"},
