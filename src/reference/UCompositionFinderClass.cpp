@@ -180,9 +180,11 @@ TCompositionFinder::TFacts TCompositionFinder::ReadFacts(const QString& fTitle, 
     facts.Key = KeyFactInTitle(fTitle);
     facts.NamesSeveral = NamesSeveralWorks(fTitle) || NamesSeveralCatalogNumbers(fTitle, fComposer, facts.Catalog);
 
-    // A "No." that belongs to the opus or to the catalogue number is no number in a set, nor its "XVI" a word.
+    // A "No." that belongs to the opus or to the catalogue number is no number in a set, nor its "XVI" a word, nor
+    // "WoO59" a word that names another work.
     QString rest = fTitle;
-    for (const QString& number : {CatalogTextInTitle(fTitle, fComposer), OpusTextInTitle(fTitle)}) {
+    for (const QString& number : {CatalogTextInTitle(fTitle, fComposer), OpusTextInTitle(fTitle),
+                                  facts.WoO.isEmpty() ? QString() : WorkWithoutOpusTextInTitle(fTitle)}) {
         if (!number.isEmpty())
             rest.remove(number);
     }

@@ -18,6 +18,8 @@ constexpr int OpusDigits = 3;
 /// Or the "F" of "WoO 59 Für Elise" would end a word, and pass for the number's letter.
 const QString UnicodeWords = QStringLiteral("(*UCP)");
 const QString HobokenPrefix = QStringLiteral(R"((?i)H\.?(OB)?\.?\s?)");
+const QString WorkWithoutOpusWord = QStringLiteral(R"(\b(?i)Woop?\.?\s?)");
+const QString WorkWithoutOpusNumber = QStringLiteral(R"(\d{1,3}\s?[a-f]?[/#]?\s?(\d{1,2}\w?)?\b)");
 const QString GroupNumber = QStringLiteral(R"(\d{1,2}:\d{1,3}(/\d{1,2}|\w)?)");
 /// A letter, then a piece's number after "/" or up to two more letters. What follows a "/" otherwise is another
 /// catalogue's number: "K. 331/300i" is Köchel's 331, numbered 300i in his later edition.
@@ -219,10 +221,15 @@ QString OpusInTitle(const QString& fTitle)
            (isPosthumous ? " Posth" : "");
 }
 
+QString WorkWithoutOpusTextInTitle(const QString& fTitle)
+{
+    return RegexFirstMatch(fTitle, UnicodeWords + WorkWithoutOpusWord + WorkWithoutOpusNumber);
+}
+
 QString WorkWithoutOpusInTitle(const QString& fTitle, int fComposerNdx)
 {
     const QString number =
-        RegexFirstMatch(fTitle, UnicodeWords + R"(\b(?i)Woop?\.?\s?\K\d{1,3}\s?[a-f]?[/#]?\s?(\d{1,2}\w?)?\b)");
+        RegexFirstMatch(fTitle, UnicodeWords + WorkWithoutOpusWord + R"(\K)" + WorkWithoutOpusNumber);
     if (!number.isEmpty())
         return PadOpusNumber(SplitOpus(number).Left, OpusDigits);
     if (fComposerNdx != BeethovenNdx)

@@ -430,7 +430,8 @@ protected:
             {"set/composers.txt",
              "[(03) Baroque | (03) Baroque]\nBach, Johann Sebastian (1685-1750) | BWV 4\n"
              "Bach, Carl Philipp Emanuel (1714-1788)\n[(04) Classical | (04) Classique]\n"
-             "Mozart, Wolfgang Amadeus (1756-1791) | K 3\n[(05) Romantic | (05) Romantique]\n"
+             "Mozart, Wolfgang Amadeus (1756-1791) | K 3\nBeethoven, Ludwig van (1770-1827) | | 45\n"
+             "[(05) Romantic | (05) Romantique]\n"
              "Chopin, Frédéric (1810-1849)\nDebussy, Claude (1862-1918)\nGrieg, Edvard (1843-1907)\n"
              "Liszt, Franz (1811-1886) | S 3\nMendelssohn, Fanny (1805-1847) = Hensel, Fanny\n"
              "Mendelssohn, Felix (1809-1847)\nSchubert, Franz (1797-1828) | D 3\n"
@@ -438,6 +439,8 @@ protected:
              "Rachmaninoff, Sergei (1873-1943)\nRubinstein, Anton (1829-1894)\nStrauss, Richard (1864-1949)\nScarlatti, Domenico (1685-1757) | K 3\nScriabin, Alexander (1872-1915)\nTchaikovsky, Pyotr Ilyich (1840-1893)\n"},
             {"set/works/bach.txt", "composer: Bach, Johann Sebastian\ncatalog: BWV\n[Suite] {Cello}\n#1 G BWV 1007\n"
                                    "[]\nItalian Concerto | F BWV 971\nToccata and Fugue | d BWV 565 {Organ}\n"},
+            {"set/works/beethoven.txt",
+             "composer: Beethoven, Ludwig van\n[Bagatelle] {Piano}\na woo59 \"Für Elise\"\n"},
             {"set/works/chopin.txt",
              "composer: Chopin, Frédéric\n[Nocturne]\n#2 Eb op9/2\n[Waltz]\nDb op64/1\nAb op69/1\n[Étude]\n"
              "C op10/1\na op10/2\n[]\nPolonaise-Fantaisie | Ab op61\n"},
@@ -535,6 +538,9 @@ TEST_F(SleeveFaults, TitlesThatOnceMetTheWrongWorkMeetTheirOwnOrAQuestion)
         // Köchel's numbers as German sleeves write them.
         {"Mozart, Wolfgang Amadeus", "Sonata in A major, KV 331", WrittenAlone, "<CK~331>"},
         {"Mozart, Wolfgang Amadeus", "Sonata in A major, KV 331/300i", WrittenAlone, "<CK~331>"},
+        // A number without opus written without a blank: no word that may name another work.
+        {"Beethoven", "Für Elise WoO59", WrittenAlone, "<O{59>"},
+        {"Beethoven", "Bagatelle in A minor, WoO59", WrittenAlone, "<O{59>"},
         // A piece of a set whose pieces are no rows: the set is offered, not written.
         {"Schumann, Robert", "Kinderszenen, Op. 15: Träumerei", Offered, "<O15>"},
         {"Schubert", "Gute Nacht (Winterreise, D. 911)", Offered, "<CD~911>"},
