@@ -18,7 +18,9 @@ constexpr int OpusDigits = 3;
 /// Or the "F" of "WoO 59 Für Elise" would end a word, and pass for the number's letter.
 const QString UnicodeWords = QStringLiteral("(*UCP)");
 const QString HobokenPrefix = QStringLiteral(R"((?i)H\.?(OB)?\.?\s?)");
-const QString WorkWithoutOpusWord = QStringLiteral(R"(\b(?i)Woop?\.?\s?)");
+/// With the zeros that the suite's own format may put in front: "WoO0059", "Op0027/2".
+const QString WorkWithoutOpusWord = QStringLiteral(R"(\b(?i)Woop?\.?\s?0*)");
+const QString OpusWord = QStringLiteral(R"(\b(?i)(opus|op\.?)\s?0*)");
 const QString WorkWithoutOpusNumber = QStringLiteral(R"(\d{1,3}\s?[a-f]?[/#]?\s?(\d{1,2}\w?)?\b)");
 const QString GroupNumber = QStringLiteral(R"(\d{1,2}:\d{1,3}(/\d{1,2}|\w)?)");
 /// A letter, then a piece's number after "/" or up to two more letters. What follows a "/" otherwise is another
@@ -198,13 +200,14 @@ QString CatalogTextInTitle(const QString& fTitle, const TComposerRow& fComposer)
 
 QString OpusTextInTitle(const QString& fTitle)
 {
-    return RegexFirstMatch(fTitle, UnicodeWords + R"(\b(?i)(opus|op\.?)\s?\d{1,3}([a-f](?!\w))?(\s?[/#]\s?\d{1,2}\w?)?)"
-                                                  R"((\s(no|nr|n°|nº|n(?=\.)|#)\.?\s?\d{1,3}\b)?)");
+    return RegexFirstMatch(fTitle, UnicodeWords + OpusWord +
+                                       R"(\d{1,3}([a-f](?!\w))?(\s?[/#]\s?\d{1,2}\w?)?)"
+                                       R"((\s(no|nr|n°|nº|n(?=\.)|#)\.?\s?\d{1,3}\b)?)");
 }
 
 QString OpusInTitle(const QString& fTitle)
 {
-    const QString word = R"(\b(?i)(opus|op\.?)\s?)";
+    const QString& word = OpusWord;
     // "Op. 1 D 328" is opus 1 and a catalogue number, not an opus "1d".
     const QString match =
         RegexFirstMatch(fTitle, UnicodeWords + word + R"(\d{1,3}[a-f]?(\s?[/#]\s?\d{1,2}\w?)?\b)").trimmed();
@@ -331,7 +334,7 @@ bool NamesSeveralWorks(const QString& fTitle)
             return true;
     }
     // Two works, each with its opus: "Nocturne Op. 9 No. 2 / Waltz Op. 64 No. 1".
-    static const QRegularExpression opus(R"(\b(?:opus|op\.?)\s?(\d{1,3})\b)",
+    static const QRegularExpression opus(R"(\b(?:opus|op\.?)\s?0*(\d{1,3})\b)",
                                          QRegularExpression::CaseInsensitiveOption);
     QSet<int> numbers;
     for (QRegularExpressionMatchIterator found = opus.globalMatch(fTitle); found.hasNext();)

@@ -52,7 +52,10 @@ TEST(TitleParser, ReadsOpusKeyAndNumber)
                                       {"Erlkönig op. 1 D 328", "001"},
                                       {"op. 72 n° 1", "072/01"},
                                       {"op. 5 n. 12", "005/12"},
-                                      {"Chop 3", ""}})
+                                      {"Chop 3", ""},
+                                      // As the suite's own format may write it.
+                                      {"Piano Sonata #14 Op0027/2", "027/2"},
+                                      {"Opus 0064a", "064a"}})
         EXPECT_EQ(OpusInTitle(title), opus);
     for (const auto& [title, key] : {std::pair{"in E-flat major", "Ef-M"},
                                      {"in f sharp minor", "f#-m"},
@@ -66,6 +69,7 @@ TEST(TitleParser, ReadsOpusKeyAndNumber)
         EXPECT_EQ(RankInTitle(title), rank);
     EXPECT_EQ(WorkWithoutOpusInTitle("Anh 5", BeethovenNdx), "Anh05");
     EXPECT_EQ(WorkWithoutOpusInTitle("H. 12", BeethovenNdx), "H012");
+    EXPECT_EQ(WorkWithoutOpusInTitle("Piano Bagatelle WoO0059", BeethovenNdx), "059");
     EXPECT_THAT(WordsOfTitle("L'Orfeo: ('Tu se' morta')"), ElementsAre("L'ORFEO", "TU", "SE", "MORTA"));
 }
 

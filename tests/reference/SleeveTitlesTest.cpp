@@ -541,6 +541,9 @@ TEST_F(SleeveFaults, TitlesThatOnceMetTheWrongWorkMeetTheirOwnOrAQuestion)
         // A number without opus written without a blank: no word that may name another work.
         {"Beethoven", "Für Elise WoO59", WrittenAlone, "<O{59>"},
         {"Beethoven", "Bagatelle in A minor, WoO59", WrittenAlone, "<O{59>"},
+        // Numbers as the suite's own format writes them, with zeros in front: cleaning them again finds them again.
+        {"Chopin", "Étude Op0010/2", WrittenAlone, "<O10/2>"},
+        {"Beethoven", "Piano Bagatelle WoO0059", WrittenAlone, "<O{59>"},
         // A piece of a set whose pieces are no rows: the set is offered, not written.
         {"Schumann, Robert", "Kinderszenen, Op. 15: Träumerei", Offered, "<O15>"},
         {"Schubert", "Gute Nacht (Winterreise, D. 911)", Offered, "<CD~911>"},
