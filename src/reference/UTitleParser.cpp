@@ -37,6 +37,18 @@ QString WithoutSeparators(const QString& fText)
     return Without(R"([-.,\s;])", fText);
 }
 
+/// "LWV025" is LWV 25 where the catalogue has numbers of two digits: a format may write more zeros than that.
+QString WithoutExtraZeros(QString fText, int fWidth)
+{
+    static const QRegularExpression digits(R"(\d+)");
+    const QRegularExpressionMatch run = digits.match(fText);
+    if (!run.hasMatch())
+        return fText;
+    for (qsizetype length = run.capturedLength(); length > fWidth && fText.at(run.capturedStart()) == u'0'; --length)
+        fText.remove(run.capturedStart(), 1);
+    return fText;
+}
+
 /// Reads the catalogue numbers of one composer.
 class TCatalogReader
 {
@@ -121,7 +133,8 @@ private:
         case PlainNumberCatalogNdx:
             return PadNumberPair(WithoutSeparators(number), 3, 2, '/');
         case JosephHaydnNdx:
-            return PadCatalogueNumber(Without(R"(\A)" + HobokenPrefix, fMatch).replace('/', ':'), oDigits);
+            return WithoutExtraZeros(
+                PadCatalogueNumber(Without(R"(\A)" + HobokenPrefix, fMatch).replace('/', ':'), oDigits), oDigits);
         case SmetanaNdx:
             return NormalizeGroupNumber(number);
         case TartiniNdx:
@@ -134,7 +147,7 @@ private:
         QString plain = WithoutSeparators(RegexReplace(R"((?<=\d|\d[a-e])\s?-\s?(?=\d))", number, "/"));
         plain = RegexReplace(R"((?i)(?<=\d|\d[a-e])No(?=\d))", plain, "/"); // "D. 899 No. 3" is D. 899/3
         plain = RegexReplace(R"(\A(?i)anh)", RegexReplace(R"(R\z)", plain, "r"), "Anh");
-        return PadCatalogueNumber(plain, oDigits);
+        return WithoutExtraZeros(PadCatalogueNumber(plain, oDigits), oDigits);
     }
 
     QStringList WithSubNumber(const QString& fNumber) const

@@ -34,6 +34,9 @@ TEST(TitleParser, ReadsEachCatalogueInItsOwnWay)
                  {PlainNumberCatalogNdx, "H", 3, "H. 7/1", {"007/1", "007/01"}},
                  {BSeriesCatalogNdx, "Ben", 3, "BEN B12", {"B012"}},
                  {JosephHaydnNdx, "Hob", 2, "Hob. XVI/2", {"XVI:02"}},
+                 // With more zeros than the catalogue has digits, as the default format writes them.
+                 {JosephHaydnNdx, "Hob", 2, "Symphony HobI:001 #1", {"I:01"}},
+                 {1, "LWV", 2, "Miserere LWV025", {"25"}},
                  {PurcellNdx, "Z", 3, "Z. T 68", {"T068"}},
                  {SmetanaNdx, "JB", 3, "jb 1:112/2", {"1:112/2", "1:112/02"}},
                  {TartiniNdx, "D", 3, "Sonata B.g5", {"g005"}},

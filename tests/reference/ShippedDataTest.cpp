@@ -26,20 +26,24 @@ TEST(ShippedReference, EveryWorkIsFoundByItsOwnTitle)
     TReferenceCompositions lookup(reference.Tables, "EN");
     TCompositionFormater formatter;
     formatter.ReadXMLSettingsFromStream(TCompositionFormater::DefaultSettingsDocument());
-    formatter.Settings.Opus.Leading = formatter.Settings.Catalog.Leading = "";
-
-    int works = 0;
-    for (const TComposerRow& composer : reference.Tables.Composers()) {
-        for (const TCompositionRow& work : reference.Tables.Compositions(composer.NDX)) {
-            formatter.SetRawInput(work.FullName);
-            const QString value = formatter.Format() + '@' + composer.FullName;
-            EXPECT_EQ(std::ranges::count(lookup.FindString(value).Records, work.NDX, &TReferenceCompositionRecord::NDX),
-                      1)
-                << value.toStdString();
-            ++works;
+    // As the default settings write the numbers, "Op0027/2", and without the zeros, as cleaning wrote them before.
+    for (const bool isPadded : {true, false}) {
+        if (!isPadded)
+            formatter.Settings.Opus.Leading = formatter.Settings.Catalog.Leading = "";
+        int works = 0;
+        for (const TComposerRow& composer : reference.Tables.Composers()) {
+            for (const TCompositionRow& work : reference.Tables.Compositions(composer.NDX)) {
+                formatter.SetRawInput(work.FullName);
+                const QString value = formatter.Format() + '@' + composer.FullName;
+                EXPECT_EQ(
+                    std::ranges::count(lookup.FindString(value).Records, work.NDX, &TReferenceCompositionRecord::NDX),
+                    1)
+                    << value.toStdString();
+                ++works;
+            }
         }
+        EXPECT_GE(works, 3000);
     }
-    EXPECT_GE(works, 3000);
 }
 
 TEST(ShippedReference, PeriodsAreThoseOfTheFlavor)
