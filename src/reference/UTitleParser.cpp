@@ -24,8 +24,8 @@ const QString OpusWord = QStringLiteral(R"(\b(?i)(opus|op\.?)\s?0*)");
 const QString WorkWithoutOpusNumber = QStringLiteral(R"(\d{1,3}\s?[a-f]?[/#]?\s?(\d{1,2}\w?)?\b)");
 const QString GroupNumber = QStringLiteral(R"(\d{1,2}:\d{1,3}(/\d{1,2}|\w)?)");
 /// A letter, then a piece's number after "/" or up to two more letters. What follows a "/" otherwise is another
-/// catalogue's number: "K. 331/300i" is Köchel's 331, numbered 300i in his later edition.
-const QString NumberTail = QStringLiteral(R"(\w?(/\w{1,2}|\w{0,2})\b)");
+/// catalogue's number: "K. 331/300i" is Köchel's 331, numbered 300i in his later edition, and "K.380/L.23" is K 380.
+const QString NumberTail = QStringLiteral(R"(\w?(/\d\w?|\w{0,2})\b)");
 
 QString Without(const QString& fPattern, const QString& fText)
 {

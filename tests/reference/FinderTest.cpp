@@ -24,6 +24,7 @@ TEST(TitleParser, ReadsEachCatalogueInItsOwnWay)
                  // After "/" Köchel's number in his later edition: not a piece of the work.
                  {1, "K", 3, "Piano Sonata in A, KV 331/300i", {"331"}},
                  {1, "K", 3, "Symphony No. 25 in G minor, K. 183/173dB", {"183"}},
+                 {1, "K", 3, "Sonata in E major, K.380/L.23", {"380"}},
                  {1, "S", 3, "Liebestraum No. 3, S. 541/3", {"541/3", "541/03"}},
                  {1, "BWV", 4, "bwv anh. 114", {"Anh0114"}},
                  {1, "BWV", 4, "BWV 1060R", {"1060r"}},
