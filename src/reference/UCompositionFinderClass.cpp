@@ -100,6 +100,25 @@ bool IsNumberWord(const QString& fWord)
     return !fWord.isEmpty() && number.match(fWord).hasMatch();
 }
 
+/// "Impromptus D 899 & D 935", "Cello Suites, BWV 1007-1012": a second catalogue number of the composer, or a range.
+bool NamesSeveralCatalogNumbers(const QString& fTitle, const TComposerRow& fComposer, const QStringList& fFirst)
+{
+    const QString text = CatalogTextInTitle(fTitle, fComposer);
+    if (text.isEmpty())
+        return false;
+    const QString rest = fTitle.mid(fTitle.indexOf(text) + text.size());
+    // Not a movement after a dash, "BWV 1041 - 1. Allegro": a range ends on a greater number.
+    static const QRegularExpression range(R"(\A\s*[-–—]\s*(\d{1,4})(?![\d.]))");
+    static const QRegularExpression digits(R"(\d+)");
+    if (const QRegularExpressionMatch match = range.match(rest); match.hasMatch()) {
+        const QRegularExpressionMatch first = digits.match(text);
+        if (first.hasMatch() && match.captured(1).toInt() > first.captured().toInt())
+            return true;
+    }
+    const QStringList second = CatalogNumbersInTitle(rest, fComposer);
+    return !second.isEmpty() && second != fFirst;
+}
+
 } // namespace
 
 /// What a title says of its work.
@@ -159,11 +178,13 @@ TCompositionFinder::TFacts TCompositionFinder::ReadFacts(const QString& fTitle, 
     facts.Opus = OpusInTitle(fTitle).remove(" Posth");
     facts.WoO = facts.Opus.isEmpty() ? WorkWithoutOpusInTitle(fTitle, fComposer.NDX) : QString();
     facts.Key = KeyFactInTitle(fTitle);
-    facts.NamesSeveral = NamesSeveralWorks(fTitle);
+    facts.NamesSeveral = NamesSeveralWorks(fTitle) || NamesSeveralCatalogNumbers(fTitle, fComposer, facts.Catalog);
 
-    // A "No." that belongs to the opus or to the catalogue number is no number in a set, nor its "XVI" a word.
+    // A "No." that belongs to the opus or to the catalogue number is no number in a set, nor its "XVI" a word, nor
+    // "WoO59" a word that names another work.
     QString rest = fTitle;
-    for (const QString& number : {CatalogTextInTitle(fTitle, fComposer), OpusTextInTitle(fTitle)}) {
+    for (const QString& number : {CatalogTextInTitle(fTitle, fComposer), OpusTextInTitle(fTitle),
+                                  facts.WoO.isEmpty() ? QString() : WorkWithoutOpusTextInTitle(fTitle)}) {
         if (!number.isEmpty())
             rest.remove(number);
     }
@@ -204,10 +225,15 @@ TCompositionFinder::TFacts TCompositionFinder::ReadFacts(const QString& fTitle, 
             facts.SmallWordKeys.append(keys);
             continue;
         }
+        // The key that the list holds: of "Etüde", "ETUDE" and not "ETUEDE"; of "Sonatas", "SONATA".
+        const auto keyIn = [&](const QSet<QString>& fSet) {
+            return *std::ranges::find_if(keys | std::views::reverse,
+                                         [&](const QString& fKey) { return fSet.contains(fKey); });
+        };
         if (isIn(instruments))
-            facts.Instruments.insert(keys.last());
+            facts.Instruments.insert(keyIn(instruments));
         else if (isIn(terms))
-            facts.Terms.insert(keys.last());
+            facts.Terms.insert(keyIn(terms));
         else if (std::ranges::find(facts.Words, keys, &std::pair<QString, QStringList>::second) == facts.Words.end())
             facts.Words.append({word.toUpper(), keys});
     }
@@ -279,12 +305,18 @@ TCompositionFinder::TScore TCompositionFinder::Score(const TFacts& fFacts, const
     score.Points += KeyPoints * int(score.KeyConfirmed) + 2 * int(score.RankConfirmed);
 
     const TReferenceTables::TWorkKeys& workKeys = oTables.KeysOfWork(fWork);
-    // A title that names a kind or an instrument excludes the works that are of other kinds, or for others alone.
+    // A title that names a kind or an instrument excludes the works that are of other kinds, or for others alone;
+    // except the work whose number it gives: an arrangement keeps the number of what it arranges, and "BWV 565 (arr.
+    // for guitar)" is still the organ toccata, offered rather than written.
+    const bool isNumbered = score.FitsAs(TFit::Exact);
     for (const auto& [named, listed] :
          {std::pair{&fFacts.Terms, &workKeys.Terms}, std::pair{&fFacts.Instruments, &workKeys.Instruments}}) {
         if (named->isEmpty() || listed->isEmpty())
             continue;
-        score.Contradicts |= !named->intersects(*listed);
+        if (!named->intersects(*listed)) {
+            (isNumbered ? score.Unconfirmed : score.Contradicts) = true;
+            continue;
+        }
         score.Points += 1 + int(listed->contains(*named));
     }
     // A work of no kind may still be of the one the title names by its name, "Polonaise-Fantaisie"; where its name

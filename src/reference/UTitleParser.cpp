@@ -18,7 +18,14 @@ constexpr int OpusDigits = 3;
 /// Or the "F" of "WoO 59 Für Elise" would end a word, and pass for the number's letter.
 const QString UnicodeWords = QStringLiteral("(*UCP)");
 const QString HobokenPrefix = QStringLiteral(R"((?i)H\.?(OB)?\.?\s?)");
+/// With the zeros that the suite's own format may put in front: "WoO0059", "Op0027/2".
+const QString WorkWithoutOpusWord = QStringLiteral(R"(\b(?i)Woop?\.?\s?0*)");
+const QString OpusWord = QStringLiteral(R"(\b(?i)(opus|op\.?)\s?0*)");
+const QString WorkWithoutOpusNumber = QStringLiteral(R"(\d{1,3}\s?[a-f]?[/#]?\s?(\d{1,2}\w?)?\b)");
 const QString GroupNumber = QStringLiteral(R"(\d{1,2}:\d{1,3}(/\d{1,2}|\w)?)");
+/// A letter, then a piece's number after "/" or up to two more letters. What follows a "/" otherwise is another
+/// catalogue's number: "K. 331/300i" is Köchel's 331, numbered 300i in his later edition, and "K.380/L.23" is K 380.
+const QString NumberTail = QStringLiteral(R"(\w?(/\d\w?|\w{0,2})\b)");
 
 QString Without(const QString& fPattern, const QString& fText)
 {
@@ -28,6 +35,18 @@ QString Without(const QString& fPattern, const QString& fText)
 QString WithoutSeparators(const QString& fText)
 {
     return Without(R"([-.,\s;])", fText);
+}
+
+/// "LWV025" is LWV 25 where the catalogue has numbers of two digits: a format may write more zeros than that.
+QString WithoutExtraZeros(QString fText, int fWidth)
+{
+    static const QRegularExpression digits(R"(\d+)");
+    const QRegularExpressionMatch run = digits.match(fText);
+    if (!run.hasMatch())
+        return fText;
+    for (qsizetype length = run.capturedLength(); length > fWidth && fText.at(run.capturedStart()) == u'0'; --length)
+        fText.remove(run.capturedStart(), 1);
+    return fText;
 }
 
 /// Reads the catalogue numbers of one composer.
@@ -93,7 +112,7 @@ private:
         if (oInitials == "Hob")
             return HobokenPrefix + R"([XVI]{1,5}[a-h]?[/:][A-H]?\d{1,3}(bis)?)";
         if (oInitials == "BWV" || oInitials == "RV" || oInitials == "HWV")
-            return Prefix() + R"((Anh?\.?\s?)?\s{0,3})" + digits + R"(\w?/?\w{0,2}\b)";
+            return Prefix() + R"((Anh?\.?\s?)?\s{0,3})" + digits + NumberTail;
         if (oInitials == "D") // "D 899/3", "D 899 No. 3", "D 899-3"
             return Prefix() + R"(\d{1,3}[a-e]?\s{0,2}(/|No\.?|-(?=\s?\d{1,2}\b))?\s?\d{0,2})";
         if (oInitials == "MWV")
@@ -104,7 +123,7 @@ private:
             return R"(\b(?i)QR\.?\s?[xiv]{1,3}/\d{1,3}(-\w)?)";
         if (oInitials == "JB")
             return R"((?i)JB\.?\s?)" + GroupNumber;
-        return Prefix() + digits + R"(\w?/?\w{0,2}\b)";
+        return Prefix() + digits + NumberTail;
     }
 
     QString Normalize(const QString& fMatch) const
@@ -114,7 +133,8 @@ private:
         case PlainNumberCatalogNdx:
             return PadNumberPair(WithoutSeparators(number), 3, 2, '/');
         case JosephHaydnNdx:
-            return PadCatalogueNumber(Without(R"(\A)" + HobokenPrefix, fMatch).replace('/', ':'), oDigits);
+            return WithoutExtraZeros(
+                PadCatalogueNumber(Without(R"(\A)" + HobokenPrefix, fMatch).replace('/', ':'), oDigits), oDigits);
         case SmetanaNdx:
             return NormalizeGroupNumber(number);
         case TartiniNdx:
@@ -127,7 +147,7 @@ private:
         QString plain = WithoutSeparators(RegexReplace(R"((?<=\d|\d[a-e])\s?-\s?(?=\d))", number, "/"));
         plain = RegexReplace(R"((?i)(?<=\d|\d[a-e])No(?=\d))", plain, "/"); // "D. 899 No. 3" is D. 899/3
         plain = RegexReplace(R"(\A(?i)anh)", RegexReplace(R"(R\z)", plain, "r"), "Anh");
-        return PadCatalogueNumber(plain, oDigits);
+        return WithoutExtraZeros(PadCatalogueNumber(plain, oDigits), oDigits);
     }
 
     QStringList WithSubNumber(const QString& fNumber) const
@@ -193,13 +213,14 @@ QString CatalogTextInTitle(const QString& fTitle, const TComposerRow& fComposer)
 
 QString OpusTextInTitle(const QString& fTitle)
 {
-    return RegexFirstMatch(fTitle, UnicodeWords + R"(\b(?i)(opus|op\.?)\s?\d{1,3}([a-f](?!\w))?(\s?[/#]\s?\d{1,2}\w?)?)"
-                                                  R"((\s(no|nr|n°|nº|n(?=\.)|#)\.?\s?\d{1,3}\b)?)");
+    return RegexFirstMatch(fTitle, UnicodeWords + OpusWord +
+                                       R"(\d{1,3}([a-f](?!\w))?(\s?[/#]\s?\d{1,2}\w?)?)"
+                                       R"((\s(no|nr|n°|nº|n(?=\.)|#)\.?\s?\d{1,3}\b)?)");
 }
 
 QString OpusInTitle(const QString& fTitle)
 {
-    const QString word = R"(\b(?i)(opus|op\.?)\s?)";
+    const QString& word = OpusWord;
     // "Op. 1 D 328" is opus 1 and a catalogue number, not an opus "1d".
     const QString match =
         RegexFirstMatch(fTitle, UnicodeWords + word + R"(\d{1,3}[a-f]?(\s?[/#]\s?\d{1,2}\w?)?\b)").trimmed();
@@ -216,10 +237,15 @@ QString OpusInTitle(const QString& fTitle)
            (isPosthumous ? " Posth" : "");
 }
 
+QString WorkWithoutOpusTextInTitle(const QString& fTitle)
+{
+    return RegexFirstMatch(fTitle, UnicodeWords + WorkWithoutOpusWord + WorkWithoutOpusNumber);
+}
+
 QString WorkWithoutOpusInTitle(const QString& fTitle, int fComposerNdx)
 {
     const QString number =
-        RegexFirstMatch(fTitle, UnicodeWords + R"(\b(?i)Woop?\.?\s?\K\d{1,3}\s?[a-f]?[/#]?\s?(\d{1,2}\w?)?\b)");
+        RegexFirstMatch(fTitle, UnicodeWords + WorkWithoutOpusWord + R"(\K)" + WorkWithoutOpusNumber);
     if (!number.isEmpty())
         return PadOpusNumber(SplitOpus(number).Left, OpusDigits);
     if (fComposerNdx != BeethovenNdx)
@@ -321,7 +347,7 @@ bool NamesSeveralWorks(const QString& fTitle)
             return true;
     }
     // Two works, each with its opus: "Nocturne Op. 9 No. 2 / Waltz Op. 64 No. 1".
-    static const QRegularExpression opus(R"(\b(?:opus|op\.?)\s?(\d{1,3})\b)",
+    static const QRegularExpression opus(R"(\b(?:opus|op\.?)\s?0*(\d{1,3})\b)",
                                          QRegularExpression::CaseInsensitiveOption);
     QSet<int> numbers;
     for (QRegularExpressionMatchIterator found = opus.globalMatch(fTitle); found.hasNext();)

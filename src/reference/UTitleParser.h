@@ -21,6 +21,8 @@ QString OpusInTitle(const QString& fTitle);
 QString CatalogTextInTitle(const QString& fTitle, const TComposerRow& fComposer);
 /// "Op. 27 No. 2" in "Sonata Op. 27 No. 2 in C sharp minor", as the title has it.
 QString OpusTextInTitle(const QString& fTitle);
+/// "WoO 80" in "32 Variations, WoO 80", as the title has it.
+QString WorkWithoutOpusTextInTitle(const QString& fTitle);
 /// "080" for "WoO 80".
 QString WorkWithoutOpusInTitle(const QString& fTitle, int fComposerNdx);
 /// "Ef-M" for "in E flat major". English phrases only.

@@ -21,6 +21,11 @@ TEST(TitleParser, ReadsEachCatalogueInItsOwnWay)
         QStringList Numbers;
     } cases[] = {{1, "K", 0, "Minuet K. 1", {"001"}},
                  {1, "K", 3, "k 31/2, Andante", {"031/2", "031/02"}},
+                 // After "/" Köchel's number in his later edition: not a piece of the work.
+                 {1, "K", 3, "Piano Sonata in A, KV 331/300i", {"331"}},
+                 {1, "K", 3, "Symphony No. 25 in G minor, K. 183/173dB", {"183"}},
+                 {1, "K", 3, "Sonata in E major, K.380/L.23", {"380"}},
+                 {1, "S", 3, "Liebestraum No. 3, S. 541/3", {"541/3", "541/03"}},
                  {1, "BWV", 4, "bwv anh. 114", {"Anh0114"}},
                  {1, "BWV", 4, "BWV 1060R", {"1060r"}},
                  {1, "D", 3, "Impromptu in D, D. 899 No. 3", {"899/3", "899/03"}},
@@ -30,6 +35,9 @@ TEST(TitleParser, ReadsEachCatalogueInItsOwnWay)
                  {PlainNumberCatalogNdx, "H", 3, "H. 7/1", {"007/1", "007/01"}},
                  {BSeriesCatalogNdx, "Ben", 3, "BEN B12", {"B012"}},
                  {JosephHaydnNdx, "Hob", 2, "Hob. XVI/2", {"XVI:02"}},
+                 // With more zeros than the catalogue has digits, as the default format writes them.
+                 {JosephHaydnNdx, "Hob", 2, "Symphony HobI:001 #1", {"I:01"}},
+                 {1, "LWV", 2, "Miserere LWV025", {"25"}},
                  {PurcellNdx, "Z", 3, "Z. T 68", {"T068"}},
                  {SmetanaNdx, "JB", 3, "jb 1:112/2", {"1:112/2", "1:112/02"}},
                  {TartiniNdx, "D", 3, "Sonata B.g5", {"g005"}},
@@ -48,7 +56,10 @@ TEST(TitleParser, ReadsOpusKeyAndNumber)
                                       {"Erlkönig op. 1 D 328", "001"},
                                       {"op. 72 n° 1", "072/01"},
                                       {"op. 5 n. 12", "005/12"},
-                                      {"Chop 3", ""}})
+                                      {"Chop 3", ""},
+                                      // As the suite's own format may write it.
+                                      {"Piano Sonata #14 Op0027/2", "027/2"},
+                                      {"Opus 0064a", "064a"}})
         EXPECT_EQ(OpusInTitle(title), opus);
     for (const auto& [title, key] : {std::pair{"in E-flat major", "Ef-M"},
                                      {"in f sharp minor", "f#-m"},
@@ -62,6 +73,7 @@ TEST(TitleParser, ReadsOpusKeyAndNumber)
         EXPECT_EQ(RankInTitle(title), rank);
     EXPECT_EQ(WorkWithoutOpusInTitle("Anh 5", BeethovenNdx), "Anh05");
     EXPECT_EQ(WorkWithoutOpusInTitle("H. 12", BeethovenNdx), "H012");
+    EXPECT_EQ(WorkWithoutOpusInTitle("Piano Bagatelle WoO0059", BeethovenNdx), "059");
     EXPECT_THAT(WordsOfTitle("L'Orfeo: ('Tu se' morta')"), ElementsAre("L'ORFEO", "TU", "SE", "MORTA"));
 }
 

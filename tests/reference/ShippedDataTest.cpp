@@ -1,9 +1,12 @@
 #include "foundation/UFirstStart.h"
 #include "foundation/UMyXMLClass.h"
 #include "library/database/UDMAbsReferenceData.h"
+#include "reference/UCodedComposition.h"
 #include "reference/UCompositionFormaterClass.h"
 #include "reference/UReferenceDataClass.h"
 #include "support/UTestSupport.h"
+
+#include <QRegularExpression>
 
 namespace quorlin::test {
 namespace {
@@ -26,20 +29,45 @@ TEST(ShippedReference, EveryWorkIsFoundByItsOwnTitle)
     TReferenceCompositions lookup(reference.Tables, "EN");
     TCompositionFormater formatter;
     formatter.ReadXMLSettingsFromStream(TCompositionFormater::DefaultSettingsDocument());
-    formatter.Settings.Opus.Leading = formatter.Settings.Catalog.Leading = "";
+    // As the default settings write the numbers, "Op0027/2", and without the zeros, as cleaning wrote them before.
+    for (const bool isPadded : {true, false}) {
+        if (!isPadded)
+            formatter.Settings.Opus.Leading = formatter.Settings.Catalog.Leading = "";
+        int works = 0;
+        for (const TComposerRow& composer : reference.Tables.Composers()) {
+            for (const TCompositionRow& work : reference.Tables.Compositions(composer.NDX)) {
+                formatter.SetRawInput(work.FullName);
+                const QString value = formatter.Format() + '@' + composer.FullName;
+                EXPECT_EQ(
+                    std::ranges::count(lookup.FindString(value).Records, work.NDX, &TReferenceCompositionRecord::NDX),
+                    1)
+                    << value.toStdString();
+                ++works;
+            }
+        }
+        EXPECT_GE(works, 3000);
+    }
+}
 
-    int works = 0;
+// A nickname of several words is translated whole, or not at all: "Voices of Spring" is not "Voices of Le Printemps".
+TEST(ShippedReference, NicknamesAreTranslatedWholeOrNotAtAll)
+{
+    TShippedReference reference("REFCLASSIC.abs");
+    static const QRegularExpression separators(R"([^\p{L}\p{N}']+)");
+    int checked = 0;
     for (const TComposerRow& composer : reference.Tables.Composers()) {
         for (const TCompositionRow& work : reference.Tables.Compositions(composer.NDX)) {
-            formatter.SetRawInput(work.FullName);
-            const QString value = formatter.Format() + '@' + composer.FullName;
-            EXPECT_EQ(std::ranges::count(lookup.FindString(value).Records, work.NDX, &TReferenceCompositionRecord::NDX),
-                      1)
-                << value.toStdString();
-            ++works;
+            for (const auto& [letter, nickname] : SplitCodedComposition(work.FullName)) {
+                const QStringList words = nickname.split(separators, Qt::SkipEmptyParts);
+                if (letter != 'K' || words.size() < 2 || !reference.Tables.Translation("FR", 'K', nickname).isEmpty())
+                    continue;
+                for (const QString& word : words)
+                    EXPECT_EQ(reference.Tables.Translation("FR", 'K', word), QString()) << qPrintable(nickname);
+                ++checked;
+            }
         }
     }
-    EXPECT_GE(works, 3000);
+    EXPECT_GT(checked, 100);
 }
 
 TEST(ShippedReference, PeriodsAreThoseOfTheFlavor)

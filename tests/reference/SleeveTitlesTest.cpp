@@ -423,20 +423,24 @@ protected:
     {
         const std::pair<const char*, const char*> files[] = {
             {"vocabulary.txt",
-             "[instruments]\ncello\nguitar\npiano\n[terms]\nconcerto\netude\nimpromptu\nsonata\nsymphony\n"
+             "[instruments]\ncello\nguitar\norgan\npiano\n[terms]\nconcerto\netude\nimpromptu\nsonata\nsymphony\n"
              "trio\nétude\n[small words]\nà\nand\nde\nfor\nin\nmajor\nminor\nflat\nsharp\nno\nop\n"
-             "prelude\nun\nich\ndich\ndie\nder\n[spellings]\nFantasie | Fantaisie\nSonnet | Sonetto\nPetrarch | Petrarca\n"},
+             "prelude\nun\nich\ndich\ndie\nder\nnr\ndur\nmoll\n"
+             "[spellings]\nFantasie | Fantaisie\nSonnet | Sonetto\nPetrarch | Petrarca\nÉtude | Etüde\n"},
             {"set/composers.txt",
              "[(03) Baroque | (03) Baroque]\nBach, Johann Sebastian (1685-1750) | BWV 4\n"
              "Bach, Carl Philipp Emanuel (1714-1788)\n[(04) Classical | (04) Classique]\n"
-             "Mozart, Wolfgang Amadeus (1756-1791) | K 3\n[(05) Romantic | (05) Romantique]\n"
+             "Mozart, Wolfgang Amadeus (1756-1791) | K 3\nBeethoven, Ludwig van (1770-1827) | | 45\n"
+             "[(05) Romantic | (05) Romantique]\n"
              "Chopin, Frédéric (1810-1849)\nDebussy, Claude (1862-1918)\nGrieg, Edvard (1843-1907)\n"
              "Liszt, Franz (1811-1886) | S 3\nMendelssohn, Fanny (1805-1847) = Hensel, Fanny\n"
              "Mendelssohn, Felix (1809-1847)\nSchubert, Franz (1797-1828) | D 3\n"
              "Schumann, Clara (1819-1896)\nSchumann, Robert (1810-1856)\nVivaldi, Antonio (1678-1741) | RV 3\n"
              "Rachmaninoff, Sergei (1873-1943)\nRubinstein, Anton (1829-1894)\nStrauss, Richard (1864-1949)\nScarlatti, Domenico (1685-1757) | K 3\nScriabin, Alexander (1872-1915)\nTchaikovsky, Pyotr Ilyich (1840-1893)\n"},
             {"set/works/bach.txt", "composer: Bach, Johann Sebastian\ncatalog: BWV\n[Suite] {Cello}\n#1 G BWV 1007\n"
-                                   "[]\nItalian Concerto | F BWV 971\n"},
+                                   "[]\nItalian Concerto | F BWV 971\nToccata and Fugue | d BWV 565 {Organ}\n"},
+            {"set/works/beethoven.txt",
+             "composer: Beethoven, Ludwig van\n[Bagatelle] {Piano}\na woo59 \"Für Elise\"\n"},
             {"set/works/chopin.txt",
              "composer: Chopin, Frédéric\n[Nocturne]\n#2 Eb op9/2\n[Waltz]\nDb op64/1\nAb op69/1\n[Étude]\n"
              "C op10/1\na op10/2\n[]\nPolonaise-Fantaisie | Ab op61\n"},
@@ -533,6 +537,13 @@ TEST_F(SleeveFaults, TitlesThatOnceMetTheWrongWorkMeetTheirOwnOrAQuestion)
         {"Schubert", "Impromptu D.899-3", WrittenAlone, "<CD~899/3>"},
         // Köchel's numbers as German sleeves write them.
         {"Mozart, Wolfgang Amadeus", "Sonata in A major, KV 331", WrittenAlone, "<CK~331>"},
+        {"Mozart, Wolfgang Amadeus", "Sonata in A major, KV 331/300i", WrittenAlone, "<CK~331>"},
+        // A number without opus written without a blank: no word that may name another work.
+        {"Beethoven", "Für Elise WoO59", WrittenAlone, "<O{59>"},
+        {"Beethoven", "Bagatelle in A minor, WoO59", WrittenAlone, "<O{59>"},
+        // Numbers as the suite's own format writes them, with zeros in front: cleaning them again finds them again.
+        {"Chopin", "Étude Op0010/2", WrittenAlone, "<O10/2>"},
+        {"Beethoven", "Piano Bagatelle WoO0059", WrittenAlone, "<O{59>"},
         // A piece of a set whose pieces are no rows: the set is offered, not written.
         {"Schumann, Robert", "Kinderszenen, Op. 15: Träumerei", Offered, "<O15>"},
         {"Schubert", "Gute Nacht (Winterreise, D. 911)", Offered, "<CD~911>"},
@@ -563,6 +574,18 @@ TEST_F(SleeveFaults, TitlesThatOnceMetTheWrongWorkMeetTheirOwnOrAQuestion)
         {"Chopin", "Polonaise-Fantasie in A flat major", WrittenAlone, "<O61>"},
         {"Johann Sebastian Bach", "Cello Suite No. 1 in G major, BWV 1007", WrittenAlone, "<CBWV~1007>"},
         {"Frederic Chopin", "Nocturne in E flat major, Op. 9 No. 2", WrittenAlone, "<O9/2>"},
+        // A kind spelt with an umlaut, which the work's row spells otherwise.
+        {"Chopin", "Etüde C-Dur op. 10 Nr. 1", WrittenAlone, "<O10/1>"},
+        {"Chopin", "Etüde a-Moll op. 10 Nr. 2", WrittenAlone, "<O10/2>"},
+        // An arrangement for another instrument keeps the number of the work it arranges.
+        {"Johann Sebastian Bach", "Toccata and Fugue in D minor, BWV 565 (arr. for guitar)", Offered, "<CBWV~565>"},
+        {"Johann Sebastian Bach", "Toccata and Fugue in D minor, BWV 565 (piano)", Offered, "<CBWV~565>"},
+        {"Johann Sebastian Bach", "Cello Suite No. 1 in G major, BWV 1007 (arr. for guitar)", Offered, "<CBWV~1007>"},
+        // Two catalogue numbers, or a range of them; not a movement's number after a dash.
+        {"Schubert", "Impromptus D 899 & D 935", NotWritten},
+        {"Schubert", "Impromptus, D. 899 / D. 935", NotWritten},
+        {"Johann Sebastian Bach", "Cello Suites, BWV 1007-1012", NotWritten},
+        {"Johann Sebastian Bach", "Cello Suite No. 1 in G major BWV 1007 - 1. Prélude", WrittenAlone, "<CBWV~1007>"},
     };
     for (const auto& [composer, title, outcome, mark] : cases) {
         const QString value = QString(title) + '@' + composer;
