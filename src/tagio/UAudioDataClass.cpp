@@ -149,6 +149,15 @@ void TAudioDataRead::Assign(const TAudioDataRead& fSource)
     AssignTags(fSource);
 }
 
+void TAudioDataRead::Assign(TAudioDataRead&& fSource)
+{
+    static_cast<TAudioFacts&>(*this) = std::move(static_cast<TAudioFacts&>(fSource));
+    TagValues = std::move(fSource.TagValues);
+    ReadElsewhere = fSource.ReadElsewhere;
+    StoredForms = std::move(fSource.StoredForms);
+    LacksOwnTag = fSource.LacksOwnTag;
+}
+
 void TAudioDataRead::Intersection(const TAudioDataRead& fFirst, const TAudioDataRead& fSecond)
 {
     for (const TEnumTags tag : AllTags)

@@ -58,6 +58,8 @@ public:
     bool HadReadError() const { return oHadReadError; }
     /// Whether the file holds these bytes there, read through the window.
     bool Holds(qint64 fOffset, QByteArrayView fBytes);
+    /// The piece, where it lies whole in the window; valid until the next read or write.
+    std::optional<QByteArrayView> ViewInWindow(qint64 fOffset, qint64 fCount) const;
     /// The piece, where it lies whole in the window; the position then follows it, as after a read.
     std::optional<QByteArray> PieceInWindow(qint64 fOffset, qint64 fCount);
     void close() override;

@@ -268,7 +268,8 @@ bool TFlacTag::DeleteFrame(int fFrameIndex)
 
 QString TFlacTag::ReadFrameByNameAsText(const QString& fName) const
 {
-    return Tags.value(IndexOf(fName)).GetAsText();
+    const int index = IndexOf(fName);
+    return index < 0 ? QString() : Tags[index].GetAsText();
 }
 
 void TFlacTag::SetTextFrameText(const QString& fName, const QString& fText)
