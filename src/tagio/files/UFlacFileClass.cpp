@@ -158,6 +158,7 @@ bool HoldSameValues(const QList<TFlacTag::TPlacedField>& fFirst, const QList<TFl
 /// their names, and those that are empty, which read as no text.
 TAudioDataRead TFlacFileCorvane::ReadFields() const
 {
+    const TFlacTag::TLookups lookups(oFlacTag);
     TAudioDataRead record = TAudioFile::ReadFields();
     if (!KeepsStoredForms())
         return record;
@@ -213,7 +214,7 @@ QList<TRawTag> TFlacFileCorvane::RawTags() const
 int TFlacFileCorvane::LastFrontCover() const
 {
     for (int index = oFlacTag.CoverArtCount() - 1; index >= 0; --index) {
-        if (const auto picture = oFlacTag.GetCoverArtInfo(index); picture && picture->PictureType == FrontCoverType)
+        if (oFlacTag.GetCoverArtType(index) == FrontCoverType)
             return index;
     }
     return -1;

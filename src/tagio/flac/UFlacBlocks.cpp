@@ -205,6 +205,16 @@ std::optional<TFlacTagCoverArtInfo> ReadPictureBlock(QByteArrayView fBody, bool 
     return picture;
 }
 
+std::optional<quint32> ReadPictureType(QByteArrayView fBody)
+{
+    TByteReader reader(fBody);
+    const auto type = static_cast<quint32>(reader.BigEndian(4));
+    reader.Take(reader.BigEndian(4)); // the MIME type
+    reader.Take(reader.BigEndian(4)); // the description
+    reader.Take(5 * 4);               // width, height, colour depth, colours, and the size of the data
+    return reader.Ok() ? std::optional(type) : std::nullopt;
+}
+
 QByteArray WritePictureBlock(const TFlacTagCoverArtInfo& fPicture)
 {
     const auto withLength = [](const QByteArray& fBytes) { return ToBigEndian(fBytes.size(), 4) + fBytes; };

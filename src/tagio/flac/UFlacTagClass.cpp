@@ -243,9 +243,31 @@ QString TFlacTag::ChannelMode() const
                              : QStringLiteral("Multi Channel");
 }
 
+namespace {
+
+quint64 LengthBit(qsizetype fLength)
+{
+    return quint64(1) << std::min<qsizetype>(fLength, 63);
+}
+
+} // namespace
+
+TFlacTag::TLookups::TLookups(const TFlacTag& fTag) : oTag(fTag), oBefore(fTag.oNameLengths)
+{
+    quint64 lengths = 0;
+    for (const TVorbisComment& field : oTag.Tags)
+        lengths |= LengthBit(field.Name.size());
+    oTag.oNameLengths = lengths;
+}
+
+bool TFlacTag::MayHold(const QString& fName) const
+{
+    return !oNameLengths || (*oNameLengths & LengthBit(fName.size())) != 0;
+}
+
 int TFlacTag::IndexOf(const QString& fName) const
 {
-    return FindField(Tags, IsNamed(fName));
+    return MayHold(fName) ? FindField(Tags, IsNamed(fName)) : -1;
 }
 
 int TFlacTag::FrameExists(const QString& fName) const
@@ -285,6 +307,8 @@ void TFlacTag::SetTextFrameText(const QString& fName, const QString& fText)
 
 QStringList TFlacTag::GetMultipleValues(const QString& fTagName) const
 {
+    if (!MayHold(fTagName))
+        return {};
     const auto matches = IsNamed(fTagName);
     QStringList values;
     for (const TVorbisComment& field : Tags) {
@@ -348,6 +372,11 @@ std::optional<TFlacTagCoverArtInfo> TFlacTag::GetCoverArt(int fIndex) const
 std::optional<TFlacTagCoverArtInfo> TFlacTag::GetCoverArtInfo(int fIndex) const
 {
     return ReadPictureBlock(MetaBlocksCoverArts.value(fIndex).Data, false);
+}
+
+std::optional<quint32> TFlacTag::GetCoverArtType(int fIndex) const
+{
+    return ReadPictureType(MetaBlocksCoverArts.value(fIndex).Data);
 }
 
 bool TFlacTag::SetCoverArt(int fIndex, const TFlacTagCoverArtInfo& fPicture)
