@@ -229,9 +229,11 @@ TAudioDataRead TAudioFile::ReadFields() const
         if (countKey != numberKey && countText.isEmpty() && numberText.contains('/'))
             record.StoredForms.insert(count, PairOnlyForm(record[count]));
         // A number that the file writes otherwise than we would, as "03", comes back in its own text.
+        // The plain text of a number always holds digits: one of blanks alone differs from it without a parse.
         const auto keepText = [&](TEnumTags fTag, const QString& fText) {
+            const QString trimmed = fText.trimmed();
             if (!record.ReadElsewhere.Contains(fTag) && !record.StoredForms.contains(fTag) &&
-                fText.trimmed() != PlainNumberText(fText))
+                (trimmed.isEmpty() || trimmed != PlainNumberText(fText)))
                 record.StoredForms.insert(fTag, NumberTextForm(fText));
         };
         keepText(number, numberText);
@@ -287,17 +289,18 @@ bool TAudioFile::SetAll(const TAudioDataWrite& fRecord)
 {
     if (!Prepare(TState::LoadedToWrite))
         return false;
-    TAudioDataWrite record = fRecord;
-    if (record.Failed ? Fail(tr("Its tags could not be read, so nothing was written."))
-                      : ApplyCoverRequest(record) && WriteFields(record)) {
-        oChanged = oChanged || record.IsModified();
+    // The record is copied only where the cover request changes it, as the embedding of a picture file does.
+    std::optional<TAudioDataWrite> changed;
+    if (fRecord.Failed ? Fail(tr("Its tags could not be read, so nothing was written."))
+                       : ApplyCoverRequest(fRecord, changed) && WriteFields(changed ? *changed : fRecord)) {
+        oChanged = oChanged || (changed ? *changed : fRecord).IsModified();
         return true;
     }
     oState = TState::Failed;
     return false;
 }
 
-bool TAudioFile::ApplyCoverRequest(TAudioDataWrite& fRecord)
+bool TAudioFile::ApplyCoverRequest(const TAudioDataWrite& fRecord, std::optional<TAudioDataWrite>& fChanged)
 {
     if (!TakesPictures())
         return true;
@@ -308,10 +311,11 @@ bool TAudioFile::ApplyCoverRequest(TAudioDataWrite& fRecord)
             return Fail(tr("Its pictures could not be given back."));
         oChanged = true;
     } else if (fRecord.Embeddable() && fRecord.EmbedCover) {
+        fChanged = fRecord;
         if (WriteCoverGraphic(fRecord[etPictureFileName]))
-            fRecord[etPictureFileName].clear(); // the file now holds the picture itself
+            (*fChanged)[etPictureFileName].clear(); // the file now holds the picture itself
         else
-            fRecord.ToModify.Exclude(etPictureFileName);
+            fChanged->ToModify.Exclude(etPictureFileName);
     } else if (fRecord.RemovableEmbedded() && fRecord.RemoveCover) {
         RemoveAllFrontCovers();
     }

@@ -178,23 +178,26 @@ TAudioDataRead TFlacFileCorvane::ReadFields() const
 /// spellings of their fields where they hold the same values again.
 bool TFlacFileCorvane::WriteFields(const TAudioDataWrite& fRecord)
 {
-    TAudioDataWrite others = fRecord;
+    // The others: a copy of the record only where a field's stored form changes what is left to write.
+    std::optional<TAudioDataWrite> others;
     QList<std::pair<QString, TStoredFields>> numbers;
     for (const TEnumTags tag : fRecord.ToModify - TSetEnumTags{etPictureFileName}) {
         const auto stored = StoredFieldsOf(StoredFormOf(fRecord, tag));
         if (!stored)
             continue;
-        others.StoredForms.remove(tag);
+        if (!others)
+            others = fRecord;
+        others->StoredForms.remove(tag);
         if (!stored->Inner.isEmpty())
-            others.StoredForms.insert(tag, stored->Inner);
+            others->StoredForms.insert(tag, stored->Inner);
         if (NumberTags.Contains(tag)) {
             numbers.append({KeyOf(tag).Name, *stored});
         } else if (stored->Reading == fRecord[tag] && !fRecord.GivenBackAbsent.Contains(tag)) {
             oFlacTag.PutBackFields(KeyOf(tag).Name, stored->Fields);
-            others.ToModify.Exclude(tag);
+            others->ToModify.Exclude(tag);
         }
     }
-    if (!TAudioFile::WriteFields(others))
+    if (!TAudioFile::WriteFields(others ? *others : fRecord))
         return false;
     for (const auto& [key, stored] : numbers) {
         if (HoldSameValues(oFlacTag.PlacedFields(key), stored.Fields))

@@ -125,14 +125,17 @@ TFlacResult TFlacTag::LoadFromStream(QIODevice& fStream, TPictureLoading fPictur
 TFlacResult TFlacTag::Load(QIODevice& fStream, TPictureLoading fPictures, bool fForSave)
 {
     Clear();
-    const TFlacLayout layout = ReadMetaBlocks(fStream, fPictures);
+    TFlacLayout layout = ReadMetaBlocks(fStream, fPictures);
     if (layout.Result != Success && layout.Result != NoTag)
         return layout.Result;
 
     for (const TMetaData& block : layout.BlocksOf(TFlacBlockType::VorbisComment)) {
-        const TVorbisComments comments = ReadVorbisComments(block.Data);
+        TVorbisComments comments = ReadVorbisComments(block.Data);
         VendorString = comments.Vendor;
-        Tags += comments.Fields;
+        if (Tags.isEmpty())
+            Tags = std::move(comments.Fields);
+        else
+            Tags += std::move(comments.Fields);
     }
     MetaBlocksCoverArts = layout.BlocksOf(TFlacBlockType::Picture);
     aMetaBlockOther = layout.OtherBlocks();
@@ -165,8 +168,10 @@ TFlacResult TFlacTag::SaveToFile(const QString& fFileName)
     }
     const QDateTime date = bTAG_PreserveDate ? file.Facts().Modified : QDateTime();
     const TFlacResult result = Save(file, [&file](const TFlacEdit& fEdit) { return RewriteFile(file, fEdit); });
-    if (QFile saved(fFileName); date.isValid() && result == Success && saved.open(QIODevice::ReadOnly))
-        saved.setFileTime(date, QFileDevice::FileModificationTime);
+    if (date.isValid() && result == Success) {
+        if (QFile saved(fFileName); saved.open(QIODevice::ReadOnly))
+            saved.setFileTime(date, QFileDevice::FileModificationTime);
+    }
     return result;
 }
 
