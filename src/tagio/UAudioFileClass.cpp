@@ -195,8 +195,14 @@ TAudioDataRead TAudioFile::ReadFields() const
         }
     };
     for (const TEnumTags tag : AllTags - NumberTags) {
-        if (const TFieldKey key = KeyOf(tag); !key.Name.isEmpty())
-            record[tag] = key.OnePerValue ? Values(key.Name).join(separator) : Text(key.Name);
+        const TFieldKey key = KeyOf(tag);
+        if (key.OnePerValue && !key.Name.isEmpty()) {
+            // Mostly a field has one value at most, which is its text as it stands.
+            const QStringList values = Values(key.Name);
+            record[tag] = values.size() == 1 ? values.front() : values.join(separator);
+        } else if (!key.Name.isEmpty()) {
+            record[tag] = Text(key.Name);
+        }
         readElsewhere(tag, record[tag]);
     }
     for (const TEnumTags tag : OnePerLineTags)

@@ -75,7 +75,7 @@ TAudioFile::TFieldKey TFlacFileCorvane::KeyOf(TEnumTags fTag) const
     const QString& entry =
         isCustom ? CustomTables().VorbisCustomNames[CustomIndex(fTag)] : TagMaps().FlacTagMap.Keys[fTag];
     const bool multi = isCustom && CustomTables().FlacMultiCustom[CustomIndex(fTag)];
-    if (!cached.Key || cached.Entry != entry || cached.Multi != multi) {
+    if (!cached.Key || QStringView(cached.Entry) != QStringView(entry) || cached.Multi != multi) {
         const TFieldKey key = KeyFromMaps(fTag);
         cached = {QString(entry.constData(), entry.size()), multi,
                   TFieldKey{QString(key.Name.constData(), key.Name.size()), key.OnePerValue}};
