@@ -149,13 +149,17 @@ TAudioDataRead TAudioFile::Read(bool fWithCover, TState fWanted)
 void TAudioFile::ReadFileFacts(TAudioDataRead& fRecord) const
 {
     fRecord.FilePath = oFileName;
+    // The file is looked at only where its loading took no look at it.
     const std::optional<TFileFacts>* loaded = FactsOfLoading();
-    const QFileInfo file = loaded && *loaded ? QFileInfo() : QFileInfo(oFileName);
-    const TFileFacts facts = loaded && *loaded ? **loaded
-                                               : TFileFacts{.Size = file.size(),
-                                                            .Modified = file.lastModified(),
-                                                            .Accessed = FileLastAccessTime(file),
-                                                            .Born = FileCreationTime(file)};
+    std::optional<TFileFacts> looked;
+    if (!loaded || !*loaded) {
+        const QFileInfo file(oFileName);
+        looked = TFileFacts{.Size = file.size(),
+                            .Modified = file.lastModified(),
+                            .Accessed = FileLastAccessTime(file),
+                            .Born = FileCreationTime(file)};
+    }
+    const TFileFacts& facts = looked ? *looked : **loaded;
     fRecord.FileSizeInKB = static_cast<float>(std::rint(static_cast<double>(facts.Size) / 1024));
     fRecord.FileDate = fRecord.DateModified = facts.Modified;
     fRecord.DateCreated = facts.Born.isValid() ? facts.Born : facts.Modified;
