@@ -188,7 +188,12 @@ qint64 TTagFile::readData(char* fData, qint64 fMaxSize)
         }
         // A large piece, as the audio that a rewrite copies, goes straight to the caller.
         const bool direct = fMaxSize - done > 4 * ReadAhead;
-        const qint64 wanted = std::min(direct ? fMaxSize - done : std::max(fMaxSize - done, ReadAhead), oSize - at);
+        // A window ends where a page of the file does, half a read-ahead on at least: the system copies whole pages
+        // of its cache, and the first blocks of a file mostly lie in its first page.
+        constexpr qint64 page = 4096;
+        const qint64 windowEnd = (at + ReadAhead / 2 + page - 1) / page * page;
+        const qint64 wanted =
+            std::min(direct ? fMaxSize - done : std::max(fMaxSize - done, windowEnd - at), oSize - at);
         if (wanted <= 0)
             break;
         if (!direct)

@@ -69,8 +69,9 @@ protected:
     qint64 writeData(const char* fData, qint64 fSize) override;
 
 private:
-    /// Reads this much at least when a piece lies outside the window: two pages, which hold the small blocks that
-    /// follow one another, the head of a picture, and mostly the comments with the padding behind them.
+    /// Reads half of this at least when a piece lies outside the window, on to the end of a page: up to two pages,
+    /// which hold the small blocks that follow one another, the head of a picture, and mostly the comments with the
+    /// padding behind them.
     static constexpr qint64 ReadAhead = 8192;
 
     void TakeLook(const struct ::statx& fLook);
