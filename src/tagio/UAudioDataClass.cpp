@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstring>
+#include <vector>
 
 namespace quorlin {
 
@@ -89,6 +90,28 @@ public:
         oAt = out - oStream.constData();
     }
 
+    /// An element's tags, "<name>" and "</name>" with the line's end.
+    struct TTags
+    {
+        QByteArray Open;
+        QByteArray Close;
+    };
+    static TTags TagsOf(const QByteArray& fName) { return {'<' + fName + '>', "</" + fName + ">\r\n"}; }
+
+    /// The same as Element, for the many elements of a few names.
+    void Element(const TTags& fTags, const QString& fText)
+    {
+        const qsizetype tagsSize = fTags.Open.size() + fTags.Close.size();
+        MakeRoom(tagsSize + 3 * fText.size());
+        char* out = PutPlainUtf8(Put(oStream.data() + oAt, fTags.Open), fText);
+        if (!out) {
+            const QByteArray text = Escaped(fText);
+            MakeRoom(tagsSize + text.size());
+            out = Put(Put(oStream.data() + oAt, fTags.Open), text);
+        }
+        oAt = Put(out, fTags.Close) - oStream.constData();
+    }
+
 private:
     static char* Put(char* fOut, QByteArrayView fBytes)
     {
@@ -149,6 +172,15 @@ void TAudioDataRead::Assign(const TAudioDataRead& fSource)
     AssignTags(fSource);
 }
 
+void TAudioDataRead::Assign(TAudioDataRead&& fSource)
+{
+    static_cast<TAudioFacts&>(*this) = std::move(static_cast<TAudioFacts&>(fSource));
+    TagValues = std::move(fSource.TagValues);
+    ReadElsewhere = fSource.ReadElsewhere;
+    StoredForms = std::move(fSource.StoredForms);
+    LacksOwnTag = fSource.LacksOwnTag;
+}
+
 void TAudioDataRead::Intersection(const TAudioDataRead& fFirst, const TAudioDataRead& fSecond)
 {
     for (const TEnumTags tag : AllTags)
@@ -184,7 +216,12 @@ void TAudioDataRead::FormatNumberAndCount(const QString& fNumber, const QString&
 
 void TAudioDataRead::WriteXMLToStream(QByteArray& fStream, int fIndex, bool fRatingAsStored) const
 {
-    static const QByteArrayList names = ListEnumTags(false).join(' ').toLatin1().split(' ');
+    static const std::vector<TElementWriter::TTags> tags = [] {
+        std::vector<TElementWriter::TTags> all;
+        for (const QByteArray& name : ListEnumTags(false).join(' ').toLatin1().split(' '))
+            all.push_back(TElementWriter::TagsOf(name));
+        return all;
+    }();
 
     TElementWriter writer(fStream);
     writer.Put("<track>\r\n");
@@ -201,7 +238,7 @@ void TAudioDataRead::WriteXMLToStream(QByteArray& fStream, int fIndex, bool fRat
     writer.Element("FileDir", lastFolder, &lastFolderEscaped);
     for (const TEnumTags tag : AllTags) {
         const bool inStars = tag == etRating && !fRatingAsStored;
-        writer.Element(names[tag], inStars ? RatingInStars(TagValues[tag]) : TagValues[tag]);
+        writer.Element(tags[tag], inStars ? RatingInStars(TagValues[tag]) : TagValues[tag]);
     }
     writer.Put("</track>\r\n");
 }

@@ -75,6 +75,8 @@ public:
     void Error();
 
     void Assign(const TAudioDataRead& fSource);
+    /// The same, taking the source's texts instead of copies of them.
+    void Assign(TAudioDataRead&& fSource);
     void AssignFixed(const TAudioDataRead& fSource) { static_cast<TAudioFacts&>(*this) = fSource; }
     void AssignTags(const TAudioDataRead& fSource)
     {

@@ -149,13 +149,17 @@ TAudioDataRead TAudioFile::Read(bool fWithCover, TState fWanted)
 void TAudioFile::ReadFileFacts(TAudioDataRead& fRecord) const
 {
     fRecord.FilePath = oFileName;
+    // The file is looked at only where its loading took no look at it.
     const std::optional<TFileFacts>* loaded = FactsOfLoading();
-    const QFileInfo file = loaded && *loaded ? QFileInfo() : QFileInfo(oFileName);
-    const TFileFacts facts = loaded && *loaded ? **loaded
-                                               : TFileFacts{.Size = file.size(),
-                                                            .Modified = file.lastModified(),
-                                                            .Accessed = FileLastAccessTime(file),
-                                                            .Born = FileCreationTime(file)};
+    std::optional<TFileFacts> looked;
+    if (!loaded || !*loaded) {
+        const QFileInfo file(oFileName);
+        looked = TFileFacts{.Size = file.size(),
+                            .Modified = file.lastModified(),
+                            .Accessed = FileLastAccessTime(file),
+                            .Born = FileCreationTime(file)};
+    }
+    const TFileFacts& facts = looked ? *looked : **loaded;
     fRecord.FileSizeInKB = static_cast<float>(std::rint(static_cast<double>(facts.Size) / 1024));
     fRecord.FileDate = fRecord.DateModified = facts.Modified;
     fRecord.DateCreated = facts.Born.isValid() ? facts.Born : facts.Modified;
@@ -195,8 +199,14 @@ TAudioDataRead TAudioFile::ReadFields() const
         }
     };
     for (const TEnumTags tag : AllTags - NumberTags) {
-        if (const TFieldKey key = KeyOf(tag); !key.Name.isEmpty())
-            record[tag] = key.OnePerValue ? Values(key.Name).join(separator) : Text(key.Name);
+        const TFieldKey key = KeyOf(tag);
+        if (key.OnePerValue && !key.Name.isEmpty()) {
+            // Mostly a field has one value at most, which is its text as it stands.
+            const QStringList values = Values(key.Name);
+            record[tag] = values.size() == 1 ? values.front() : values.join(separator);
+        } else if (!key.Name.isEmpty()) {
+            record[tag] = Text(key.Name);
+        }
         readElsewhere(tag, record[tag]);
     }
     for (const TEnumTags tag : OnePerLineTags)
@@ -229,9 +239,11 @@ TAudioDataRead TAudioFile::ReadFields() const
         if (countKey != numberKey && countText.isEmpty() && numberText.contains('/'))
             record.StoredForms.insert(count, PairOnlyForm(record[count]));
         // A number that the file writes otherwise than we would, as "03", comes back in its own text.
+        // The plain text of a number always holds digits: one of blanks alone differs from it without a parse.
         const auto keepText = [&](TEnumTags fTag, const QString& fText) {
+            const QString trimmed = fText.trimmed();
             if (!record.ReadElsewhere.Contains(fTag) && !record.StoredForms.contains(fTag) &&
-                fText.trimmed() != PlainNumberText(fText))
+                (trimmed.isEmpty() || trimmed != PlainNumberText(fText)))
                 record.StoredForms.insert(fTag, NumberTextForm(fText));
         };
         keepText(number, numberText);
@@ -287,17 +299,18 @@ bool TAudioFile::SetAll(const TAudioDataWrite& fRecord)
 {
     if (!Prepare(TState::LoadedToWrite))
         return false;
-    TAudioDataWrite record = fRecord;
-    if (record.Failed ? Fail(tr("Its tags could not be read, so nothing was written."))
-                      : ApplyCoverRequest(record) && WriteFields(record)) {
-        oChanged = oChanged || record.IsModified();
+    // The record is copied only where the cover request changes it, as the embedding of a picture file does.
+    std::optional<TAudioDataWrite> changed;
+    if (fRecord.Failed ? Fail(tr("Its tags could not be read, so nothing was written."))
+                       : ApplyCoverRequest(fRecord, changed) && WriteFields(changed ? *changed : fRecord)) {
+        oChanged = oChanged || (changed ? *changed : fRecord).IsModified();
         return true;
     }
     oState = TState::Failed;
     return false;
 }
 
-bool TAudioFile::ApplyCoverRequest(TAudioDataWrite& fRecord)
+bool TAudioFile::ApplyCoverRequest(const TAudioDataWrite& fRecord, std::optional<TAudioDataWrite>& fChanged)
 {
     if (!TakesPictures())
         return true;
@@ -308,10 +321,11 @@ bool TAudioFile::ApplyCoverRequest(TAudioDataWrite& fRecord)
             return Fail(tr("Its pictures could not be given back."));
         oChanged = true;
     } else if (fRecord.Embeddable() && fRecord.EmbedCover) {
+        fChanged = fRecord;
         if (WriteCoverGraphic(fRecord[etPictureFileName]))
-            fRecord[etPictureFileName].clear(); // the file now holds the picture itself
+            (*fChanged)[etPictureFileName].clear(); // the file now holds the picture itself
         else
-            fRecord.ToModify.Exclude(etPictureFileName);
+            fChanged->ToModify.Exclude(etPictureFileName);
     } else if (fRecord.RemovableEmbedded() && fRecord.RemoveCover) {
         RemoveAllFrontCovers();
     }

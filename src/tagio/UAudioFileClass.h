@@ -204,8 +204,9 @@ private:
     void ReadFileFacts(TAudioDataRead& fRecord) const;
     bool WriteField(TEnumTags fTag, QString fValue, bool fGoesWhole = false);
     bool WriteNumberAndCount(const TAudioDataWrite& fRecord, TEnumTags fNumber, TEnumTags fCount);
-    /// False, with the reason, when the pictures to give back cannot be.
-    bool ApplyCoverRequest(TAudioDataWrite& fRecord);
+    /// False, with the reason, when the pictures to give back cannot be. A change of the record that the request
+    /// makes goes into a copy of it.
+    bool ApplyCoverRequest(const TAudioDataWrite& fRecord, std::optional<TAudioDataWrite>& fChanged);
     bool WriteCover(const TPictureStream& fPicture, const QString& fDescription);
     void RemovePicturesOfFile(bool fFrontCoversOnly);
 

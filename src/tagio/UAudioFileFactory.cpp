@@ -32,10 +32,12 @@ constexpr TFormat Formats[] = {
 
 TFormat FormatOfExtension(const QString& fExtension)
 {
-    const QString trimmed = fExtension.trimmed().toLower();
-    const QString extension = trimmed.mid(trimmed.startsWith('.') ? 1 : 0);
-    const auto found = std::ranges::find_if(
-        Formats, [&](const TFormat& fFormat) { return extension == QLatin1StringView(fFormat.Extension); });
+    // Asked for every file of a batch: compared in place, without a lower-case copy.
+    const QStringView trimmed = QStringView(fExtension).trimmed();
+    const QStringView extension = trimmed.sliced(trimmed.startsWith('.') ? 1 : 0);
+    const auto found = std::ranges::find_if(Formats, [&](const TFormat& fFormat) {
+        return extension.compare(QLatin1StringView(fFormat.Extension), Qt::CaseInsensitive) == 0;
+    });
     return found == std::end(Formats) ? TFormat() : *found;
 }
 

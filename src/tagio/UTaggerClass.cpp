@@ -266,12 +266,12 @@ TAudioFile* TTagger::FileObject(TEnumAudioFormats fFormat, const QString& fPath)
     return file.get();
 }
 
-bool TTagger::TakeReading(const QString& fPath, const TFileReading& fReading, TAudioDataRead& fRecord,
+bool TTagger::TakeReading(const QString& fPath, TFileReading fReading, TAudioDataRead& fRecord,
                           TenumTaggerReadSet fOptions)
 {
     if (!fReading.Record)
         return NoteFailure(fPath, fReading.Failure);
-    fRecord.Assign(*fReading.Record);
+    fRecord.Assign(std::move(*fReading.Record));
     if (fRecord.Failed)
         return NoteFailure(fPath, fReading.Failure);
     if (fOptions.testFlag(etrBackup))
@@ -297,7 +297,7 @@ TAudioFile* TTagger::ReadAFileToWrite(const QString& fPath, TenumTaggerReadSet f
     TFileReading reading = ReadingOf(*file, file->GetAllToWrite());
     if (QString reason = reading.Record->Failed ? UnreadableReason(fPath, format) : QString(); !reason.isEmpty())
         reading = {.Record = std::nullopt, .Failure = std::move(reason)};
-    return TakeReading(fPath, reading, AudioData, fOptions) ? file : nullptr;
+    return TakeReading(fPath, std::move(reading), AudioData, fOptions) ? file : nullptr;
 }
 
 bool TTagger::ReadAFile(qsizetype fIndex, TenumTaggerReadSet fOptions)

@@ -209,8 +209,7 @@ private:
     /// as it is; none when the file cannot be read.
     TAudioFile* ReadAFileToWrite(const QString& fPath, TenumTaggerReadSet fOptions);
     /// What ReadAFile makes of a reading of the file.
-    bool TakeReading(const QString& fPath, const TFileReading& fReading, TAudioDataRead& fRecord,
-                     TenumTaggerReadSet fOptions);
+    bool TakeReading(const QString& fPath, TFileReading fReading, TAudioDataRead& fRecord, TenumTaggerReadSet fOptions);
     void ReportFailures() const;
     void ShowReport(const QString& fText) const;
     void ShowProgress(const QString& fText) const;

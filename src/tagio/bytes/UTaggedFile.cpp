@@ -18,6 +18,11 @@ namespace {
 
 thread_local QString WriteFailure;
 
+/// The window of the last file closed on this thread, whose memory serves the next one: a batch opens one file after
+/// the other, and memory of a window's size is costly to take and give back each time.
+thread_local QByteArray SpareWindow;
+constexpr qint64 LargestSpareWindow = 64 * 1024;
+
 } // namespace
 
 void NoteWriteFailure(const QString& fReason)
@@ -136,6 +141,9 @@ bool TTagFile::OpenExisting(OpenMode fMode)
     }
     TakeLook(look);
     oHadReadError = false;
+    if (oWindow.capacity() == 0)
+        oWindow.swap(SpareWindow);
+    oWindow.resize(0);
     return QIODevice::open((fMode & ReadWrite) | Unbuffered);
 }
 
@@ -157,6 +165,10 @@ void TTagFile::close()
     if (oHandle >= 0)
         ::close(oHandle);
     oHandle = -1;
+    if (oWindow.capacity() > SpareWindow.capacity() && oWindow.capacity() <= LargestSpareWindow) {
+        oWindow.resize(0);
+        oWindow.swap(SpareWindow);
+    }
     oWindow.clear();
     if (isOpen())
         QIODevice::close();
@@ -176,7 +188,12 @@ qint64 TTagFile::readData(char* fData, qint64 fMaxSize)
         }
         // A large piece, as the audio that a rewrite copies, goes straight to the caller.
         const bool direct = fMaxSize - done > 4 * ReadAhead;
-        const qint64 wanted = std::min(direct ? fMaxSize - done : std::max(fMaxSize - done, ReadAhead), oSize - at);
+        // A window ends where a page of the file does, half a read-ahead on at least: the system copies whole pages
+        // of its cache, and the first blocks of a file mostly lie in its first page.
+        constexpr qint64 page = 4096;
+        const qint64 windowEnd = (at + ReadAhead / 2 + page - 1) / page * page;
+        const qint64 wanted =
+            std::min(direct ? fMaxSize - done : std::max(fMaxSize - done, windowEnd - at), oSize - at);
         if (wanted <= 0)
             break;
         if (!direct)
@@ -248,6 +265,14 @@ bool HoldsAt(QIODevice& fStream, qint64 fOffset, QByteArrayView fBytes)
     return ReadAt(fStream, fOffset, fBytes.size()) == fBytes;
 }
 
+std::optional<QByteArrayView> TTagFile::ViewInWindow(qint64 fOffset, qint64 fCount) const
+{
+    const qint64 at = fOffset - oWindowStart;
+    if (fCount <= 0 || at < 0 || fCount > oWindow.size() - at)
+        return std::nullopt;
+    return QByteArrayView(oWindow.constData() + at, fCount);
+}
+
 std::optional<QByteArray> TTagFile::PieceInWindow(qint64 fOffset, qint64 fCount)
 {
     const qint64 at = fOffset - oWindowStart;
@@ -298,7 +323,12 @@ TOverwrite OverwriteWithinOnePage(QIODevice& fStream, qint64 fOffset, const QByt
     using enum TOverwrite;
     if (fOffset < 0 || fOffset + fBytes.size() > fStream.size())
         return Failed;
-    const QByteArray old = ReadAt(fStream, fOffset, fBytes.size());
+    // What the file holds there now, mostly still in the window of the reading that planned the edit.
+    TTagFile* tagFile = AsTagFile(fStream);
+    const std::optional<QByteArrayView> inWindow =
+        tagFile ? tagFile->ViewInWindow(fOffset, fBytes.size()) : std::nullopt;
+    const QByteArray read = inWindow ? QByteArray() : ReadAt(fStream, fOffset, fBytes.size());
+    const QByteArrayView old = inWindow ? *inWindow : QByteArrayView(read);
     if (old.size() != fBytes.size())
         return Failed;
     // Most of the bytes are the same, padding above all: they are passed over in pieces, from large ones down to
@@ -323,7 +353,6 @@ TOverwrite OverwriteWithinOnePage(QIODevice& fStream, qint64 fOffset, const QByt
     const qsizetype last = end - 1;
 
     auto* file = qobject_cast<QFileDevice*>(&fStream);
-    TTagFile* tagFile = AsTagFile(fStream);
     if (!file && !tagFile) // memory
         return fStream.seek(fOffset) && fStream.write(fBytes) == fBytes.size() ? Written : Failed;
     static const qint64 pageSize = std::max(::sysconf(_SC_PAGESIZE), 512L);

@@ -58,6 +58,8 @@ public:
     bool HadReadError() const { return oHadReadError; }
     /// Whether the file holds these bytes there, read through the window.
     bool Holds(qint64 fOffset, QByteArrayView fBytes);
+    /// The piece, where it lies whole in the window; valid until the next read or write.
+    std::optional<QByteArrayView> ViewInWindow(qint64 fOffset, qint64 fCount) const;
     /// The piece, where it lies whole in the window; the position then follows it, as after a read.
     std::optional<QByteArray> PieceInWindow(qint64 fOffset, qint64 fCount);
     void close() override;
@@ -67,8 +69,9 @@ protected:
     qint64 writeData(const char* fData, qint64 fSize) override;
 
 private:
-    /// Reads this much at least when a piece lies outside the window: two pages, which hold the small blocks that
-    /// follow one another, the head of a picture, and mostly the comments with the padding behind them.
+    /// Reads half of this at least when a piece lies outside the window, on to the end of a page: up to two pages,
+    /// which hold the small blocks that follow one another, the head of a picture, and mostly the comments with the
+    /// padding behind them.
     static constexpr qint64 ReadAhead = 8192;
 
     void TakeLook(const struct ::statx& fLook);

@@ -75,7 +75,7 @@ TAudioFile::TFieldKey TFlacFileCorvane::KeyOf(TEnumTags fTag) const
     const QString& entry =
         isCustom ? CustomTables().VorbisCustomNames[CustomIndex(fTag)] : TagMaps().FlacTagMap.Keys[fTag];
     const bool multi = isCustom && CustomTables().FlacMultiCustom[CustomIndex(fTag)];
-    if (!cached.Key || cached.Entry != entry || cached.Multi != multi) {
+    if (!cached.Key || QStringView(cached.Entry) != QStringView(entry) || cached.Multi != multi) {
         const TFieldKey key = KeyFromMaps(fTag);
         cached = {QString(entry.constData(), entry.size()), multi,
                   TFieldKey{QString(key.Name.constData(), key.Name.size()), key.OnePerValue}};
@@ -158,6 +158,7 @@ bool HoldSameValues(const QList<TFlacTag::TPlacedField>& fFirst, const QList<TFl
 /// their names, and those that are empty, which read as no text.
 TAudioDataRead TFlacFileCorvane::ReadFields() const
 {
+    const TFlacTag::TLookups lookups(oFlacTag);
     TAudioDataRead record = TAudioFile::ReadFields();
     if (!KeepsStoredForms())
         return record;
@@ -177,23 +178,26 @@ TAudioDataRead TFlacFileCorvane::ReadFields() const
 /// spellings of their fields where they hold the same values again.
 bool TFlacFileCorvane::WriteFields(const TAudioDataWrite& fRecord)
 {
-    TAudioDataWrite others = fRecord;
+    // The others: a copy of the record only where a field's stored form changes what is left to write.
+    std::optional<TAudioDataWrite> others;
     QList<std::pair<QString, TStoredFields>> numbers;
     for (const TEnumTags tag : fRecord.ToModify - TSetEnumTags{etPictureFileName}) {
         const auto stored = StoredFieldsOf(StoredFormOf(fRecord, tag));
         if (!stored)
             continue;
-        others.StoredForms.remove(tag);
+        if (!others)
+            others = fRecord;
+        others->StoredForms.remove(tag);
         if (!stored->Inner.isEmpty())
-            others.StoredForms.insert(tag, stored->Inner);
+            others->StoredForms.insert(tag, stored->Inner);
         if (NumberTags.Contains(tag)) {
             numbers.append({KeyOf(tag).Name, *stored});
         } else if (stored->Reading == fRecord[tag] && !fRecord.GivenBackAbsent.Contains(tag)) {
             oFlacTag.PutBackFields(KeyOf(tag).Name, stored->Fields);
-            others.ToModify.Exclude(tag);
+            others->ToModify.Exclude(tag);
         }
     }
-    if (!TAudioFile::WriteFields(others))
+    if (!TAudioFile::WriteFields(others ? *others : fRecord))
         return false;
     for (const auto& [key, stored] : numbers) {
         if (HoldSameValues(oFlacTag.PlacedFields(key), stored.Fields))
@@ -213,7 +217,7 @@ QList<TRawTag> TFlacFileCorvane::RawTags() const
 int TFlacFileCorvane::LastFrontCover() const
 {
     for (int index = oFlacTag.CoverArtCount() - 1; index >= 0; --index) {
-        if (const auto picture = oFlacTag.GetCoverArtInfo(index); picture && picture->PictureType == FrontCoverType)
+        if (oFlacTag.GetCoverArtType(index) == FrontCoverType)
             return index;
     }
     return -1;

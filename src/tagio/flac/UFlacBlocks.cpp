@@ -2,6 +2,8 @@
 
 #include "tagio/bytes/UBytes.h"
 
+#include <array>
+
 namespace quorlin {
 
 namespace {
@@ -15,6 +17,38 @@ constexpr auto IsControl = [](char fByte) {
 bool HasControlCharacters(QByteArrayView fValue)
 {
     return std::ranges::any_of(fValue, IsControl);
+}
+
+/// A field's name as it is stored and as it is looked up. The files of a collection use the same few names, file
+/// after file, so the texts of the last ones on this thread are shared rather than made anew each time.
+struct TFieldName
+{
+    QString Stored;
+    QString Upper;
+};
+
+const TFieldName& FieldNameOf(QByteArrayView fStored)
+{
+    struct TKnownName
+    {
+        QByteArray Bytes;
+        TFieldName Name;
+        bool Valid = false;
+    };
+    thread_local std::array<TKnownName, 64> known;
+    const qsizetype size = fStored.size();
+    const size_t slot = size == 0 ? 0
+                                  : (static_cast<size_t>(size) * 31 + static_cast<quint8>(fStored.front()) * 7 +
+                                     static_cast<quint8>(fStored.back())) %
+                                        known.size();
+    TKnownName& name = known[slot];
+    if (!name.Valid || name.Bytes != fStored) {
+        const QString stored = QString::fromUtf8(fStored);
+        const bool isUpper = std::ranges::none_of(
+            fStored, [](char fByte) { return (fByte >= 'a' && fByte <= 'z') || (fByte & 0x80) != 0; });
+        name = {fStored.toByteArray(), {stored, isUpper ? stored : stored.toUpper()}, true};
+    }
+    return name.Name;
 }
 
 } // namespace
@@ -89,12 +123,8 @@ TVorbisComments ReadVorbisComments(QByteArrayView fBody)
         const QByteArrayView field = takeString();
         comments.Whole = comments.Whole && (reader.Ok() || left == 1);
         if (const qsizetype equals = field.indexOf('='); equals >= 0) {
-            const QByteArrayView stored = field.first(equals);
-            const QString name = QString::fromUtf8(stored);
-            const bool isUpper = std::ranges::none_of(
-                stored, [](char fByte) { return (fByte >= 'a' && fByte <= 'z') || (fByte & 0x80) != 0; });
-            comments.Fields +=
-                TVorbisComment{isUpper ? name : name.toUpper(), field.sliced(equals + 1).toByteArray(), name};
+            const TFieldName& name = FieldNameOf(field.first(equals));
+            comments.Fields += TVorbisComment{name.Upper, field.sliced(equals + 1).toByteArray(), name.Stored};
         } else if (reader.Ok()) {
             comments.Fields += TVorbisComment{NamelessVorbisField, field.toByteArray(), {}};
         }
@@ -175,6 +205,16 @@ std::optional<TFlacTagCoverArtInfo> ReadPictureBlock(QByteArrayView fBody, bool 
     if (fWithData)
         picture.PictureData = PictureBytes(reader.Take(picture.SizeOfPictureData));
     return picture;
+}
+
+std::optional<quint32> ReadPictureType(QByteArrayView fBody)
+{
+    TByteReader reader(fBody);
+    const auto type = static_cast<quint32>(reader.BigEndian(4));
+    reader.Take(reader.BigEndian(4)); // the MIME type
+    reader.Take(reader.BigEndian(4)); // the description
+    reader.Take(5 * 4);               // width, height, colour depth, colours, and the size of the data
+    return reader.Ok() ? std::optional(type) : std::nullopt;
 }
 
 QByteArray WritePictureBlock(const TFlacTagCoverArtInfo& fPicture)

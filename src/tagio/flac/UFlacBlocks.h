@@ -120,6 +120,8 @@ struct TFlacTagCoverArtInfo
 };
 
 std::optional<TFlacTagCoverArtInfo> ReadPictureBlock(QByteArrayView fBody, bool fWithData);
+/// The type alone, where the head of the block is whole as ReadPictureBlock reads it.
+std::optional<quint32> ReadPictureType(QByteArrayView fBody);
 QByteArray WritePictureBlock(const TFlacTagCoverArtInfo& fPicture);
 
 } // namespace quorlin

@@ -125,15 +125,18 @@ TFlacResult TFlacTag::LoadFromStream(QIODevice& fStream, TPictureLoading fPictur
 TFlacResult TFlacTag::Load(QIODevice& fStream, TPictureLoading fPictures, bool fForSave)
 {
     Clear();
-    const TFlacLayout layout = ReadMetaBlocks(fStream, fPictures);
+    TFlacLayout layout = ReadMetaBlocks(fStream, fPictures);
     if (layout.Result != Success && layout.Result != NoTag)
         return layout.Result;
 
     for (const TMetaData& block : layout.BlocksOf(TFlacBlockType::VorbisComment)) {
-        const TVorbisComments comments = ReadVorbisComments(block.Data);
+        TVorbisComments comments = ReadVorbisComments(block.Data);
         oCommentsDamaged = oCommentsDamaged || !comments.Whole;
         VendorString = comments.Vendor;
-        Tags += comments.Fields;
+        if (Tags.isEmpty())
+            Tags = std::move(comments.Fields);
+        else
+            Tags += std::move(comments.Fields);
     }
     MetaBlocksCoverArts = layout.BlocksOf(TFlacBlockType::Picture);
     aMetaBlockOther = layout.OtherBlocks();
@@ -166,8 +169,10 @@ TFlacResult TFlacTag::SaveToFile(const QString& fFileName)
     }
     const QDateTime date = bTAG_PreserveDate ? file.Facts().Modified : QDateTime();
     const TFlacResult result = Save(file, [&file](const TFlacEdit& fEdit) { return RewriteFile(file, fEdit); });
-    if (QFile saved(fFileName); date.isValid() && result == Success && saved.open(QIODevice::ReadOnly))
-        saved.setFileTime(date, QFileDevice::FileModificationTime);
+    if (date.isValid() && result == Success) {
+        if (QFile saved(fFileName); saved.open(QIODevice::ReadOnly))
+            saved.setFileTime(date, QFileDevice::FileModificationTime);
+    }
     return result;
 }
 
@@ -249,9 +254,31 @@ QString TFlacTag::ChannelMode() const
                              : QStringLiteral("Multi Channel");
 }
 
+namespace {
+
+quint64 LengthBit(qsizetype fLength)
+{
+    return quint64(1) << std::min<qsizetype>(fLength, 63);
+}
+
+} // namespace
+
+TFlacTag::TLookups::TLookups(const TFlacTag& fTag) : oTag(fTag), oBefore(fTag.oNameLengths)
+{
+    quint64 lengths = 0;
+    for (const TVorbisComment& field : oTag.Tags)
+        lengths |= LengthBit(field.Name.size());
+    oTag.oNameLengths = lengths;
+}
+
+bool TFlacTag::MayHold(const QString& fName) const
+{
+    return !oNameLengths || (*oNameLengths & LengthBit(fName.size())) != 0;
+}
+
 int TFlacTag::IndexOf(const QString& fName) const
 {
-    return FindField(Tags, IsNamed(fName));
+    return MayHold(fName) ? FindField(Tags, IsNamed(fName)) : -1;
 }
 
 int TFlacTag::FrameExists(const QString& fName) const
@@ -274,7 +301,8 @@ bool TFlacTag::DeleteFrame(int fFrameIndex)
 
 QString TFlacTag::ReadFrameByNameAsText(const QString& fName) const
 {
-    return Tags.value(IndexOf(fName)).GetAsText();
+    const int index = IndexOf(fName);
+    return index < 0 ? QString() : Tags[index].GetAsText();
 }
 
 void TFlacTag::SetTextFrameText(const QString& fName, const QString& fText)
@@ -290,6 +318,8 @@ void TFlacTag::SetTextFrameText(const QString& fName, const QString& fText)
 
 QStringList TFlacTag::GetMultipleValues(const QString& fTagName) const
 {
+    if (!MayHold(fTagName))
+        return {};
     const auto matches = IsNamed(fTagName);
     QStringList values;
     for (const TVorbisComment& field : Tags) {
@@ -353,6 +383,11 @@ std::optional<TFlacTagCoverArtInfo> TFlacTag::GetCoverArt(int fIndex) const
 std::optional<TFlacTagCoverArtInfo> TFlacTag::GetCoverArtInfo(int fIndex) const
 {
     return ReadPictureBlock(MetaBlocksCoverArts.value(fIndex).Data, false);
+}
+
+std::optional<quint32> TFlacTag::GetCoverArtType(int fIndex) const
+{
+    return ReadPictureType(MetaBlocksCoverArts.value(fIndex).Data);
 }
 
 bool TFlacTag::SetCoverArt(int fIndex, const TFlacTagCoverArtInfo& fPicture)

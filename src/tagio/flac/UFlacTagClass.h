@@ -110,6 +110,8 @@ public:
     std::optional<TFlacTagCoverArtInfo> GetCoverArt(int fIndex) const;
     /// Without.
     std::optional<TFlacTagCoverArtInfo> GetCoverArtInfo(int fIndex) const;
+    /// Its PictureType alone.
+    std::optional<quint32> GetCoverArtType(int fIndex) const;
     // False, with nothing changed, for a picture beyond the 16 MB of a block.
     [[nodiscard]] bool SetCoverArt(int fIndex, const TFlacTagCoverArtInfo& fPicture);
     [[nodiscard]] bool AddCoverArt(const TFlacTagCoverArtInfo& fPicture);
@@ -119,7 +121,23 @@ public:
     /// The body of the comment block that a save would write.
     QByteArray BuildVorbisComments() const;
 
+    /// For the many lookups by name of one reading, most of which find nothing: while it lives, they pass over names
+    /// of a length that no field has, which cannot match even ignoring case. The fields must not change meanwhile.
+    class TLookups
+    {
+    public:
+        explicit TLookups(const TFlacTag& fTag);
+        ~TLookups() { oTag.oNameLengths = oBefore; }
+        Q_DISABLE_COPY_MOVE(TLookups)
+
+    private:
+        const TFlacTag& oTag;
+        std::optional<quint64> oBefore;
+    };
+
 private:
+    /// False where no field can have that name.
+    bool MayHold(const QString& fName) const;
     TFlacResult Load(QIODevice& fStream, TPictureLoading fPictures, bool fForSave);
     int IndexOf(const QString& fName) const;
     TFlacResult Save(QIODevice& fStream, const std::function<TFlacResult(const TFlacEdit&)>& fRewrite);
@@ -139,6 +157,8 @@ private:
     /// Of the last whole load: a save plans from it while the file still holds what it was read from.
     std::shared_ptr<const TFlacLayout> oLoadedLayout;
     std::optional<TFileFacts> oFileFacts;
+    /// While lookups are made: a bit for each length of the fields' names, the last one for every length beyond.
+    mutable std::optional<quint64> oNameLengths;
 };
 
 } // namespace quorlin

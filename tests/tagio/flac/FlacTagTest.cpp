@@ -440,3 +440,49 @@ TEST(FlacTag, FieldsAreDeletedByNameAndTheRatioIsOfTheWholeFile)
     tag.DeleteAllFrames();
     EXPECT_EQ(tag.Count(), 0);
 }
+
+TEST(FlacTag, LookupsDuringAReadingFindWhatTheyFindOutsideOne)
+{
+    // Names in other cases, of lengths that no field has, and beyond the lengths that are told apart.
+    const QString longName(70, 'L');
+    const QByteArray body = WriteVorbisComments(
+        {"test",
+         {{"title", "Adagio"}, {"Album Artist", "Suk"}, {longName, "long"}, {"ARTIST", "Fauré"}, {"artist", "Suk"}}},
+        false);
+    TFlacTag tag;
+    tag.Tags = ReadVorbisComments(body).Fields;
+    const QStringList names = {
+        "TITLE",    "Title", "ALBUM ARTIST", "ALBUMARTIST", longName, QString(64, 'L'), longName.toLower(), "ARTIST",
+        "COMPOSER", ""};
+    const auto found = [&] {
+        QList<std::pair<QString, QStringList>> all;
+        for (const QString& name : names)
+            all.append({tag.ReadFrameByNameAsText(name), tag.GetMultipleValues(name)});
+        return all;
+    };
+    const auto outside = found();
+    EXPECT_EQ(outside[1].first, "Adagio");
+    EXPECT_EQ(outside[6].first, "long");
+    EXPECT_TRUE(outside[5].second.isEmpty());
+    EXPECT_EQ(outside[7].second, QStringList({"Fauré", "Suk"}));
+    {
+        const TFlacTag::TLookups lookups(tag);
+        EXPECT_EQ(found(), outside);
+    }
+    // The names read again come from those read before, spelled and upper-cased alike.
+    const QList<TVorbisComment> again = ReadVorbisComments(body).Fields;
+    ASSERT_EQ(again.size(), 5);
+    EXPECT_EQ(std::pair(again[0].Name, again[0].StoredName), std::pair(QString("TITLE"), QString("title")));
+    EXPECT_EQ(std::pair(again[4].Name, again[4].StoredName), std::pair(QString("ARTIST"), QString("artist")));
+}
+
+TEST(FlacTag, APictureTypeIsReadWhereTheWholeHeadOfItsBlockIs)
+{
+    const QByteArray body = WritePictureBlock(Cover('a', 10));
+    for (qsizetype length = 0; length <= body.size(); ++length) {
+        const QByteArrayView cut = QByteArrayView(body).first(length);
+        const auto picture = ReadPictureBlock(cut, false);
+        EXPECT_EQ(ReadPictureType(cut), picture ? std::optional(picture->PictureType) : std::nullopt) << length;
+    }
+    EXPECT_EQ(ReadPictureType(body), 3u);
+}
