@@ -36,6 +36,7 @@ TWorkspace::TWorkspace()
     qputenv("QT_QPA_PLATFORM", "offscreen");
     TimeZoneWasNamed() = qEnvironmentVariableIsSet("TZ");
     ReadTimeZoneOnce(); // as the programs do when they start
+    KeepHeapsSmall();
 }
 
 bool& TimeZoneWasNamed()

@@ -54,8 +54,15 @@ bool TCrossIndexer::ReCrossIndexTables(TSetEnumTags fTags)
 
     size_t written = 0;
     for (; written < wanted && !oLibrary.IsStopped(); ++written) {
-        if (!WriteTable(oColumns[written]))
+        TColumn& column = oColumns[written];
+        if (!WriteTable(column))
             return false;
+        // Only the keys that the titles are to hold are needed further on.
+        column.Texts = {};
+        if (!KeyedKinds.Contains(column.Tag)) {
+            column.TextOf = {};
+            column.KeysOfText = {};
+        }
     }
     oColumns.resize(written);
     const QString titles = tr("Titles");
@@ -145,21 +152,25 @@ bool TCrossIndexer::WriteNames(TColumn& fColumn)
         }
     }
 
-    QHash<QString, int> keptKeys;
-    if (oKeys == TKeys::Kept && KeyedKinds.Contains(fColumn.Tag)) {
-        const QString sql = "SELECT NDX, " + table.IndexOfField + " FROM " + table.TableName + " WHERE NDX > 0";
-        for (TStatement rows = oDBobj.OpenQuery(sql); rows.Next();) {
-            keptKeys[rows.Text(1)] = rows.Int(0);
-            fColumn.LastKey = std::max(fColumn.LastKey, rows.Int(0));
+    QMap<int, QString> rows;
+    {
+        QHash<QString, int> keptKeys;
+        if (oKeys == TKeys::Kept && KeyedKinds.Contains(fColumn.Tag)) {
+            const QString sql = "SELECT NDX, " + table.IndexOfField + " FROM " + table.TableName + " WHERE NDX > 0";
+            for (TStatement stored = oDBobj.OpenQuery(sql); stored.Next();) {
+                keptKeys[stored.Text(1)] = stored.Int(0);
+                fColumn.LastKey = std::max(fColumn.LastKey, stored.Int(0));
+            }
+        }
+        for (const auto& [name, numbers] : textsOfName) {
+            const int key = keptKeys.contains(name) ? keptKeys.value(name) : ++fColumn.LastKey;
+            rows[key] = name;
+            for (const int number : numbers)
+                fColumn.KeysOfText[size_t(number)] << key;
         }
     }
-    QMap<int, QString> rows;
-    for (const auto& [name, numbers] : textsOfName) {
-        const int key = keptKeys.contains(name) ? keptKeys.value(name) : ++fColumn.LastKey;
-        rows[key] = name;
-        for (const int number : numbers)
-            fColumn.KeysOfText[size_t(number)] << key;
-    }
+    // The engine's work on the rows needs memory of its own: what led to them goes first.
+    textsOfName = {};
     return table.Rebuild(rows) && (!needsLabel || table.AddEmptyLabel(TDMTrans::strgsUnAssigned()));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/ULibManagerCoreClass.h"
+#include "library/UNarrowNumbers.h"
 
 namespace quorlin {
 
@@ -20,15 +21,15 @@ public:
     bool ReCrossIndexTables(TSetEnumTags fTags);
 
 private:
-    static constexpr int NoKey = -1;
+    static constexpr int NoKey = TNarrowNumbers::Narrowest;
 
     /// One field of all titles.
     struct TColumn
     {
         TEnumTags Tag;
         QHash<QString, int> Texts; // each distinct one, numbered
-        std::vector<int> TextOf;   // for each title, its text's number
-        std::vector<int> OldKeyOf; // for each title of a keyed kind
+        TNarrowNumbers TextOf;     // for each title, its text's number
+        TNarrowNumbers OldKeyOf;   // for each title of a keyed kind
         std::vector<QList<int>> KeysOfText;
         int LastKey = 0;
     };

@@ -1,6 +1,7 @@
 #include "ULibraryFixture.h"
 
 #include "library/UIOKeeperClass.h"
+#include "library/UNarrowNumbers.h"
 #include "library/database/UGenSQL.h"
 #include "library/tables/UComposerClass.h"
 
@@ -228,6 +229,23 @@ TEST_F(Tables, ACrossIndexRewritesATableThatHoldsMoreThanItsTitlesName)
     ASSERT_TRUE(library.ReCrossIndexLibrary());
     EXPECT_THAT(Rows("SELECT A.ARTIST FROM TITLES T JOIN ARTISTS A ON A.NDX = T.ARTISTNDX ORDER BY T.NDX"),
                 ElementsAre("A", "B"));
+}
+
+TEST(NarrowNumbers, KeepEveryNumberAcrossTheWideningFromTwoBytesToFour)
+{
+    const std::vector<int> wideAtTheEnd{-1, 0, 7, TNarrowNumbers::WidestNarrow, TNarrowNumbers::WidestNarrow + 1};
+    const std::vector<int> wideAtFirst{70'000, -1, 3};
+    const std::vector<int> belowTheNarrowest{5, -2, 65'000, -1};
+    for (const std::vector<int>& numbers : {wideAtTheEnd, wideAtFirst, belowTheNarrowest}) {
+        TNarrowNumbers stored;
+        stored.reserve(2);
+        for (const int number : numbers)
+            stored.push_back(number);
+        std::vector<int> read;
+        for (size_t each = 0; each < stored.size(); ++each)
+            read.push_back(stored[each]);
+        EXPECT_EQ(read, numbers);
+    }
 }
 
 TEST_F(Tables, ACrossIndexLinksEveryNameOfEveryTitle)

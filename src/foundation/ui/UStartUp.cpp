@@ -51,6 +51,7 @@ int RunProgram(int& fArgc, char** fArgv, TProgram fProgram,
                const std::function<std::unique_ptr<TMainFormBase>()>& fCreateWindow)
 {
     ReadTimeZoneOnce(); // while no other thread may read the environment
+    KeepHeapsSmall();
     const QApplication application(fArgc, fArgv);
     const TProgramInfo& info = ProgramInfo(fProgram);
     std::optional<TMessageReceiver> receiver;

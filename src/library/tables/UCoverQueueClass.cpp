@@ -4,6 +4,7 @@
 #include "library/tables/UTitlePaths.h"
 #include "platform/desktop/UFileSystem.h"
 
+#include <QThread>
 #include <QThreadPool>
 
 namespace quorlin {
@@ -61,8 +62,13 @@ TCoverQueue::TJob* TCoverQueue::JobFor(const QByteArray& fPicture)
     TJob& job = oJobs.emplace_back();
     const auto result = std::make_shared<std::promise<TFitting>>();
     job.Fitted = result->get_future();
-    // Not the global pool: Qt's own scaling waits for helpers from that one.
-    static QThreadPool pool;
+    // Not the global pool: Qt's own scaling waits for helpers from that one. As few threads as read the files: one
+    // picture comes for a whole album, and each thread that scales keeps a heap of its own.
+    static QThreadPool& pool = []() -> QThreadPool& {
+        static QThreadPool fitters;
+        fitters.setMaxThreadCount(std::clamp(QThread::idealThreadCount() / 2, 1, 4));
+        return fitters;
+    }();
     pool.start([result, fPicture, stored = oStored] {
         TFitting fitting{.OriginalMD5 = StreamMD5Hex(fPicture)};
         {

@@ -47,6 +47,17 @@ void ReadTimeZoneOnce()
     ::tzset();
 }
 
+void KeepHeapsSmall()
+{
+    // Raised as it would be, a thread's heap kept up to twice the largest block freed, a picture or a file's window,
+    // at its end for good: some 20 MB over the threads of a scan that followed other work. malloc_trim cannot take
+    // that end from the heap of a thread other than the first.
+    constexpr int mostKeptAtTheEnd = 1 << 20;
+    constexpr int largestFromTheHeap = 4 << 20;
+    ::mallopt(M_MMAP_THRESHOLD, largestFromTheHeap);
+    ::mallopt(M_TRIM_THRESHOLD, mostKeptAtTheEnd);
+}
+
 void ReleaseFreedMemory()
 {
     ::malloc_trim(0);

@@ -23,6 +23,11 @@ void KeepOpenFilesFromChildren();
 /// several dates of every audio file read.
 void ReadTimeZoneOnce();
 
+/// Fixes the heaps' two thresholds, which the C library otherwise raises to the largest block freed so far: a thread's
+/// heap then gives back what it frees at its end beyond 1 MB, and blocks of up to 4 MB come from the heaps. Called once
+/// at the start, before other threads run.
+void KeepHeapsSmall();
+
 /// Gives the system back the pages that freed blocks leave unused, in the heap of every thread. After work spread over
 /// a pool, whose threads each keep a heap of their own, those hold more free memory than used.
 void ReleaseFreedMemory();
