@@ -88,7 +88,7 @@ bool AskUpgrade(QWidget* fOwner, const QString& fVersion, const QString& fNews)
     constexpr qsizetype maxVersionLength = 64;
     THTMLMessageQuestion question(fOwner, TQuorlinMessages::tr("New Version"));
     question.Add(FormatText(TTexts::strgsmess_64(), {fVersion.left(maxVersionLength).toHtmlEscaped()}));
-    question.Add("<div>" + SafeRichText(fNews.left(maxNewsLength)) + "</div>");
+    question.Add("<div>" + CutSafeRichText(SafeRichText(fNews), maxNewsLength) + "</div>");
     question.AddPost("<p>" + TQuorlinMessages::tr("Would you like to upgrade?") + "</p>");
     return question.ShowModal() == mrYes;
 }

@@ -98,7 +98,7 @@ QString SafeRichText(const QString& fHtml)
     // Those that stand alone, or that their next one ends, nest no deeper.
     constexpr int maxDepth = 32;
     static const QSet<QString> notNesting{"br", "hr", "p", "li"};
-    int depth = 0;
+    QStringList open;            // the tags that nest, as Qt keeps them open
     QHash<QString, int> dropped; // openings too deep, whose ends go too
     for (const QRegularExpressionMatch& match : tag.globalMatch(html)) {
         addText(match.capturedStart());
@@ -112,17 +112,38 @@ QString SafeRichText(const QString& fHtml)
                 --dropped[name];
                 continue;
             }
-            if (!closing && depth >= maxDepth) {
+            if (!closing && open.size() >= maxDepth) {
                 ++dropped[name];
                 continue;
             }
-            depth = closing ? std::max(0, depth - 1) : depth + 1;
+            if (!closing) {
+                open.append(name);
+            } else if (const qsizetype at = open.lastIndexOf(name); at >= 0) {
+                open.resize(at); // an end closes what was opened after its opening too
+            } else {
+                continue; // the end of nothing open, which Qt passes over
+            }
         }
         safe += '<' + match.captured(1) + name +
                 (closing || name != "font" ? QString() : FontAttributes(match.captured(3))) + '>';
     }
     addText(html.size());
     return safe;
+}
+
+QString CutSafeRichText(const QString& fSafe, qsizetype fMaxLength)
+{
+    QString cut = fSafe.left(fMaxLength);
+    if (cut.size() == fSafe.size())
+        return cut;
+    // Neither half of a tag, of an entity or of a character written in two.
+    if (const qsizetype tagStart = cut.lastIndexOf('<'); tagStart > cut.lastIndexOf('>'))
+        cut.truncate(tagStart);
+    if (const qsizetype entityStart = cut.lastIndexOf('&'); entityStart > cut.lastIndexOf(';'))
+        cut.truncate(entityStart);
+    if (!cut.isEmpty() && cut.back().isHighSurrogate())
+        cut.chop(1);
+    return cut;
 }
 
 QString PlainToolTip(const QString& fText)

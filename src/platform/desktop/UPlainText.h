@@ -15,4 +15,8 @@ QString PlainToolTip(const QString& fText);
 /// tag go, and with them all that could make Qt open a file: their texts stay as plain text.
 QString SafeRichText(const QString& fHtml);
 
+/// What SafeRichText gave, cut to at most that many characters without leaving part of a tag, an entity or a
+/// character behind.
+QString CutSafeRichText(const QString& fSafe, qsizetype fMaxLength);
+
 } // namespace quorlin
