@@ -1,5 +1,7 @@
 #include "tagio/id3v2/UID3v2FrameClass.h"
 
+#include "tagio/bytes/UBytes.h"
+
 #include <QScopeGuard>
 
 #include <optional>
@@ -46,11 +48,16 @@ quint16 EncodeFlags(const TID3v2Frame& fFrame, quint16 TFlagBit::*fVersion)
     return flags;
 }
 
-/// What the frame's body may inflate to: the size that the frame declares for it, where it declares one.
+/// What the frame's body may inflate to: the size that the frame declares for it, where it declares one. Some
+/// taggers write that size of a version 2.4 frame as a plain number where it is synchsafe: its bytes read as one bound
+/// it too.
 qsizetype InflatedLimit(const TID3v2Frame& fFrame)
 {
-    const bool declares = fFrame.DataLengthIndicator && fFrame.DataLengthIndicatorValue > 0;
-    return declares ? std::min<qsizetype>(fFrame.DataLengthIndicatorValue, MaxInflatedSize) : MaxInflatedSize;
+    const quint32 declared = fFrame.DataLengthIndicatorValue;
+    if (!fFrame.DataLengthIndicator || declared == 0)
+        return MaxInflatedSize;
+    const quint64 readPlain = declared <= MaxSynchsafe ? FromBigEndian(ToSynchsafe(declared)) : declared;
+    return static_cast<qsizetype>(std::min<quint64>(std::max<quint64>(declared, readPlain), MaxInflatedSize));
 }
 
 /// Nothing for a stream that is broken or inflates beyond the limit.

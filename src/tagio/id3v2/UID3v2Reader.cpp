@@ -6,6 +6,8 @@
 
 #include <QBuffer>
 
+#include <algorithm>
+
 namespace quorlin {
 
 using namespace id3v2;
@@ -100,7 +102,10 @@ void ReadExtraFields(TID3v2Frame& fFrame, TTagBytes& fBody, int fVersion)
     } else {
         fFrame.GroupIdentifier = byteIf(fFrame.GroupingIdentity);
         fFrame.EncryptionMethod = byteIf(fFrame.Encrypted);
-        fFrame.DataLengthIndicatorValue = fFrame.DataLengthIndicator ? FromSynchsafe(fBody.Take(4)) : 0;
+        // A size with a byte of eight bits is no synchsafe number: its tagger wrote it plain.
+        const QByteArrayView declared = fFrame.DataLengthIndicator ? fBody.Take(4) : QByteArrayView();
+        const bool plain = std::any_of(declared.begin(), declared.end(), [](char fByte) { return fByte & 0x80; });
+        fFrame.DataLengthIndicatorValue = plain ? FromBigEndian(declared) : FromSynchsafe(declared);
     }
 }
 

@@ -246,6 +246,8 @@ TEST(ID3v2Frames, AFrameInflatesNoFurtherThanTheSizeItDeclares)
     EXPECT_FALSE(compressed(16).DeCompress());
     EXPECT_EQ(compressed(text.size()).Content(), text);
     EXPECT_EQ(compressed(text.size() + 1).Content(), text);
+    // Some taggers write the size as a plain number: the bytes of 4,000,000 read as synchsafe give 1,000,576.
+    EXPECT_EQ(compressed(FromSynchsafe(QByteArray::fromHex("003d0900"))).Content(), text);
     // A version 2.4 frame may leave the size out.
     EXPECT_EQ((TID3v2Frame{.Stream = Deflated(text), .Compressed = true}).Content(), text);
 }
