@@ -113,10 +113,13 @@ TVorbisComments ReadVorbisComments(QByteArrayView fBody)
     TByteReader reader(fBody);
     const auto takeString = [&reader] { return reader.Take(reader.LittleEndian(4)); };
     TVorbisComments comments;
-    if (const QByteArrayView vendor = takeString(); reader.Ok())
+    const QByteArrayView vendor = takeString();
+    if (reader.Ok())
         comments.Vendor = QString::fromUtf8(vendor);
+    // A vendor string that runs past the block may hold every field; a block that ends before it or before the
+    // count holds none.
+    comments.Whole = reader.Ok() || vendor.isEmpty();
     const quint64 count = reader.LittleEndian(4);
-    comments.Whole = reader.Ok();
     // Each field takes four bytes of its length at least.
     comments.Fields.reserve(static_cast<qsizetype>(std::min<quint64>(count, fBody.size() / 4)));
     for (quint64 left = count; left > 0 && !reader.AtEnd(); --left) {

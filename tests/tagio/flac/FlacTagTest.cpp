@@ -331,6 +331,16 @@ TEST_F(FlacLayouts, ALengthThatSwallowsTheFieldsBehindItIsReadButNotSaved)
         EXPECT_THAT(LastWriteFailure().toStdString(), testing::HasSubstr("comment block"));
         EXPECT_TRUE(FileBytes(oPath) == bytes);
     }
+    // Blocks that end before their count hide nothing: such a file takes a tag.
+    for (const QByteArray& cut : {QByteArray(), body.left(2), body.left(8)}) {
+        SCOPED_TRACE(cut.size());
+        PutBlocks({TMetaData{VorbisComment, cut}, CoverBlock});
+        TFlacTag tag;
+        EXPECT_EQ(tag.LoadFromFile(oPath), Success);
+        tag.SetTextFrameText("B", "new");
+        EXPECT_EQ(tag.SaveToFile(oPath), Success);
+        ASSERT_EQ(TFlacTag().LoadFromFile(oPath), Success);
+    }
 }
 
 TEST_F(FlacLayouts, WhatCannotBeSavedLeavesTheFileAsItIs)
