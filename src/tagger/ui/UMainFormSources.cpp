@@ -195,7 +195,7 @@ void TMainForm::ApplyAlbumTracks(const QByteArray& fTracks, TSetEnumTags fTags)
 void TMainForm::GetAmazonCover()
 {
     const TTrackRow* row = Grid->CurrentRow();
-    if (!row || !(*row)[etPictureFileName].startsWith("http:", Qt::CaseInsensitive))
+    if (!row || !IsWebAddress((*row)[etPictureFileName]))
         return;
     // The download replaces an earlier cover only once it has proved to be a picture.
     const QString file = ExtractFilePath(row->FilePath) + "Cover.jpg";
