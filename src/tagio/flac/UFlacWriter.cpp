@@ -2,6 +2,9 @@
 
 #include "tagio/bytes/UBytes.h"
 
+#include <QVarLengthArray>
+
+#include <algorithm>
 #include <cstring>
 #include <ranges>
 
@@ -34,19 +37,21 @@ qint64 StoredSize(const QList<TMetaData>& fBlocks)
 }
 
 /// What TFlacLayout::BlocksOf gives, without copies of the blocks, for an edit that is planned file after file.
-auto StoredBlocksOf(const TFlacLayout& fLayout, TFlacBlockType fType)
+QVarLengthArray<const TMetaData*, 4> StoredBlocksOf(const TFlacLayout& fLayout, TFlacBlockType fType)
 {
-    return fLayout.Blocks | std::views::filter([fType](const TStoredBlock& fStored) {
-               return fStored.Length > 0 && fStored.Is(fType);
-           }) |
-           std::views::transform(&TStoredBlock::Block);
+    QVarLengthArray<const TMetaData*, 4> blocks;
+    for (const TStoredBlock& stored : fLayout.Blocks) {
+        if (stored.Length > 0 && stored.Is(fType))
+            blocks.append(&stored.Block);
+    }
+    return blocks;
 }
 
 qint64 StoredSizeOf(const TFlacLayout& fLayout, TFlacBlockType fType)
 {
     qint64 size = 0;
-    for (const TMetaData& block : StoredBlocksOf(fLayout, fType))
-        size += StoredSize(block);
+    for (const TMetaData* block : StoredBlocksOf(fLayout, fType))
+        size += StoredSize(*block);
     return size;
 }
 
@@ -64,9 +69,10 @@ std::optional<TFlacEdit> PlanCommentUpdate(const TFlacLayout& fLayout, const TNe
     const auto comments = std::ranges::find_if(blocks, [](const auto& fBlock) { return fBlock.Is(VorbisComment); });
     if (comments == blocks.end() || comments + 1 == blocks.end() || !comments[1].Is(Padding))
         return std::nullopt;
-    if (std::ranges::distance(StoredBlocksOf(fLayout, VorbisComment)) > 1 ||
-        std::ranges::distance(StoredBlocksOf(fLayout, Padding)) > 1 ||
-        !std::ranges::equal(StoredBlocksOf(fLayout, Picture), fNew.Pictures))
+    const auto pictures = StoredBlocksOf(fLayout, Picture);
+    const auto samePicture = [](const TMetaData* fStored, const TMetaData& fPicture) { return *fStored == fPicture; };
+    if (StoredBlocksOf(fLayout, VorbisComment).size() > 1 || StoredBlocksOf(fLayout, Padding).size() > 1 ||
+        !std::equal(pictures.begin(), pictures.end(), fNew.Pictures.begin(), fNew.Pictures.end(), samePicture))
         return std::nullopt;
 
     const qint64 commentsSize = FlacBlockHeaderSize + fNew.Comments.Data.size();
