@@ -103,7 +103,7 @@ void ReadExtraFields(TID3v2Frame& fFrame, TTagBytes& fBody, int fVersion)
         fFrame.GroupIdentifier = byteIf(fFrame.GroupingIdentity);
         fFrame.EncryptionMethod = byteIf(fFrame.Encrypted);
         // A size with a byte of eight bits is no synchsafe number: its tagger wrote it plain.
-        const QByteArrayView declared = fFrame.DataLengthIndicator ? fBody.Take(4) : QByteArrayView();
+        const QByteArray declared = fFrame.DataLengthIndicator ? QByteArray(fBody.Take(4)) : QByteArray();
         const bool plain = std::any_of(declared.begin(), declared.end(), [](char fByte) { return fByte & 0x80; });
         fFrame.DataLengthIndicatorValue = plain ? FromBigEndian(declared) : FromSynchsafe(declared);
     }
