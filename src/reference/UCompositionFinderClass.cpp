@@ -107,16 +107,27 @@ bool NamesSeveralCatalogNumbers(const QString& fTitle, const TComposerRow& fComp
     if (text.isEmpty())
         return false;
     const QString rest = fTitle.mid(fTitle.indexOf(text) + text.size());
-    // Not a movement after a dash, "BWV 1041 - 1. Allegro": a range ends on a greater number.
-    static const QRegularExpression range(R"(\A\s*[-–—]\s*(\d{1,4})(?![\d.]))");
-    static const QRegularExpression digits(R"(\d+)");
+    // Not a movement after a dash, "BWV 1041 - 1. Allegro", "BWV 4 - 5 Versus IV": a range ends on a number greater
+    // than the last of the catalogue's, "JB 1:112", and no word follows it.
+    static const QRegularExpression range(R"(\A\s*[-–—]\s*(\d{1,4})(?![\d.])(?!\s*\p{L}))");
+    static const QRegularExpression digits(R"(\d+(?!.*\d))");
     if (const QRegularExpressionMatch match = range.match(rest); match.hasMatch()) {
-        const QRegularExpressionMatch first = digits.match(text);
-        if (first.hasMatch() && match.captured(1).toInt() > first.captured().toInt())
+        const QRegularExpressionMatch last = digits.match(text);
+        if (last.hasMatch() && match.captured(1).toInt() > last.captured().toInt())
             return true;
     }
+    // The same work again, with the number of one of its pieces, "BWV 147: Jesus bleibet meine Freude (BWV 147/10)",
+    // or by a later numbering with a letter, "K. 331 (K. 300i)", is no other work.
+    const auto isOtherWork = [&fFirst](const QString& fNumber) {
+        const QString main = SplitNumber(fNumber).Main;
+        if (main.isEmpty() || main.back().isLetter())
+            return false;
+        return std::none_of(fFirst.begin(), fFirst.end(), [&main](const QString& fFirstNumber) {
+            return SplitNumber(fFirstNumber).Main.compare(main, Qt::CaseInsensitive) == 0;
+        });
+    };
     const QStringList second = CatalogNumbersInTitle(rest, fComposer);
-    return !second.isEmpty() && second != fFirst;
+    return std::any_of(second.begin(), second.end(), isOtherWork);
 }
 
 } // namespace

@@ -586,6 +586,8 @@ TEST_F(SleeveFaults, TitlesThatOnceMetTheWrongWorkMeetTheirOwnOrAQuestion)
         {"Schubert", "Impromptus, D. 899 / D. 935", NotWritten},
         {"Johann Sebastian Bach", "Cello Suites, BWV 1007-1012", NotWritten},
         {"Johann Sebastian Bach", "Cello Suite No. 1 in G major BWV 1007 - 1. Prélude", WrittenAlone, "<CBWV~1007>"},
+        // The same work again, by a later numbering.
+        {"Mozart", "Piano Sonata No. 11 in A major, K. 331 (K. 300i)", WrittenAlone, "<CK~331>"},
     };
     for (const auto& [composer, title, outcome, mark] : cases) {
         const QString value = QString(title) + '@' + composer;
