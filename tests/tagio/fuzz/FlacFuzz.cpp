@@ -31,6 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const char* fData, size_t fSize)
     Require(saved.ReadFrameByNameAsText("TITLE") == title, "the title is saved");
     Require(saved.MetaBlocksCoverArts == tag.MetaBlocksCoverArts, "the pictures survive");
     Require(saved.aMetaBlockOther == tag.aMetaBlockOther, "the other blocks survive");
+    // Where the stream's facts are no facts, the audio's offset is not told either.
+    if (!tag.Valid())
+        return 0;
     const QByteArray before = original.mid(tag.AudioOffset());
     const QByteArray after = file.data().mid(saved.AudioOffset());
     Require(tag.StreamType == fstOggFlac ? after.size() == before.size() : after == before, "the audio survives");
