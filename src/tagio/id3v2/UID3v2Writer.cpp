@@ -8,6 +8,8 @@
 
 #include <QFileInfo>
 
+#include <cstring>
+
 #include <zlib.h>
 
 namespace quorlin {
@@ -113,12 +115,89 @@ TID3v2Result Rewrite(QFile& fFile, const TRewritePlan& fPlan)
     return copyUpTo(fFile.size()) && target.Commit() ? Success : failed();
 }
 
+/// The file as a plan would leave it, read without a byte written.
+class TPlannedFile : public QIODevice
+{
+public:
+    TPlannedFile(QFile& fFile, const QList<TSplice>& fSplices) : oFile(fFile)
+    {
+        qint64 position = 0;
+        for (const TSplice& splice : fSplices) {
+            oParts.append({position, splice.Offset - position, {}});
+            oParts.append({0, splice.Bytes.size(), splice.Bytes});
+            position = splice.End;
+        }
+        oParts.append({position, fFile.size() - position, {}});
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+
+    bool isSequential() const override { return false; }
+    qint64 size() const override
+    {
+        qint64 size = 0;
+        for (const TPart& part : oParts)
+            size += part.Length;
+        return size;
+    }
+
+protected:
+    qint64 readData(char* fData, qint64 fMaxSize) override
+    {
+        qint64 start = 0;
+        qint64 done = 0;
+        for (const TPart& part : oParts) {
+            const qint64 at = pos() + done;
+            if (done < fMaxSize && at >= start && at < start + part.Length) {
+                const qint64 count = std::min(fMaxSize - done, start + part.Length - at);
+                const qint64 within = at - start;
+                if (part.Bytes.isEmpty()) {
+                    if (!oFile.seek(part.FileOffset + within) || oFile.read(fData + done, count) != count)
+                        return -1;
+                } else {
+                    std::memcpy(fData + done, part.Bytes.constData() + within, static_cast<size_t>(count));
+                }
+                done += count;
+            }
+            start += part.Length;
+        }
+        return done;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    struct TPart
+    {
+        qint64 FileOffset; // where the part comes from the file, when it brings no bytes of its own
+        qint64 Length;
+        QByteArray Bytes;
+    };
+    QFile& oFile;
+    QList<TPart> oParts;
+};
+
+/// A tag chunk is only written where reading the file finds it again: in a damaged chain of chunks, a guess at where
+/// a chunk ends may change with what follows it.
+TID3v2Result RewriteChunks(QFile& fFile, const TRewritePlan& fPlan, qint64 fTagChunkSize)
+{
+    if (const auto* splices = std::get_if<QList<TSplice>>(&fPlan)) {
+        TPlannedFile planned(fFile, *splices);
+        const auto container = TChunkContainer::Examine(planned);
+        const auto chunk = container ? container->TagChunk() : std::nullopt;
+        // Our own chunks are of even size.
+        if (!chunk || chunk->Size != fTagChunkSize + fTagChunkSize % 2)
+            return BadContainer;
+    }
+    return Rewrite(fFile, fPlan);
+}
+
 TID3v2Result PutTag(QFile& fFile, const TNewTag& fTag, qint64 fPadding)
 {
     const auto container = TChunkContainer::Examine(fFile);
     const auto chunk = container ? container->TagChunk() : std::nullopt;
-    if (container && !chunk)
-        return Rewrite(fFile, container->PlanAddition(fTag.WithPadding(fPadding)));
+    if (container && !chunk) {
+        const QByteArray bytes = fTag.WithPadding(fPadding);
+        return RewriteChunks(fFile, container->PlanAddition(bytes), bytes.size());
+    }
     if (chunk && chunk->DataEnd() > fFile.size())
         return BadContainer;
 
@@ -148,7 +227,7 @@ TID3v2Result PutTag(QFile& fFile, const TNewTag& fTag, qint64 fPadding)
     if (!chunk)
         return Rewrite(fFile, QList{TSplice{0, room, bytes}});
     bytes += ReadAt(fFile, offset + room, limit - room);
-    return Rewrite(fFile, container->PlanEnlargement(bytes));
+    return RewriteChunks(fFile, container->PlanEnlargement(bytes), bytes.size());
 }
 
 } // namespace

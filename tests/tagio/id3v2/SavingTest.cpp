@@ -124,6 +124,11 @@ TEST(ID3v2Saving, AFileThatIsNotUnderstoodStaysAsItIs)
              Samples,
          NotWave},
         {"future.mp3", Tag(5, QByteArray(500, 0)) + MpegAudio, UnsupportedVersion},
+        // Chunks whose ends are guessed from what follows them: a tag added behind them would not be found again.
+        {"torn chain.wav",
+         QByteArray::fromHex(
+             "524946463001000057415645666d7420260000000100010040494433203e0000494e464f495346540e0000004c61766635392e32372e313049443328008003000000543000646174614000000000006b050000fb"),
+         BadContainer},
     };
     for (const auto& [name, bytes, result] : cases) {
         SCOPED_TRACE(name.toStdString());
