@@ -6,6 +6,7 @@
 #include "support/USoundCaptureClass.h"
 #include "support/UTestLibrary.h"
 
+#include "foundation/UDMTrans.h"
 #include "platform/desktop/UFolders.h"
 
 namespace quorlin::test {
@@ -155,7 +156,19 @@ QString OpenTagEditorFromThePlayer(TDesktop& fDesktop, const TStudio& fStudio, c
         },
         "Loading Quorlin Tagger");
     fDesktop.Answer(tip, {"Return"});
-    return fDesktop.WaitForWindow("Quorlin Tagger \\(.*\\)");
+    const QString tagger = fDesktop.WaitForWindow("Quorlin Tagger \\(.*\\)");
+    // Keys pressed while the tag editor still reads its grid are not taken, and a command whose first keys were lost
+    // would act on other rows: Show/hide columns, closed at once, opens only once the grid is there.
+    const QString columns = OpenWith(
+        fDesktop,
+        [&] {
+            for (const QString& box : fDesktop.Windows("Information"))
+                fDesktop.Answer(box, {"Return"});
+            fDesktop.Press(tagger, {"ctrl+h"});
+        },
+        QRegularExpression::escape(TDMTrans::strgsChkSelectCol()));
+    fDesktop.Answer(columns, {"Escape"});
+    return tagger;
 }
 
 /// Selects every row of the tag editor's grid, then gives the command with the keys; gives the window it opens.
