@@ -318,6 +318,19 @@ TEST(AudioFiles, AValueTooLongForItsPlaceIsRefusedAndTheFileKept)
     EXPECT_TRUE(FileBytes(path) == before);
 }
 
+TEST(AudioFiles, ARefusedTagSaysWhyBesideItsNumber)
+{
+    // The chunks of a cut recording end past the file: a tag added behind them would not be found again.
+    const QByteArray whole = FileBytes(MakeAudioFile(Scratch("whole.wav"), {{etTitle, "Kept"}}));
+    const QString path = PutFile(Scratch("cut.wav"), whole.chopped(10));
+    const auto file = TAudioFile::ForFile(path);
+    ASSERT_TRUE(file->SetAll(MakeRecord({{etAlbum, "Lost"}})));
+    EXPECT_FALSE(file->SaveFile());
+    EXPECT_THAT(file->LastError().toStdString(),
+                testing::AllOf(testing::HasSubstr("error code: 5\n"), testing::HasSubstr("no safe place")));
+    EXPECT_TRUE(FileBytes(path) == whole.chopped(10));
+}
+
 TEST(AudioFiles, AWmaHeaderWhoseSizeLiesIsNotRewritten)
 {
     // The header would be written over as many bytes as its size claims, into the audio or short of it.

@@ -16,6 +16,12 @@ namespace quorlin {
 
 namespace {
 
+/// The number that a failure is known by, and what it means.
+QString CodeAndText(TID3v2Result fCode)
+{
+    return QString::number(static_cast<int>(fCode)) + '\n' + ID3v2TagErrorText(fCode);
+}
+
 const TFrameID CommentID = "COMM";
 const TFrameID PictureID = "APIC";
 const TFrameID RatingID = "POPM";
@@ -222,7 +228,7 @@ bool TCorvane::LoadTag(TPictureLoading fPictures)
 {
     const TID3v2Result code = oID3v2Tag.LoadFromFile(FileName(), fPictures);
     if (code != TID3v2Result::Success && code != TID3v2Result::NoTag)
-        return Fail("Error reading ID3v2 tag, error code: " + QString::number(static_cast<int>(code)));
+        return Fail("Error reading ID3v2 tag, error code: " + CodeAndText(code));
 
     // A tag in front of a misnamed file of another format would ruin that file.
     using enum TAudioContent;
@@ -273,16 +279,14 @@ bool TCorvane::StoreTag()
     if (isEmpty && oGivesBackNoTag) {
         const TID3v2Result removed = TID3v2Tag::RemoveFromFile(FileName());
         return removed == TID3v2Result::Success ||
-               Fail("Error removing ID3v2 tag, error code: " + QString::number(static_cast<int>(removed)) +
-                    WithReason(LastWriteFailure()));
+               Fail("Error removing ID3v2 tag, error code: " + CodeAndText(removed) + WithReason(LastWriteFailure()));
     }
     if (oWasUnsynchronised)
         oID3v2Tag.ApplyUnsynchronisationOnAllFrames();
     const TID3v2Result code =
         oID3v2Tag.SaveToFile(FileName(), isEmpty ? TID3v2Tag::TEmptyTag::Allowed : TID3v2Tag::TEmptyTag::Refused);
     return code == TID3v2Result::Success ||
-           Fail("Error saving ID3v2 tag, error code: " + QString::number(static_cast<int>(code)) +
-                WithReason(LastWriteFailure()));
+           Fail("Error saving ID3v2 tag, error code: " + CodeAndText(code) + WithReason(LastWriteFailure()));
 }
 
 bool TCorvane::UsesRecordingTime() const

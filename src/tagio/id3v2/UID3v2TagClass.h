@@ -27,6 +27,9 @@ enum class TID3v2Result {
     Failed = 65535
 };
 
+/// What a result means, in a line for the user beside its number.
+QString ID3v2TagErrorText(TID3v2Result fCode);
+
 /// Names a frame by its index, or as the first with an identifier. Setters add a frame for an identifier that has none.
 struct TFrameRef
 {

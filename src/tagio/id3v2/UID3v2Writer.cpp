@@ -327,4 +327,36 @@ quint32 TID3v2Tag::CalculateTagCRC32() const
     return crc32_z(0, reinterpret_cast<const Bytef*>(bytes.constData()), bytes.size());
 }
 
+QString ID3v2TagErrorText(TID3v2Result fCode)
+{
+    switch (fCode) {
+    case Success:
+        return "Success.";
+    case NoTag:
+        return "No ID3v2 tag found.";
+    case NoFrames:
+        return "The tag holds no frame.";
+    case OnlyEmptyFrames:
+        return "The tag holds only empty frames.";
+    case CannotOpen:
+        return "Error opening file.";
+    case BadContainer:
+        return "The file is damaged or cut short, or not of the format that its name says: there is no safe place "
+               "for the tag in it. Nothing was written.";
+    case WriteFailed:
+        return "Error writing file.";
+    case ContainerTooLarge:
+        return "The file would grow past the 4 GB that its format can hold. Nothing was written.";
+    case UnsupportedVersion:
+        return "Error: not supported ID3v2 tag version.";
+    case NotWave:
+        return "Error not supported file format.";
+    case Locked:
+        return "Error: file is locked. Need exclusive access to write the ID3v2 tag to this file.";
+    case Failed:
+        break;
+    }
+    return "Unknown error occurred.";
+}
+
 } // namespace quorlin
