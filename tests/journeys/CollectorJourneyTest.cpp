@@ -144,6 +144,14 @@ QString OpenWith(TDesktop& fDesktop, const std::function<void()>& fCommand, cons
     return opened;
 }
 
+/// Waits until a program takes commands again: keys pressed while it is at work, such as reading its grid, are not
+/// taken, and a command whose first keys were lost would act on something else. The probe opens a window with the
+/// title only once the program is idle; it is closed at once.
+void WaitUntilTakingCommands(TDesktop& fDesktop, const std::function<void()>& fProbe, const QString& fTitlePattern)
+{
+    fDesktop.Answer(OpenWith(fDesktop, fProbe, fTitlePattern), {"Escape"});
+}
+
 /// Opens the tag editor on the folders of the titles chosen with the keys in the player, past its tip; gives its
 /// window.
 QString OpenTagEditorFromThePlayer(TDesktop& fDesktop, const TStudio& fStudio, const QStringList& fKeys)
@@ -157,9 +165,8 @@ QString OpenTagEditorFromThePlayer(TDesktop& fDesktop, const TStudio& fStudio, c
         "Loading Quorlin Tagger");
     fDesktop.Answer(tip, {"Return"});
     const QString tagger = fDesktop.WaitForWindow("Quorlin Tagger \\(.*\\)");
-    // Keys pressed while the tag editor still reads its grid are not taken, and a command whose first keys were lost
-    // would act on other rows: Show/hide columns, closed at once, opens only once the grid is there.
-    const QString columns = OpenWith(
+    // The tag editor reads its grid first: Show/hide columns opens only then.
+    WaitUntilTakingCommands(
         fDesktop,
         [&] {
             for (const QString& box : fDesktop.Windows("Information"))
@@ -167,7 +174,6 @@ QString OpenTagEditorFromThePlayer(TDesktop& fDesktop, const TStudio& fStudio, c
             fDesktop.Press(tagger, {"ctrl+h"});
         },
         QRegularExpression::escape(TDMTrans::strgsChkSelectCol()));
-    fDesktop.Answer(columns, {"Escape"});
     return tagger;
 }
 
@@ -189,6 +195,15 @@ QString OnEveryRow(TDesktop& fDesktop, const QString& fTagger, const QStringList
 QStringList SaveShownTitlesAsPlaylist(TDesktop& fDesktop, const TStudio& fStudio)
 {
     fDesktop.Press(fStudio.Player, {"F5"});
+    // The player reads the library again first: the information of its first title, named by its file, comes only
+    // then.
+    WaitUntilTakingCommands(
+        fDesktop,
+        [&] {
+            fDesktop.Click(fStudio.Player, FirstTitleX, FirstTitleY);
+            fDesktop.Press(fStudio.Player, {"ctrl+m"});
+        },
+        QRegularExpression::escape(fStudio.Music + "Bach/Goldberg/") + ".*\\.flac");
     fDesktop.Click(fStudio.Player, FirstTitleX, FirstTitleY);
     fDesktop.Press(fStudio.Player, {"ctrl+a", "ctrl+l", "alt+f", "Return", "Return"});
     const QString fileBox = fDesktop.WaitForWindow("Save as playlist");

@@ -228,6 +228,9 @@ QImage TDesktop::Capture(const QString& fWindow) const
 
 void TDesktop::Click(const QString& fWindow, int fX, int fY, int fClicks) const
 {
+    // Where another window covers the point, the click would go to that one: the desktop has no window manager to
+    // raise the window that the collector means.
+    Drive({"windowraise", fWindow});
     Drive({"mousemove", "--sync", "--window", fWindow, QString::number(fX), QString::number(fY)});
     Drive({"click", "--repeat", QString::number(fClicks), "1"});
 }

@@ -64,7 +64,7 @@ public:
     void Resize(const QString& fWindow, int fWidth, int fHeight) const;
     /// The window as the display shows it now; a null image when it cannot be read.
     QImage Capture(const QString& fWindow) const;
-    /// Clicks, or double-clicks, at a point of the window.
+    /// Raises the window above the others, then clicks, or double-clicks, at a point of it.
     void Click(const QString& fWindow, int fX, int fY, int fClicks = 1) const;
     /// The process that shows the window.
     qint64 ProcessOf(const QString& fWindow) const;
