@@ -5,6 +5,7 @@
 #include "tagio/UCustomLabels.h"
 #include "tagio/UTagMaps.h"
 #include "tagio/UTaggerClass.h"
+#include "tagio/id3v2/UID3v2Fixtures.h"
 #include "tagio/id3v2/UID3v2TagClass.h"
 
 #include <QtEndian>
@@ -327,8 +328,20 @@ TEST(AudioFiles, ARefusedTagSaysWhyBesideItsNumber)
     ASSERT_TRUE(file->SetAll(MakeRecord({{etAlbum, "Lost"}})));
     EXPECT_FALSE(file->SaveFile());
     EXPECT_THAT(file->LastError().toStdString(),
-                testing::AllOf(testing::HasSubstr("error code: 5\n"), testing::HasSubstr("no safe place")));
+                testing::AllOf(testing::HasSubstr("error code: 5\n"), testing::HasSubstr("cannot be changed safely")));
     EXPECT_TRUE(FileBytes(path) == whole.chopped(10));
+
+    // Where the number stands for any failure, the reason that was found takes the place of its meaning.
+    const QByteArray hiding =
+        Tag(3, Bytes("\x7F\x7F\x7F\x7F\0\0\0\0\0\0") + Frame3("TPE1", "\0Bach"), 0x40) + MpegAudio;
+    const QString mp3 = PutFile(Scratch("hiding.mp3"), hiding);
+    const auto tagged = TAudioFile::ForFile(mp3);
+    ASSERT_TRUE(tagged->SetAll(MakeRecord({{etAlbum, "Lost"}})));
+    EXPECT_FALSE(tagged->SaveFile());
+    EXPECT_THAT(tagged->LastError().toStdString(),
+                testing::AllOf(testing::HasSubstr("error code: 65535\nThe extended header"),
+                               testing::Not(testing::HasSubstr("Unknown"))));
+    EXPECT_TRUE(FileBytes(mp3) == hiding);
 }
 
 TEST(AudioFiles, AWmaHeaderWhoseSizeLiesIsNotRewritten)

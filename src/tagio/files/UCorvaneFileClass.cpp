@@ -16,10 +16,13 @@ namespace quorlin {
 
 namespace {
 
-/// The number that a failure is known by, and what it means.
-QString CodeAndText(TID3v2Result fCode)
+/// The number that a failure is known by, and what it means; the reason found, in place of the meaning where the
+/// number alone says nothing.
+QString CodeAndText(TID3v2Result fCode, const QString& fReason = {})
 {
-    return QString::number(static_cast<int>(fCode)) + '\n' + ID3v2TagErrorText(fCode);
+    const QString meaning =
+        fCode == TID3v2Result::Failed && !fReason.isEmpty() ? fReason : ID3v2TagErrorText(fCode) + WithReason(fReason);
+    return QString::number(static_cast<int>(fCode)) + '\n' + meaning;
 }
 
 const TFrameID CommentID = "COMM";
@@ -279,14 +282,14 @@ bool TCorvane::StoreTag()
     if (isEmpty && oGivesBackNoTag) {
         const TID3v2Result removed = TID3v2Tag::RemoveFromFile(FileName());
         return removed == TID3v2Result::Success ||
-               Fail("Error removing ID3v2 tag, error code: " + CodeAndText(removed) + WithReason(LastWriteFailure()));
+               Fail("Error removing ID3v2 tag, error code: " + CodeAndText(removed, LastWriteFailure()));
     }
     if (oWasUnsynchronised)
         oID3v2Tag.ApplyUnsynchronisationOnAllFrames();
     const TID3v2Result code =
         oID3v2Tag.SaveToFile(FileName(), isEmpty ? TID3v2Tag::TEmptyTag::Allowed : TID3v2Tag::TEmptyTag::Refused);
     return code == TID3v2Result::Success ||
-           Fail("Error saving ID3v2 tag, error code: " + CodeAndText(code) + WithReason(LastWriteFailure()));
+           Fail("Error saving ID3v2 tag, error code: " + CodeAndText(code, LastWriteFailure()));
 }
 
 bool TCorvane::UsesRecordingTime() const

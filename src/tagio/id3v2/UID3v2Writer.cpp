@@ -93,8 +93,10 @@ TID3v2Result Rewrite(QFile& fFile, const TRewritePlan& fPlan)
 {
     if (const auto* refusal = std::get_if<TID3v2Result>(&fPlan))
         return *refusal;
-    if (fFile.error() == QFileDevice::ReadError)
-        return BadContainer;
+    if (fFile.error() == QFileDevice::ReadError) {
+        NoteWriteFailure(fFile.errorString());
+        return Failed;
+    }
     if (IsFileLocked(fFile.fileName()))
         return Locked;
     TReplacingFile target(fFile.fileName());
@@ -341,8 +343,8 @@ QString ID3v2TagErrorText(TID3v2Result fCode)
     case CannotOpen:
         return "Error opening file.";
     case BadContainer:
-        return "The file is damaged or cut short, or not of the format that its name says: there is no safe place "
-               "for the tag in it. Nothing was written.";
+        return "The file is damaged or cut short, or not of the format that its name says, so that its tag cannot "
+               "be changed safely. Nothing was written.";
     case WriteFailed:
         return "Error writing file.";
     case ContainerTooLarge:
