@@ -521,5 +521,22 @@ TEST(AudioFiles, DurationAndCoverSizeAreReadFromThePath)
     EXPECT_TRUE(record.CoverInMem.isEmpty());
 }
 
+TEST(AudioFiles, AnMp3WithoutAXingHeaderHasTheLengthOfItsFrames)
+{
+    // Two seconds of silence, then two of noise: the first frames have the lowest bitrate of the stream.
+    const QStringList source{"-f", "lavfi", "-i", "anoisesrc=r=44100:seed=1:d=4,volume='gte(t,2)':eval=frame"};
+    struct TCase
+    {
+        const char* Name;
+        QStringList Options;
+    };
+    for (const auto& [name, options] : {TCase{"vbr.mp3", {"-q:a", "0"}}, TCase{"cbr.mp3", {"-b:a", "128k"}}}) {
+        RunWitness("ffmpeg", QStringList{"-v", "error", "-y"} << source << "-c:a"
+                                                              << "libmp3lame" << options << "-write_xing"
+                                                              << "0" << Scratch(name));
+        EXPECT_NEAR(ReadRecord(Scratch(name)).DurationSec, 4.0, 0.1) << name;
+    }
+}
+
 } // namespace
 } // namespace quorlin::test

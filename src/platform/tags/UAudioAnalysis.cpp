@@ -10,7 +10,9 @@
 #include <taglib/id3v2framefactory.h>
 #include <taglib/id3v2header.h>
 #include <taglib/mpegfile.h>
+#include <taglib/mpegheader.h>
 #include <taglib/wavfile.h>
+#include <taglib/xingheader.h>
 
 namespace quorlin {
 
@@ -58,10 +60,53 @@ TAudioProperties WithBitDepth(TAudioContent fContent, const TFile& fFile)
     return properties;
 }
 
+/// Whether frames at a quarter, half and three quarters of the stream have another bitrate than the first frame. The
+/// stream then varies its bitrate, and the first frame's tells nothing of the length.
+bool VariesItsBitrate(TagLib::MPEG::File& fFile, long fFirstFrame)
+{
+    const TagLib::MPEG::Header first(&fFile, fFirstFrame, false);
+    for (const long quarter : {1, 2, 3}) {
+        const long frame = fFile.nextFrameOffset(fFirstFrame + (fFile.length() - fFirstFrame) / 4 * quarter);
+        if (frame > 0 && TagLib::MPEG::Header(&fFile, frame, false).bitrate() != first.bitrate())
+            return true;
+    }
+    return false;
+}
+
+/// The length and the mean bitrate from the frames themselves, one after another; skips what is no frame.
+void CountFrames(TagLib::MPEG::File& fFile, long fFirstFrame, TAudioProperties& fProperties)
+{
+    const TagLib::MPEG::Header first(&fFile, fFirstFrame, false);
+    qint64 samples = 0;
+    qint64 bytes = 0;
+    for (long offset = fFirstFrame; offset >= 0 && offset < fFile.length();) {
+        const TagLib::MPEG::Header frame(&fFile, offset, false);
+        const bool belongs = frame.isValid() && frame.frameLength() > 0 && frame.version() == first.version() &&
+                             frame.layer() == first.layer() && frame.sampleRate() == first.sampleRate();
+        if (!belongs) {
+            offset = fFile.nextFrameOffset(offset + 1);
+            continue;
+        }
+        samples += frame.samplesPerFrame();
+        bytes += frame.frameLength();
+        offset += frame.frameLength();
+    }
+    if (samples == 0 || first.sampleRate() <= 0)
+        return;
+    fProperties.Duration = static_cast<double>(samples) / first.sampleRate();
+    fProperties.BitRate = static_cast<int>(std::lround(bytes * 8 / fProperties.Duration / 1000));
+}
+
 TAudioProperties MpegProperties(TCheckedStream& fStream)
 {
-    const TagLib::MPEG::File file(&fStream, TagLib::ID3v2::FrameFactory::instance());
+    TagLib::MPEG::File file(&fStream, TagLib::ID3v2::FrameFactory::instance());
     TAudioProperties properties = CommonProperties(Mp3, file.audioProperties());
+    // Without a Xing or VBRI header, TagLib takes the first frame's bitrate for the whole stream. That holds for a
+    // constant bitrate only; a varying one is counted frame by frame.
+    if (properties.Content == Mp3 && !file.audioProperties()->xingHeader()) {
+        if (const long firstFrame = file.firstFrameOffset(); firstFrame >= 0 && VariesItsBitrate(file, firstFrame))
+            CountFrames(file, firstFrame, properties);
+    }
     if (properties.Content == Mp3) {
         constexpr const char* versions[] = {"1", "2", "2.5"};
         properties.Version = QString("MPEG %1 Layer %2")
