@@ -59,6 +59,8 @@ struct TFrameList
     QList<TID3v2Frame> Frames;
     bool SizesFit = true;
     bool OnlyPaddingFollows = true;
+    /// A frame whose size runs past the tag holds frames: those that follow it in the file.
+    bool FramesSwallowed = false;
 
     bool IsSound() const { return SizesFit && OnlyPaddingFollows; }
 };
@@ -75,6 +77,32 @@ bool LeadsToFrame(TTagBytes fBytes, const TFrameFormat& fFormat)
     constexpr qint64 flagsSize = 2;
     fBytes.Skip(fFormat.SizeFrom(fBytes.Take(4)) + flagsSize);
     return TFrameID(fBytes.Peek(4)).IsValid();
+}
+
+/// Whether frames lie in these bytes, the last of them ending where the bytes or the padding do. That is what a
+/// frame whose size runs past the tag takes in of the frames behind it; a picture or a text holds no frame head whose
+/// size leads exactly there by chance. The last frame of such a chain is found alone, so one pass does.
+bool HoldsFrames(const TTagBytes& fBytes, const TFrameFormat& fFormat)
+{
+    const QByteArray bytes = fBytes.Peek(fBytes.Left());
+    const qsizetype idSize = fFormat.Version == 2 ? 3 : 4;
+    const qsizetype sizeSize = fFormat.Version == 2 ? 3 : 4;
+    const qsizetype headerSize = fFormat.Version == 2 ? 6 : 10;
+    qsizetype paddingStart = bytes.size();
+    while (paddingStart > 0 && bytes[paddingStart - 1] == '\0')
+        --paddingStart;
+    for (qsizetype at = 0; at + headerSize <= bytes.size(); ++at) {
+        // Most bytes can begin no name, and a picture may be long.
+        if (const char first = bytes[at]; (first < 'A' || first > 'Z') && (first < '0' || first > '9'))
+            continue;
+        const QByteArray id = bytes.mid(at, idSize);
+        if (!TFrameID(fFormat.Version == 2 ? id + 'X' : id).IsValid())
+            continue;
+        const qint64 size = fFormat.SizeFrom(QByteArrayView(bytes).sliced(at + idSize, sizeSize));
+        if (const qint64 end = at + headerSize + size; end >= paddingStart && end <= bytes.size())
+            return true;
+    }
+    return false;
 }
 
 std::optional<TFrameID> ReadFrameID(TTagBytes& fBytes, const TFrameFormat& fFormat)
@@ -136,10 +164,13 @@ TFrameList ReadFrames(TTagBytes fBytes, const TFrameFormat& fFormat)
     while (const auto id = ReadFrameID(fBytes, fFormat)) {
         const qint64 size = fFormat.SizeFrom(fBytes.Take(fFormat.Version == 2 ? 3 : 4));
         const quint16 flags = fFormat.Version == 2 ? 0 : FromBigEndian(fBytes.Take(2));
-        list.SizesFit = list.SizesFit && size <= fBytes.Left();
+        const bool fits = size <= fBytes.Left();
+        list.SizesFit = list.SizesFit && fits;
 
         const qint64 start = fBytes.Position;
         fBytes.Skip(size);
+        list.FramesSwallowed = list.FramesSwallowed ||
+                               (!fits && HoldsFrames({fBytes.Stream, fBytes.ReadFailed, start, fBytes.End}, fFormat));
         list.Frames += ReadFrame(*id, flags, {fBytes.Stream, fBytes.ReadFailed, start, fBytes.Position}, fFormat);
         padding.Position = fBytes.Position;
     }
@@ -167,8 +198,7 @@ bool ReadExtendedHeader(TID3v2Tag& fTag, TTagBytes& fBytes)
 
 /// Reads by the standard. When that leaves bytes unexplained, the version's one widespread mistake is tried: plain
 /// frame sizes in version 2.4, and unsynchronisation of single bodies before it.
-QList<TID3v2Frame> ReadTagBody(TID3v2Tag& fTag, const TTagBytes& fStored, TPictureLoading fPictures,
-                               bool& fHeaderHidesFrames)
+TFrameList ReadTagBody(TID3v2Tag& fTag, const TTagBytes& fStored, TPictureLoading fPictures, bool& fHeaderHidesFrames)
 {
     const auto read = [&](TTagBytes fBytes, bool fSynchsafeSizes, bool fBodiesUnsynchronised) {
         fHeaderHidesFrames = !ReadExtendedHeader(fTag, fBytes) || fHeaderHidesFrames;
@@ -176,7 +206,7 @@ QList<TID3v2Frame> ReadTagBody(TID3v2Tag& fTag, const TTagBytes& fStored, TPictu
     };
     const bool isVersion4 = fTag.MajorVersion == 4;
     if (!isVersion4 && !fTag.Unsynchronised)
-        return read(fStored, false, false).Frames;
+        return read(fStored, false, false);
 
     TFrameList standard;
     if (isVersion4) {
@@ -188,11 +218,11 @@ QList<TID3v2Frame> ReadTagBody(TID3v2Tag& fTag, const TTagBytes& fStored, TPictu
         standard = read({decoded, fStored.ReadFailed, 0, decoded.size()}, false, false);
     }
     if (standard.IsSound())
-        return standard.Frames;
+        return standard;
     const TFrameList mistaken = read(fStored, false, fTag.Unsynchronised);
     // Leftovers in the padding leave both readings unsound; then the one that finds more frames is right.
     const qsizetype gain = mistaken.Frames.size() - standard.Frames.size();
-    return (gain > 0 && mistaken.SizesFit) || (gain == 0 && mistaken.IsSound()) ? mistaken.Frames : standard.Frames;
+    return (gain > 0 && mistaken.SizesFit) || (gain == 0 && mistaken.IsSound()) ? mistaken : standard;
 }
 
 /// From the tag's first byte to the end of its chunk or of the stream.
@@ -252,7 +282,9 @@ TID3v2Result TID3v2Tag::LoadFromStream(QIODevice& fStream, TPictureLoading fPict
         FooterPresent = header->Flags & THeader::Footer;
     }
     bytes->End = std::min(bytes->End, bytes->Position + Size - THeader::Length);
-    Frames = ReadTagBody(*this, *bytes, fPictures, oHeaderHidesFrames);
+    TFrameList read = ReadTagBody(*this, *bytes, fPictures, oHeaderHidesFrames);
+    Frames = std::move(read.Frames);
+    oFrameHidesFrames = read.FramesSwallowed;
     // A tag of which the drive gave only a part must not pass for the whole, or a save would drop the rest.
     if (readFailed) {
         Clear();

@@ -190,6 +190,29 @@ TEST(ID3v2Frames, AnExtendedHeaderThatRunsPastTheTagIsNotSavedOverItsFrames)
     EXPECT_EQ(LoadTag(path).GetUnicodeText("TPE1"), "Bach");
 }
 
+TEST(ID3v2Frames, AFrameThatRunsPastTheTagIsNotSavedOverTheFramesBehindIt)
+{
+    // The title's size, made far too large, takes in the frames that follow it.
+    const auto swollen = [](QByteArray fFrame) { return fFrame.replace(4, 1, "\x7F"); };
+    const QByteArray title = Bytes("\0Old");
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"2.2", Tag(2, Bytes("TT2\x7F\0\0") + title + Bytes("TP1\0\0\5") + Artist)},
+        {"2.3", Tag(3, swollen(Frame3("TIT2", title)) + Frame3("TALB", Artist) + Frame3("TPE1", Artist))},
+        {"2.3 with padding", Tag(3, swollen(Frame3("TIT2", title)) +
+                                        Frame3("TPE1", Bytes("\1\xFF\xFE"
+                                                             "B\0\0\0")) +
+                                        QByteArray(20, 0))},
+        {"2.4", Tag(4, swollen(Frame4("TIT2", title)) + Frame4("TPE1", Artist))},
+    };
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        const QString path = PutTrack(bytes);
+        EXPECT_EQ(SaveTitle(path, "Lost the rest"), TID3v2Result::Failed);
+        EXPECT_THAT(LastWriteFailure().toStdString(), testing::HasSubstr("frames behind it"));
+        EXPECT_TRUE(FileBytes(path) == bytes + MpegAudio);
+    }
+}
+
 TEST(ID3v2Frames, ABadSectorInsideAFrameFailsTheLoad)
 {
     struct TDamagedDrive : QBuffer
