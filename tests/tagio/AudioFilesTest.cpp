@@ -523,18 +523,29 @@ TEST(AudioFiles, DurationAndCoverSizeAreReadFromThePath)
 
 TEST(AudioFiles, AnMp3WithoutAXingHeaderHasTheLengthOfItsFrames)
 {
-    // Two seconds of silence, then two of noise: the first frames have the lowest bitrate of the stream.
-    const QStringList source{"-f", "lavfi", "-i", "anoisesrc=r=44100:seed=1:d=4,volume='gte(t,2)':eval=frame"};
+    const auto encode = [](const QString& fSource, const QStringList& fOptions) {
+        return RunWitness("ffmpeg", QStringList{"-v", "error", "-f", "lavfi", "-i", fSource, "-c:a", "libmp3lame"}
+                                        << fOptions << QStringList{"-write_xing", "0", "-f", "mp3", "-"});
+    };
+    // Silence, then noise: the first frames have the lowest bitrate of the stream.
+    const auto quietStart = [](int fRate, int fSeconds) {
+        return QString("anoisesrc=r=%1:seed=1:d=%2,volume='gte(t,%2/2)':eval=frame").arg(fRate).arg(fSeconds);
+    };
     struct TCase
     {
         const char* Name;
-        QStringList Options;
+        QByteArray Bytes;
+        double Seconds;
     };
-    for (const auto& [name, options] : {TCase{"vbr.mp3", {"-q:a", "0"}}, TCase{"cbr.mp3", {"-b:a", "128k"}}}) {
-        RunWitness("ffmpeg", QStringList{"-v", "error", "-y"} << source << "-c:a"
-                                                              << "libmp3lame" << options << "-write_xing"
-                                                              << "0" << Scratch(name));
-        EXPECT_NEAR(ReadRecord(Scratch(name)).DurationSec, 4.0, 0.1) << name;
+    const TCase cases[] = {
+        {"varying", encode(quietStart(44100, 4), {"-q:a", "0"}), 4.05},
+        {"constant", encode(quietStart(44100, 4), {"-b:a", "128k"}), 4.05},
+        {"an introduction of another sample rate",
+         encode(quietStart(48000, 1), {"-q:a", "0"}) + encode(quietStart(44100, 3), {"-q:a", "0"}), 4.06},
+    };
+    for (const auto& [name, bytes, seconds] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_NEAR(ReadRecord(PutFile(Scratch("frames.mp3"), bytes)).DurationSec, seconds, 0.05);
     }
 }
 
