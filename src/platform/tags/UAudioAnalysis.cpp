@@ -10,7 +10,6 @@
 #include <taglib/id3v2framefactory.h>
 #include <taglib/id3v2header.h>
 #include <taglib/mpegfile.h>
-#include <taglib/mpegheader.h>
 #include <taglib/wavfile.h>
 #include <taglib/xingheader.h>
 
@@ -141,15 +140,15 @@ private:
 /// The length and the mean bitrate from the frames themselves, each by its own samples and sample rate: a stream may
 /// begin with an introduction of another rate. Where something else lies between frames, the count goes on at the
 /// next frame head that another alike one follows.
-void CountFrames(TCheckedStream& fStream, qint64 fFirstFrame, qint64 fEnd, TAudioProperties& fProperties)
+void CountFrames(TCheckedStream& fStream, qint64 fEnd, TAudioProperties& fProperties)
 {
     // The longest frame, of layer II at 384 kbit/s and 32 kHz, and the head of the next.
     constexpr qsizetype longestFrame = 1729;
     TStreamBlocks blocks(fStream);
     double duration = 0;
     qint64 bytes = 0;
-    bool inStep = true; // the first frame is known to be followed by another
-    for (qint64 offset = fFirstFrame; offset + 4 <= fEnd;) {
+    bool inStep = false;
+    for (qint64 offset = 0; offset + 4 <= fEnd;) {
         const QByteArrayView here = blocks.At(offset, std::min<qint64>(longestFrame + 4, fEnd - offset));
         if (here.size() < 4)
             break; // the stream failed
@@ -172,29 +171,47 @@ void CountFrames(TCheckedStream& fStream, qint64 fFirstFrame, qint64 fEnd, TAudi
     fProperties.BitRate = static_cast<int>(std::lround(bytes * 8 / duration / 1000));
 }
 
-/// Whether frames at a quarter, half and three quarters of the stream have another bitrate than the first frame. The
-/// stream then varies its bitrate, and the first frame's tells nothing of the length.
-bool VariesItsBitrate(TagLib::MPEG::File& fFile, long fFirstFrame)
+/// Whether runs of frames at a quarter, half and three quarters of the stream have another bitrate or sample rate
+/// than the first frame: the stream then varies them, and the first frame tells nothing of the length. One read
+/// each; a single frame would often share the first one's bitrate by chance.
+bool VariesItsFrames(TCheckedStream& fStream, qint64 fEnd, const TAudioProperties& fFirst)
 {
-    const TagLib::MPEG::Header first(&fFile, fFirstFrame, false);
-    for (const long quarter : {1, 2, 3}) {
-        const long frame = fFile.nextFrameOffset(fFirstFrame + (fFile.length() - fFirstFrame) / 4 * quarter);
-        if (frame > 0 && TagLib::MPEG::Header(&fFile, frame, false).bitrate() != first.bitrate())
-            return true;
+    constexpr qsizetype window = 8192;
+    constexpr int longestRun = 16;
+    for (const int quarter : {1, 2, 3}) {
+        const QByteArray bytes = fStream.ReadAt(fEnd / 4 * quarter, window);
+        const auto headAt = [&](qsizetype fOffset) {
+            return fOffset < bytes.size() ? ReadFrameHead(QByteArrayView(bytes).sliced(fOffset)) : TFrameHead();
+        };
+        int run = 0;
+        for (qsizetype offset = 0; offset + 4 <= bytes.size() && run < longestRun;) {
+            const TFrameHead frame = headAt(offset);
+            if (run == 0 && (frame.Length == 0 || !headAt(offset + frame.Length).IsAlike(frame))) {
+                ++offset;
+                continue;
+            }
+            if (frame.Length == 0 || offset + frame.Length > bytes.size())
+                break;
+            if (frame.BitRate != fFirst.BitRate || frame.SampleRate != fFirst.SampleRate)
+                return true;
+            offset += frame.Length;
+            ++run;
+        }
     }
     return false;
 }
 
 TAudioProperties MpegProperties(TCheckedStream& fStream)
 {
-    TagLib::MPEG::File file(&fStream, TagLib::ID3v2::FrameFactory::instance());
+    const TagLib::MPEG::File file(&fStream, TagLib::ID3v2::FrameFactory::instance());
     TAudioProperties properties = CommonProperties(Mp3, file.audioProperties());
     // Without a Xing or VBRI header, TagLib takes the first frame's bitrate for the whole stream. That holds for a
     // constant bitrate only; a varying one is counted frame by frame.
     if (properties.Content == Mp3 && !file.audioProperties()->xingHeader()) {
-        if (const long firstFrame = file.firstFrameOffset(); firstFrame >= 0 && VariesItsBitrate(file, firstFrame))
-            CountFrames(fStream, firstFrame, file.hasID3v1Tag() ? fStream.length() - 128 : fStream.length(),
-                        properties);
+        const qint64 end = file.hasID3v1Tag() ? fStream.length() - 128 : fStream.length();
+        // TagLib's properties are those of the first frame then.
+        if (VariesItsFrames(fStream, end, properties))
+            CountFrames(fStream, end, properties);
     }
     if (properties.Content == Mp3) {
         constexpr const char* versions[] = {"1", "2", "2.5"};
