@@ -151,7 +151,7 @@ void CountFrames(TCheckedStream& fStream, qint64 fEnd, TAudioProperties& fProper
     for (qint64 offset = 0; offset + 4 <= fEnd;) {
         const QByteArrayView here = blocks.At(offset, std::min<qint64>(longestFrame + 4, fEnd - offset));
         if (here.size() < 4)
-            break; // the stream failed
+            break; // the stream failed; see below
         const TFrameHead frame = ReadFrameHead(here);
         const bool whole = frame.Length > 0 && frame.Length <= here.size();
         if (whole && (inStep || ReadFrameHead(here.sliced(frame.Length)).IsAlike(frame))) {
@@ -165,7 +165,8 @@ void CountFrames(TCheckedStream& fStream, qint64 fEnd, TAudioProperties& fProper
         const qsizetype sync = here.sliced(1).indexOf('\xFF');
         offset += sync < 0 ? here.size() : sync + 1;
     }
-    if (duration <= 0)
+    // A stream that failed on the way gives too short a length; TagLib's estimate is the better one then.
+    if (duration <= 0 || !fStream.Error().isEmpty())
         return;
     fProperties.Duration = duration;
     fProperties.BitRate = static_cast<int>(std::lround(bytes * 8 / duration / 1000));
