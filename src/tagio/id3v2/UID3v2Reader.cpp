@@ -79,27 +79,96 @@ bool LeadsToFrame(TTagBytes fBytes, const TFrameFormat& fFormat)
     return TFrameID(fBytes.Peek(4)).IsValid();
 }
 
-/// Whether frames lie in these bytes, the last of them ending where the bytes or the padding do. That is what a
-/// frame whose size runs past the tag takes in of the frames behind it; a picture or a text holds no frame head whose
-/// size leads exactly there by chance. The last frame of such a chain is found alone, so one pass does.
-bool HoldsFrames(const TTagBytes& fBytes, const TFrameFormat& fFormat)
+/// The head of a frame that a frame whose size runs past the tag may have taken in. Only the names that the versions
+/// define and the flags that the version allows, and a text's encoding: a picture or a text rarely looks like that by
+/// chance.
+struct TFrameHead
 {
-    const QByteArray bytes = fBytes.Peek(fBytes.Left());
-    const qsizetype idSize = fFormat.Version == 2 ? 3 : 4;
-    const qsizetype sizeSize = fFormat.Version == 2 ? 3 : 4;
-    const qsizetype headerSize = fFormat.Version == 2 ? 6 : 10;
+    QByteArrayView ID;
+    qint64 Size = 0;
+    qsizetype Length = 0; // of the head itself; 0 where it is none
+
+    static TFrameHead At(QByteArrayView fBytes, qsizetype fAt, const TFrameFormat& fFormat)
+    {
+        const bool short3 = fFormat.Version == 2;
+        const qsizetype idSize = short3 ? 3 : 4;
+        const qsizetype length = short3 ? 6 : 10;
+        if (fAt + length > fBytes.size())
+            return {};
+        const QByteArrayView id = fBytes.sliced(fAt, idSize);
+        const QByteArrayView size = fBytes.sliced(fAt + idSize, idSize);
+        const quint16 flags = short3 ? 0 : FromBigEndian(fBytes.sliced(fAt + 8, 2));
+        const quint16 allowedFlags = fFormat.Version == 4 ? 0x704F : 0xE0E0;
+        if (!IsDefined(id) || (flags & ~allowedFlags) != 0 ||
+            (fFormat.SynchsafeSizes && std::ranges::any_of(size, [](char fByte) { return fByte & 0x80; })))
+            return {};
+        const TFrameHead head{id, fFormat.SizeFrom(size), length};
+        const quint8 maxEncoding = fFormat.Version == 4 ? 3 : 1;
+        if (head.Size <= 0 || (id[0] == 'T' && flags == 0 && fAt + length < fBytes.size() &&
+                               static_cast<quint8>(fBytes[fAt + length]) > maxEncoding))
+            return {};
+        return head;
+    }
+
+    /// Texts by their first letter, the other frames of versions 2.2 to 2.4 by name.
+    static bool IsDefined(QByteArrayView fID)
+    {
+        if (!TFrameID(fID.size() == 3 ? fID.toByteArray() + 'X' : fID.toByteArray()).IsValid())
+            return false;
+        if (fID[0] == 'T')
+            return true;
+        static const QList<QByteArrayView> others{
+            "AENC", "APIC", "ASPI", "CHAP", "COMM", "COMR", "CTOC", "ENCR", "EQU2", "EQUA", "ETCO", "GEOB",
+            "GRID", "IPLS", "LINK", "MCDI", "MLLT", "OWNE", "PCNT", "POPM", "POSS", "PRIV", "RBUF", "RVA2",
+            "RVAD", "RVRB", "SEEK", "SIGN", "SYLT", "SYTC", "UFID", "USER", "USLT", "WCOM", "WCOP", "WOAF",
+            "WOAR", "WOAS", "WORS", "WPAY", "WPUB", "WXXX", "BUF",  "CNT",  "COM",  "CRA",  "CRM",  "ETC",
+            "EQU",  "GEO",  "IPL",  "LNK",  "MCI",  "MLL",  "PIC",  "POP",  "REV",  "RVA",  "SLT",  "STC",
+            "UFI",  "ULT",  "WAF",  "WAR",  "WAS",  "WCM",  "WCP",  "WPB",  "WXX"};
+        return others.contains(fID);
+    }
+};
+
+/// Where the frames that a chapter or a table of contents holds begin in its body; 0 for other frames.
+qsizetype SubFramesStart(const TFrameID& fHolder, QByteArrayView fBody)
+{
+    const qsizetype elementEnd = fBody.indexOf('\0') + 1;
+    if (elementEnd <= 0)
+        return 0;
+    if (fHolder == "CHAP")
+        return elementEnd + 16; // start and end by time and by offset
+    if (fHolder != "CTOC" || elementEnd + 2 > fBody.size())
+        return 0;
+    qsizetype at = elementEnd + 2; // flags, then the number of entries
+    for (int entry = static_cast<quint8>(fBody[elementEnd + 1]); entry > 0 && at < fBody.size(); --entry) {
+        const qsizetype end = fBody.indexOf('\0', at);
+        at = end < 0 ? fBody.size() : end + 1;
+    }
+    return at;
+}
+
+/// Whether frames lie in the body of a frame whose size runs past the tag, the last of them ending where the tag or
+/// its padding does: the frames behind it in the file. The last frame of such a chain is found alone, so one pass
+/// does. The frames of a chapter are its own, and passed over.
+bool HoldsFrames(const TFrameID& fHolder, const TTagBytes& fBody, const TFrameFormat& fFormat)
+{
+    const QByteArray bytes = fBody.Peek(fBody.Left());
     qsizetype paddingStart = bytes.size();
     while (paddingStart > 0 && bytes[paddingStart - 1] == '\0')
         --paddingStart;
-    for (qsizetype at = 0; at + headerSize <= bytes.size(); ++at) {
+    qsizetype at = SubFramesStart(fHolder, bytes);
+    if (at > 0) {
+        for (TFrameHead head = TFrameHead::At(bytes, at, fFormat);
+             head.Length > 0 && head.ID != "CHAP" && head.ID != "CTOC" && at + head.Length + head.Size <= bytes.size();
+             head = TFrameHead::At(bytes, at, fFormat))
+            at += head.Length + head.Size;
+    }
+    for (; at < paddingStart; ++at) {
         // Most bytes can begin no name, and a picture may be long.
-        if (const char first = bytes[at]; (first < 'A' || first > 'Z') && (first < '0' || first > '9'))
+        if (const char first = bytes[at]; first < 'A' || first > 'Z')
             continue;
-        const QByteArray id = bytes.mid(at, idSize);
-        if (!TFrameID(fFormat.Version == 2 ? id + 'X' : id).IsValid())
-            continue;
-        const qint64 size = fFormat.SizeFrom(QByteArrayView(bytes).sliced(at + idSize, sizeSize));
-        if (const qint64 end = at + headerSize + size; end >= paddingStart && end <= bytes.size())
+        const TFrameHead head = TFrameHead::At(bytes, at, fFormat);
+        if (const qint64 end = at + head.Length + head.Size;
+            head.Length > 0 && end >= paddingStart && end <= bytes.size())
             return true;
     }
     return false;
@@ -169,8 +238,9 @@ TFrameList ReadFrames(TTagBytes fBytes, const TFrameFormat& fFormat)
 
         const qint64 start = fBytes.Position;
         fBytes.Skip(size);
-        list.FramesSwallowed = list.FramesSwallowed ||
-                               (!fits && HoldsFrames({fBytes.Stream, fBytes.ReadFailed, start, fBytes.End}, fFormat));
+        list.FramesSwallowed =
+            list.FramesSwallowed ||
+            (!fits && HoldsFrames(*id, {fBytes.Stream, fBytes.ReadFailed, start, fBytes.End}, fFormat));
         list.Frames += ReadFrame(*id, flags, {fBytes.Stream, fBytes.ReadFailed, start, fBytes.Position}, fFormat);
         padding.Position = fBytes.Position;
     }
