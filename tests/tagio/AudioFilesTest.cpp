@@ -547,5 +547,40 @@ TEST(AudioFiles, DurationAndCoverSizeAreReadFromThePath)
     EXPECT_TRUE(record.CoverInMem.isEmpty());
 }
 
+TEST(AudioFiles, AnMp3WithoutAXingHeaderHasTheLengthOfItsFrames)
+{
+    const auto encode = [](const QString& fSource, const QStringList& fOptions) {
+        return RunWitness("ffmpeg", QStringList{"-v", "error", "-f", "lavfi", "-i", fSource, "-c:a", "libmp3lame"}
+                                        << fOptions << QStringList{"-write_xing", "0", "-f", "mp3", "-"});
+    };
+    // Silence, then noise: the first frames have the lowest bitrate of the stream.
+    const auto quietStart = [](int fRate, int fSeconds) {
+        return QString("anoisesrc=r=%1:seed=1:d=%2,volume='gte(t,%2/2)':eval=frame").arg(fRate).arg(fSeconds);
+    };
+    // Every eighth frame at 320 kbit/s, the others at 128: the frames that follow a quarter, half and three quarters
+    // of the stream have the first one's bitrate.
+    QByteArray varyingFrames;
+    for (int frame = 0; frame < 400; ++frame)
+        varyingFrames += frame % 8 == 7 ? Bytes("\xFF\xFB\xE0\x44") + QByteArray(1040, 0)
+                                        : Bytes("\xFF\xFB\x90\x44") + QByteArray(413, 0);
+    struct TCase
+    {
+        const char* Name;
+        QByteArray Bytes;
+        double Seconds;
+    };
+    const TCase cases[] = {
+        {"varying", encode(quietStart(44100, 4), {"-q:a", "0"}), 4.05},
+        {"constant", encode(quietStart(44100, 4), {"-b:a", "128k"}), 4.05},
+        {"an introduction of another sample rate",
+         encode(quietStart(48000, 1), {"-q:a", "0"}) + encode(quietStart(44100, 3), {"-q:a", "0"}), 4.06},
+        {"varying at other frames than those at the quarters", varyingFrames, 400 * 1152 / 44100.0},
+    };
+    for (const auto& [name, bytes, seconds] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_NEAR(ReadRecord(PutFile(Scratch("frames.mp3"), bytes)).DurationSec, seconds, 0.05);
+    }
+}
+
 } // namespace
 } // namespace quorlin::test

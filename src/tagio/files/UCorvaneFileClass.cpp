@@ -8,6 +8,7 @@
 
 #include <QDataStream>
 #include <QFile>
+#include <QFileInfo>
 #include <QScopeGuard>
 
 #include <ranges>
@@ -235,7 +236,11 @@ bool TCorvane::LoadTag(TPictureLoading fPictures)
 
     // A tag in front of a misnamed file of another format would ruin that file.
     using enum TAudioContent;
-    oProperties = AnalyzeAudioFile(FileName());
+    const QFileInfo file(FileName());
+    if (const TAnalysedFile analysed{FileName(), file.size(), file.lastModified()}; analysed != oAnalysed) {
+        oProperties = AnalyzeAudioFile(FileName());
+        oAnalysed = analysed;
+    }
     const TAudioContent content = oProperties.Content;
     if (content == Unknown ? code == TID3v2Result::NoTag
                            : content != Mp3 && content != Aac && content != Wav && content != Aiff)

@@ -4,6 +4,8 @@
 #include "tagio/UTagMaps.h"
 #include "tagio/id3v2/UID3v2TagClass.h"
 
+#include <QDateTime>
+
 #include <optional>
 
 namespace quorlin {
@@ -74,6 +76,16 @@ private:
     const TTagMap& oMap;
     TID3v2Tag oID3v2Tag;
     TAudioProperties oProperties;
+    /// The file as it was when its properties were read: loading it again unchanged, as to read its cover, need not
+    /// count the frames of a varying bitrate once more.
+    struct TAnalysedFile
+    {
+        QString Path;
+        qint64 Size = -1;
+        QDateTime Modified;
+
+        bool operator==(const TAnalysedFile&) const = default;
+    } oAnalysed;
     bool oWasUnsynchronised = false;
     bool oHadTag = false;
     /// The write gives back a file that had no ID3v2 tag: a tag that it leaves empty goes.

@@ -59,6 +59,8 @@ struct TFrameList
     QList<TID3v2Frame> Frames;
     bool SizesFit = true;
     bool OnlyPaddingFollows = true;
+    /// A frame whose size runs past the tag holds frames: those that follow it in the file.
+    bool FramesSwallowed = false;
 
     bool IsSound() const { return SizesFit && OnlyPaddingFollows; }
 };
@@ -75,6 +77,101 @@ bool LeadsToFrame(TTagBytes fBytes, const TFrameFormat& fFormat)
     constexpr qint64 flagsSize = 2;
     fBytes.Skip(fFormat.SizeFrom(fBytes.Take(4)) + flagsSize);
     return TFrameID(fBytes.Peek(4)).IsValid();
+}
+
+/// The head of a frame that a frame whose size runs past the tag may have taken in. Only the names that the versions
+/// define and the flags that the version allows, and a text's encoding: a picture or a text rarely looks like that by
+/// chance.
+struct TFrameHead
+{
+    QByteArrayView ID;
+    qint64 Size = 0;
+    qsizetype Length = 0; // of the head itself; 0 where it is none
+
+    static TFrameHead At(QByteArrayView fBytes, qsizetype fAt, const TFrameFormat& fFormat)
+    {
+        const bool short3 = fFormat.Version == 2;
+        const qsizetype idSize = short3 ? 3 : 4;
+        const qsizetype length = short3 ? 6 : 10;
+        if (fAt + length > fBytes.size())
+            return {};
+        const QByteArrayView id = fBytes.sliced(fAt, idSize);
+        const QByteArrayView size = fBytes.sliced(fAt + idSize, idSize);
+        const quint16 flags = short3 ? 0 : FromBigEndian(fBytes.sliced(fAt + 8, 2));
+        const quint16 allowedFlags = fFormat.Version == 4 ? 0x704F : 0xE0E0;
+        if (!IsDefined(id) || (flags & ~allowedFlags) != 0 ||
+            (fFormat.SynchsafeSizes && std::ranges::any_of(size, [](char fByte) { return fByte & 0x80; })))
+            return {};
+        const TFrameHead head{id, fFormat.SizeFrom(size), length};
+        const quint8 maxEncoding = fFormat.Version == 4 ? 3 : 1;
+        if (head.Size <= 0 || (id[0] == 'T' && flags == 0 && fAt + length < fBytes.size() &&
+                               static_cast<quint8>(fBytes[fAt + length]) > maxEncoding))
+            return {};
+        return head;
+    }
+
+    /// Texts by their first letter, the other frames of versions 2.2 to 2.4 by name.
+    static bool IsDefined(QByteArrayView fID)
+    {
+        if (!TFrameID(fID.size() == 3 ? fID.toByteArray() + 'X' : fID.toByteArray()).IsValid())
+            return false;
+        if (fID[0] == 'T')
+            return true;
+        static const QList<QByteArrayView> others{
+            "AENC", "APIC", "ASPI", "CHAP", "COMM", "COMR", "CTOC", "ENCR", "EQU2", "EQUA", "ETCO", "GEOB",
+            "GRID", "IPLS", "LINK", "MCDI", "MLLT", "OWNE", "PCNT", "POPM", "POSS", "PRIV", "RBUF", "RVA2",
+            "RVAD", "RVRB", "SEEK", "SIGN", "SYLT", "SYTC", "UFID", "USER", "USLT", "WCOM", "WCOP", "WOAF",
+            "WOAR", "WOAS", "WORS", "WPAY", "WPUB", "WXXX", "BUF",  "CNT",  "COM",  "CRA",  "CRM",  "ETC",
+            "EQU",  "GEO",  "IPL",  "LNK",  "MCI",  "MLL",  "PIC",  "POP",  "REV",  "RVA",  "SLT",  "STC",
+            "UFI",  "ULT",  "WAF",  "WAR",  "WAS",  "WCM",  "WCP",  "WPB",  "WXX"};
+        return others.contains(fID);
+    }
+};
+
+/// Where the frames that a chapter or a table of contents holds begin in its body; 0 for other frames.
+qsizetype SubFramesStart(const TFrameID& fHolder, QByteArrayView fBody)
+{
+    const qsizetype elementEnd = fBody.indexOf('\0') + 1;
+    if (elementEnd <= 0)
+        return 0;
+    if (fHolder == "CHAP")
+        return elementEnd + 16; // start and end by time and by offset
+    if (fHolder != "CTOC" || elementEnd + 2 > fBody.size())
+        return 0;
+    qsizetype at = elementEnd + 2; // flags, then the number of entries
+    for (int entry = static_cast<quint8>(fBody[elementEnd + 1]); entry > 0 && at < fBody.size(); --entry) {
+        const qsizetype end = fBody.indexOf('\0', at);
+        at = end < 0 ? fBody.size() : end + 1;
+    }
+    return at;
+}
+
+/// Whether frames lie in the body of a frame whose size runs past the tag, the last of them ending where the tag or
+/// its padding does: the frames behind it in the file. The last frame of such a chain is found alone, so one pass
+/// does. The frames of a chapter are its own, and passed over.
+bool HoldsFrames(const TFrameID& fHolder, const TTagBytes& fBody, const TFrameFormat& fFormat)
+{
+    const QByteArray bytes = fBody.Peek(fBody.Left());
+    qsizetype paddingStart = bytes.size();
+    while (paddingStart > 0 && bytes[paddingStart - 1] == '\0')
+        --paddingStart;
+    qsizetype at = SubFramesStart(fHolder, bytes);
+    if (at > 0) {
+        for (TFrameHead head = TFrameHead::At(bytes, at, fFormat);
+             head.Length > 0 && head.ID != "CHAP" && head.ID != "CTOC" && at + head.Length + head.Size <= bytes.size();
+             head = TFrameHead::At(bytes, at, fFormat))
+            at += head.Length + head.Size;
+    }
+    for (; at < paddingStart; ++at) {
+        // Most bytes can begin no name, and a picture may be long.
+        if (const char first = bytes[at]; first < 'A' || first > 'Z')
+            continue;
+        const TFrameHead head = TFrameHead::At(bytes, at, fFormat);
+        if (const qint64 end = at + head.Length + head.Size;
+            head.Length > 0 && end >= paddingStart && end <= bytes.size())
+            return true;
+    }
+    return false;
 }
 
 std::optional<TFrameID> ReadFrameID(TTagBytes& fBytes, const TFrameFormat& fFormat)
@@ -136,10 +233,14 @@ TFrameList ReadFrames(TTagBytes fBytes, const TFrameFormat& fFormat)
     while (const auto id = ReadFrameID(fBytes, fFormat)) {
         const qint64 size = fFormat.SizeFrom(fBytes.Take(fFormat.Version == 2 ? 3 : 4));
         const quint16 flags = fFormat.Version == 2 ? 0 : FromBigEndian(fBytes.Take(2));
-        list.SizesFit = list.SizesFit && size <= fBytes.Left();
+        const bool fits = size <= fBytes.Left();
+        list.SizesFit = list.SizesFit && fits;
 
         const qint64 start = fBytes.Position;
         fBytes.Skip(size);
+        list.FramesSwallowed =
+            list.FramesSwallowed ||
+            (!fits && HoldsFrames(*id, {fBytes.Stream, fBytes.ReadFailed, start, fBytes.End}, fFormat));
         list.Frames += ReadFrame(*id, flags, {fBytes.Stream, fBytes.ReadFailed, start, fBytes.Position}, fFormat);
         padding.Position = fBytes.Position;
     }
@@ -167,8 +268,7 @@ bool ReadExtendedHeader(TID3v2Tag& fTag, TTagBytes& fBytes)
 
 /// Reads by the standard. When that leaves bytes unexplained, the version's one widespread mistake is tried: plain
 /// frame sizes in version 2.4, and unsynchronisation of single bodies before it.
-QList<TID3v2Frame> ReadTagBody(TID3v2Tag& fTag, const TTagBytes& fStored, TPictureLoading fPictures,
-                               bool& fHeaderHidesFrames)
+TFrameList ReadTagBody(TID3v2Tag& fTag, const TTagBytes& fStored, TPictureLoading fPictures, bool& fHeaderHidesFrames)
 {
     const auto read = [&](TTagBytes fBytes, bool fSynchsafeSizes, bool fBodiesUnsynchronised) {
         fHeaderHidesFrames = !ReadExtendedHeader(fTag, fBytes) || fHeaderHidesFrames;
@@ -176,7 +276,7 @@ QList<TID3v2Frame> ReadTagBody(TID3v2Tag& fTag, const TTagBytes& fStored, TPictu
     };
     const bool isVersion4 = fTag.MajorVersion == 4;
     if (!isVersion4 && !fTag.Unsynchronised)
-        return read(fStored, false, false).Frames;
+        return read(fStored, false, false);
 
     TFrameList standard;
     if (isVersion4) {
@@ -188,11 +288,11 @@ QList<TID3v2Frame> ReadTagBody(TID3v2Tag& fTag, const TTagBytes& fStored, TPictu
         standard = read({decoded, fStored.ReadFailed, 0, decoded.size()}, false, false);
     }
     if (standard.IsSound())
-        return standard.Frames;
+        return standard;
     const TFrameList mistaken = read(fStored, false, fTag.Unsynchronised);
     // Leftovers in the padding leave both readings unsound; then the one that finds more frames is right.
     const qsizetype gain = mistaken.Frames.size() - standard.Frames.size();
-    return (gain > 0 && mistaken.SizesFit) || (gain == 0 && mistaken.IsSound()) ? mistaken.Frames : standard.Frames;
+    return (gain > 0 && mistaken.SizesFit) || (gain == 0 && mistaken.IsSound()) ? mistaken : standard;
 }
 
 /// From the tag's first byte to the end of its chunk or of the stream.
@@ -252,7 +352,9 @@ TID3v2Result TID3v2Tag::LoadFromStream(QIODevice& fStream, TPictureLoading fPict
         FooterPresent = header->Flags & THeader::Footer;
     }
     bytes->End = std::min(bytes->End, bytes->Position + Size - THeader::Length);
-    Frames = ReadTagBody(*this, *bytes, fPictures, oHeaderHidesFrames);
+    TFrameList read = ReadTagBody(*this, *bytes, fPictures, oHeaderHidesFrames);
+    Frames = std::move(read.Frames);
+    oFrameHidesFrames = read.FramesSwallowed;
     // A tag of which the drive gave only a part must not pass for the whole, or a save would drop the rest.
     if (readFailed) {
         Clear();

@@ -229,6 +229,8 @@ private:
     bool oLacksPictureData = false;
     /// The extended header's size ran past the tag, and so took in the frames: a save would lose them.
     bool oHeaderHidesFrames = false;
+    /// A frame's size ran past the tag, and so took in the frames behind it: a save would lose them.
+    bool oFrameHidesFrames = false;
 };
 
 } // namespace quorlin

@@ -242,6 +242,10 @@ TID3v2Result TID3v2Tag::PrepareToSave()
         NoteWriteFailure("The extended header of the tag runs past its end, so its frames cannot be told apart.");
         return Failed;
     }
+    if (oFrameHidesFrames) {
+        NoteWriteFailure("A frame's size runs past the end of the tag, so the frames behind it cannot be told apart.");
+        return Failed;
+    }
     if (MajorVersion == 2)
         MajorVersion = 3;
     return MajorVersion == 3 || MajorVersion == 4 ? Success : UnsupportedVersion;

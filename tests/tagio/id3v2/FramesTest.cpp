@@ -190,6 +190,55 @@ TEST(ID3v2Frames, AnExtendedHeaderThatRunsPastTheTagIsNotSavedOverItsFrames)
     EXPECT_EQ(LoadTag(path).GetUnicodeText("TPE1"), "Bach");
 }
 
+TEST(ID3v2Frames, AFrameThatRunsPastTheTagIsNotSavedOverTheFramesBehindIt)
+{
+    // The first frame's size, made far too large, takes in what follows it.
+    const auto swollen = [](QByteArray fFrame) { return fFrame.replace(4, 1, "\x7F"); };
+    const QByteArray title = Bytes("\0Old");
+    const QByteArray picture = Bytes("\0image/jpeg\0\3\0\xFF\xD8\xFF\xE0\0\x10"
+                                     "JFIF\0\1\2\0\0\1");
+    struct TCase
+    {
+        const char* Name;
+        QByteArray Bytes;
+        bool Refused;
+    };
+    const TCase cases[] = {
+        {"2.2", Tag(2, Bytes("TT2\x7F\0\0") + title + Bytes("TP1\0\0\5") + Artist), true},
+        {"2.3", Tag(3, swollen(Frame3("TIT2", title)) + Frame3("TALB", Artist) + Frame3("TPE1", Artist)), true},
+        {"2.3 with padding",
+         Tag(3, swollen(Frame3("TIT2", title)) +
+                    Frame3("TPE1", Bytes("\1\xFF\xFE"
+                                         "B\0\0\0")) +
+                    QByteArray(20, 0)),
+         true},
+        {"2.3 behind a picture", Tag(3, swollen(Frame3("APIC", picture)) + Frame3("TPE1", Artist)), true},
+        {"2.4", Tag(4, swollen(Frame4("TIT2", title)) + Frame4("TPE1", Artist)), true},
+        // Nothing lies behind these; what looks like a frame inside them is their own.
+        {"a chapter's title",
+         Tag(3, swollen(Frame3("CHAP", Bytes("c1\0") + QByteArray(16, 1) + Frame3("TIT2", title))) + QByteArray(20, 0)),
+         false},
+        {"a picture with the head of another format", Tag(3, swollen(Frame3("APIC", picture)) + QByteArray(0x10200, 0)),
+         false},
+        {"a 2.2 picture with a name in it", Tag(2, Bytes("PIC\x7F\0\0\0JPG\3\0ABC\0\0\x10xyz") + QByteArray(20, 0)),
+         false},
+    };
+    for (const auto& [name, bytes, refused] : cases) {
+        SCOPED_TRACE(name);
+        const QString path = PutTrack(bytes);
+        const QByteArray firstBody = LoadTag(path).Frames.value(0).Stream;
+        EXPECT_EQ(SaveTitle(path, "New"), refused ? TID3v2Result::Failed : TID3v2Result::Success);
+        if (refused) {
+            EXPECT_THAT(LastWriteFailure().toStdString(), testing::HasSubstr("frames behind it"));
+            EXPECT_TRUE(FileBytes(path) == bytes + MpegAudio);
+        } else {
+            const TID3v2Tag saved = LoadTag(path);
+            EXPECT_EQ(saved.GetUnicodeText("TIT2"), "New");
+            EXPECT_TRUE(saved.Frames.value(0).Stream == firstBody);
+        }
+    }
+}
+
 TEST(ID3v2Frames, ABadSectorInsideAFrameFailsTheLoad)
 {
     struct TDamagedDrive : QBuffer
