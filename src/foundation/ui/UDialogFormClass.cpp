@@ -4,6 +4,7 @@
 #include "foundation/ui/ULockWindowSaverClass.h"
 #include "platform/desktop/ULongOperationClass.h"
 #include "platform/widgets/UBusyGuard.h"
+#include "platform/widgets/UKeyboardLetters.h"
 
 #include <QDialogButtonBox>
 #include <QScreen>
@@ -61,6 +62,7 @@ int TDialogForm::exec()
         if (last != button && !oButtons->isAncestorOf(last))
             setTabOrder(std::exchange(last, button), button);
     }
+    GiveKeyboardLetters(*this, oButtons->buttons());
     return QDialog::exec();
 }
 

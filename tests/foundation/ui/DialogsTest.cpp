@@ -16,6 +16,7 @@
 #include "foundation/ui/UScanFilesForLibraryForm.h"
 #include "foundation/ui/UShellPickForm.h"
 #include "foundation/ui/UWizRootForm.h"
+#include "platform/widgets/UKeyboardLetters.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,6 +26,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
+#include <QVBoxLayout>
 
 namespace quorlin {
 
@@ -46,6 +48,36 @@ TEST(Dialogs, EnterAnswersAQuestionWithNoAndTheNeverBoxIsReported)
         InNextDialog([name = button](QDialog& fDialog) { Child(fDialog, name).click(); });
         EXPECT_EQ(THTMLMessageQuestionCancel(nullptr).ShowModal(), result);
     }
+}
+
+TEST(Dialogs, EachButtonOfAQuestionAnswersToItsOwnLetter)
+{
+    // The captions come without "&" from the translations: Alt+letter did nothing in these boxes.
+    for (const auto& [key, result] : {std::pair(Qt::Key_Y, mrYes), {Qt::Key_N, mrNo}, {Qt::Key_C, mrCancel}}) {
+        InNextDialog([key](QDialog& fDialog) {
+            fDialog.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&fDialog));
+            QTest::keyClick(&fDialog, key, Qt::AltModifier);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return fDialog.isHidden(); })); // the button is clicked as if pressed
+        });
+        EXPECT_EQ(THTMLMessageQuestionCancel(nullptr).ShowModal(), result);
+    }
+
+    // A letter that another control holds already goes to the next word, or the next letter. Buttons in the body
+    // keep their captions, which may be data.
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    QList<QAbstractButton*> row;
+    for (const char* caption : {"&Proceed", "Print", "Print all", "Pr"})
+        layout->addWidget(row.emplace_back(new QPushButton(caption)));
+    auto* body = new QPushButton("Classical");
+    layout->addWidget(body);
+    GiveKeyboardLetters(window, row);
+    QStringList captions;
+    for (const QAbstractButton* button : row)
+        captions << button->text();
+    EXPECT_THAT(captions, ElementsAre("&Proceed", "P&rint", "Print &all", "Pr"));
+    EXPECT_EQ(body->text(), "Classical");
 }
 
 TEST(Dialogs, ASmallDialogIsWideEnoughForItsWholeCaption)
