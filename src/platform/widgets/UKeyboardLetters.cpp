@@ -1,5 +1,7 @@
 #include "platform/widgets/UKeyboardLetters.h"
 
+#include "platform/desktop/ULanguage.h"
+
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
@@ -9,6 +11,9 @@
 namespace quorlin {
 
 namespace {
+
+/// The caption as it was translated, before the letter was added: a translation is found by that string alone.
+constexpr const char* PlainCaptionProperty = "quorlinPlainCaption";
 
 /// The letter after a single "&", or a null character; "&&" stands for an ampersand.
 QChar KeyboardLetter(const QString& fCaption)
@@ -72,8 +77,22 @@ void GiveKeyboardLetters(const QWidget& fWindow, const QList<QAbstractButton*>& 
         if (at < 0)
             continue;
         taken.insert(caption[at].toLower());
+        button->setProperty(PlainCaptionProperty, button->text());
         button->setText(caption.insert(at, '&'));
     }
+}
+
+void RetranslateKeyboardLetters(const QWidget& fWindow, const QList<QAbstractButton*>& fButtons)
+{
+    for (QAbstractButton* button : fButtons) {
+        const QString plain = button->property(PlainCaptionProperty).toString();
+        // A caption that the window has set again since keeps its own.
+        if (plain.isEmpty() || QString(button->text()).remove('&') != QString(plain).remove('&'))
+            continue;
+        button->setProperty(PlainCaptionProperty, {});
+        button->setText(Retranslated(plain).value_or(plain));
+    }
+    GiveKeyboardLetters(fWindow, fButtons);
 }
 
 } // namespace quorlin

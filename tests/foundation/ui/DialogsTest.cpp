@@ -78,6 +78,17 @@ TEST(Dialogs, EachButtonOfAQuestionAnswersToItsOwnLetter)
         captions << button->text();
     EXPECT_THAT(captions, ElementsAre("&Proceed", "P&rint", "Print &all", "Pr"));
     EXPECT_EQ(body->text(), "Classical");
+
+    // A wizard shown beside its main window, not modal, and its buttons beside the box's.
+    struct TWizard : TWizRootForm
+    {
+        TWizard() : TWizRootForm(nullptr, "Assistant") {}
+        bool CanFinish() override { return true; }
+        void DoFinish() override {}
+    } wizard;
+    wizard.show();
+    EXPECT_EQ(Child(wizard, "ButtNext").text(), "&Next");
+    EXPECT_EQ(Child(wizard, "ButtPrev").text(), "&Previous");
 }
 
 TEST(Dialogs, ASmallDialogIsWideEnoughForItsWholeCaption)
