@@ -16,6 +16,7 @@
 #include "foundation/ui/UScanFilesForLibraryForm.h"
 #include "foundation/ui/UShellPickForm.h"
 #include "foundation/ui/UWizRootForm.h"
+#include "platform/desktop/ULanguage.h"
 #include "platform/widgets/UKeyboardLetters.h"
 
 #include <QApplication>
@@ -321,6 +322,29 @@ TEST(Dialogs, AWizardFinishesOnlyOnItsLastPageAndWhenItCan)
     });
     EXPECT_EQ(wizard.ShowModal(), mrYes);
     EXPECT_EQ(wizard.Finishes, 1);
+}
+
+TEST(Dialogs, AWizardInSightFollowsAChangeOfLanguage)
+{
+    struct TWizard : TWizRootForm
+    {
+        TWizard() : TWizRootForm(nullptr, "Assistant")
+        {
+            PageControl->addWidget(new QWidget);
+            PageControl->addWidget(new QWidget);
+            ShowFirstPage();
+        }
+        bool CanFinish() override { return true; }
+        void DoFinish() override {}
+    } wizard;
+    wizard.show();
+    const auto restore = qScopeGuard([] { SetActiveLanguage(TLanguage::English); });
+    for (const auto& [language, navigation, next] :
+         {std::tuple(TLanguage::French, "1 sur 2", "&Suivant"), {TLanguage::English, "1 out of 2", "&Next"}}) {
+        SetActiveLanguage(language);
+        EXPECT_EQ(Child<QLabel>(wizard, "Lbnavigation").text(), navigation);
+        EXPECT_EQ(Child(wizard, "ButtNext").text(), next);
+    }
 }
 
 } // namespace quorlin
