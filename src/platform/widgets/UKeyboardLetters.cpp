@@ -14,6 +14,7 @@ namespace {
 
 /// The caption as it was translated, before the letter was added: a translation is found by that string alone.
 constexpr const char* PlainCaptionProperty = "quorlinPlainCaption";
+constexpr const char* DataCaptionProperty = "quorlinDataCaption";
 
 /// The letter after a single "&", or a null character; "&&" stands for an ampersand.
 QChar KeyboardLetter(const QString& fCaption)
@@ -71,7 +72,8 @@ void GiveKeyboardLetters(const QWidget& fWindow, const QList<QAbstractButton*>& 
 
     for (QAbstractButton* button : fButtons) {
         QString caption = button->text();
-        if (button->isHidden() || caption.isEmpty() || !KeyboardLetter(caption).isNull())
+        if (button->isHidden() || caption.isEmpty() || !KeyboardLetter(caption).isNull() ||
+            button->property(DataCaptionProperty).toBool())
             continue;
         const qsizetype at = FreeLetterAt(caption, taken);
         if (at < 0)
@@ -80,6 +82,11 @@ void GiveKeyboardLetters(const QWidget& fWindow, const QList<QAbstractButton*>& 
         button->setProperty(PlainCaptionProperty, button->text());
         button->setText(caption.insert(at, '&'));
     }
+}
+
+void LeaveWithoutKeyboardLetter(QAbstractButton& fButton)
+{
+    fButton.setProperty(DataCaptionProperty, true);
 }
 
 void RetranslateKeyboardLetters(const QWidget& fWindow, const QList<QAbstractButton*>& fButtons)

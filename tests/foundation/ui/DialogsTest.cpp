@@ -73,11 +73,15 @@ TEST(Dialogs, EachButtonOfAQuestionAnswersToItsOwnLetter)
         layout->addWidget(row.emplace_back(new QPushButton(caption)));
     auto* body = new QPushButton("Classical");
     layout->addWidget(body);
+    // A row button whose caption is data, such as the keyboard layout's name.
+    auto* named = new QPushButton("English (US)");
+    layout->addWidget(named);
+    LeaveWithoutKeyboardLetter(*row.emplace_back(named));
     GiveKeyboardLetters(window, row);
     QStringList captions;
     for (const QAbstractButton* button : row)
         captions << button->text();
-    EXPECT_THAT(captions, ElementsAre("&Proceed", "P&rint", "Print &all", "Pr"));
+    EXPECT_THAT(captions, ElementsAre("&Proceed", "P&rint", "Print &all", "Pr", "English (US)"));
     EXPECT_EQ(body->text(), "Classical");
 
     // A wizard shown beside its main window, not modal, and its buttons beside the box's.
