@@ -305,6 +305,10 @@ pour changer l&apos;ordre</translation>
         <source>The cover could not be downloaded:</source>
         <translation>La pochette n&apos;a pu être téléchargée :</translation>
     </message>
+    <message>
+        <source>The address must lead to a picture itself, not to a page that shows it. You may also save the picture and use &quot;Import Cover&quot;.</source>
+        <translation>L&apos;adresse doit mener à l&apos;image elle-même, non à une page qui la montre. Vous pouvez aussi enregistrer l&apos;image et utiliser « Importer ».</translation>
+    </message>
 </context>
 <context>
     <name>quorlin::TFieldEdit</name>

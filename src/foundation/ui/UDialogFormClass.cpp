@@ -2,8 +2,10 @@
 
 #include "foundation/UDMTrans.h"
 #include "foundation/ui/ULockWindowSaverClass.h"
+#include "platform/desktop/ULanguage.h"
 #include "platform/desktop/ULongOperationClass.h"
 #include "platform/widgets/UBusyGuard.h"
+#include "platform/widgets/UKeyboardLetters.h"
 
 #include <QDialogButtonBox>
 #include <QScreen>
@@ -30,11 +32,26 @@ TDialogForm::TDialogForm(QWidget* fOwner, const QString& fCaption)
     layout->addSpacing(4);
     layout->addLayout(oButtonRow);
     oButtonRow->addWidget(oButtons, 1);
+    OnLanguageChange(this, [this] {
+        if (isVisible())
+            RetranslateKeyboardLetters(*this, RowButtons());
+    });
+}
+
+QList<QAbstractButton*> TDialogForm::RowButtons() const
+{
+    QList<QAbstractButton*> row = oButtons->buttons();
+    for (int i = 0; i < oButtonRow->count(); ++i) {
+        if (auto* button = qobject_cast<QPushButton*>(oButtonRow->itemAt(i)->widget()))
+            row.append(button);
+    }
+    return row;
 }
 
 void TDialogForm::showEvent(QShowEvent* fEvent)
 {
     QDialog::showEvent(fEvent);
+    GiveKeyboardLetters(*this, RowButtons());
     QFont title = font();
     title.setBold(true);
     const int decorations = 6 * style()->pixelMetric(QStyle::PM_TitleBarHeight);

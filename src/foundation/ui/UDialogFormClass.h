@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class QAbstractButton;
 class QBoxLayout;
 class QDialogButtonBox;
 class QPushButton;
@@ -47,6 +48,9 @@ protected:
     QPushButton* AddProceedAndCancel();
 
 private:
+    /// The buttons of the box and those beside it, which take keyboard letters when the dialog shows.
+    QList<QAbstractButton*> RowButtons() const;
+
     QBoxLayout* oBody;
     QBoxLayout* oButtonRow;
     QDialogButtonBox* oButtons;

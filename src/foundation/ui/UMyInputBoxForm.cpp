@@ -3,6 +3,7 @@
 #include "foundation/UDMTrans.h"
 #include "foundation/UMyNumbers.h"
 #include "platform/widgets/UKeyboard.h"
+#include "platform/widgets/UKeyboardLetters.h"
 #include "platform/widgets/USkins.h"
 
 #include <QRegularExpressionValidator>
@@ -35,6 +36,8 @@ TMyInputBoxForm::TMyInputBoxForm(QWidget* fOwner, const QString& fCaption, const
     oLanguage = AddButton("ButtLingua", {}, mrNone);
     oLanguage->setIcon(ThemeIcon("input-keyboard"));
     oLanguage->setToolTip(TDMTrans::strgsChgKeybLng());
+    // The caption is the layout's name; Alt and one of its letters would switch the layout and clear the text.
+    LeaveWithoutKeyboardLetter(*oLanguage);
     oLanguage->hide();
     connect(oLanguage, &QPushButton::clicked, this, [this] {
         NextKeyboardLayout();

@@ -1,6 +1,7 @@
 #include "foundation/ui/UWizRootForm.h"
 
 #include "foundation/UDMTrans.h"
+#include "platform/desktop/ULanguage.h"
 #include "platform/widgets/USkins.h"
 
 #include <QDialogButtonBox>
@@ -38,6 +39,11 @@ TWizRootForm::TWizRootForm(QWidget* fOwner, const QString& fCaption)
     connect(ButtNext, &QPushButton::clicked, this, [this] {
         if (CanGoNext())
             ShowPage(PageControl->currentIndex() + 1);
+    });
+    // "1 out of 4" is put together, so no translation of the window's captions reaches it.
+    OnLanguageChange(this, [this] {
+        if (PageControl->count() > 0)
+            oNavigation->setText(NavigationText());
     });
 }
 

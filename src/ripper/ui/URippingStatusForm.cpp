@@ -1,6 +1,7 @@
 #include "ripper/ui/URippingStatusForm.h"
 
 #include "foundation/UDMTrans.h"
+#include "platform/widgets/UKeyboardLetters.h"
 #include "ripper/URipperClass.h"
 
 #include <QDialogButtonBox>
@@ -27,6 +28,7 @@ TRippingStatusForm::TRippingStatusForm(QWidget* fOwner, TRipper& fRipper, TBassC
     stop->setObjectName("ButtStopx");
     for (QPushButton* button : {skip, stop})
         button->setAutoDefault(false);
+    GiveKeyboardLetters(*this, buttons->buttons());
     connect(skip, &QPushButton::clicked, this, [this] { oRipper.SkipTrack(); });
     connect(stop, &QPushButton::clicked, this, &TRippingStatusForm::reject);
 

@@ -16,6 +16,8 @@
 #include "foundation/ui/UScanFilesForLibraryForm.h"
 #include "foundation/ui/UShellPickForm.h"
 #include "foundation/ui/UWizRootForm.h"
+#include "platform/desktop/ULanguage.h"
+#include "platform/widgets/UKeyboardLetters.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,6 +27,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
+#include <QVBoxLayout>
 
 namespace quorlin {
 
@@ -46,6 +49,51 @@ TEST(Dialogs, EnterAnswersAQuestionWithNoAndTheNeverBoxIsReported)
         InNextDialog([name = button](QDialog& fDialog) { Child(fDialog, name).click(); });
         EXPECT_EQ(THTMLMessageQuestionCancel(nullptr).ShowModal(), result);
     }
+}
+
+TEST(Dialogs, EachButtonOfAQuestionAnswersToItsOwnLetter)
+{
+    // The captions come without "&" from the translations: Alt+letter did nothing in these boxes.
+    for (const auto& [key, result] : {std::pair(Qt::Key_Y, mrYes), {Qt::Key_N, mrNo}, {Qt::Key_C, mrCancel}}) {
+        InNextDialog([key](QDialog& fDialog) {
+            fDialog.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&fDialog));
+            QTest::keyClick(&fDialog, key, Qt::AltModifier);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return fDialog.isHidden(); })); // the button is clicked as if pressed
+        });
+        EXPECT_EQ(THTMLMessageQuestionCancel(nullptr).ShowModal(), result);
+    }
+
+    // A letter that another control holds already goes to the next word, or the next letter. Buttons in the body
+    // keep their captions, which may be data.
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    QList<QAbstractButton*> row;
+    for (const char* caption : {"&Proceed", "Print", "Print all", "Pr"})
+        layout->addWidget(row.emplace_back(new QPushButton(caption)));
+    auto* body = new QPushButton("Classical");
+    layout->addWidget(body);
+    // A row button whose caption is data, such as the keyboard layout's name.
+    auto* named = new QPushButton("English (US)");
+    layout->addWidget(named);
+    LeaveWithoutKeyboardLetter(*row.emplace_back(named));
+    GiveKeyboardLetters(window, row);
+    QStringList captions;
+    for (const QAbstractButton* button : row)
+        captions << button->text();
+    EXPECT_THAT(captions, ElementsAre("&Proceed", "P&rint", "Print &all", "Pr", "English (US)"));
+    EXPECT_EQ(body->text(), "Classical");
+
+    // A wizard shown beside its main window, not modal, and its buttons beside the box's.
+    struct TWizard : TWizRootForm
+    {
+        TWizard() : TWizRootForm(nullptr, "Assistant") {}
+        bool CanFinish() override { return true; }
+        void DoFinish() override {}
+    } wizard;
+    wizard.show();
+    EXPECT_EQ(Child(wizard, "ButtNext").text(), "&Next");
+    EXPECT_EQ(Child(wizard, "ButtPrev").text(), "&Previous");
 }
 
 TEST(Dialogs, ASmallDialogIsWideEnoughForItsWholeCaption)
@@ -278,6 +326,29 @@ TEST(Dialogs, AWizardFinishesOnlyOnItsLastPageAndWhenItCan)
     });
     EXPECT_EQ(wizard.ShowModal(), mrYes);
     EXPECT_EQ(wizard.Finishes, 1);
+}
+
+TEST(Dialogs, AWizardInSightFollowsAChangeOfLanguage)
+{
+    struct TWizard : TWizRootForm
+    {
+        TWizard() : TWizRootForm(nullptr, "Assistant")
+        {
+            PageControl->addWidget(new QWidget);
+            PageControl->addWidget(new QWidget);
+            ShowFirstPage();
+        }
+        bool CanFinish() override { return true; }
+        void DoFinish() override {}
+    } wizard;
+    wizard.show();
+    const auto restore = qScopeGuard([] { SetActiveLanguage(TLanguage::English); });
+    for (const auto& [language, navigation, next] :
+         {std::tuple(TLanguage::French, "1 sur 2", "&Suivant"), {TLanguage::English, "1 out of 2", "&Next"}}) {
+        SetActiveLanguage(language);
+        EXPECT_EQ(Child<QLabel>(wizard, "Lbnavigation").text(), navigation);
+        EXPECT_EQ(Child(wizard, "ButtNext").text(), next);
+    }
 }
 
 } // namespace quorlin

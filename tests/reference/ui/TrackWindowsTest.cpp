@@ -227,10 +227,13 @@ TEST_F(TrackWindows, OnlyAPictureThatDecodesChangesTheCover)
     const TLoopbackServer server([&](auto&) { return answer; });
     QApplication::clipboard()->setText(server.Url());
     Messages.Texts.clear();
+    Messages.Kinds.clear();
     saved = Edit(Many, {}, [&] { Child(Many, "ButURLPic").click(); });
     EXPECT_FALSE(saved.IsModified() || saved.RemoveCover);
     ASSERT_EQ(Messages.Texts.size(), 1);
     EXPECT_TRUE(Messages.Texts.first().contains(server.Url()));
+    EXPECT_EQ(Messages.Kinds.first(), TMessageKind::Warning); // a failure, with what to do instead
+    EXPECT_TRUE(Messages.Texts.first().contains("Import Cover"));
 
     answer = TLoopbackServer::Answer(MakePicture(Qt::green));
     saved = Edit(Many, {}, [&] { Child(Many, "ButURLPic").click(); });

@@ -225,7 +225,9 @@ void TEditOneFilesInfoForm::DownloadCover()
     if (arrived)
         LoadCoverFile(path);
     else
-        ShowInformationBox(tr("The cover could not be downloaded:") + '\n' + address);
+        ShowWarningBox(tr("The cover could not be downloaded:") + '\n' + address + "\n\n" +
+                       tr("The address must lead to a picture itself, not to a page that shows it. You may also save "
+                          "the picture and use \"Import Cover\"."));
 }
 
 void TEditOneFilesInfoForm::LoadCoverFile(const QString& fPath)
