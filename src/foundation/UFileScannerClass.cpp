@@ -77,6 +77,11 @@ QString TFileScannerIOUtils::BadNamesHeading()
     return tr("These file names are not valid UTF-8, so their files cannot be read. Rename them and try again:");
 }
 
+QString TFileScannerIOUtils::BadNameReason()
+{
+    return tr("the name is not valid UTF-8: rename the file and try again");
+}
+
 QString TFileScannerIOUtils::Log() const
 {
     return AsLines(oLeftOut, CRLF);

@@ -62,6 +62,8 @@ public:
     QStringList BadNamesReport() const;
     /// What stands above those lines.
     static QString BadNamesHeading();
+    /// Why one such file is left as it is.
+    static QString BadNameReason();
     /// The same as text, each path followed by CR LF.
     QString Log() const;
 

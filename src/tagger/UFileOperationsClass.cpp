@@ -1,5 +1,6 @@
 #include "tagger/UFileOperationsClass.h"
 
+#include "foundation/UFileScannerClass.h"
 #include "foundation/UMyNumbers.h"
 #include "foundation/UMySysutils.h"
 #include "foundation/UMyText.h"
@@ -96,12 +97,20 @@ std::optional<TMoveReport> TBoxSetGrouping::Run(QString& fError,
         fError = Root + '\n' + tr("The folder cannot be read");
         return std::nullopt;
     }
+    const auto isAudio = [&](const QString& fName) {
+        return Formats.contains(FileExtension(fName), Qt::CaseInsensitive);
+    };
     QStringList files;
     for (const QString& name : listing->Files) {
-        if (Formats.contains(FileExtension(name), Qt::CaseInsensitive))
+        if (isAudio(name))
             files.append(name);
     }
     files.sort();
+    QList<TFileFailure> unnamed;
+    for (const QString& name : listing->BadNames) {
+        if (listing->Unusable.contains(name) && isAudio(name))
+            unnamed.append({QDir::cleanPath(Root) + '/' + name, TFileScannerIOUtils::BadNameReason()});
+    }
     int discs = 0;
     for (const QString& name : files)
         discs = std::max(discs, DiscOf(name));
@@ -129,7 +138,9 @@ std::optional<TMoveReport> TBoxSetGrouping::Run(QString& fError,
         if (const int disc = DiscOf(name); disc >= 1)
             moves.append({root + name, folders[disc - 1] + '/' + name});
     }
-    return MoveFiles(moves, fProgress);
+    TMoveReport report = MoveFiles(moves, fProgress);
+    report.Skipped += unnamed;
+    return report;
 }
 
 } // namespace quorlin

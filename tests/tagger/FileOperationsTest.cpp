@@ -2,6 +2,10 @@
 
 #include "tagger/UFileOperationsClass.h"
 
+#include <fstream>
+
+#include <unistd.h>
+
 namespace quorlin::test {
 namespace {
 
@@ -87,6 +91,21 @@ TEST_F(BoxSets, FilesGoIntoOneFolderForEachDiscAndNoneReplacesAnother)
     EXPECT_EQ(FileBytes(Scratch("box/CD2/02-02 Presto.flac")), "already there");
     ASSERT_THAT(report.Skipped, SizeIs(1));
     EXPECT_EQ(report.Skipped.first().Path, Scratch("box/02-02 Presto.flac"));
+}
+
+TEST_F(BoxSets, AFileWhoseNameIsNotUtf8IsListedAndStaysWhereItIs)
+{
+    PutFile(Scratch("box/01 Allegro.flac"));
+    const std::string latin1 = Scratch("box/").toStdString() + "01 Dvo\xF8\xE1k.flac";
+    std::ofstream(latin1).put('x');
+
+    TMoveReport report;
+    ASSERT_EQ(Run(Grouping(), report), QString());
+    EXPECT_THAT(report.Moved, SizeIs(1));
+    ASSERT_THAT(report.Skipped, SizeIs(1));
+    EXPECT_EQ(report.Skipped.first().Path, Scratch("box/01 Dvo\uFFFD\uFFFDk.flac"));
+    EXPECT_THAT(report.Skipped.first().Reason.toStdString(), testing::HasSubstr("UTF-8"));
+    EXPECT_EQ(::access(latin1.c_str(), F_OK), 0);
 }
 
 TEST_F(BoxSets, TheFolderNamesTakeTheWidthOfTheLastDisc)
