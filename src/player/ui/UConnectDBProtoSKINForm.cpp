@@ -164,11 +164,12 @@ bool TConnectDBSKINProtoForm::DeleteFolders(const QStringList& fFolders)
 
 QStringList TConnectDBSKINProtoForm::NormaliseFolders(const QStringList& fLines)
 {
-    static const QRegularExpression duplicateMark(R"(\(X\s\d{1,3}\)$)");
+    static const QRegularExpression duplicateMark(R"( ?\(X\s\d{1,3}\)$)");
     QStringList folders;
     for (const QString& line : fLines) {
         const bool isDuplicate = line.contains(duplicateMark);
-        QString path = QString(line).remove(duplicateMark).trimmed();
+        // Names may begin or end with blanks: only the mark that the duplicates' list adds goes.
+        QString path = QString(line).remove(duplicateMark);
         // "Op. 27" is a folder: only a duplicate's line or a real file stands for its folder.
         if (isDuplicate || QFileInfo(path).isFile())
             path = QFileInfo(path).path();

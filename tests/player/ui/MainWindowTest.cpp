@@ -823,10 +823,15 @@ TEST_F(MainWindow, ARefreshScansAgainExactlyTheFoldersThatItEmptied)
                 testing::ElementsAre("moonlight", "pastorale"));
     EXPECT_EQ(ReadScanPaths(), QStringList{Scratch("elsewhere")});
 
+    // Blanks that end a name are part of it.
+    const QString blanks = PutFile(Scratch("Music/Op. 29 /1.flac "));
     const std::pair<QString, QString> lines[] = {
         {Scratch("Music/Beethoven/Op. 27"), Scratch("Music/Beethoven/Op. 27")},
         {Scratch("Music/Beethoven/Op. 28/1.flac"), Scratch("Music/Beethoven/Op. 28")},
         {"/gone/Album/01.flac (X 2)", "/gone/Album"},
+        {blanks, Scratch("Music/Op. 29 ")},
+        {Scratch("Music/Op. 29 "), Scratch("Music/Op. 29 ")},
+        {"/gone/Album /01.flac  (X 2)", "/gone/Album "},
     };
     for (const auto& [line, folder] : lines)
         EXPECT_EQ(TConnectDBSKINProtoForm::NormaliseFolders({line}), QStringList{folder});
