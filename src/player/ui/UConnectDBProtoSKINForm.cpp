@@ -4,6 +4,7 @@
 #include "foundation/UMessageService.h"
 #include "foundation/UMySysutils.h"
 #include "foundation/UMyText.h"
+#include "foundation/UPrograms.h"
 #include "foundation/UXMLClassicClass.h"
 #include "foundation/ui/ULoopInteruptionForm.h"
 #include "library/ui/ULibraryDialogs.h"
@@ -17,6 +18,8 @@
 #include <QScopedValueRollback>
 #include <QStatusBar>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace quorlin {
 
@@ -122,6 +125,9 @@ bool TConnectDBSKINProtoForm::RunWithProgress(const QString& fCaption, bool fClo
 
 bool TConnectDBSKINProtoForm::WithScanFolders(const QStringList& fFolders, const std::function<bool()>& fWork)
 {
+    // Said before anything changes, and of the folder rather than of the settings file that cannot hold it.
+    if (!std::ranges::all_of(fFolders, CheckScanFolder))
+        return false;
     const QStringList stored = ReadScanPaths();
     const auto restore = qScopeGuard([&] {
         if (!TXMLClassic::WriteScanPathsToXML(ProductName, stored, false))

@@ -837,6 +837,20 @@ TEST_F(MainWindow, ARefreshScansAgainExactlyTheFoldersThatItEmptied)
         EXPECT_EQ(TConnectDBSKINProtoForm::NormaliseFolders({line}), QStringList{folder});
 }
 
+TEST_F(MainWindow, AFolderThatTheSettingsCannotHoldIsNamedAndKeepsItsTitles)
+{
+    const auto window = Open();
+    const QString library = LibraryOfTitles(*window, {{"Live|Studio/1.flac", "pipe"}, {"Bell\aName/1.flac", "bell"}});
+    for (const QString& folder : {Scratch("Music/Live|Studio"), Scratch("Music/Bell\aName")}) {
+        messages.Texts.clear();
+        EXPECT_FALSE(window->DeleteFolders({folder}));
+        EXPECT_FALSE(window->RefreshFolders({folder}, false, false));
+        ASSERT_EQ(messages.Texts.size(), 2) << folder.toStdString();
+        EXPECT_THAT(messages.Texts[0].toStdString(), HasSubstr(folder.toStdString() + "\nA folder with \"|\""));
+    }
+    EXPECT_THAT(Isql(library, "SELECT TITLE FROM TITLES ORDER BY TITLE"), testing::ElementsAre("bell", "pipe"));
+}
+
 TEST_F(MainWindow, RemovingDuplicateEntriesLeavesEachTitleOnceAndTheRestOfTheAlbum)
 {
     const auto window = Open();
