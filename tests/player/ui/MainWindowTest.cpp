@@ -849,6 +849,15 @@ TEST_F(MainWindow, AFolderThatTheSettingsCannotHoldIsNamedAndKeepsItsTitles)
         EXPECT_THAT(messages.Texts[0].toStdString(), HasSubstr(folder.toStdString() + "\nA folder with \"|\""));
     }
     EXPECT_THAT(Isql(library, "SELECT TITLE FROM TITLES ORDER BY TITLE"), testing::ElementsAre("bell", "pipe"));
+
+    // The same from the menu, with the folder of the track selected in the titles.
+    window->RefreshAll();
+    messages.Texts.clear();
+    auto& titles = Child<TTitlesGridPanelFrame>(*window, "TitlesGridPanelPlayerFrame1");
+    titles.Grid->SelectRows({0});
+    Child<QAction>(*window, "Refreshlibraryfolders1").trigger();
+    ASSERT_EQ(messages.Texts.size(), 1);
+    EXPECT_THAT(messages.Texts[0].toStdString(), HasSubstr("\nA folder with \"|\""));
 }
 
 TEST_F(MainWindow, RemovingDuplicateEntriesLeavesEachTitleOnceAndTheRestOfTheAlbum)
