@@ -18,6 +18,7 @@ namespace quorlin {
 
 using namespace test;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 namespace {
 
@@ -100,6 +101,27 @@ TEST(MainWindow, DroppedPathsArriveWholeAndAreNeverMoved)
     EXPECT_EQ(drop.dropAction(), Qt::CopyAction);
     EXPECT_THAT(CollectDroppedFiles(dropped, false), ElementsAre(deep));
     EXPECT_TRUE(CollectDroppedFiles(dropped, true).isEmpty());
+}
+
+TEST(MainWindow, ADroppedNameThatIsNotUtf8IsNamedAndLeftOut)
+{
+    const QString good = PutFile(Scratch("a.flac"));
+    QWidget window;
+    QStringList dropped;
+    TMessageRecorder messages;
+    AcceptDroppedFiles(window, [&](const QStringList& fPaths) { dropped = fPaths; });
+    QMimeData data;
+    data.setUrls(
+        {QUrl::fromLocalFile(good), QUrl::fromEncoded(QUrl::fromLocalFile(Scratch()).toEncoded() + "Dvo%F8%E1k.flac")});
+    QDragEnterEvent enter({}, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QDropEvent drop({}, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(&window, &enter);
+    QApplication::sendEvent(&window, &drop);
+    ASSERT_TRUE(WaitUntil([&] { return !dropped.isEmpty(); }));
+    EXPECT_THAT(dropped, ElementsAre(good));
+    ASSERT_EQ(messages.Texts.size(), 1);
+    EXPECT_THAT(messages.Texts[0].toStdString(), HasSubstr("not valid UTF-8"));
+    EXPECT_THAT(messages.Texts[0].toStdString(), HasSubstr(Scratch("Dvo\uFFFD\uFFFDk.flac").toStdString()));
 }
 
 TEST(MainWindow, RecentFilesAreKeptAndLeaveOtherItemsAlone)
