@@ -195,14 +195,18 @@ TBoxSet::TListing TTagger::BoxSetFiles(const QString& fRootFolder, const QString
         listing.LeftOut.append({fRootFolder, TDMTrans::strgsCanotRead()});
         return listing;
     }
-    // A disc that cannot be named would be missing from the count of every other disc.
+    // A disc that cannot be named is not written, but it is still one of the discs of the set.
+    qsizetype unnamedDiscs = 0;
     for (const QString& name : root->BadNames) {
-        if (root->UnusableFolders.contains(name) && !discOf(name).isEmpty())
+        if (root->UnusableFolders.contains(name) && !discOf(name).isEmpty()) {
             listing.LeftOut.append({WithTrailingSlash(fRootFolder) + name, TFileScannerIOUtils::BadNameReason()});
+            ++unnamedDiscs;
+        }
     }
     QStringList folders = TFileScannerIOUtils::GetSubDirectories(fRootFolder);
     folders.removeIf([&](const QString& fFolder) { return discOf(fFolder).isEmpty(); });
     ShowProgress(folders.join(CRLF));
+    const QString discCount = QString::number(folders.size() + unnamedDiscs);
 
     for (const QString& folder : std::as_const(folders)) {
         TFileScannerIOUtils scanner(true);
@@ -214,11 +218,12 @@ TBoxSet::TListing TTagger::BoxSetFiles(const QString& fRootFolder, const QString
         for (const auto& [parent, name] : scanner.BadNames())
             listing.LeftOut.append({parent + name, TFileScannerIOUtils::BadNameReason()});
 
+        // Files that cannot be named are tracks of the disc all the same.
         const QStringList& paths = scanner.List();
         TAudioDataWrite disc;
         disc.Modify(etCDNumber, discOf(folder));
-        disc.Modify(etCDCount, QString::number(folders.size()));
-        disc.Modify(etTrackCount, QString::number(paths.size()));
+        disc.Modify(etCDCount, discCount);
+        disc.Modify(etTrackCount, QString::number(paths.size() + scanner.BadNames().size()));
         const QString suffix = fPrefix.Text.trimmed().isEmpty() ? QString() : ' ' + fPrefix.Text + discOf(folder);
         if (const QString album = fAlbum.Name + suffix; !album.isEmpty())
             disc.Modify(etAlbum, album);

@@ -241,6 +241,9 @@ TEST_F(Tagger, NumberingABoxSetListsTheDiscsAndFilesWhoseNamesAreNotUtf8)
 
     EXPECT_FALSE(oTagger.DoBoxSet(Scratch("box"), {"flac"}, TBoxSet::TAlbum("Ring"), TBoxSet::TDiscPrefix("CD")));
     EXPECT_THAT(FieldOfEach({kept}, etAlbum), ElementsAre("Ring CD1"));
+    // The disc and the track that cannot be named still count.
+    EXPECT_THAT(FieldOfEach({kept}, etCDCount), ElementsAre("2"));
+    EXPECT_THAT(FieldOfEach({kept}, etTrackCount), ElementsAre("2"));
     ASSERT_EQ(oMessages.Texts.size(), 1);
     for (const QString& path : {Scratch("box/CD1/Dvo\uFFFD\uFFFDk.flac"), Scratch("box/Dvo\uFFFD\uFFFDk 2")})
         EXPECT_TRUE(oMessages.Texts[0].contains(path)) << path.toStdString() << oMessages.Texts[0].toStdString();
