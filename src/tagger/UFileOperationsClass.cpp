@@ -106,14 +106,18 @@ std::optional<TMoveReport> TBoxSetGrouping::Run(QString& fError,
             files.append(name);
     }
     files.sort();
-    QList<TFileFailure> unnamed;
-    for (const QString& name : listing->BadNames) {
-        if (listing->Unusable.contains(name) && isAudio(name))
-            unnamed.append({QDir::cleanPath(Root) + '/' + name, TFileScannerIOUtils::BadNameReason()});
-    }
     int discs = 0;
     for (const QString& name : files)
         discs = std::max(discs, DiscOf(name));
+    // A name that is not UTF-8 stays, but still tells its disc, which is one of the set: left out, it would make the
+    // folders too few or too narrow, and a second run once it is renamed would make them again beside the first.
+    QList<TFileFailure> unnamed;
+    for (const QString& name : listing->BadNames) {
+        if (listing->Unusable.contains(name) && isAudio(name)) {
+            unnamed.append({QDir::cleanPath(Root) + '/' + name, TFileScannerIOUtils::BadNameReason()});
+            discs = std::max(discs, DiscOf(name));
+        }
+    }
     if (discs >= 1000) {
         fError =
             tr("A box set of %1 CDs or more cannot be grouped: are these the right characters of the names?").arg(1000);
