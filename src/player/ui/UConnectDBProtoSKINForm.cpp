@@ -125,9 +125,6 @@ bool TConnectDBSKINProtoForm::RunWithProgress(const QString& fCaption, bool fClo
 
 bool TConnectDBSKINProtoForm::WithScanFolders(const QStringList& fFolders, const std::function<bool()>& fWork)
 {
-    // Said before anything changes, and of the folder rather than of the settings file that cannot hold it.
-    if (!std::ranges::all_of(fFolders, CheckScanFolder))
-        return false;
     const QStringList stored = ReadScanPaths();
     const auto restore = qScopeGuard([&] {
         if (!TXMLClassic::WriteScanPathsToXML(ProductName, stored, false))
@@ -138,6 +135,11 @@ bool TConnectDBSKINProtoForm::WithScanFolders(const QStringList& fFolders, const
         return false;
     }
     return fWork();
+}
+
+bool TConnectDBSKINProtoForm::CanHoldScanFolders(const QStringList& fFolders)
+{
+    return std::ranges::all_of(fFolders, CheckScanFolder);
 }
 
 bool TConnectDBSKINProtoForm::AskAboutFolders(const QString& fWhat, const QStringList& fFolders, const QString& fNote)
@@ -163,6 +165,8 @@ bool TConnectDBSKINProtoForm::ReIndexLibrary(TSetEnumTags fTags)
 
 bool TConnectDBSKINProtoForm::DeleteFolders(const QStringList& fFolders)
 {
+    if (!CanHoldScanFolders(fFolders))
+        return false;
     return RunWithProgress(tr("Indexing Library"), true, false, [&] {
         return WithScanFolders(fFolders, [this] { return LibMan->DeletefromTitleschosenFolders2(true); });
     });
@@ -190,7 +194,8 @@ QStringList TConnectDBSKINProtoForm::NormaliseFolders(const QStringList& fLines)
 bool TConnectDBSKINProtoForm::RefreshFolders(const QStringList& fFolders, bool fAsk, bool fHideCancel)
 {
     const QStringList folders = NormaliseFolders(fFolders);
-    if (folders.isEmpty() || (fAsk && !AskAboutFolders(tr("is going to refresh folders"), folders)))
+    if (folders.isEmpty() || !CanHoldScanFolders(folders) ||
+        (fAsk && !AskAboutFolders(tr("is going to refresh folders"), folders)))
         return false;
     // The very folders whose titles go are scanned again, whatever the settings say.
     return RunWithProgress(tr("Indexing Library"), true, fHideCancel, [&] {
@@ -200,7 +205,7 @@ bool TConnectDBSKINProtoForm::RefreshFolders(const QStringList& fFolders, bool f
 
 bool TConnectDBSKINProtoForm::ImportFolders(const QStringList& fFolders)
 {
-    if (!AskAboutFolders(tr("is going to import folders"), fFolders))
+    if (!CanHoldScanFolders(fFolders) || !AskAboutFolders(tr("is going to import folders"), fFolders))
         return false;
     return RunWithProgress(tr("Indexing Library"), true, false,
                            [&] { return WithScanFolders(fFolders, [this] { return LibMan->ScanFiles2(); }); });

@@ -348,8 +348,8 @@ void TMainQuorlinPlayForm::RemoveSelectedFolders()
     const QStringList folders = SelectedFolders();
     if (folders.isEmpty())
         return ShowInformationBox(tr("Please select some tracks"));
-    if (!AskAboutFolders(tr("is going to remove the following folders"), folders,
-                         tr("We are NOT deleting audio files")))
+    if (!CanHoldScanFolders(folders) || !AskAboutFolders(tr("is going to remove the following folders"), folders,
+                                                         tr("We are NOT deleting audio files")))
         return;
     DeleteFolders(folders);
     PumpEvents();
@@ -520,7 +520,7 @@ void TMainQuorlinPlayForm::RefreshLibraryFolders(const QStringList& fFolders)
     QStringList folders = fFolders;
     folders.removeDuplicates();
     folders.sort(Qt::CaseInsensitive);
-    if (!std::ranges::all_of(folders, CheckScanFolder))
+    if (!CanHoldScanFolders(folders))
         return;
     if (!folders.isEmpty() && !TXMLClassic::WriteScanPathsToXML(ProductName, folders, false))
         return ShowErrorBox(TXMLIO::XMLSettingsFileName() + '\n' + TDMTrans::strgsCannotSaveSettings());

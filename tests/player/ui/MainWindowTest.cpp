@@ -841,23 +841,39 @@ TEST_F(MainWindow, AFolderThatTheSettingsCannotHoldIsNamedAndKeepsItsTitles)
 {
     const auto window = Open();
     const QString library = LibraryOfTitles(*window, {{"Live|Studio/1.flac", "pipe"}, {"Bell\aName/1.flac", "bell"}});
+    // The box comes before any question, over the titles as they are rather than over panels emptied for the work.
+    auto& titles = Child<TTitlesGridPanelFrame>(*window, "TitlesGridPanelPlayerFrame1");
+    const QString idle = titles.Grid->EmptyHint();
+    QStringList hints;
+    TMessagePresenter recorder;
+    recorder = SetMessagePresenter([&](TMessageKind fKind, const QString& fText) {
+        hints << titles.Grid->EmptyHint();
+        return recorder(fKind, fText);
+    });
+    const auto restore = qScopeGuard([&] { SetMessagePresenter(std::move(recorder)); });
     for (const QString& folder : {Scratch("Music/Live|Studio"), Scratch("Music/Bell\aName")}) {
         messages.Texts.clear();
         EXPECT_FALSE(window->DeleteFolders({folder}));
         EXPECT_FALSE(window->RefreshFolders({folder}, false, false));
-        ASSERT_EQ(messages.Texts.size(), 2) << folder.toStdString();
-        EXPECT_THAT(messages.Texts[0].toStdString(), HasSubstr(folder.toStdString() + "\nA folder with \"|\""));
+        EXPECT_FALSE(window->RefreshFolders({folder}, true, false));
+        EXPECT_FALSE(window->ImportFolders({folder}));
+        ASSERT_EQ(messages.Texts.size(), 4) << folder.toStdString();
+        for (const QString& text : std::as_const(messages.Texts))
+            EXPECT_THAT(text.toStdString(), HasSubstr(folder.toStdString() + "\nA folder with \"|\""));
     }
     EXPECT_THAT(Isql(library, "SELECT TITLE FROM TITLES ORDER BY TITLE"), testing::ElementsAre("bell", "pipe"));
 
-    // The same from the menu, with the folder of the track selected in the titles.
+    // The same from the menus, with the folder of the track selected in the titles.
     window->RefreshAll();
-    messages.Texts.clear();
-    auto& titles = Child<TTitlesGridPanelFrame>(*window, "TitlesGridPanelPlayerFrame1");
     titles.Grid->SelectRows({0});
-    Child<QAction>(*window, "Refreshlibraryfolders1").trigger();
-    ASSERT_EQ(messages.Texts.size(), 1);
-    EXPECT_THAT(messages.Texts[0].toStdString(), HasSubstr("\nA folder with \"|\""));
+    for (const char* command : {"Refreshlibraryfolders1", "pmDeleteFolders"}) {
+        messages.Texts.clear();
+        Child<QAction>(*window, command).trigger();
+        ASSERT_EQ(messages.Texts.size(), 1) << command;
+        EXPECT_THAT(messages.Texts[0].toStdString(), HasSubstr("\nA folder with \"|\""));
+    }
+    EXPECT_THAT(hints, testing::Each(idle));
+    EXPECT_THAT(Isql(library, "SELECT TITLE FROM TITLES ORDER BY TITLE"), testing::ElementsAre("bell", "pipe"));
 }
 
 TEST_F(MainWindow, RemovingDuplicateEntriesLeavesEachTitleOnceAndTheRestOfTheAlbum)
