@@ -1,7 +1,6 @@
 // The tagger's operations that change files.
 #include "tagio/UTaggerClass.h"
 
-#include "foundation/UDMTrans.h"
 #include "foundation/UFileScannerClass.h"
 #include "foundation/UMyNumbers.h"
 #include "foundation/UMyText.h"
@@ -192,7 +191,7 @@ TBoxSet::TListing TTagger::BoxSetFiles(const QString& fRootFolder, const QString
     TBoxSet::TListing listing;
     const auto root = ListFolder(fRootFolder);
     if (!root) {
-        listing.LeftOut.append({fRootFolder, TDMTrans::strgsCanotRead()});
+        listing.LeftOut.append({fRootFolder, TFileScannerIOUtils::UnreadableReason()});
         return listing;
     }
     // A disc that cannot be named is not written, but it is still one of the discs of the set.
@@ -214,7 +213,7 @@ TBoxSet::TListing TTagger::BoxSetFiles(const QString& fRootFolder, const QString
         scanner.FilesExtentionsList = fFormats;
         scanner.Searchfiles(false);
         for (const QString& path : scanner.LeftOut())
-            listing.LeftOut.append({path, TDMTrans::strgsCanotRead()});
+            listing.LeftOut.append({path, TFileScannerIOUtils::UnreadableReason()});
         for (const auto& [parent, name] : scanner.BadNames())
             listing.LeftOut.append({parent + name, TFileScannerIOUtils::BadNameReason()});
 

@@ -53,7 +53,8 @@ public:
             // What is dropped while an operation runs waits for its end, and never starts inside it.
             const auto deliver = [this, paths, unnamed] {
                 if (!unnamed.isEmpty())
-                    ShowWarningBox(TFileScannerIOUtils::BadNamesHeading() + "\n\n" + unnamed.join('\n'));
+                    ShowWarningBox(TFileScannerIOUtils::BadNamesHeading() + "\n\n" +
+                                   TFileScannerIOUtils::FirstLines(unnamed));
                 if (!paths.isEmpty())
                     oHandler(paths);
             };

@@ -33,11 +33,12 @@ QString Counted(int fCount)
            TGridFileCommands::tr("Are you sure?");
 }
 
-void ShowSkipped(QWidget* fOwner, const QList<TFileFailure>& fSkipped)
+void ShowSkipped(QWidget* fOwner, const QList<TFileFailure>& fSkipped, const QString& fHeading = {})
 {
     if (fSkipped.isEmpty())
         return;
-    QStringList lines{TGridFileCommands::tr("These files were left as they were:"), QString()};
+    QStringList lines{fHeading.isEmpty() ? TGridFileCommands::tr("These files were left as they were:") : fHeading,
+                      QString()};
     for (const TFileFailure& failure : fSkipped)
         lines.append(failure.Path + "  (" + failure.Reason + ')');
     TMemoMessageForm::ShowMessage(TDMTrans::strgsWarning(), lines, fOwner);
@@ -391,7 +392,8 @@ void TGridFileCommands::NumberBoxSet()
             [&](const QString& fPath, TAudioDataWrite& fRecord) { TTrackStore::TakeFlagged(fRecord, discs[fPath]); },
             [&](const QString& fPath, qsizetype fNumber) { return progress.Step(fPath, fNumber); });
     }
-    ShowSkipped(&oFrame, leftOut);
+    // Disc folders are among them.
+    ShowSkipped(&oFrame, leftOut, tr("These folders and files were left as they were:"));
     ShowBoxSet(form.RootPath(), formats);
 }
 

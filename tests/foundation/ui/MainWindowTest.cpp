@@ -110,9 +110,13 @@ TEST(MainWindow, ADroppedNameThatIsNotUtf8IsNamedAndLeftOut)
     QStringList dropped;
     TMessageRecorder messages;
     AcceptDroppedFiles(window, [&](const QStringList& fPaths) { dropped = fPaths; });
+    // As many as the box shows, as the scanner's list does.
+    QList<QUrl> urls{QUrl::fromLocalFile(good)};
+    for (int number = 1; number <= 21; ++number)
+        urls.append(QUrl::fromEncoded(QUrl::fromLocalFile(Scratch()).toEncoded() + "Dvo%F8%E1k" +
+                                      QByteArray::number(number) + ".flac"));
     QMimeData data;
-    data.setUrls(
-        {QUrl::fromLocalFile(good), QUrl::fromEncoded(QUrl::fromLocalFile(Scratch()).toEncoded() + "Dvo%F8%E1k.flac")});
+    data.setUrls(urls);
     QDragEnterEvent enter({}, Qt::CopyAction, &data, Qt::LeftButton, {});
     QDropEvent drop({}, Qt::CopyAction, &data, Qt::LeftButton, {});
     QApplication::sendEvent(&window, &enter);
@@ -120,8 +124,10 @@ TEST(MainWindow, ADroppedNameThatIsNotUtf8IsNamedAndLeftOut)
     ASSERT_TRUE(WaitUntil([&] { return !dropped.isEmpty(); }));
     EXPECT_THAT(dropped, ElementsAre(good));
     ASSERT_EQ(messages.Texts.size(), 1);
-    EXPECT_THAT(messages.Texts[0].toStdString(), HasSubstr("not valid UTF-8"));
-    EXPECT_THAT(messages.Texts[0].toStdString(), HasSubstr(Scratch("Dvo\uFFFD\uFFFDk.flac").toStdString()));
+    const std::string text = messages.Texts[0].toStdString();
+    EXPECT_THAT(text, HasSubstr("not valid UTF-8"));
+    EXPECT_THAT(text, HasSubstr(Scratch("Dvo\uFFFD\uFFFDk20.flac\n…").toStdString()));
+    EXPECT_THAT(text, testing::Not(HasSubstr("k21.flac")));
 }
 
 TEST(MainWindow, RecentFilesAreKeptAndLeaveOtherItemsAlone)
