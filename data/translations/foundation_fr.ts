@@ -626,6 +626,14 @@ La valeur d&apos;origine de la liste va être rétablie.</translation>
         <source>These file names are not valid UTF-8, so their files cannot be read. Rename them and try again:</source>
         <translation>Ces noms de fichier ne sont pas en UTF-8 valide : leurs fichiers ne peuvent pas être lus. Renommez-les et réessayez :</translation>
     </message>
+    <message>
+        <source>the name is not valid UTF-8: rename it and try again</source>
+        <translation>le nom n&apos;est pas en UTF-8 valide : renommez-le et réessayez</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>ne peut pas être lu</translation>
+    </message>
 </context>
 <context>
     <name>quorlin::TMainFormBase</name>

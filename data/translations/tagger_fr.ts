@@ -630,6 +630,10 @@
         <source>The file does not exist.</source>
         <translation>Le fichier n&apos;existe pas.</translation>
     </message>
+    <message>
+        <source>These folders and files were left as they were:</source>
+        <translation>Ces dossiers et fichiers sont restés tels qu&apos;ils étaient :</translation>
+    </message>
 </context>
 <context>
     <name>quorlin::TMainForm</name>

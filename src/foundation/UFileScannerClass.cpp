@@ -77,6 +77,22 @@ QString TFileScannerIOUtils::BadNamesHeading()
     return tr("These file names are not valid UTF-8, so their files cannot be read. Rename them and try again:");
 }
 
+QString TFileScannerIOUtils::BadNameReason()
+{
+    return tr("the name is not valid UTF-8: rename it and try again");
+}
+
+QString TFileScannerIOUtils::UnreadableReason()
+{
+    return tr("cannot be read");
+}
+
+QString TFileScannerIOUtils::FirstLines(const QStringList& fLines)
+{
+    constexpr qsizetype maxShown = 20;
+    return fLines.mid(0, maxShown).join('\n') + (fLines.size() > maxShown ? "\n…" : "");
+}
+
 QString TFileScannerIOUtils::Log() const
 {
     return AsLines(oLeftOut, CRLF);
@@ -203,15 +219,12 @@ QStringList TFileScanner::ListAllFiles(const QStringList& fFolders, const QStrin
     scanner.FilesExtentionsList = fExtensions;
     scanner.PToStop = fToStopPtr;
     scanner.Searchfiles(true);
-    constexpr qsizetype maxShown = 20;
-    const auto listed = [](const QStringList& fLines) {
-        return fLines.mid(0, maxShown).join('\n') + (fLines.size() > maxShown ? "\n…" : "");
-    };
     QStringList report;
     if (const QStringList& leftOut = scanner.LeftOut(); !leftOut.isEmpty())
-        report << tr("These could not be read and were left out:") + '\n' + listed(leftOut);
+        report << tr("These could not be read and were left out:") + '\n' + TFileScannerIOUtils::FirstLines(leftOut);
     if (!scanner.BadNames().isEmpty())
-        report << TFileScannerIOUtils::BadNamesHeading() + '\n' + listed(scanner.BadNamesReport());
+        report << TFileScannerIOUtils::BadNamesHeading() + '\n' +
+                      TFileScannerIOUtils::FirstLines(scanner.BadNamesReport());
     if (!report.isEmpty())
         ShowWarningBox(report.join("\n\n"));
     return scanner.List();

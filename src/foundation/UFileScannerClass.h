@@ -62,6 +62,12 @@ public:
     QStringList BadNamesReport() const;
     /// What stands above those lines.
     static QString BadNamesHeading();
+    /// Why one such file or folder is left as it is.
+    static QString BadNameReason();
+    /// Why one file or folder that is there is left out.
+    static QString UnreadableReason();
+    /// The first lines of a long list, as many as a message box shows, and a mark when some are left out.
+    static QString FirstLines(const QStringList& fLines);
     /// The same as text, each path followed by CR LF.
     QString Log() const;
 

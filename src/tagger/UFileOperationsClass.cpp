@@ -1,5 +1,6 @@
 #include "tagger/UFileOperationsClass.h"
 
+#include "foundation/UFileScannerClass.h"
 #include "foundation/UMyNumbers.h"
 #include "foundation/UMySysutils.h"
 #include "foundation/UMyText.h"
@@ -96,15 +97,27 @@ std::optional<TMoveReport> TBoxSetGrouping::Run(QString& fError,
         fError = Root + '\n' + tr("The folder cannot be read");
         return std::nullopt;
     }
+    const auto isAudio = [&](const QString& fName) {
+        return Formats.contains(FileExtension(fName), Qt::CaseInsensitive);
+    };
     QStringList files;
     for (const QString& name : listing->Files) {
-        if (Formats.contains(FileExtension(name), Qt::CaseInsensitive))
+        if (isAudio(name))
             files.append(name);
     }
     files.sort();
     int discs = 0;
     for (const QString& name : files)
         discs = std::max(discs, DiscOf(name));
+    // A name that is not UTF-8 stays, but still tells its disc, which is one of the set: left out, it would make the
+    // folders too few or too narrow, and a second run once it is renamed would make them again beside the first.
+    QList<TFileFailure> unnamed;
+    for (const QString& name : listing->BadNames) {
+        if (listing->Unusable.contains(name) && isAudio(name)) {
+            unnamed.append({QDir::cleanPath(Root) + '/' + name, TFileScannerIOUtils::BadNameReason()});
+            discs = std::max(discs, DiscOf(name));
+        }
+    }
     if (discs >= 1000) {
         fError =
             tr("A box set of %1 CDs or more cannot be grouped: are these the right characters of the names?").arg(1000);
@@ -129,7 +142,9 @@ std::optional<TMoveReport> TBoxSetGrouping::Run(QString& fError,
         if (const int disc = DiscOf(name); disc >= 1)
             moves.append({root + name, folders[disc - 1] + '/' + name});
     }
-    return MoveFiles(moves, fProgress);
+    TMoveReport report = MoveFiles(moves, fProgress);
+    report.Skipped += unnamed;
+    return report;
 }
 
 } // namespace quorlin

@@ -45,7 +45,8 @@ public:
     /// The disc of the file, from its name; 0 for none.
     int DiscOf(const QString& fFileName) const;
     /// Creates one folder for each disc, and moves each file into its disc's folder. Nothing is created when the
-    /// input is refused, nor when the discs are 1000 or more, which is told in the report's first line.
+    /// input is refused, nor when the discs are 1000 or more, which is told in the report's first line. Files whose
+    /// names are not UTF-8 stay, and are listed with those skipped; their discs are among those made.
     std::optional<TMoveReport> Run(QString& fError,
                                    const std::function<bool(const QString& fText)>& fProgress = {}) const;
 };

@@ -50,6 +50,12 @@ struct TBoxSet
         QString Path;
         TAudioDataWrite Disc;
     };
+    /// The files of all discs, and those that are left as they are because they cannot be read or named.
+    struct TListing
+    {
+        std::vector<TFile> Files;
+        QList<TFileFailure> LeftOut;
+    };
 };
 
 /// Reads and writes the tags of a list of files. An operation goes on behind a file that fails, lists the failures to
@@ -161,8 +167,8 @@ public:
     bool DoBoxSet(const QString& fRootFolder, const QStringList& fFormats, const TBoxSet::TAlbum& fAlbum,
                   const TBoxSet::TDiscPrefix& fPrefix);
     /// What DoBoxSet writes, disc by disc, so that a caller can write it as one step that it can undo.
-    std::vector<TBoxSet::TFile> BoxSetFiles(const QString& fRootFolder, const QStringList& fFormats,
-                                            const TBoxSet::TAlbum& fAlbum, const TBoxSet::TDiscPrefix& fPrefix) const;
+    TBoxSet::TListing BoxSetFiles(const QString& fRootFolder, const QStringList& fFormats,
+                                  const TBoxSet::TAlbum& fAlbum, const TBoxSet::TDiscPrefix& fPrefix) const;
 
     // Changing one field of all Files. The first four make a whole undo copy.
 

@@ -4,6 +4,7 @@
 #include "foundation/UFileScannerClass.h"
 #include "foundation/UMyNumbers.h"
 #include "foundation/UMyText.h"
+#include "platform/desktop/UFileSystem.h"
 
 #include <QFileInfo>
 #include <QScopedValueRollback>
@@ -170,7 +171,10 @@ bool TTagger::DoBoxSet(const QString& fRootFolder, const QStringList& fFormats, 
                        const TBoxSet::TDiscPrefix& fPrefix)
 {
     const TBatch batch(*this);
-    for (const auto& [path, disc] : BoxSetFiles(fRootFolder, fFormats, fAlbum, fPrefix)) {
+    const TBoxSet::TListing listing = BoxSetFiles(fRootFolder, fFormats, fAlbum, fPrefix);
+    for (const auto& [path, reason] : listing.LeftOut)
+        NoteFailure(path, reason);
+    for (const auto& [path, disc] : listing.Files) {
         if (!oToProceed)
             return false;
         ShowProgress(path);
@@ -180,29 +184,52 @@ bool TTagger::DoBoxSet(const QString& fRootFolder, const QStringList& fFormats, 
     return batch.Succeeded();
 }
 
-std::vector<TBoxSet::TFile> TTagger::BoxSetFiles(const QString& fRootFolder, const QStringList& fFormats,
-                                                 const TBoxSet::TAlbum& fAlbum,
-                                                 const TBoxSet::TDiscPrefix& fPrefix) const
+TBoxSet::TListing TTagger::BoxSetFiles(const QString& fRootFolder, const QStringList& fFormats,
+                                       const TBoxSet::TAlbum& fAlbum, const TBoxSet::TDiscPrefix& fPrefix) const
 {
     const auto discOf = [](const QString& fFolder) { return RegexFirstMatch(fFolder, R"(\d{1,3}$)"); };
+    TBoxSet::TListing listing;
+    const auto root = ListFolder(fRootFolder);
+    if (!root) {
+        listing.LeftOut.append({fRootFolder, TFileScannerIOUtils::UnreadableReason()});
+        return listing;
+    }
+    // A disc that cannot be named is not written, but it is still one of the discs of the set.
+    qsizetype unnamedDiscs = 0;
+    for (const QString& name : root->BadNames) {
+        if (root->UnusableFolders.contains(name) && !discOf(name).isEmpty()) {
+            listing.LeftOut.append({WithTrailingSlash(fRootFolder) + name, TFileScannerIOUtils::BadNameReason()});
+            ++unnamedDiscs;
+        }
+    }
     QStringList folders = TFileScannerIOUtils::GetSubDirectories(fRootFolder);
     folders.removeIf([&](const QString& fFolder) { return discOf(fFolder).isEmpty(); });
     ShowProgress(folders.join(CRLF));
+    const QString discCount = QString::number(folders.size() + unnamedDiscs);
 
-    std::vector<TBoxSet::TFile> files;
     for (const QString& folder : std::as_const(folders)) {
-        const QStringList paths = TFileScannerIOUtils::ListFilesInSingleDirectory(folder, fFormats);
+        TFileScannerIOUtils scanner(true);
+        scanner.RootFoldersList = {folder};
+        scanner.FilesExtentionsList = fFormats;
+        scanner.Searchfiles(false);
+        for (const QString& path : scanner.LeftOut())
+            listing.LeftOut.append({path, TFileScannerIOUtils::UnreadableReason()});
+        for (const auto& [parent, name] : scanner.BadNames())
+            listing.LeftOut.append({parent + name, TFileScannerIOUtils::BadNameReason()});
+
+        // Files that cannot be named are tracks of the disc all the same.
+        const QStringList& paths = scanner.List();
         TAudioDataWrite disc;
         disc.Modify(etCDNumber, discOf(folder));
-        disc.Modify(etCDCount, QString::number(folders.size()));
-        disc.Modify(etTrackCount, QString::number(paths.size()));
+        disc.Modify(etCDCount, discCount);
+        disc.Modify(etTrackCount, QString::number(paths.size() + scanner.BadNames().size()));
         const QString suffix = fPrefix.Text.trimmed().isEmpty() ? QString() : ' ' + fPrefix.Text + discOf(folder);
         if (const QString album = fAlbum.Name + suffix; !album.isEmpty())
             disc.Modify(etAlbum, album);
         for (const QString& path : paths)
-            files.push_back({path, disc});
+            listing.Files.push_back({path, disc});
     }
-    return files;
+    return listing;
 }
 
 } // namespace quorlin

@@ -27,18 +27,22 @@ TEST_F(Playlist, TheXmlFormKeepsEveryValueAndTheCursor)
                  3723,
                  96000,
                  "0123"};
-    player.Queue.AddTracks({Tracks("a")[0], track, {.FilePath = "/b", .Title = "b\x01"}}, TPlacement::End);
+    // Control characters that XML cannot hold stay in a path, which would otherwise name another file.
+    const TTrack bell{.FilePath = "/m/bell\a %0D%0A %01.flac", .ImageFilePath = "/m/\x01.jpg", .Title = "bell"};
+    player.Queue.AddTracks({Tracks("a")[0], track, {.FilePath = "/b", .Title = "b\x01"}, bell}, TPlacement::End);
     player.Queue.SetCursor(1);
     ASSERT_TRUE(player.SavePlayList(Scratch("new/list.xml")));
     EXPECT_TRUE(
         FileBytes(Scratch("new/list.xml")).contains(R"(interpreters="A%0D%0AB" rating="4" duration="01:02:03")"));
     EXPECT_TRUE(FileBytes(Scratch("new/list.xml")).contains(R"(artist="Artist" disc="2" track="7")"));
 
-    player.Queue.RemoveRows({0, 1});
-    EXPECT_EQ(player.LoadPlayList(Scratch("new/list.xml"), false), 3);
+    player.Queue.RemoveRows({0, 1, 3});
+    EXPECT_EQ(player.LoadPlayList(Scratch("new/list.xml"), false), 4);
     EXPECT_EQ(player.Queue.Cursor(), 2);
     EXPECT_EQ(TTrack(player.Queue.Rows()[2]), track);
     EXPECT_EQ(player.Queue.Rows()[3].Title, "b");
+    EXPECT_EQ(TTrack(player.Queue.Rows()[4]).FilePath, bell.FilePath);
+    EXPECT_EQ(TTrack(player.Queue.Rows()[4]).ImageFilePath, bell.ImageFilePath);
 }
 
 TEST_F(Playlist, ABrokenOneLeavesTheQueueAlone)

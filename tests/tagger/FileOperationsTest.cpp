@@ -2,6 +2,12 @@
 
 #include "tagger/UFileOperationsClass.h"
 
+#include <QFileInfo>
+
+#include <fstream>
+
+#include <unistd.h>
+
 namespace quorlin::test {
 namespace {
 
@@ -87,6 +93,24 @@ TEST_F(BoxSets, FilesGoIntoOneFolderForEachDiscAndNoneReplacesAnother)
     EXPECT_EQ(FileBytes(Scratch("box/CD2/02-02 Presto.flac")), "already there");
     ASSERT_THAT(report.Skipped, SizeIs(1));
     EXPECT_EQ(report.Skipped.first().Path, Scratch("box/02-02 Presto.flac"));
+}
+
+TEST_F(BoxSets, AFileWhoseNameIsNotUtf8IsListedAndStaysWhereItIs)
+{
+    PutFile(Scratch("box/01 Allegro.flac"));
+    const std::string latin1 = Scratch("box/").toStdString() + "10 Dvo\xF8\xE1k.flac";
+    std::ofstream(latin1).put('x');
+
+    // Its disc is the last: the folders take its width, so that none is made again once it is renamed.
+    TMoveReport report;
+    ASSERT_EQ(Run(Grouping(), report), QString());
+    ASSERT_THAT(report.Moved, SizeIs(1));
+    EXPECT_EQ(report.Moved.first().second, Scratch("box/CD01/01 Allegro.flac"));
+    EXPECT_TRUE(QFileInfo(Scratch("box/CD10")).isDir());
+    ASSERT_THAT(report.Skipped, SizeIs(1));
+    EXPECT_EQ(report.Skipped.first().Path, Scratch("box/10 Dvo\uFFFD\uFFFDk.flac"));
+    EXPECT_THAT(report.Skipped.first().Reason.toStdString(), testing::HasSubstr("UTF-8"));
+    EXPECT_EQ(::access(latin1.c_str(), F_OK), 0);
 }
 
 TEST_F(BoxSets, TheFolderNamesTakeTheWidthOfTheLastDisc)

@@ -208,8 +208,9 @@ TEST_F(FileTrackStore, NumberingABoxSetIsAStepOfUndoOfItsOwn)
 
     QStringList paths;
     QHash<QString, TAudioDataWrite> discs;
-    for (const auto& [path, disc] : Store.Tagger.BoxSetFiles(Scratch("box"), {"flac", "mp3"}, TBoxSet::TAlbum("Ring"),
-                                                             TBoxSet::TDiscPrefix("CD"))) {
+    for (const auto& [path, disc] :
+         Store.Tagger.BoxSetFiles(Scratch("box"), {"flac", "mp3"}, TBoxSet::TAlbum("Ring"), TBoxSet::TDiscPrefix("CD"))
+             .Files) {
         paths.append(path);
         discs.insert(path, disc);
     }

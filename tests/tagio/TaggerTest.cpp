@@ -8,6 +8,9 @@
 #include <QDir>
 #include <QScopedValueRollback>
 
+#include <fstream>
+#include <sstream>
+
 #include <sys/stat.h>
 
 namespace quorlin::test {
@@ -225,6 +228,28 @@ TEST_F(Tagger, NumbersABoxSet)
     EXPECT_THAT(FieldOfEach(files, etAlbum), ElementsAre("Ring CD1", "Ring CD1", "Ring CD2", ""));
     EXPECT_THAT(FieldOfEach(files, etCDCount), ElementsAre("2", "2", "2", "0"));
     EXPECT_THAT(FieldOfEach(files, etTrackCount), ElementsAre("2", "2", "1", "0"));
+}
+
+TEST_F(Tagger, NumberingABoxSetListsTheDiscsAndFilesWhoseNamesAreNotUtf8)
+{
+    const QString kept = MakeAudioFile(Scratch("box/CD1/a.flac"));
+    const std::string bytes = FileBytes(kept).toStdString();
+    const std::string box = Scratch("box/").toStdString();
+    std::ofstream(box + "CD1/Dvo\xF8\xE1k.flac") << bytes;
+    ::mkdir((box + "Dvo\xF8\xE1k 2").c_str(), 0700);
+    std::ofstream(box + "Dvo\xF8\xE1k 2/b.flac") << bytes;
+
+    EXPECT_FALSE(oTagger.DoBoxSet(Scratch("box"), {"flac"}, TBoxSet::TAlbum("Ring"), TBoxSet::TDiscPrefix("CD")));
+    EXPECT_THAT(FieldOfEach({kept}, etAlbum), ElementsAre("Ring CD1"));
+    // The disc and the track that cannot be named still count.
+    EXPECT_THAT(FieldOfEach({kept}, etCDCount), ElementsAre("2"));
+    EXPECT_THAT(FieldOfEach({kept}, etTrackCount), ElementsAre("2"));
+    ASSERT_EQ(oMessages.Texts.size(), 1);
+    for (const QString& path : {Scratch("box/CD1/Dvo\uFFFD\uFFFDk.flac"), Scratch("box/Dvo\uFFFD\uFFFDk 2")})
+        EXPECT_TRUE(oMessages.Texts[0].contains(path)) << path.toStdString() << oMessages.Texts[0].toStdString();
+    std::stringstream untouched;
+    untouched << std::ifstream(box + "CD1/Dvo\xF8\xE1k.flac").rdbuf();
+    EXPECT_EQ(untouched.str(), bytes);
 }
 
 TEST_F(Tagger, ComputesTheDiscIdentifierFromDurations)

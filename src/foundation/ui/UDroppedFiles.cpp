@@ -1,5 +1,7 @@
 #include "foundation/ui/UDroppedFiles.h"
 
+#include "foundation/UFileScannerClass.h"
+#include "foundation/UMessageService.h"
 #include "foundation/UMyText.h"
 #include "platform/desktop/UFolders.h"
 #include "platform/desktop/ULongOperationClass.h"
@@ -12,6 +14,18 @@
 namespace quorlin {
 
 namespace {
+
+/// File managers send such names byte for byte; Qt reads them with replacement characters, so no file has them.
+QStringList NamesThatAreNotUtf8(const QMimeData& fData)
+{
+    QStringList names;
+    for (const QUrl& url : fData.urls()) {
+        const QByteArray path = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+        if (url.isLocalFile() && !path.isValidUtf8())
+            names.append(WithoutTrailingSlash(url.toLocalFile()));
+    }
+    return names;
+}
 
 class TDropTarget : public QObject
 {
@@ -33,12 +47,22 @@ public:
         drop->setDropAction(Qt::CopyAction);
         drop->accept();
         if (type == QEvent::Drop) {
+            QStringList paths = DroppedPaths(*drop->mimeData());
+            const QStringList unnamed = NamesThatAreNotUtf8(*drop->mimeData());
+            paths.removeIf([&](const QString& fPath) { return unnamed.contains(fPath); });
             // What is dropped while an operation runs waits for its end, and never starts inside it.
-            QTimer::singleShot(0, this, [this, paths = DroppedPaths(*drop->mimeData())] {
-                if (IsHeldOff(*this))
-                    TLongOperation::WhenIdle(this, [this, paths] { oHandler(paths); });
-                else
+            const auto deliver = [this, paths, unnamed] {
+                if (!unnamed.isEmpty())
+                    ShowWarningBox(TFileScannerIOUtils::BadNamesHeading() + "\n\n" +
+                                   TFileScannerIOUtils::FirstLines(unnamed));
+                if (!paths.isEmpty())
                     oHandler(paths);
+            };
+            QTimer::singleShot(0, this, [this, deliver] {
+                if (IsHeldOff(*this))
+                    TLongOperation::WhenIdle(this, deliver);
+                else
+                    deliver();
             });
         }
         return true;

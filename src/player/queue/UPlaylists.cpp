@@ -44,10 +44,22 @@ constexpr TAttribute Attributes[] = {
 
 const QRegularExpression LineBreaks("[\r\n]+");
 
+bool IsPath(const TAttribute& fAttribute)
+{
+    return fAttribute.Text == &TTrack::FilePath || fAttribute.Text == &TTrack::ImageFilePath;
+}
+
 QString AttributeText(const TTrack& fTrack, const TAttribute& fAttribute)
 {
-    if (fAttribute.Text)
-        return TXMLIO::WithoutForbiddenChars(fTrack.*fAttribute.Text);
+    if (fAttribute.Text) {
+        const QString& text = fTrack.*fAttribute.Text;
+        const QString kept = TXMLIO::WithoutForbiddenChars(text);
+        // XML cannot hold most control characters; a path that has them goes as an address, or it would name
+        // another file.
+        if (IsPath(fAttribute) && kept != text)
+            return QUrl::fromLocalFile(text).toString(QUrl::FullyEncoded);
+        return kept;
+    }
     const int number = fTrack.*fAttribute.Number;
     // Lists of tracks without a disc number stay as they were.
     if (fAttribute.Number == &TTrack::DiscNumber && number == 0)
@@ -79,7 +91,8 @@ TTrack ReadAudioElement(pugi::xml_node fElement)
         if (value.isEmpty())
             continue;
         if (attribute.Text)
-            track.*attribute.Text = value;
+            track.*attribute.Text =
+                IsPath(attribute) && value.startsWith("file://") ? QUrl(value).toLocalFile() : value;
         else if (attribute.Number == &TTrack::Duration)
             track.Duration = static_cast<int>(HMSTextToTime(value).value_or(0));
         else

@@ -4,6 +4,7 @@
 #include "foundation/UMessageService.h"
 #include "foundation/UMySysutils.h"
 #include "foundation/UMyText.h"
+#include "foundation/UPrograms.h"
 #include "foundation/UXMLClassicClass.h"
 #include "foundation/ui/ULoopInteruptionForm.h"
 #include "library/ui/ULibraryDialogs.h"
@@ -17,6 +18,8 @@
 #include <QScopedValueRollback>
 #include <QStatusBar>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace quorlin {
 
@@ -134,6 +137,11 @@ bool TConnectDBSKINProtoForm::WithScanFolders(const QStringList& fFolders, const
     return fWork();
 }
 
+bool TConnectDBSKINProtoForm::CanHoldScanFolders(const QStringList& fFolders)
+{
+    return std::ranges::all_of(fFolders, CheckScanFolder);
+}
+
 bool TConnectDBSKINProtoForm::AskAboutFolders(const QString& fWhat, const QStringList& fFolders, const QString& fNote)
 {
     QString question = TDMTrans::strgsLibrary() + " \n" + LibraryFile() + '\n' + fWhat + "\n\n";
@@ -157,6 +165,8 @@ bool TConnectDBSKINProtoForm::ReIndexLibrary(TSetEnumTags fTags)
 
 bool TConnectDBSKINProtoForm::DeleteFolders(const QStringList& fFolders)
 {
+    if (!CanHoldScanFolders(fFolders))
+        return false;
     return RunWithProgress(tr("Indexing Library"), true, false, [&] {
         return WithScanFolders(fFolders, [this] { return LibMan->DeletefromTitleschosenFolders2(true); });
     });
@@ -164,11 +174,12 @@ bool TConnectDBSKINProtoForm::DeleteFolders(const QStringList& fFolders)
 
 QStringList TConnectDBSKINProtoForm::NormaliseFolders(const QStringList& fLines)
 {
-    static const QRegularExpression duplicateMark(R"(\(X\s\d{1,3}\)$)");
+    static const QRegularExpression duplicateMark(R"( ?\(X\s\d{1,3}\)$)");
     QStringList folders;
     for (const QString& line : fLines) {
         const bool isDuplicate = line.contains(duplicateMark);
-        QString path = QString(line).remove(duplicateMark).trimmed();
+        // Names may begin or end with blanks: only the mark that the duplicates' list adds goes.
+        QString path = QString(line).remove(duplicateMark);
         // "Op. 27" is a folder: only a duplicate's line or a real file stands for its folder.
         if (isDuplicate || QFileInfo(path).isFile())
             path = QFileInfo(path).path();
@@ -183,7 +194,8 @@ QStringList TConnectDBSKINProtoForm::NormaliseFolders(const QStringList& fLines)
 bool TConnectDBSKINProtoForm::RefreshFolders(const QStringList& fFolders, bool fAsk, bool fHideCancel)
 {
     const QStringList folders = NormaliseFolders(fFolders);
-    if (folders.isEmpty() || (fAsk && !AskAboutFolders(tr("is going to refresh folders"), folders)))
+    if (folders.isEmpty() || !CanHoldScanFolders(folders) ||
+        (fAsk && !AskAboutFolders(tr("is going to refresh folders"), folders)))
         return false;
     // The very folders whose titles go are scanned again, whatever the settings say.
     return RunWithProgress(tr("Indexing Library"), true, fHideCancel, [&] {
@@ -193,7 +205,7 @@ bool TConnectDBSKINProtoForm::RefreshFolders(const QStringList& fFolders, bool f
 
 bool TConnectDBSKINProtoForm::ImportFolders(const QStringList& fFolders)
 {
-    if (!AskAboutFolders(tr("is going to import folders"), fFolders))
+    if (!CanHoldScanFolders(fFolders) || !AskAboutFolders(tr("is going to import folders"), fFolders))
         return false;
     return RunWithProgress(tr("Indexing Library"), true, false,
                            [&] { return WithScanFolders(fFolders, [this] { return LibMan->ScanFiles2(); }); });

@@ -57,6 +57,9 @@ protected:
                          const std::function<bool()>& fWork);
     /// The library's tables are closed for the operation of that caption, or open again when it is empty.
     virtual void TablesClosed(const QString& fOperation) { Q_UNUSED(fOperation); }
+    /// Names the first folder that the settings cannot hold, before any question and before the tables close, so
+    /// that the box stands over the library as it is.
+    static bool CanHoldScanFolders(const QStringList& fFolders);
     /// The question of the folder commands: the library, what will happen, and the numbered folders.
     bool AskAboutFolders(const QString& fWhat, const QStringList& fFolders, const QString& fNote = {});
 
@@ -64,7 +67,8 @@ protected:
     std::unique_ptr<TLibManager> LibMan;
 
 private:
-    /// The library's operations work on the scan folders of the settings file, which hold these meanwhile.
+    /// The library's operations work on the scan folders of the settings file, which hold these meanwhile: the
+    /// callers have checked that it can.
     bool WithScanFolders(const QStringList& fFolders, const std::function<bool()>& fWork);
 
     QString oLibraryFolder;

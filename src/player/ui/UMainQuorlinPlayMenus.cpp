@@ -6,6 +6,7 @@
 #include "foundation/UDMTrans.h"
 #include "foundation/UMessageService.h"
 #include "foundation/UMySysutils.h"
+#include "foundation/UPrograms.h"
 #include "foundation/UQuorlinUtils.h"
 #include "foundation/UXMLClassicClass.h"
 #include "foundation/ui/UAboutBox.h"
@@ -37,6 +38,8 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QToolBar>
+
+#include <algorithm>
 
 namespace quorlin {
 
@@ -345,8 +348,8 @@ void TMainQuorlinPlayForm::RemoveSelectedFolders()
     const QStringList folders = SelectedFolders();
     if (folders.isEmpty())
         return ShowInformationBox(tr("Please select some tracks"));
-    if (!AskAboutFolders(tr("is going to remove the following folders"), folders,
-                         tr("We are NOT deleting audio files")))
+    if (!CanHoldScanFolders(folders) || !AskAboutFolders(tr("is going to remove the following folders"), folders,
+                                                         tr("We are NOT deleting audio files")))
         return;
     DeleteFolders(folders);
     PumpEvents();
@@ -517,6 +520,8 @@ void TMainQuorlinPlayForm::RefreshLibraryFolders(const QStringList& fFolders)
     QStringList folders = fFolders;
     folders.removeDuplicates();
     folders.sort(Qt::CaseInsensitive);
+    if (!CanHoldScanFolders(folders))
+        return;
     if (!folders.isEmpty() && !TXMLClassic::WriteScanPathsToXML(ProductName, folders, false))
         return ShowErrorBox(TXMLIO::XMLSettingsFileName() + '\n' + TDMTrans::strgsCannotSaveSettings());
     if (PickScanFoldersAndRun([this](const QStringList& fChosen) { return AskRefreshFolders(fChosen); })) {

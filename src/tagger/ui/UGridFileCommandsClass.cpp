@@ -33,11 +33,12 @@ QString Counted(int fCount)
            TGridFileCommands::tr("Are you sure?");
 }
 
-void ShowSkipped(QWidget* fOwner, const QList<TFileFailure>& fSkipped)
+void ShowSkipped(QWidget* fOwner, const QList<TFileFailure>& fSkipped, const QString& fHeading = {})
 {
     if (fSkipped.isEmpty())
         return;
-    QStringList lines{TGridFileCommands::tr("These files were left as they were:"), QString()};
+    QStringList lines{fHeading.isEmpty() ? TGridFileCommands::tr("These files were left as they were:") : fHeading,
+                      QString()};
     for (const TFileFailure& failure : fSkipped)
         lines.append(failure.Path + "  (" + failure.Reason + ')');
     TMemoMessageForm::ShowMessage(TDMTrans::strgsWarning(), lines, fOwner);
@@ -371,16 +372,18 @@ void TGridFileCommands::NumberBoxSet()
     if (form.ShowModal() != mrYes)
         return;
     const QStringList formats = TXMLClassic::ExpandAudioFormats(form.GetAudioformats());
+    QList<TFileFailure> leftOut;
     {
         // Through the store, so that the numbering is one step of undo of its own.
         const TProgressScope progress(&oFrame, tr("Box set"));
         Store.Tagger.ShowProgressCallBack = [](const QString& fText) { TLoopInteruptionForm::Display(fText); };
-        const auto files = Store.Tagger.BoxSetFiles(form.RootPath(), formats, TBoxSet::TAlbum(form.AlbumName()),
-                                                    TBoxSet::TDiscPrefix(form.Numbering()));
+        const TBoxSet::TListing listing = Store.Tagger.BoxSetFiles(
+            form.RootPath(), formats, TBoxSet::TAlbum(form.AlbumName()), TBoxSet::TDiscPrefix(form.Numbering()));
         Store.Tagger.ShowProgressCallBack = {};
+        leftOut = listing.LeftOut;
         QStringList paths;
         QHash<QString, TAudioDataWrite> discs;
-        for (const auto& [path, disc] : files) {
+        for (const auto& [path, disc] : listing.Files) {
             paths.append(path);
             discs.insert(path, disc);
         }
@@ -389,6 +392,8 @@ void TGridFileCommands::NumberBoxSet()
             [&](const QString& fPath, TAudioDataWrite& fRecord) { TTrackStore::TakeFlagged(fRecord, discs[fPath]); },
             [&](const QString& fPath, qsizetype fNumber) { return progress.Step(fPath, fNumber); });
     }
+    // Disc folders are among them.
+    ShowSkipped(&oFrame, leftOut, tr("These folders and files were left as they were:"));
     ShowBoxSet(form.RootPath(), formats);
 }
 

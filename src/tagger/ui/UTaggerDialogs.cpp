@@ -170,7 +170,9 @@ QStringList TBoxSetRootForm::GetAudioformats() const
 
 QString TBoxSetRootForm::RootPath() const
 {
-    return EDRootPath->text().trimmed();
+    // A folder's name may end in a blank; only a typed one loses its stray blanks.
+    const QString text = EDRootPath->text();
+    return QFileInfo(text).isDir() ? text : text.trimmed();
 }
 
 QString TBoxSetRootForm::Numbering() const

@@ -18,6 +18,7 @@ namespace quorlin {
 
 using namespace test;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 namespace {
 
@@ -100,6 +101,33 @@ TEST(MainWindow, DroppedPathsArriveWholeAndAreNeverMoved)
     EXPECT_EQ(drop.dropAction(), Qt::CopyAction);
     EXPECT_THAT(CollectDroppedFiles(dropped, false), ElementsAre(deep));
     EXPECT_TRUE(CollectDroppedFiles(dropped, true).isEmpty());
+}
+
+TEST(MainWindow, ADroppedNameThatIsNotUtf8IsNamedAndLeftOut)
+{
+    const QString good = PutFile(Scratch("a.flac"));
+    QWidget window;
+    QStringList dropped;
+    TMessageRecorder messages;
+    AcceptDroppedFiles(window, [&](const QStringList& fPaths) { dropped = fPaths; });
+    // As many as the box shows, as the scanner's list does.
+    QList<QUrl> urls{QUrl::fromLocalFile(good)};
+    for (int number = 1; number <= 21; ++number)
+        urls.append(QUrl::fromEncoded(QUrl::fromLocalFile(Scratch()).toEncoded() + "Dvo%F8%E1k" +
+                                      QByteArray::number(number) + ".flac"));
+    QMimeData data;
+    data.setUrls(urls);
+    QDragEnterEvent enter({}, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QDropEvent drop({}, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(&window, &enter);
+    QApplication::sendEvent(&window, &drop);
+    ASSERT_TRUE(WaitUntil([&] { return !dropped.isEmpty(); }));
+    EXPECT_THAT(dropped, ElementsAre(good));
+    ASSERT_EQ(messages.Texts.size(), 1);
+    const std::string text = messages.Texts[0].toStdString();
+    EXPECT_THAT(text, HasSubstr("not valid UTF-8"));
+    EXPECT_THAT(text, HasSubstr(Scratch("Dvo\uFFFD\uFFFDk20.flac\n…").toStdString()));
+    EXPECT_THAT(text, testing::Not(HasSubstr("k21.flac")));
 }
 
 TEST(MainWindow, RecentFilesAreKeptAndLeaveOtherItemsAlone)

@@ -823,13 +823,57 @@ TEST_F(MainWindow, ARefreshScansAgainExactlyTheFoldersThatItEmptied)
                 testing::ElementsAre("moonlight", "pastorale"));
     EXPECT_EQ(ReadScanPaths(), QStringList{Scratch("elsewhere")});
 
+    // Blanks that end a name are part of it.
+    const QString blanks = PutFile(Scratch("Music/Op. 29 /1.flac "));
     const std::pair<QString, QString> lines[] = {
         {Scratch("Music/Beethoven/Op. 27"), Scratch("Music/Beethoven/Op. 27")},
         {Scratch("Music/Beethoven/Op. 28/1.flac"), Scratch("Music/Beethoven/Op. 28")},
         {"/gone/Album/01.flac (X 2)", "/gone/Album"},
+        {blanks, Scratch("Music/Op. 29 ")},
+        {Scratch("Music/Op. 29 "), Scratch("Music/Op. 29 ")},
+        {"/gone/Album /01.flac  (X 2)", "/gone/Album "},
     };
     for (const auto& [line, folder] : lines)
         EXPECT_EQ(TConnectDBSKINProtoForm::NormaliseFolders({line}), QStringList{folder});
+}
+
+TEST_F(MainWindow, AFolderThatTheSettingsCannotHoldIsNamedAndKeepsItsTitles)
+{
+    const auto window = Open();
+    const QString library = LibraryOfTitles(*window, {{"Live|Studio/1.flac", "pipe"}, {"Bell\aName/1.flac", "bell"}});
+    // The box comes before any question, over the titles as they are rather than over panels emptied for the work.
+    auto& titles = Child<TTitlesGridPanelFrame>(*window, "TitlesGridPanelPlayerFrame1");
+    const QString idle = titles.Grid->EmptyHint();
+    QStringList hints;
+    TMessagePresenter recorder;
+    recorder = SetMessagePresenter([&](TMessageKind fKind, const QString& fText) {
+        hints << titles.Grid->EmptyHint();
+        return recorder(fKind, fText);
+    });
+    const auto restore = qScopeGuard([&] { SetMessagePresenter(std::move(recorder)); });
+    for (const QString& folder : {Scratch("Music/Live|Studio"), Scratch("Music/Bell\aName")}) {
+        messages.Texts.clear();
+        EXPECT_FALSE(window->DeleteFolders({folder}));
+        EXPECT_FALSE(window->RefreshFolders({folder}, false, false));
+        EXPECT_FALSE(window->RefreshFolders({folder}, true, false));
+        EXPECT_FALSE(window->ImportFolders({folder}));
+        ASSERT_EQ(messages.Texts.size(), 4) << folder.toStdString();
+        for (const QString& text : std::as_const(messages.Texts))
+            EXPECT_THAT(text.toStdString(), HasSubstr(folder.toStdString() + "\nA folder with \"|\""));
+    }
+    EXPECT_THAT(Isql(library, "SELECT TITLE FROM TITLES ORDER BY TITLE"), testing::ElementsAre("bell", "pipe"));
+
+    // The same from the menus, with the folder of the track selected in the titles.
+    window->RefreshAll();
+    titles.Grid->SelectRows({0});
+    for (const char* command : {"Refreshlibraryfolders1", "pmDeleteFolders"}) {
+        messages.Texts.clear();
+        Child<QAction>(*window, command).trigger();
+        ASSERT_EQ(messages.Texts.size(), 1) << command;
+        EXPECT_THAT(messages.Texts[0].toStdString(), HasSubstr("\nA folder with \"|\""));
+    }
+    EXPECT_THAT(hints, testing::Each(idle));
+    EXPECT_THAT(Isql(library, "SELECT TITLE FROM TITLES ORDER BY TITLE"), testing::ElementsAre("bell", "pipe"));
 }
 
 TEST_F(MainWindow, RemovingDuplicateEntriesLeavesEachTitleOnceAndTheRestOfTheAlbum)

@@ -1,6 +1,7 @@
 #include "support/UHostileTips.h"
 #include "tagger/ui/UTaggerDialogs.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -30,6 +31,19 @@ TEST(BoxSetForm, TheExampleShowsAFolderNameAsText)
         EXPECT_TRUE(shown.contains("<b>")) << perDisc << ' ' << shown.toStdString();
     }
     EXPECT_FALSE(pipe.WasOpened());
+}
+
+TEST(BoxSetForm, AFolderWhoseNameEndsInABlankIsTheOneTaken)
+{
+    const QTemporaryDir scratch;
+    ASSERT_TRUE(QDir(scratch.path()).mkpath("Ring ") && QDir(scratch.path()).mkpath("Ring"));
+    TBoxSetFoldersForm form(nullptr);
+    auto& root = *form.findChild<QLineEdit*>("EDRootPath");
+    root.setText(scratch.filePath("Ring "));
+    EXPECT_EQ(form.RootPath(), scratch.filePath("Ring "));
+    // Blanks typed around a name are no part of it.
+    root.setText(' ' + scratch.filePath("Ring") + "  ");
+    EXPECT_EQ(form.RootPath(), scratch.filePath("Ring"));
 }
 
 } // namespace

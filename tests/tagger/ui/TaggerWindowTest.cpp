@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -31,6 +32,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
+
+#include <sys/stat.h>
 
 namespace quorlin::test {
 namespace {
@@ -420,12 +423,16 @@ TEST_F(TaggerWindow, ANumberedBoxSetIsShownWithTheFormatsThatWereTicked)
         Files.append(file);
         Digests.append(AudioDigest(file));
     }
+    // A disc that cannot be named is told of as a folder.
+    ASSERT_EQ(::mkdir((Scratch("ring/").toStdString() + "Dvo\xF8\xE1k 3").c_str(), 0700), 0);
     Start();
     Messages.Answer = mrYes;
+    QString leftOut;
     InNextDialog([&](QDialog& fForm) {
         ASSERT_EQ(Child<TCheckListBox>(fForm, "EdFormats").ListChecked(), QStringList{"flac"});
         Child<QLineEdit>(fForm, "EDRootPath").setText(Scratch("ring"));
         Child<QLineEdit>(fForm, "EdAlbumName").setText("Ring");
+        InNextDialog([&](QDialog& fMemo) { leftOut = Child<QPlainTextEdit>(fMemo, "Memo").toPlainText(); });
         fForm.accept();
     });
     const qsizetype before = Messages.Texts.size();
@@ -436,6 +443,8 @@ TEST_F(TaggerWindow, ANumberedBoxSetIsShownWithTheFormatsThatWereTicked)
     EXPECT_EQ(Table().ItemsLoaded(), 2);
     EXPECT_EQ(MutagenTags(flac2).value("ALBUM"), QStringList{"Ring CD2"});
     EXPECT_EQ(ReadRecord(mp3)[etAlbum], "Old");
+    EXPECT_EQ(leftOut, "These folders and files were left as they were:\n\n" + Scratch("ring/Dvo\uFFFD\uFFFDk 3") +
+                           "  (the name is not valid UTF-8: rename it and try again)");
 }
 
 TEST_F(TaggerWindow, AnExportedAlbumAppliesToAsManyRowsOnly)
