@@ -15,11 +15,15 @@
 //   KillTrialWorker rip FOLDER                     rips of every track of the disc image that QUORLIN_CD_IMAGES names,
 //                                                  into FOLDER/Sonatas, replacing the files of the rip before, with a
 //                                                  comment that changes at each step
+//   KillTrialWorker move FOLDER-A FOLDER-B          moves of every file of one folder into the other, as the copy and
+//                                                  move wizard makes them, overwriting what a move cut short left;
+//                                                  step n leaves them all in FOLDER-B when n is even, else FOLDER-A
 //   KillTrialWorker refresh LIBRARY FOLDER         one update of the folder, the mend after a kill; then ends. It
 //                                                  answers yes where asked whether to open a library whose opening
 //                                                  was cut short, as the collector does, and says "asked" when so
 //   KillTrialWorker clean LIBRARY FOLDER           one full scan into a new library; then ends
 #include "albums/UDiscFiles.h"
+#include "audio/UAudioFilesManagerClass.h"
 #include "browser/UTitleEditsClass.h"
 #include "foundation/UFirstStart.h"
 #include "foundation/UMessageService.h"
@@ -170,6 +174,35 @@ int Repeat(const std::function<bool(qint64)>& fOperation)
     }
 }
 
+/// Moves the files of one folder into the other and back, as the copy and move wizard does with the destination
+/// rule of file names only.
+int MoveFolders(const QString& fFirst, const QString& fSecond)
+{
+    return Repeat([&](qint64 fStep) {
+        const QString from = fStep % 2 == 0 ? fFirst : fSecond;
+        const QString to = fStep % 2 == 0 ? fSecond : fFirst;
+        TAudioFilesManager manager;
+        manager.ActionToPerform = efamove;
+        manager.IfDuplicateAction = edupoverride;
+        manager.DestinationMode = edcjustfilename;
+        manager.DestinationPath = to;
+        for (const QString& name : QDir(from).entryList(QDir::Files, QDir::Name))
+            if (!name.startsWith('.'))
+                manager.AddInput(QDir(from).filePath(name));
+        if (!manager.ConvertToAbsolute())
+            return false;
+        manager.ComputeDestinations();
+        bool moved = true;
+        manager.Perform_Action([&](int, const TCopyResult& fResult) {
+            if (fResult.Status != TCopyResult::TStatus::Done) {
+                std::fprintf(stderr, "%s\n", qPrintable(fResult.Text));
+                moved = false;
+            }
+        });
+        return moved;
+    });
+}
+
 /// Moves every third file, a group at a time, to the other of the two sub-folders: each file is always in one of them.
 bool MoveGroup(const QString& fFolder, qint64 fStep)
 {
@@ -287,13 +320,15 @@ int main(int fArgc, char** fArgv)
         return quorlin::SaveSettings();
     if (arguments.size() == 2 && arguments[0] == "rip")
         return quorlin::RipDisc(arguments[1]);
+    if (arguments.size() == 3 && arguments[0] == "move")
+        return quorlin::MoveFolders(arguments[1], arguments[2]);
     const QStringList withFolder{"scan", "update", "rename", "edit", "refresh", "clean"};
     if ((arguments.size() == 3 && withFolder.contains(arguments[0])) ||
         (arguments.size() == 2 && arguments[0] == "compact"))
         return quorlin::LibraryWork(arguments[0], arguments[1], arguments.value(2));
     std::fprintf(
         stderr,
-        "usage: KillTrialWorker tag FILE PICTURE-A PICTURE-B | settings | rip FOLDER | scan|update|rename|edit|refresh|clean "
+        "usage: KillTrialWorker tag FILE PICTURE-A PICTURE-B | settings | rip FOLDER | move FOLDER-A FOLDER-B | scan|update|rename|edit|refresh|clean "
         "LIBRARY FOLDER | compact LIBRARY\n");
     return EXIT_FAILURE;
 }
