@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <cstdio>
+
 namespace quorlin {
 
 using enum TCopyResult::TStatus;
@@ -71,6 +73,8 @@ TCopyResult TCopyRun::Copy(const QString& fSource, const TPlace& fPlace)
 {
     const QString success = TDMTrans::strgsSuccess() + ": ";
     const QString what = QStringList{fPlace.Wording, fPlace.Path, TDMTrans::strgsfrom(), fSource}.join(' ');
+    if (oOptions.ActionToPerform == efamove && MoveByRenaming(fSource, fPlace))
+        return {Done, success + tr("Deleted source") + ' ' + fSource, fPlace.Path};
     if (const auto reason = Deliver(fSource, fPlace))
         return Failure(what, *reason, fPlace.Path);
     if (oOptions.ActionToPerform != efamove)
@@ -119,6 +123,24 @@ void TCopyRun::ChangeTags(TAudioDataWrite& fRecord) const
         const qint64 disc = StrToIntOrDefault(fRecord[etCDNumber], 1);
         fRecord[etTrackNumber] = QString::number(StrToIntOrDefault(fRecord[etTrackNumber], 1) + disc * 1000);
     }
+}
+
+bool TCopyRun::MoveByRenaming(const QString& fSource, const TPlace& fPlace)
+{
+    // A copy follows links, of the source and of a target it replaces, and so does the move made of it.
+    // A write-protected target is the copy's to refuse.
+    const QFileInfo target(fPlace.Path);
+    if (QFileInfo(fSource).isSymLink() || (fPlace.Overwrites && (target.isSymLink() || !target.isWritable())))
+        return false;
+    if (!QDir().mkpath(ExtractFilePath(fPlace.Path)))
+        return false;
+    const QByteArray source = QFile::encodeName(fSource);
+    const bool renamed = fPlace.Overwrites
+                             ? ::rename(source.constData(), QFile::encodeName(fPlace.Path).constData()) == 0
+                             : RenameWithoutReplacing(fSource, fPlace.Path);
+    if (renamed)
+        Protect(fPlace.Path);
+    return renamed;
 }
 
 std::optional<QString> TCopyRun::Deliver(const QString& fFile, const TPlace& fPlace)

@@ -124,9 +124,30 @@ TEST(CopyJob, ConvertedFilesCarryTagsAndCover)
         EXPECT_EQ(tags.value(key), QStringList{value});
 }
 
+TEST(CopyJob, AMoveWithinOneFileSystemIsARename)
+{
+    // Were it a copy and a delete, a kill between the two would leave the file in both places.
+    for (const TenumDuplicateAction duplicates : {edupskip, edupoverride}) {
+        SCOPED_TRACE(testing::Message() << "rule " << duplicates);
+        QDir(Scratch("out")).removeRecursively();
+        if (duplicates == edupoverride)
+            PutFile(Scratch("out/x.flac"), "old");
+        const QString source = Track("a/x.flac");
+        const auto identity = FileIdentity(source);
+        const TFullDisk disk(0);
+        EXPECT_EQ(Job({source}, Scratch("out"), efamove, duplicates).Perform_Action(), TOutcome::Completed);
+        EXPECT_EQ(FileIdentity(Scratch("out/x.flac")), identity);
+        EXPECT_EQ(FolderEntries(Scratch("out")), QStringList{"x.flac"});
+        EXPECT_FALSE(QFile::exists(source));
+    }
+}
+
 TEST(CopyJob, AFailedOverwriteKeepsSourceAndTarget)
 {
-    const QString source = PutFile(Scratch("a/x.flac"), QByteArray(100'000, 'n'));
+    // A link is moved as a copy of what it points to and a delete.
+    const QString source = Scratch("a/x.flac");
+    PutFile(Scratch("a/real.flac"), QByteArray(100'000, 'n'));
+    ASSERT_TRUE(QFile::link(Scratch("a/real.flac"), source));
     const QString target = PutFile(Scratch("out/x.flac"), "old");
     const TFullDisk disk(50'000);
     EXPECT_EQ(Job({source}, Scratch("out"), efamove).Perform_Action(), TOutcome::EndedAtFailure);
