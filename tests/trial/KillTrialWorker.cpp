@@ -25,6 +25,8 @@
 //                                                  disc file); the first line is the file's path
 //   KillTrialWorker read-grid FILE                 reads a saved grid as the tag editor does, and prints its rows'
 //                                                  count and its first row's path; then ends
+//   KillTrialWorker undo FOLDER PICTURE-A PICTURE-B  the tag editor's changes of every file of FOLDER, a comment and
+//                                                  a cover, at even steps, each undone at the next step
 //   KillTrialWorker refresh LIBRARY FOLDER         one update of the folder, the mend after a kill; then ends. It
 //                                                  answers yes where asked whether to open a library whose opening
 //                                                  was cut short, as the collector does, and says "asked" when so
@@ -52,6 +54,7 @@
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <numeric>
 
 namespace quorlin {
 
@@ -297,6 +300,32 @@ int ReadGrid(const QString& fFile)
     return EXIT_SUCCESS;
 }
 
+/// Changes the comment and the cover of every file of the folder as the tag editor's grid does, and undoes that at the
+/// next step, which writes the files back from what the change kept of them.
+int ChangeAndUndo(const QString& fFolder, const QStringList& fPictures)
+{
+    TFileTrackStore store;
+    for (const QString& name : QDir(fFolder).entryList(QDir::Files, QDir::Name)) {
+        TAudioDataRead row;
+        if (!name.startsWith('.') && store.Tagger.ReadAFile(QDir(fFolder).filePath(name), row)) {
+            row.FilePath = QDir(fFolder).filePath(name);
+            store.Table.InsertARecord(row);
+        }
+    }
+    QList<int> rows(store.Table.ItemsLoaded());
+    std::iota(rows.begin(), rows.end(), 0);
+    return Repeat([&](qint64 fStep) {
+        if (fStep % 2 == 1)
+            return store.Undo().size() == rows.size();
+        const auto change = [&](int, TAudioDataWrite& fRecord) {
+            fRecord.Modify(etComments, CommentOf(fStep));
+            fRecord.Modify(etPictureFileName, fPictures[fStep / 2 % 2]);
+            fRecord.EmbedCover = true;
+        };
+        return store.ChangeRows(rows, change).size() == rows.size();
+    });
+}
+
 /// Moves every third file, a group at a time, to the other of the two sub-folders: each file is always in one of them.
 bool MoveGroup(const QString& fFolder, qint64 fStep)
 {
@@ -419,6 +448,8 @@ int main(int fArgc, char** fArgv)
         return quorlin::SaveUserFile(arguments[1], arguments[2]);
     if (arguments.size() == 2 && arguments[0] == "read-grid")
         return quorlin::ReadGrid(arguments[1]);
+    if (arguments.size() == 4 && arguments[0] == "undo")
+        return quorlin::ChangeAndUndo(arguments[1], arguments.mid(2));
     if (arguments.size() == 3 && arguments[0] == "move")
         return quorlin::MoveFolders(arguments[1], arguments[2]);
     const QStringList withFolder{"scan", "update", "rename", "edit", "refresh", "clean"};
@@ -427,7 +458,7 @@ int main(int fArgc, char** fArgv)
         return quorlin::LibraryWork(arguments[0], arguments[1], arguments.value(2));
     std::fprintf(
         stderr,
-        "usage: KillTrialWorker tag FILE PICTURE-A PICTURE-B | settings | rip FOLDER | move FOLDER-A FOLDER-B | save m3u|smil|grid|favourites|disc FILE | read-grid FILE | scan|update|rename|edit|refresh|clean "
+        "usage: KillTrialWorker tag FILE PICTURE-A PICTURE-B | settings | rip FOLDER | move FOLDER-A FOLDER-B | save m3u|smil|grid|favourites|disc FILE | read-grid FILE | undo FOLDER PICTURE-A PICTURE-B | scan|update|rename|edit|refresh|clean "
         "LIBRARY FOLDER | compact LIBRARY\n");
     return EXIT_FAILURE;
 }
