@@ -8,10 +8,14 @@
 #include "platform/desktop/UReplacingFileClass.h"
 #include "tagio/UAudioFileClass.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <cstdio>
+
+#include <signal.h>
 
 namespace quorlin {
 
@@ -84,6 +88,29 @@ TCopyResult TCopyRun::Copy(const QString& fSource, const TPlace& fPlace)
     return {Done, success + tr("Deleted source") + ' ' + fSource, fPlace.Path};
 }
 
+namespace {
+
+/// Where a conversion works, named after the process, since a killed one leaves its folder behind.
+QString WorkshopPrefix(qint64 fProcess)
+{
+    return "converting-" + QString::number(fProcess) + '-';
+}
+
+/// Takes away the folders of the conversions whose process is gone.
+void RemoveDeadWorkshops()
+{
+    const QDir cache(InternetCacheFolder());
+    for (const QString& name : cache.entryList({"converting-*"}, QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool isNumber = false;
+        const qint64 process = name.section('-', 1, 1).toLongLong(&isNumber);
+        if (isNumber && process > 0 && process != QCoreApplication::applicationPid() &&
+            ::kill(static_cast<pid_t>(process), 0) != 0 && errno == ESRCH)
+            QDir(cache.filePath(name)).removeRecursively();
+    }
+}
+
+} // namespace
+
 /// The MP3 is encoded and tagged aside, so that only a finished file reaches the destination.
 TCopyResult TCopyRun::Convert(const QString& fSource, const TPlace& fPlace)
 {
@@ -91,7 +118,8 @@ TCopyResult TCopyRun::Convert(const QString& fSource, const TPlace& fPlace)
         return Failure(fSource + ' ' + tr("could not be converted to mp3"), fReason, fPlace.Path);
     };
     QDir().mkpath(InternetCacheFolder());
-    const QTemporaryDir workshop(InternetCacheFolder() + "converting-XXXXXX");
+    RemoveDeadWorkshops();
+    const QTemporaryDir workshop(InternetCacheFolder() + WorkshopPrefix(QCoreApplication::applicationPid()) + "XXXXXX");
     if (!workshop.isValid())
         return failure(workshop.errorString());
     const QString mp3 = workshop.filePath("track.mp3");

@@ -4,6 +4,9 @@
 #include "support/UAudioFixtures.h"
 #include "support/UTestSupport.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace quorlin;
 using namespace quorlin::test;
 using TOutcome = TAudioFilesManager::TOutcome;
@@ -180,6 +183,21 @@ TEST(CopyJob, ASourceThatCannotBeDeletedIsAFailure)
     QFile::setPermissions(Scratch("locked"), QFile::ReadOwner | QFile::ExeOwner);
     EXPECT_EQ(Job({source}, Scratch("out"), efamove).Perform_Action(), TOutcome::EndedAtFailure);
     EXPECT_EQ(FileBytes(Scratch("out/x.flac")), "audio");
+}
+
+TEST(CopyJob, AConversionTakesAwayWhatKilledOnesLeft)
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    const QString cache = ExtractFilePath(TAudioFilesManager::ErrorLogPath());
+    const QString dead = PutFile(cache + "converting-" + QString::number(child) + "-a1b2c3/track.mp3", "half");
+    const QString running = PutFile(cache + "converting-1-d4e5f6/track.mp3", "under way");
+    EXPECT_EQ(Job({Track("a.flac")}, Scratch("out"), efaconvert).Perform_Action(), TOutcome::Completed);
+    EXPECT_FALSE(QFileInfo::exists(ExtractFilePath(dead)));
+    EXPECT_TRUE(QFileInfo::exists(running));
+    EXPECT_EQ(FolderEntries(Scratch("out")), QStringList{"a.mp3"});
 }
 
 TEST(CopyJob, StopEndsAConversionWithoutATrace)
