@@ -27,6 +27,9 @@
 //                                                  count and its first row's path; then ends
 //   KillTrialWorker undo FOLDER PICTURE-A PICTURE-B  the tag editor's changes of every file of FOLDER, a comment and
 //                                                  a cover, at even steps, each undone at the next step
+//   KillTrialWorker convert FROM TO                conversions of every file of FROM to MP3 files in TO, as the copy
+//                                                  and convert wizard makes them, each replacing those of the step
+//                                                  before
 //   KillTrialWorker refresh LIBRARY FOLDER         one update of the folder, the mend after a kill; then ends. It
 //                                                  answers yes where asked whether to open a library whose opening
 //                                                  was cut short, as the collector does, and says "asked" when so
@@ -188,6 +191,31 @@ int Repeat(const std::function<bool(qint64)>& fOperation)
             return EXIT_FAILURE;
         Completed(step);
     }
+}
+
+/// Converts every file of the folder into the other, replacing what an earlier step made there.
+int ConvertFolder(const QString& fFrom, const QString& fTo)
+{
+    return Repeat([&](qint64) {
+        TAudioFilesManager manager;
+        manager.ActionToPerform = efaconvert;
+        manager.IfDuplicateAction = edupoverride;
+        manager.DestinationMode = edcjustfilename;
+        manager.DestinationPath = fTo;
+        for (const QString& name : QDir(fFrom).entryList(QDir::Files, QDir::Name))
+            manager.AddInput(QDir(fFrom).filePath(name));
+        if (!manager.ConvertToAbsolute())
+            return false;
+        manager.ComputeDestinations();
+        bool converted = true;
+        manager.Perform_Action([&](int, const TCopyResult& fResult) {
+            if (fResult.Status != TCopyResult::TStatus::Done) {
+                std::fprintf(stderr, "%s\n", qPrintable(fResult.Text));
+                converted = false;
+            }
+        });
+        return converted;
+    });
 }
 
 /// Moves the files of one folder into the other and back, as the copy and move wizard does with the destination
@@ -450,6 +478,8 @@ int main(int fArgc, char** fArgv)
         return quorlin::ReadGrid(arguments[1]);
     if (arguments.size() == 4 && arguments[0] == "undo")
         return quorlin::ChangeAndUndo(arguments[1], arguments.mid(2));
+    if (arguments.size() == 3 && arguments[0] == "convert")
+        return quorlin::ConvertFolder(arguments[1], arguments[2]);
     if (arguments.size() == 3 && arguments[0] == "move")
         return quorlin::MoveFolders(arguments[1], arguments[2]);
     const QStringList withFolder{"scan", "update", "rename", "edit", "refresh", "clean"};
@@ -458,7 +488,7 @@ int main(int fArgc, char** fArgv)
         return quorlin::LibraryWork(arguments[0], arguments[1], arguments.value(2));
     std::fprintf(
         stderr,
-        "usage: KillTrialWorker tag FILE PICTURE-A PICTURE-B | settings | rip FOLDER | move FOLDER-A FOLDER-B | save m3u|smil|grid|favourites|disc FILE | read-grid FILE | undo FOLDER PICTURE-A PICTURE-B | scan|update|rename|edit|refresh|clean "
+        "usage: KillTrialWorker tag FILE PICTURE-A PICTURE-B | settings | rip FOLDER | move FOLDER-A FOLDER-B | convert FROM TO | save m3u|smil|grid|favourites|disc FILE | read-grid FILE | undo FOLDER PICTURE-A PICTURE-B | scan|update|rename|edit|refresh|clean "
         "LIBRARY FOLDER | compact LIBRARY\n");
     return EXIT_FAILURE;
 }
