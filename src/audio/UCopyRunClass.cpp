@@ -8,8 +8,14 @@
 #include "platform/desktop/UReplacingFileClass.h"
 #include "tagio/UAudioFileClass.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
+
+#include <cerrno>
+#include <cstdio>
+
+#include <signal.h>
 
 namespace quorlin {
 
@@ -71,6 +77,8 @@ TCopyResult TCopyRun::Copy(const QString& fSource, const TPlace& fPlace)
 {
     const QString success = TDMTrans::strgsSuccess() + ": ";
     const QString what = QStringList{fPlace.Wording, fPlace.Path, TDMTrans::strgsfrom(), fSource}.join(' ');
+    if (oOptions.ActionToPerform == efamove && MoveByRenaming(fSource, fPlace))
+        return {Done, success + tr("Deleted source") + ' ' + fSource, fPlace.Path};
     if (const auto reason = Deliver(fSource, fPlace))
         return Failure(what, *reason, fPlace.Path);
     if (oOptions.ActionToPerform != efamove)
@@ -80,6 +88,29 @@ TCopyResult TCopyRun::Copy(const QString& fSource, const TPlace& fPlace)
     return {Done, success + tr("Deleted source") + ' ' + fSource, fPlace.Path};
 }
 
+namespace {
+
+/// Where a conversion works, named after the process, since a killed one leaves its folder behind.
+QString WorkshopPrefix(qint64 fProcess)
+{
+    return "converting-" + QString::number(fProcess) + '-';
+}
+
+/// Takes away the folders of the conversions whose process is gone.
+void RemoveDeadWorkshops()
+{
+    const QDir cache(InternetCacheFolder());
+    for (const QString& name : cache.entryList({"converting-*"}, QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool isNumber = false;
+        const qint64 process = name.section('-', 1, 1).toLongLong(&isNumber);
+        if (isNumber && process > 0 && process != QCoreApplication::applicationPid() &&
+            ::kill(static_cast<pid_t>(process), 0) != 0 && errno == ESRCH)
+            QDir(cache.filePath(name)).removeRecursively();
+    }
+}
+
+} // namespace
+
 /// The MP3 is encoded and tagged aside, so that only a finished file reaches the destination.
 TCopyResult TCopyRun::Convert(const QString& fSource, const TPlace& fPlace)
 {
@@ -87,7 +118,8 @@ TCopyResult TCopyRun::Convert(const QString& fSource, const TPlace& fPlace)
         return Failure(fSource + ' ' + tr("could not be converted to mp3"), fReason, fPlace.Path);
     };
     QDir().mkpath(InternetCacheFolder());
-    const QTemporaryDir workshop(InternetCacheFolder() + "converting-XXXXXX");
+    RemoveDeadWorkshops();
+    const QTemporaryDir workshop(InternetCacheFolder() + WorkshopPrefix(QCoreApplication::applicationPid()) + "XXXXXX");
     if (!workshop.isValid())
         return failure(workshop.errorString());
     const QString mp3 = workshop.filePath("track.mp3");
@@ -119,6 +151,24 @@ void TCopyRun::ChangeTags(TAudioDataWrite& fRecord) const
         const qint64 disc = StrToIntOrDefault(fRecord[etCDNumber], 1);
         fRecord[etTrackNumber] = QString::number(StrToIntOrDefault(fRecord[etTrackNumber], 1) + disc * 1000);
     }
+}
+
+bool TCopyRun::MoveByRenaming(const QString& fSource, const TPlace& fPlace)
+{
+    // A copy follows links, of the source and of a target it replaces, and so does the move made of it.
+    // A write-protected target is the copy's to refuse.
+    const QFileInfo target(fPlace.Path);
+    if (QFileInfo(fSource).isSymLink() || (fPlace.Overwrites && (target.isSymLink() || !target.isWritable())))
+        return false;
+    if (!QDir().mkpath(ExtractFilePath(fPlace.Path)))
+        return false;
+    const QByteArray source = QFile::encodeName(fSource);
+    const bool renamed = fPlace.Overwrites
+                             ? ::rename(source.constData(), QFile::encodeName(fPlace.Path).constData()) == 0
+                             : RenameWithoutReplacing(fSource, fPlace.Path);
+    if (renamed)
+        Protect(fPlace.Path);
+    return renamed;
 }
 
 std::optional<QString> TCopyRun::Deliver(const QString& fFile, const TPlace& fPlace)

@@ -38,6 +38,9 @@ private:
     TCopyResult Copy(const QString& fSource, const TPlace& fPlace);
     TCopyResult Convert(const QString& fSource, const TPlace& fPlace);
     void ChangeTags(TAudioDataWrite& fRecord) const;
+    /// Within one file system a move is a rename, so that the file is never in both places; False where it cannot be,
+    /// as across file systems, and the move is then a copy and a delete.
+    bool MoveByRenaming(const QString& fSource, const TPlace& fPlace);
     /// Gives the reason when it fails.
     std::optional<QString> Deliver(const QString& fFile, const TPlace& fPlace);
     void Protect(const QString& fPath);

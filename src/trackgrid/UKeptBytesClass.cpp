@@ -5,10 +5,15 @@
 #include "platform/desktop/UReplacingFileClass.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QLockFile>
 
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace quorlin {
 
@@ -52,6 +57,28 @@ private:
         return lock;
     }
 
+    /// Takes the folder's lock. A program killed between making its lock file and writing its id there left a lock
+    /// that names no owner, which would keep its folder, and the id's next program, out for good: such a lock goes when
+    /// no process holds the file, and it is older than the moment that a program takes between the two.
+    static bool TakeLock(QLockFile& fLock, const QString& fFolder)
+    {
+        if (fLock.tryLock(0))
+            return true;
+        qint64 owner = 0;
+        QString host, program;
+        const QString path = fFolder + ".lock";
+        if (fLock.error() != QLockFile::LockFailedError || fLock.getLockInfo(&owner, &host, &program) ||
+            QFileInfo(path).lastModified().secsTo(QDateTime::currentDateTime()) < 1)
+            return false;
+        const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        if (descriptor < 0)
+            return false;
+        // The programs hold the file as well as the lock while they live.
+        const bool held = ::flock(descriptor, LOCK_EX | LOCK_NB) != 0;
+        ::close(descriptor);
+        return !held && fLock.removeStaleLockFile() && fLock.tryLock(0);
+    }
+
     bool Open(QString& fReason)
     {
         const QDir root(Root());
@@ -60,14 +87,26 @@ private:
                           .arg(root.path());
             return false;
         }
-        for (const QString& name : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        // A program killed after it took its lock and before it made its folder, or after it took its folder away and
+        // before it let go of the lock, left the lock alone; the lock goes when it is let go of here.
+        QStringList folders = root.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        for (const QString& name : root.entryList({"*.lock"}, QDir::Files | QDir::Hidden))
+            folders.append(name.chopped(5));
+        folders.removeDuplicates();
+        // The lock that a program takes to take away a lock of no one's, which it leaves too when it is killed then.
+        for (const QString& name : root.entryList({"*.rmlock"}, QDir::Files | QDir::Hidden)) {
+            QLockFile removal(root.filePath(name));
+            removal.setStaleLockTime(0);
+            (void)removal.tryLock(0);
+        }
+        for (const QString& name : folders) {
             const QString folder = root.filePath(name);
-            if (const auto lock = LockOf(folder); lock->tryLock(0))
+            if (const auto lock = LockOf(folder); TakeLock(*lock, folder))
                 QDir(folder).removeRecursively();
         }
         const QString folder = root.filePath(QString::number(QCoreApplication::applicationPid()));
         auto lock = LockOf(folder);
-        if (!lock->tryLock(0)) {
+        if (!TakeLock(*lock, folder)) {
             fReason = QCoreApplication::translate("quorlin::TKeptBytes", "The folder \"%1\" is in use.").arg(folder);
             return false;
         }

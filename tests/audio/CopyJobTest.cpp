@@ -4,6 +4,9 @@
 #include "support/UAudioFixtures.h"
 #include "support/UTestSupport.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace quorlin;
 using namespace quorlin::test;
 using TOutcome = TAudioFilesManager::TOutcome;
@@ -124,9 +127,30 @@ TEST(CopyJob, ConvertedFilesCarryTagsAndCover)
         EXPECT_EQ(tags.value(key), QStringList{value});
 }
 
+TEST(CopyJob, AMoveWithinOneFileSystemIsARename)
+{
+    // Were it a copy and a delete, a kill between the two would leave the file in both places.
+    for (const TenumDuplicateAction duplicates : {edupskip, edupoverride}) {
+        SCOPED_TRACE(testing::Message() << "rule " << duplicates);
+        QDir(Scratch("out")).removeRecursively();
+        if (duplicates == edupoverride)
+            PutFile(Scratch("out/x.flac"), "old");
+        const QString source = Track("a/x.flac");
+        const auto identity = FileIdentity(source);
+        const TFullDisk disk(0);
+        EXPECT_EQ(Job({source}, Scratch("out"), efamove, duplicates).Perform_Action(), TOutcome::Completed);
+        EXPECT_EQ(FileIdentity(Scratch("out/x.flac")), identity);
+        EXPECT_EQ(FolderEntries(Scratch("out")), QStringList{"x.flac"});
+        EXPECT_FALSE(QFile::exists(source));
+    }
+}
+
 TEST(CopyJob, AFailedOverwriteKeepsSourceAndTarget)
 {
-    const QString source = PutFile(Scratch("a/x.flac"), QByteArray(100'000, 'n'));
+    // A link is moved as a copy of what it points to and a delete.
+    const QString source = Scratch("a/x.flac");
+    PutFile(Scratch("a/real.flac"), QByteArray(100'000, 'n'));
+    ASSERT_TRUE(QFile::link(Scratch("a/real.flac"), source));
     const QString target = PutFile(Scratch("out/x.flac"), "old");
     const TFullDisk disk(50'000);
     EXPECT_EQ(Job({source}, Scratch("out"), efamove).Perform_Action(), TOutcome::EndedAtFailure);
@@ -159,6 +183,21 @@ TEST(CopyJob, ASourceThatCannotBeDeletedIsAFailure)
     QFile::setPermissions(Scratch("locked"), QFile::ReadOwner | QFile::ExeOwner);
     EXPECT_EQ(Job({source}, Scratch("out"), efamove).Perform_Action(), TOutcome::EndedAtFailure);
     EXPECT_EQ(FileBytes(Scratch("out/x.flac")), "audio");
+}
+
+TEST(CopyJob, AConversionTakesAwayWhatKilledOnesLeft)
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    const QString cache = ExtractFilePath(TAudioFilesManager::ErrorLogPath());
+    const QString dead = PutFile(cache + "converting-" + QString::number(child) + "-a1b2c3/track.mp3", "half");
+    const QString running = PutFile(cache + "converting-1-d4e5f6/track.mp3", "under way");
+    EXPECT_EQ(Job({Track("a.flac")}, Scratch("out"), efaconvert).Perform_Action(), TOutcome::Completed);
+    EXPECT_FALSE(QFileInfo::exists(ExtractFilePath(dead)));
+    EXPECT_TRUE(QFileInfo::exists(running));
+    EXPECT_EQ(FolderEntries(Scratch("out")), QStringList{"a.mp3"});
 }
 
 TEST(CopyJob, StopEndsAConversionWithoutATrace)

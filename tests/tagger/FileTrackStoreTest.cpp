@@ -10,6 +10,9 @@
 #include <QFile>
 #include <QLockFile>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace quorlin::test {
 namespace {
 
@@ -120,6 +123,22 @@ TEST_F(FileTrackStore, TheUndoOfACoverChangeKeepsThePicturesOnDiskOnlyUntilItsSt
     ASSERT_TRUE(root.mkpath("left/behind") && root.mkpath("running"));
     QLockFile running(root.filePath("running.lock"));
     ASSERT_TRUE(running.tryLock(0));
+    // A program killed while it held a lock without a folder, and the lock by which it was taking away another.
+    if (const pid_t child = ::fork(); child == 0) {
+        QLockFile alone(root.filePath("alone.lock"));
+        QLockFile removal(root.filePath("other.lock.rmlock"));
+        ::_exit(alone.tryLock(0) && removal.tryLock(0) ? 0 : 1);
+    } else {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_EQ(status, 0);
+        ASSERT_TRUE(QFile::exists(root.filePath("alone.lock")));
+    }
+    // And one killed before it wrote its id into the lock, some time ago.
+    QFile empty(PutFile(root.filePath("empty.lock"), ""));
+    ASSERT_TRUE(empty.open(QIODevice::ReadWrite) &&
+                empty.setFileTime(QDateTime::currentDateTime().addSecs(-5), QFileDevice::FileModificationTime));
+    empty.close();
 
     const QString file = MakeAudioFile(Scratch("3.flac"), {{etTitle, "3"}}, MakePicture(Qt::red));
     TAudioDataRead row = ReadRecord(file);
@@ -136,6 +155,7 @@ TEST_F(FileTrackStore, TheUndoOfACoverChangeKeepsThePicturesOnDiskOnlyUntilItsSt
     EXPECT_FALSE(ReadRecord(file).IsCoverEmbedded);
     EXPECT_THAT(root.entryList(QDir::Dirs | QDir::NoDotAndDotDot),
                 testing::UnorderedElementsAre(kept.dirName(), "running"));
+    EXPECT_THAT(root.entryList(QDir::Files), testing::UnorderedElementsAre(kept.dirName() + ".lock", "running.lock"));
     // Only the file that had pictures needs them kept.
     const QStringList keptFiles = kept.entryList(QDir::Files);
     ASSERT_EQ(keptFiles.size(), 1);

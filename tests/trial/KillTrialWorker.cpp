@@ -15,22 +15,41 @@
 //   KillTrialWorker rip FOLDER                     rips of every track of the disc image that QUORLIN_CD_IMAGES names,
 //                                                  into FOLDER/Sonatas, replacing the files of the rip before, with a
 //                                                  comment that changes at each step
+//   KillTrialWorker move FOLDER-A FOLDER-B          moves of every file of one folder into the other, as the copy and
+//                                                  move wizard makes them, overwriting what a move cut short left;
+//                                                  step n leaves them all in FOLDER-B when n is even, else FOLDER-A
+//   KillTrialWorker save KIND FILE                  saves of one of the user's files, with few entries and many in
+//                                                  turn, each naming its step by the letter of its comment: KIND is
+//                                                  m3u or smil (a playlist at FILE), grid (the tag editor's saved grid
+//                                                  at FILE), favourites (in the settings file) or disc (a ripper's
+//                                                  disc file); the first line is the file's path
+//   KillTrialWorker read-grid FILE                 reads a saved grid as the tag editor does, and prints its rows'
+//                                                  count and its first row's path; then ends
+//   KillTrialWorker undo FOLDER PICTURE-A PICTURE-B  the tag editor's changes of every file of FOLDER, a comment and
+//                                                  a cover, at even steps, each undone at the next step
+//   KillTrialWorker convert FROM TO                conversions of every file of FROM to MP3 files in TO, as the copy
+//                                                  and convert wizard makes them, each replacing those of the step
+//                                                  before
 //   KillTrialWorker refresh LIBRARY FOLDER         one update of the folder, the mend after a kill; then ends. It
 //                                                  answers yes where asked whether to open a library whose opening
 //                                                  was cut short, as the collector does, and says "asked" when so
 //   KillTrialWorker clean LIBRARY FOLDER           one full scan into a new library; then ends
 #include "albums/UDiscFiles.h"
+#include "audio/UAudioFilesManagerClass.h"
 #include "browser/UTitleEditsClass.h"
 #include "foundation/UFirstStart.h"
 #include "foundation/UMessageService.h"
 #include "foundation/UMySysutils.h"
 #include "foundation/UMyXMLClass.h"
 #include "foundation/UXMLClassicClass.h"
+#include "library/UFavoritesClass.h"
 #include "library/ULibManagerClass.h"
 #include "library/ULibRefreshClass.h"
 #include "platform/desktop/UFolders.h"
+#include "player/queue/UPlaylists.h"
 #include "ripper/URipperClass.h"
 #include "tagger/UFileOperationsClass.h"
+#include "tagger/UFileTrackStoreClass.h"
 #include "tagio/UTaggerClass.h"
 
 #include <QDir>
@@ -38,10 +57,14 @@
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <numeric>
 
 namespace quorlin {
 
 namespace {
+
+/// The disc whose file the trial saves.
+const QString TrialDiscId = QStringLiteral("7a0b5c0d");
 
 /// The lengths of the comment, steps apart: each step grows or shrinks it, within the padding and beyond it.
 constexpr int CommentLengths[] = {40, 3000, 120, 9000, 15, 700, 5200, 60};
@@ -170,6 +193,167 @@ int Repeat(const std::function<bool(qint64)>& fOperation)
     }
 }
 
+/// Converts every file of the folder into the other, replacing what an earlier step made there.
+int ConvertFolder(const QString& fFrom, const QString& fTo)
+{
+    return Repeat([&](qint64) {
+        TAudioFilesManager manager;
+        manager.ActionToPerform = efaconvert;
+        manager.IfDuplicateAction = edupoverride;
+        manager.DestinationMode = edcjustfilename;
+        manager.DestinationPath = fTo;
+        for (const QString& name : QDir(fFrom).entryList(QDir::Files, QDir::Name))
+            manager.AddInput(QDir(fFrom).filePath(name));
+        if (!manager.ConvertToAbsolute())
+            return false;
+        manager.ComputeDestinations();
+        bool converted = true;
+        manager.Perform_Action([&](int, const TCopyResult& fResult) {
+            if (fResult.Status != TCopyResult::TStatus::Done) {
+                std::fprintf(stderr, "%s\n", qPrintable(fResult.Text));
+                converted = false;
+            }
+        });
+        return converted;
+    });
+}
+
+/// Moves the files of one folder into the other and back, as the copy and move wizard does with the destination
+/// rule of file names only.
+int MoveFolders(const QString& fFirst, const QString& fSecond)
+{
+    return Repeat([&](qint64 fStep) {
+        const QString from = fStep % 2 == 0 ? fFirst : fSecond;
+        const QString to = fStep % 2 == 0 ? fSecond : fFirst;
+        TAudioFilesManager manager;
+        manager.ActionToPerform = efamove;
+        manager.IfDuplicateAction = edupoverride;
+        manager.DestinationMode = edcjustfilename;
+        manager.DestinationPath = to;
+        for (const QString& name : QDir(from).entryList(QDir::Files, QDir::Name))
+            if (!name.startsWith('.'))
+                manager.AddInput(QDir(from).filePath(name));
+        if (!manager.ConvertToAbsolute())
+            return false;
+        manager.ComputeDestinations();
+        bool moved = true;
+        manager.Perform_Action([&](int, const TCopyResult& fResult) {
+            if (fResult.Status != TCopyResult::TStatus::Done) {
+                std::fprintf(stderr, "%s\n", qPrintable(fResult.Text));
+                moved = false;
+            }
+        });
+        return moved;
+    });
+}
+
+/// How many entries the user's file holds at the step, few and many in turn: 5, 301, 13, 901, 2, 71, 521, 7.
+qsizetype EntriesOf(qint64 fStep)
+{
+    return CommentLengths[static_cast<size_t>(fStep) % std::size(CommentLengths)] / 10 + 1;
+}
+
+/// The path of entry fIndex at the step: the step's letter is its folder.
+QString EntryPath(qint64 fStep, qsizetype fIndex)
+{
+    return "/music/" + CommentOf(fStep).left(1) + '/' + QString::number(fIndex) + ".flac";
+}
+
+bool SaveEntries(const QString& fKind, const QString& fFile, qint64 fStep)
+{
+    const qsizetype count = EntriesOf(fStep);
+    if (fKind == "m3u" || fKind == "smil") {
+        TPlayList list;
+        for (qsizetype index = 0; index < count; ++index)
+            list.Tracks.push_back({.FilePath = EntryPath(fStep, index), .Title = "Largo", .Composer = "Händel"});
+        list.CurrentPlayTrack = 1;
+        return WritePLayList(fFile, list, ecdclassical);
+    }
+    if (fKind == "favourites") {
+        Tfavorites favourites;
+        for (qsizetype index = 0; index < count; ++index)
+            favourites.Items << TFavoriteRec{"Library " + QString::number(index), EntryPath(fStep, index)};
+        return favourites.SaveToSettings();
+    }
+    if (fKind == "grid") {
+        TFileTrackStore store;
+        for (qsizetype index = 0; index < count; ++index) {
+            TAudioDataRead row;
+            row.FilePath = EntryPath(fStep, index);
+            row[etTitle] = CommentOf(fStep);
+            store.Table.InsertARecord(row);
+        }
+        const auto error = store.SaveGrid(fFile);
+        if (error)
+            std::fprintf(stderr, "the grid cannot be saved: %s\n", qPrintable(*error));
+        return !error;
+    }
+    TAudioDataList tracks(count);
+    for (qsizetype index = 0; TAudioDataWrite & track : tracks) {
+        track[etTitle] = EntryPath(fStep, index++);
+        track[etComments] = CommentOf(fStep);
+    }
+    return SaveDiscFile(TrialDiscId, tracks);
+}
+
+/// Repeats the saves of one of the user's files.
+int SaveUserFile(const QString& fKind, const QString& fFile)
+{
+    QString file = fFile;
+    if (fKind == "favourites") {
+        file = TXMLIO::XMLSettingsFileName();
+        if (!QFile::exists(file))
+            (void)CopyFileTo(ProgramDataFolder() + "QuorlinLib.xml", file, false);
+    } else if (fKind == "disc") {
+        file = DiscFileName(TrialDiscId);
+    }
+    std::printf("%s\n", qPrintable(file));
+    std::fflush(stdout);
+    SetMessagePresenter([](TMessageKind, const QString& fText) {
+        std::fprintf(stderr, "%s\n", qPrintable(fText));
+        return mrNo;
+    });
+    return Repeat([&](qint64 fStep) { return SaveEntries(fKind, file, fStep); });
+}
+
+int ReadGrid(const QString& fFile)
+{
+    TFileTrackStore store;
+    if (const auto error = store.LoadGrid(fFile)) {
+        std::fprintf(stderr, "%s\n", qPrintable(*error));
+        return EXIT_FAILURE;
+    }
+    std::printf("%lld %s\n", static_cast<long long>(store.Table.ItemsLoaded()),
+                qPrintable(store.Table.ItemsLoaded() > 0 ? store.Table[0].FilePath : QString()));
+    return EXIT_SUCCESS;
+}
+
+/// Changes the comment and the cover of every file of the folder as the tag editor's grid does, and undoes that at the
+/// next step, which writes the files back from what the change kept of them.
+int ChangeAndUndo(const QString& fFolder, const QStringList& fPictures)
+{
+    TFileTrackStore store;
+    for (const QString& name : QDir(fFolder).entryList(QDir::Files, QDir::Name)) {
+        TAudioDataRead row;
+        if (!name.startsWith('.') && store.Tagger.ReadAFile(QDir(fFolder).filePath(name), row)) {
+            row.FilePath = QDir(fFolder).filePath(name);
+            store.Table.InsertARecord(row);
+        }
+    }
+    QList<int> rows(store.Table.ItemsLoaded());
+    std::iota(rows.begin(), rows.end(), 0);
+    return Repeat([&](qint64 fStep) {
+        if (fStep % 2 == 1)
+            return store.Undo().size() == rows.size();
+        const auto change = [&](int, TAudioDataWrite& fRecord) {
+            fRecord.Modify(etComments, CommentOf(fStep));
+            fRecord.Modify(etPictureFileName, fPictures[fStep / 2 % 2]);
+            fRecord.EmbedCover = true;
+        };
+        return store.ChangeRows(rows, change).size() == rows.size();
+    });
+}
+
 /// Moves every third file, a group at a time, to the other of the two sub-folders: each file is always in one of them.
 bool MoveGroup(const QString& fFolder, qint64 fStep)
 {
@@ -287,13 +471,24 @@ int main(int fArgc, char** fArgv)
         return quorlin::SaveSettings();
     if (arguments.size() == 2 && arguments[0] == "rip")
         return quorlin::RipDisc(arguments[1]);
+    const QStringList kinds{"m3u", "smil", "grid", "favourites", "disc"};
+    if (arguments.size() == 3 && arguments[0] == "save" && kinds.contains(arguments[1]))
+        return quorlin::SaveUserFile(arguments[1], arguments[2]);
+    if (arguments.size() == 2 && arguments[0] == "read-grid")
+        return quorlin::ReadGrid(arguments[1]);
+    if (arguments.size() == 4 && arguments[0] == "undo")
+        return quorlin::ChangeAndUndo(arguments[1], arguments.mid(2));
+    if (arguments.size() == 3 && arguments[0] == "convert")
+        return quorlin::ConvertFolder(arguments[1], arguments[2]);
+    if (arguments.size() == 3 && arguments[0] == "move")
+        return quorlin::MoveFolders(arguments[1], arguments[2]);
     const QStringList withFolder{"scan", "update", "rename", "edit", "refresh", "clean"};
     if ((arguments.size() == 3 && withFolder.contains(arguments[0])) ||
         (arguments.size() == 2 && arguments[0] == "compact"))
         return quorlin::LibraryWork(arguments[0], arguments[1], arguments.value(2));
     std::fprintf(
         stderr,
-        "usage: KillTrialWorker tag FILE PICTURE-A PICTURE-B | settings | rip FOLDER | scan|update|rename|edit|refresh|clean "
+        "usage: KillTrialWorker tag FILE PICTURE-A PICTURE-B | settings | rip FOLDER | move FOLDER-A FOLDER-B | convert FROM TO | save m3u|smil|grid|favourites|disc FILE | read-grid FILE | undo FOLDER PICTURE-A PICTURE-B | scan|update|rename|edit|refresh|clean "
         "LIBRARY FOLDER | compact LIBRARY\n");
     return EXIT_FAILURE;
 }
