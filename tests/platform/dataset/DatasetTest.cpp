@@ -363,6 +363,37 @@ TEST(Firebird, AFileIsEitherOpenOrBeingReplaced)
     EXPECT_FALSE(db.Open(file));
 }
 
+TEST(Firebird, AFileDeletedOrReplacedWhileOpenTakesNoMoreWritesAndSaysWhy)
+{
+    const QString file = PutEmptyLibrary();
+    const QString other = PutEmptyLibrary(Scratch("other.fdb"));
+    for (const bool replace : {false, true}) {
+        TFirebirdConnection db;
+        ASSERT_TRUE(db.Open(file));
+        ASSERT_TRUE(db.Execute("INSERT INTO ALBUMS (ALBUM) VALUES ('Before')"));
+        // What another program or the user does meanwhile: the engine writes on into the file that it opened.
+        ASSERT_TRUE(QFile::remove(file));
+        if (replace) {
+            ASSERT_TRUE(QFile::copy(other, file));
+        }
+        QStringList errors;
+        db.CB_Error = [&](const QString& fReason) { errors << fReason; };
+        EXPECT_FALSE(db.Execute("INSERT INTO ALBUMS (ALBUM) VALUES ('After')"));
+        EXPECT_FALSE(db.Begin());
+        ASSERT_EQ(errors.size(), 2);
+        EXPECT_THAT(errors[0].toStdString(), testing::HasSubstr(file.toStdString() + " has been deleted or replaced"));
+        EXPECT_FALSE(db.IsStillItsFile());
+        EXPECT_THAT(Column(db, "SELECT ALBUM FROM ALBUMS"), ElementsAre("Before")); // what it shows stays readable
+        // Work on the side would otherwise open the new file and write there.
+        EXPECT_EQ(db.SameFileOpener()(), nullptr);
+        db.Close();
+        if (replace) {
+            EXPECT_THAT(Isql(file, "SELECT ALBUM FROM ALBUMS"), testing::IsEmpty());
+        }
+        PutEmptyLibrary(file);
+    }
+}
+
 TEST(Firebird, AProgramStartedWhileTheFileIsOpenKeepsNoHoldOnItAfterwards)
 {
     const QString file = PutEmptyLibrary();

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 
 #include <optional>
+#include <utility>
 
 namespace quorlin {
 
@@ -28,6 +29,8 @@ public:
 
     /// False, with LastError set, for a file that is missing, damaged, no database, or being replaced.
     bool Open(const QString& fFile, const TFirebirdLogin& fLogin = {});
+    /// Whether the file that the connection's path names now is the one that it opened.
+    bool IsStillItsFile() const;
     bool IsOpen() const override { return oDatabase != 0; }
     bool MayFetchLazily() const override { return true; }
     TConnectionOpener SameFileOpener(TSideWork fWork = TSideWork::Queries) const override;
@@ -61,6 +64,9 @@ private:
     int oWriterCursors = 0;
     std::optional<TDatabaseClaim> oClaim;
     QString oFile;
+    /// The file as it was opened. Another program may delete or replace it meanwhile, and what this connection
+    /// then wrote would go into a file that nobody opens again.
+    std::optional<std::pair<quint64, quint64>> oIdentity; // device and inode
     TFirebirdLogin oLogin;
 };
 
