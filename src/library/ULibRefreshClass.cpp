@@ -231,6 +231,8 @@ void TLibRefresh::CommitBatch()
 void TLibRefresh::NoteFailure(const QString& fPath, const QString& fReason)
 {
     oFailures << fPath;
+    if (!fReason.isEmpty() && !oFailureReasons.contains(fReason))
+        oFailureReasons << fReason;
     oLibMan.ReportError({fPath, tr("The library could not be updated"), fReason});
 }
 
@@ -252,10 +254,14 @@ bool TLibRefresh::ProcessStop()
         oLibMan.CallBack_Progress = {};
 
     constexpr int listedFailures = 15;
-    const QStringList failures = std::exchange(oFailures, {});
+    QStringList failures = std::exchange(oFailures, {});
+    const QStringList reasons = std::exchange(oFailureReasons, {});
     if (!failures.isEmpty() && !oLibMan.CallBack_ErrLog) {
-        ShowErrorBox(tr("The library could not be updated") + "\n\n" + failures.mid(0, listedFailures).join('\n') +
-                     (failures.size() > listedFailures ? "\n…" : ""));
+        QStringList listed = failures;
+        listed.removeDuplicates();
+        ShowErrorBox(tr("The library could not be updated") + "\n\n" + listed.mid(0, listedFailures).join('\n') +
+                     (listed.size() > listedFailures ? "\n…" : "") +
+                     (reasons.isEmpty() ? QString() : "\n\n" + reasons.mid(0, listedFailures).join('\n')));
     }
     return failures.isEmpty();
 }

@@ -79,6 +79,7 @@ private:
     bool oMarked = false;
     QStringList oVanished;
     QStringList oFailures;
+    QStringList oFailureReasons; // each once, for the box that lists the failures
     QString oStrTotal;
     int oCC = 0;
     bool oStopLoop = false;

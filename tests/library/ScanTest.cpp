@@ -369,6 +369,24 @@ TEST_F(Scanning, TheNamesThatARefusedTitleAddedGoWithItAndTheNextTitleAddsThemAg
                 ElementsAre("2.flac: Jo Doe", "2.flac: New Choir"));
 }
 
+TEST_F(Scanning, ARefreshThatTheLibraryRefusesSaysWhyInItsBox)
+{
+    // As the player and the tag editor run it, with no list of errors of their own.
+    library.SetCallBack_Error({});
+    const QString track = Track("1.flac", {{etTitle, "A"}});
+    TTagger tagger;
+    TLibRefresh refresh(library, tagger, file);
+    ASSERT_TRUE(refresh.IsConnected());
+    ASSERT_TRUE(QFile::remove(file));
+    refresh.ProcessInitiate();
+    refresh.ProcessFile(track);
+    EXPECT_FALSE(refresh.ProcessStop());
+    ASSERT_EQ(messages.Texts.size(), 1);
+    const QString box = messages.Texts[0];
+    EXPECT_THAT(box.toStdString(), HasSubstr("has been deleted or replaced by another program"));
+    EXPECT_EQ(box.count(file), 2) << box.toStdString(); // once among the failures, once in the reason
+}
+
 TEST_F(Scanning, StopWhileAddingFilesOneByOneKeepsThoseStoredAndAddsNoMore)
 {
     for (int track = 1; track <= 6; ++track)
