@@ -34,6 +34,10 @@
         <source>The backup is incomplete</source>
         <translation>La sauvegarde est incomplète</translation>
     </message>
+    <message>
+        <source>The library %1 has been deleted or replaced by another program since it was opened: nothing more is written to it. Open the library again.</source>
+        <translation>La bibliothèque %1 a été supprimée ou remplacée par un autre programme depuis son ouverture : plus rien n&apos;y est écrit. Ouvrez de nouveau la bibliothèque.</translation>
+    </message>
 </context>
 <context>
     <name>quorlin::TFolderTree</name>
