@@ -147,6 +147,14 @@ Restaurez-en une sauvegarde (.FBK) ou reconstruisez-la à partir de vos fichiers
         <source>Copy data for %1: End %2</source>
         <translation>Copie des données de %1 : fin %2</translation>
     </message>
+    <message>
+        <source>The library %1, which was open the last time, is not there: its drive may be disconnected, or it was moved or deleted.
+
+Connect its drive, or open the library where it is now.</source>
+        <translation>La bibliothèque %1, ouverte la dernière fois, est introuvable : son disque est peut-être déconnecté, ou elle a été déplacée ou supprimée.
+
+Connectez son disque, ou ouvrez la bibliothèque là où elle se trouve maintenant.</translation>
+    </message>
 </context>
 <context>
     <name>quorlin::TFTSLite</name>

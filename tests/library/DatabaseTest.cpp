@@ -276,6 +276,13 @@ TEST(DataModule, FirstStartIsQuietAndLaterOnesConnect)
     favorites.LoadFromSettings();
     EXPECT_THAT(favorites.Items, ElementsAre(TFavoriteRec{"<A & \"B\">", MyMusicFolder() + "/b.fdb"}));
     EXPECT_THAT(messages.Texts, IsEmpty());
+
+    // Without the default library, the message names the one that has gone, not the default's file.
+    ASSERT_TRUE(QFile::remove(MyMusicFolder() + "/QUORLINMIXED.FDB"));
+    EXPECT_FALSE(TDM().LibDBobj.Connected());
+    ASSERT_EQ(messages.Texts.size(), 1);
+    EXPECT_THAT(messages.Texts[0].toStdString(), HasSubstr(Scratch("gone.fdb").toStdString() + ", which was open"));
+    EXPECT_THAT(messages.Texts[0].toStdString(), testing::Not(HasSubstr("QUORLINMIXED")));
 }
 
 TEST(DataModule, PickListsIgnoreCaseAndAccents)
