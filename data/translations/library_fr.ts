@@ -274,6 +274,10 @@ Impossible de continuer</translation>
         <source>The name of this file cannot be read</source>
         <translation>Le nom de ce fichier ne peut pas être lu</translation>
     </message>
+    <message>
+        <source>Another program is filling the library just now. Update the library again once it is done.</source>
+        <translation>Un autre programme est en train de remplir la bibliothèque. Mettez de nouveau la bibliothèque à jour une fois qu&apos;il a fini.</translation>
+    </message>
 </context>
 <context>
     <name>quorlin::TLibManager</name>

@@ -70,6 +70,8 @@ bool TLibManager::ScanFiles(bool fComplete, bool fEmptyTitles, bool fWITH_IO)
     const bool imported = begun && (!fComplete || ImportAllTitles(fEmptyTitles));
     // After rows that failed, the others are still made usable.
     if (!begun || IsStopped() || !FinishScan()) {
+        if (begun)
+            LeaveScanUnfinished();
         ShowInformationBox(tr("Scanning interrupted\nThe library is useless"));
         return false;
     }

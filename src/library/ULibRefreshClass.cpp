@@ -37,7 +37,12 @@ void TLibRefresh::ProcessInitiate()
     oLentProgress = !oLibMan.CallBack_Progress;
     if (oLentProgress)
         oLibMan.CallBack_Progress = ShowProgressCallBackTitle;
-    oLibMan.FinishInterruptedScan();
+    if (!oLibMan.FinishInterruptedScan() && oLibMan.IsScannedByAnother()) {
+        // That scan would store a second time what this run stored; the connection has reported why.
+        oFailures << oLibname;
+        oFailureReasons << oLibMan.DBObj().Connection().LastError();
+        oStopLoop = true;
+    }
     oFTSConnected = oLibMan.ConnectFTSDB_Build();
     // The titles of a killed refresh are stored, so this one finds them unchanged: it tidies every lookup instead.
     TDBFirebirdIBDAC& db = oLibMan.DBObj();

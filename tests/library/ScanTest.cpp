@@ -550,6 +550,61 @@ TEST_F(Scanning, IndexesThatAScanRestsAreInForceAgainAfterItOrAfterTheUpdateThat
     EXPECT_EQ(Content(), content);
 }
 
+TEST_F(Scanning, WhileAnotherProgramFillsTheLibraryAnUpdateIsRefusedAndNoTitleIsStoredTwice)
+{
+    for (int number = 0; number < 30; ++number)
+        Track(QString("A/%1.flac").arg(number), {{etTitle, "Old"}});
+    const QString edited = music + "/A/0.flac";
+    // The tag editor's update of a file that it has just written, as another program.
+    const auto update = [&](QStringList& fErrors) {
+        TDBFirebirdIBDAC tagEditor;
+        TLibCoreManager manager(tagEditor);
+        manager.SetCallBack_Error([&](const TErrorEntry& fEntry) { fErrors << fEntry.Value; });
+        TTagger tagger;
+        TLibRefresh refresh(manager, tagger, file);
+        if (!refresh.IsConnected())
+            return false;
+        refresh.ProcessInitiate();
+        refresh.ProcessFile(edited);
+        return refresh.ProcessStop();
+    };
+    QStringList refusals;
+    std::optional<bool> updated;
+    library.CallBack_Progress = [&](const QString& fLine) {
+        if (!updated && fLine.contains(music)) { // the scan reads the files, after emptying the library
+            Track("A/0.flac", {{etTitle, "New"}});
+            updated = update(refusals);
+        }
+    };
+    ASSERT_TRUE(Scan());
+    library.CallBack_Progress = {};
+    ASSERT_TRUE(updated.has_value());
+    EXPECT_FALSE(*updated);
+    EXPECT_THAT(refusals.join('\n').toStdString(), HasSubstr("Another program is filling the library just now"));
+    EXPECT_THAT(Rows("SELECT COUNT(*), COUNT(DISTINCT FILENAME) FROM TITLES"), ElementsAre("30|30"));
+
+    // Once the scan is done, so is the update.
+    Track("A/0.flac", {{etTitle, "Newer"}});
+    QStringList errors;
+    EXPECT_TRUE(update(errors));
+    EXPECT_THAT(errors, IsEmpty());
+    EXPECT_THAT(Rows("SELECT TITLE FROM TITLES WHERE FILENAME = '0.flac'"), ElementsAre("Newer"));
+
+    // A scan that the user stops, in a program that stays open, leaves its end to the next update of any program.
+    library.CallBack_ProgressTitle = [&](const QString& fTitle) { stop = stop || fTitle == "Importing Titles"; };
+    {
+        const TMessageRecorder interrupted;
+        EXPECT_FALSE(Scan());
+    }
+    library.CallBack_ProgressTitle = {};
+    stop = false;
+    Track("A/0.flac", {{etTitle, "Newest"}});
+    EXPECT_TRUE(update(errors));
+    EXPECT_THAT(errors, IsEmpty());
+    EXPECT_THAT(Rows("SELECT TITLE FROM TITLES WHERE FILENAME = '0.flac'"), ElementsAre("Newest"));
+    EXPECT_THAT(Rows("SELECT VNAME FROM REVISIONS WHERE VNAME = 'unfinished scan'"), IsEmpty());
+}
+
 TEST_F(Scanning, AFileTouchedWithoutAChangeGetsItsNewTimeSoThatSynchronisingLeavesItAlone)
 {
     const QString track = Track("A/1.flac", {{etTitle, "Largo"}});
