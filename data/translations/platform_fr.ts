@@ -38,6 +38,10 @@
         <source>The library %1 has been deleted or replaced by another program since it was opened: nothing more is written to it. Open the library again.</source>
         <translation>La bibliothèque %1 a été supprimée ou remplacée par un autre programme depuis son ouverture : plus rien n&apos;y est écrit. Ouvrez de nouveau la bibliothèque.</translation>
     </message>
+    <message>
+        <source>Another program is changing the same rows of the library and did not let go of them in time. Try again once it has finished.</source>
+        <translation>Un autre programme modifie les mêmes lignes de la bibliothèque et ne les a pas libérées à temps. Réessayez une fois qu&apos;il a fini.</translation>
+    </message>
 </context>
 <context>
     <name>quorlin::TFolderTree</name>

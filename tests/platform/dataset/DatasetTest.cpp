@@ -394,6 +394,31 @@ TEST(Firebird, AFileDeletedOrReplacedWhileOpenTakesNoMoreWritesAndSaysWhy)
     }
 }
 
+TEST(Firebird, RowsThatAnotherProgramHoldsTooLongAreRefusedInPlainWords)
+{
+    const QString file = PutEmptyLibrary();
+    ASSERT_TRUE(Isql(file, "INSERT INTO ALBUMS (NDX, ALBUM) VALUES (1, 'A')").isEmpty());
+    // The engine's own client changes the row and keeps its transaction open.
+    QProcess holder;
+    holder.start("isql-fb", {"-q", "-user", "SYSDBA", file});
+    ASSERT_TRUE(holder.waitForStarted());
+    holder.write("UPDATE ALBUMS SET ALBUM = 'B';\nSELECT 'held' FROM RDB$DATABASE;\n");
+    QByteArray said;
+    ASSERT_TRUE(WaitUntil([&] { return said.append(holder.readAllStandardOutput()).contains("held"); }));
+    TFirebirdConnection db;
+    ASSERT_TRUE(db.Open(file));
+    QStringList errors;
+    db.CB_Error = [&](const QString& fReason) { errors << fReason; };
+    EXPECT_FALSE(db.Execute("UPDATE ALBUMS SET ALBUM = 'C'"));
+    holder.write("ROLLBACK;\nQUIT;\n");
+    holder.closeWriteChannel();
+    holder.waitForFinished();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_THAT(errors[0].toStdString(), testing::StartsWith("Another program is changing the same rows"));
+    EXPECT_THAT(errors[0].toStdString(), testing::HasSubstr("(deadlock; update conflicts with concurrent update"));
+    EXPECT_TRUE(db.Execute("UPDATE ALBUMS SET ALBUM = 'C'"));
+}
+
 TEST(Firebird, AProgramStartedWhileTheFileIsOpenKeepsNoHoldOnItAfterwards)
 {
     const QString file = PutEmptyLibrary();
