@@ -74,11 +74,8 @@ bool TLibCoreManager::FinishInterruptedScan()
 {
     const bool isMarked = oDBobj.TableExist("REVISIONS") &&
                           oDBobj.HasRows("SELECT 1 FROM REVISIONS WHERE VNAME = ?", {UnfinishedScanMark});
-    if (isMarked && IsScannedByAnother()) {
-        // Its titles are not all stored yet: what came in now would be stored a second time.
-        return oDBobj.Connection().Fail(
-            tr("Another program is filling the library just now. Update the library again once it is done."));
-    }
+    if (isMarked && IsScannedByAnother())
+        return RefuseWhileScannedByAnother();
     if (isMarked)
         return FinishScan();
     if (!Connected())
@@ -236,9 +233,17 @@ bool TLibCoreManager::IsScannedByAnother()
 {
     // A mark of an earlier build names no connection, and the connection of a scan that was cut short has gone.
     // Compared as texts, which no value that another tool wrote there can make fail.
-    return oDBobj.HasRows("SELECT 1 FROM REVISIONS R JOIN MON$ATTACHMENTS A ON CAST(A.MON$ATTACHMENT_ID AS "
+    return oDBobj.TableExist("REVISIONS") &&
+           oDBobj.HasRows("SELECT 1 FROM REVISIONS R JOIN MON$ATTACHMENTS A ON CAST(A.MON$ATTACHMENT_ID AS "
                           "VARCHAR(16)) = R.REVVAL WHERE R.VNAME = ? AND A.MON$ATTACHMENT_ID <> CURRENT_CONNECTION",
                           {UnfinishedScanMark});
+}
+
+bool TLibCoreManager::RefuseWhileScannedByAnother()
+{
+    // Its titles are not all stored yet: what came in now would be stored a second time.
+    return oDBobj.Connection().Fail(
+        tr("Another program is filling the library just now. Update the library again once it is done."));
 }
 
 bool TLibCoreManager::IsAloneOnLibrary()

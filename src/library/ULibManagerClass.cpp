@@ -60,6 +60,8 @@ TTagger& TLibManager::Tagger()
 bool TLibManager::ScanFiles(bool fComplete, bool fEmptyTitles, bool fWITH_IO)
 {
     const TLongOperation operation;
+    if (Connected() && IsScannedByAnother())
+        return RefuseWhileScannedByAnother();
     if (fComplete && fEmptyTitles && Connected() && !CheckTitlesCanBeReadAgain())
         return false;
     SendEventClose();

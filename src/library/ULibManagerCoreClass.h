@@ -128,6 +128,8 @@ public:
     bool FinishInterruptedScan();
     /// Whether another connection, alive, is filling the library from its files.
     bool IsScannedByAnother();
+    /// Reports that another program's scan is under way; always False.
+    bool RefuseWhileScannedByAnother();
     /// Keeps the covers, screen settings and saved views.
     bool ClearDataBase();
     /// Refused while another program has the library open. The file is replaced only by a complete copy.

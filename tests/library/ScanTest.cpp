@@ -568,19 +568,32 @@ TEST_F(Scanning, WhileAnotherProgramFillsTheLibraryAnUpdateIsRefusedAndNoTitleIs
         refresh.ProcessFile(edited);
         return refresh.ProcessStop();
     };
+    // A scan of the same files, as another program.
+    const auto scan = [&](QStringList& fErrors) {
+        TDBFirebirdIBDAC player;
+        TLibManager manager(player);
+        manager.SetCallBack_Error([&](const TErrorEntry& fEntry) { fErrors << fEntry.Value; });
+        return player.ConnectTo(file) && manager.ScanFiles(true, true, false);
+    };
     QStringList refusals;
     std::optional<bool> updated;
+    std::optional<bool> scanned;
     library.CallBack_Progress = [&](const QString& fLine) {
         if (!updated && fLine.contains(music)) { // the scan reads the files, after emptying the library
             Track("A/0.flac", {{etTitle, "New"}});
             updated = update(refusals);
+            scanned = scan(refusals);
         }
     };
     ASSERT_TRUE(Scan());
     library.CallBack_Progress = {};
-    ASSERT_TRUE(updated.has_value());
+    ASSERT_TRUE(updated.has_value() && scanned.has_value());
     EXPECT_FALSE(*updated);
-    EXPECT_THAT(refusals.join('\n').toStdString(), HasSubstr("Another program is filling the library just now"));
+    EXPECT_FALSE(*scanned);
+    EXPECT_EQ(refusals.count("Another program is filling the library just now. Update the library again once it is "
+                             "done."),
+              2)
+        << refusals.join('\n').toStdString();
     EXPECT_THAT(Rows("SELECT COUNT(*), COUNT(DISTINCT FILENAME) FROM TITLES"), ElementsAre("30|30"));
 
     // Once the scan is done, so is the update.
