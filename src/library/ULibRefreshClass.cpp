@@ -116,6 +116,10 @@ bool TLibRefresh::RemoveVanished()
 
 void TLibRefresh::Update(const TAudioDataRead& fTrack, const QString& fMD5)
 {
+    if (oRowsHeld) { // also those read before
+        oFailures << fTrack.FilePath;
+        return;
+    }
     TDBTitles& titles = oLibMan.Titles();
     std::optional<TStoredTitle> title = titles.StoredForm(fTrack.FilePath, fTrack, fMD5);
     if (!title) {
@@ -239,6 +243,12 @@ void TLibRefresh::NoteFailure(const QString& fPath, const QString& fReason)
     if (!fReason.isEmpty() && !oFailureReasons.contains(fReason))
         oFailureReasons << fReason;
     oLibMan.ReportError({fPath, tr("The library could not be updated"), fReason});
+    // Each of the files that follow would wait as long again for the rows that another program holds.
+    const TConnection& library = oLibMan.DBObj().Connection();
+    if (library.LastFailureWasHeldRows() && fReason == library.LastError()) {
+        oRowsHeld = true;
+        KillProcess();
+    }
 }
 
 bool TLibRefresh::ProcessStop()

@@ -80,6 +80,7 @@ private:
     QStringList oVanished;
     QStringList oFailures;
     QStringList oFailureReasons; // each once, for the box that lists the failures
+    bool oRowsHeld = false;      // by another program, which made a write wait in vain
     QString oStrTotal;
     int oCC = 0;
     bool oStopLoop = false;

@@ -2,6 +2,8 @@
 
 #include "library/ULibRefreshClass.h"
 
+#include <QElapsedTimer>
+#include <QProcess>
 #include <QRandomGenerator>
 
 #include <csignal>
@@ -616,6 +618,35 @@ TEST_F(Scanning, WhileAnotherProgramFillsTheLibraryAnUpdateIsRefusedAndNoTitleIs
     EXPECT_THAT(errors, IsEmpty());
     EXPECT_THAT(Rows("SELECT TITLE FROM TITLES WHERE FILENAME = '0.flac'"), ElementsAre("Newest"));
     EXPECT_THAT(Rows("SELECT VNAME FROM REVISIONS WHERE VNAME = 'unfinished scan'"), IsEmpty());
+}
+
+TEST_F(Scanning, ARefreshStopsAtRowsThatAnotherProgramHoldsInsteadOfWaitingAsLongForEachFile)
+{
+    for (int number = 0; number < 3; ++number)
+        Track(QString("A/%1.flac").arg(number), {{etTitle, "Old"}});
+    ASSERT_TRUE(Scan());
+    for (int number = 0; number < 3; ++number)
+        Track(QString("A/%1.flac").arg(number), {{etTitle, "New"}});
+    // The engine's own client changes every title and keeps its transaction open.
+    QProcess holder;
+    holder.start("isql-fb", {"-q", "-user", "SYSDBA", file});
+    ASSERT_TRUE(holder.waitForStarted());
+    holder.write("UPDATE TITLES SET RATING = '1';\nSELECT 'held' FROM RDB$DATABASE;\n");
+    QByteArray said;
+    ASSERT_TRUE(WaitUntil([&] { return said.append(holder.readAllStandardOutput()).contains("held"); }));
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_FALSE(library.ScanFiles2());
+    const qint64 took = timer.elapsed();
+    holder.write("ROLLBACK;\nQUIT;\n");
+    holder.closeWriteChannel();
+    holder.waitForFinished();
+    EXPECT_LT(took, 25'000) << "one wait for the rows of 10 s, not one for each file";
+    EXPECT_THAT(TakeErrors().join('\n').toStdString(), HasSubstr("Another program is changing the same rows"));
+    EXPECT_THAT(Rows("SELECT TITLE FROM TITLES"), testing::Each("Old"));
+
+    ASSERT_TRUE(library.ScanFiles2());
+    EXPECT_THAT(Rows("SELECT TITLE FROM TITLES"), ElementsAre("New", "New", "New"));
 }
 
 TEST_F(Scanning, AFileTouchedWithoutAChangeGetsItsNewTimeSoThatSynchronisingLeavesItAlone)

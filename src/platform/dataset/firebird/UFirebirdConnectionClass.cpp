@@ -135,7 +135,7 @@ bool TFirebirdConnection::BeginTransaction()
                        "more is written to it. Open the library again.")
                         .arg(oFile));
     TFirebirdStatus status;
-    return StartTransaction(status, oDatabase, oWriter, true) || Fail(status.Text());
+    return StartTransaction(status, oDatabase, oWriter, true) || Fail(status.Text(), status.IsConflict());
 }
 
 bool TFirebirdConnection::EndTransaction(bool fCommit)
@@ -149,7 +149,7 @@ bool TFirebirdConnection::EndTransaction(bool fCommit)
     }
     if (TFirebirdStatus ignored; (retain ? isc_rollback_retaining : isc_rollback_transaction)(ignored, &oWriter) != 0)
         oWriter = 0; // never to be committed by a later transaction
-    return !fCommit || Fail(status.Text());
+    return !fCommit || Fail(status.Text(), status.IsConflict());
 }
 
 void TFirebirdConnection::WriterCursorClosed()

@@ -194,13 +194,13 @@ bool TFirebirdStatement::Run(isc_tr_handle& fTransaction)
     if (oGivesOneRow) {
         // An INSERT or an UPDATE with RETURNING, or a procedure's values: one row, which Fetch gives once.
         if (isc_dsql_execute2(status, &fTransaction, &oHandle, SQLDA_VERSION1, oInput.Area(), oOutput.Area()) != 0)
-            return Connection.Fail(status.Text());
+            return Connection.Fail(status.Text(), status.IsConflict());
         oBlobs.clear();
         oOneRowPending = LoadBlobs(&fTransaction);
         return oOneRowPending;
     }
     if (isc_dsql_execute(status, &fTransaction, &oHandle, SQLDA_VERSION1, oInput.Area()) != 0)
-        return Connection.Fail(status.Text());
+        return Connection.Fail(status.Text(), status.IsConflict());
     if (oIsSelect) {
         oCursorTransaction = &fTransaction;
         ++(oCursorTransaction == &oOwner.oWriter ? oOwner.oWriterCursors : oOwner.oReaderCursors);
