@@ -531,6 +531,38 @@ TEST_F(Scanning, ARefreshKilledAfterStoringItsTitlesIsFinishedByTheNext)
     EXPECT_THAT(Rows(unassigned), ElementsAre("Allegro", "Largo"));
 }
 
+// Run by the next test, as a process of its own.
+TEST(ScanVictim, DISABLED_DiesWhileReadingTheFiles)
+{
+    PutProgramSettings();
+    ASSERT_TRUE(TXMLClassic::WriteScanPathsToXML(ProductName, {qEnvironmentVariable("VICTIM_FOLDER")}, true));
+    TDBFirebirdIBDAC db;
+    TLibManager library(db);
+    ASSERT_TRUE(library.ConnectToLib(qEnvironmentVariable("VICTIM_LIBRARY")));
+    library.CallBack_Progress = [](const QString& fLine) {
+        if (fLine.contains(qEnvironmentVariable("VICTIM_FOLDER")))
+            std::raise(SIGKILL);
+    };
+    library.ScanFiles(true, true, false);
+}
+
+TEST_F(Scanning, AKilledScanIsFinishedByTheNextUpdateThoughItsMarkNamesItsConnection)
+{
+    for (int number = 0; number < 5; ++number)
+        Track(QString("A/%1.flac").arg(number), {{etTitle, "Largo"}});
+    db.DisConnect();
+    const TProcessResult result =
+        RunProcess("env", {"VICTIM_LIBRARY=" + file, "VICTIM_FOLDER=" + music, "TMPDIR=" + Scratch(), ExePath(),
+                           "--gtest_also_run_disabled_tests", "--gtest_filter=ScanVictim.*"});
+    ASSERT_EQ(result.Outcome, TProcessResult::TOutcome::Crashed) << result.Errors.toStdString();
+    ASSERT_TRUE(db.Connect());
+    ASSERT_THAT(Rows("SELECT REVVAL FROM REVISIONS WHERE VNAME = 'unfinished scan'"), ElementsAre(testing::Ne("")));
+    // The connection that the mark names has gone with its program: this is no scan under way.
+    EXPECT_TRUE(library.ScanFiles2());
+    EXPECT_THAT(Rows("SELECT COUNT(*), COUNT(DISTINCT FILENAME) FROM TITLES"), ElementsAre("5|5"));
+    EXPECT_THAT(Rows("SELECT VNAME FROM REVISIONS WHERE VNAME = 'unfinished scan'"), IsEmpty());
+}
+
 TEST_F(Scanning, IndexesThatAScanRestsAreInForceAgainAfterItOrAfterTheUpdateThatFollowsAKill)
 {
     Track("A/1.flac", {{etTitle, "Allegro"}, {etAlbumArtists, "Choir\r\nJane Doe"}, {etInstruments, "Organ"}});
