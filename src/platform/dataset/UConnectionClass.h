@@ -34,6 +34,9 @@ public:
     bool LastFailureWasHeldRows() const { return oLastFailureWasHeldRows; }
 
     virtual bool IsOpen() const = 0;
+    /// Whether the file that the connection's path names now is the one that it opened; an engine that cannot tell
+    /// says True.
+    virtual bool IsStillItsFile() const { return true; }
     /// Commits what Begin left pending, closes the datasets and ends all statements.
     void Close();
 

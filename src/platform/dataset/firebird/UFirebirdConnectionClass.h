@@ -29,8 +29,7 @@ public:
 
     /// False, with LastError set, for a file that is missing, damaged, no database, or being replaced.
     bool Open(const QString& fFile, const TFirebirdLogin& fLogin = {});
-    /// Whether the file that the connection's path names now is the one that it opened.
-    bool IsStillItsFile() const;
+    bool IsStillItsFile() const override;
     bool IsOpen() const override { return oDatabase != 0; }
     bool MayFetchLazily() const override { return true; }
     TConnectionOpener SameFileOpener(TSideWork fWork = TSideWork::Queries) const override;
