@@ -42,6 +42,10 @@
         <source>Another program is changing the same rows of the library and did not let go of them in time. Try again once it has finished.</source>
         <translation>Un autre programme modifie les mêmes lignes de la bibliothèque et ne les a pas libérées à temps. Réessayez une fois qu&apos;il a fini.</translation>
     </message>
+    <message>
+        <source>Another program changed the same rows of the library at the same time. Try again.</source>
+        <translation>Un autre programme a modifié les mêmes lignes de la bibliothèque au même moment. Réessayez.</translation>
+    </message>
 </context>
 <context>
     <name>quorlin::TFolderTree</name>

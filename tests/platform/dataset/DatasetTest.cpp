@@ -394,29 +394,44 @@ TEST(Firebird, AFileDeletedOrReplacedWhileOpenTakesNoMoreWritesAndSaysWhy)
     }
 }
 
-TEST(Firebird, RowsThatAnotherProgramHoldsTooLongAreRefusedInPlainWords)
+TEST(Firebird, RowsThatAnotherProgramHoldsOrChangesMeanwhileAreRefusedInPlainWords)
 {
-    const QString file = PutEmptyLibrary();
-    ASSERT_TRUE(Isql(file, "INSERT INTO ALBUMS (NDX, ALBUM) VALUES (1, 'A')").isEmpty());
-    // The engine's own client changes the row and keeps its transaction open.
-    QProcess holder;
-    holder.start("isql-fb", {"-q", "-user", "SYSDBA", file});
-    ASSERT_TRUE(holder.waitForStarted());
-    holder.write("UPDATE ALBUMS SET ALBUM = 'B';\nSELECT 'held' FROM RDB$DATABASE;\n");
-    QByteArray said;
-    ASSERT_TRUE(WaitUntil([&] { return said.append(holder.readAllStandardOutput()).contains("held"); }));
-    TFirebirdConnection db;
-    ASSERT_TRUE(db.Open(file));
-    QStringList errors;
-    db.CB_Error = [&](const QString& fReason) { errors << fReason; };
-    EXPECT_FALSE(db.Execute("UPDATE ALBUMS SET ALBUM = 'C'"));
-    holder.write("ROLLBACK;\nQUIT;\n");
-    holder.closeWriteChannel();
-    holder.waitForFinished();
-    ASSERT_EQ(errors.size(), 1);
-    EXPECT_THAT(errors[0].toStdString(), testing::StartsWith("Another program is changing the same rows"));
-    EXPECT_THAT(errors[0].toStdString(), testing::HasSubstr("(deadlock; update conflicts with concurrent update"));
-    EXPECT_TRUE(db.Execute("UPDATE ALBUMS SET ALBUM = 'C'"));
+    // The engine gives the same words when the other program kept the row to the end of the wait as when it
+    // committed a change to it meanwhile, as the player does with a rating; only the first is rows held.
+    const struct
+    {
+        const char* Then;
+        bool Held;
+        const char* Said;
+    } cases[] = {
+        {"", true, "Another program is changing the same rows of the library and did not let go"},
+        {"sleep 2; echo 'COMMIT;';", false, "Another program changed the same rows of the library at the same"}};
+    for (const auto& [then, held, said] : cases) {
+        const QString file = PutEmptyLibrary();
+        ASSERT_TRUE(Isql(file, "INSERT INTO ALBUMS (NDX, ALBUM) VALUES (1, 'A')").isEmpty());
+        // The engine's own client changes the row, then commits or keeps its transaction open.
+        QProcess holder;
+        holder.start("sh",
+                     {"-c", QString("{ echo \"UPDATE ALBUMS SET ALBUM = 'B'; SELECT 'held' FROM RDB\\$DATABASE;\"; "
+                                    "%1 cat; } | isql-fb -q -user SYSDBA '%2'")
+                                .arg(then, file)});
+        ASSERT_TRUE(holder.waitForStarted());
+        QByteArray output;
+        ASSERT_TRUE(WaitUntil([&] { return output.append(holder.readAllStandardOutput()).contains("held"); }));
+        TFirebirdConnection db;
+        ASSERT_TRUE(db.Open(file));
+        QStringList errors;
+        db.CB_Error = [&](const QString& fReason) { errors << fReason; };
+        EXPECT_FALSE(db.Execute("UPDATE ALBUMS SET ALBUM = 'C'"));
+        EXPECT_EQ(db.LastFailureWasHeldRows(), held);
+        holder.write("ROLLBACK;\nQUIT;\n");
+        holder.closeWriteChannel();
+        holder.waitForFinished();
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_THAT(errors[0].toStdString(), testing::StartsWith(said));
+        EXPECT_THAT(errors[0].toStdString(), testing::HasSubstr("(deadlock; update conflicts with concurrent update"));
+        EXPECT_TRUE(db.Execute("UPDATE ALBUMS SET ALBUM = 'C'"));
+    }
 }
 
 TEST(Firebird, AProgramStartedWhileTheFileIsOpenKeepsNoHoldOnItAfterwards)

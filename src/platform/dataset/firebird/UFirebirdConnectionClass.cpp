@@ -135,7 +135,9 @@ bool TFirebirdConnection::BeginTransaction()
                        "more is written to it. Open the library again.")
                         .arg(oFile));
     TFirebirdStatus status;
-    return StartTransaction(status, oDatabase, oWriter, true) || Fail(status.Text(), status.IsConflict());
+    QElapsedTimer wait;
+    wait.start();
+    return StartTransaction(status, oDatabase, oWriter, true) || FailAfterWait(status, wait);
 }
 
 bool TFirebirdConnection::EndTransaction(bool fCommit)
@@ -143,13 +145,23 @@ bool TFirebirdConnection::EndTransaction(bool fCommit)
     // Datasets that were opened inside the transaction go on fetching after it: its context is retained for them.
     const bool retain = oWriterCursors > 0;
     TFirebirdStatus status;
+    QElapsedTimer wait;
+    wait.start();
     if (fCommit && (retain ? isc_commit_retaining : isc_commit_transaction)(status, &oWriter) == 0) {
         oWroteSinceReaderBegan = true;
         return true;
     }
     if (TFirebirdStatus ignored; (retain ? isc_rollback_retaining : isc_rollback_transaction)(ignored, &oWriter) != 0)
         oWriter = 0; // never to be committed by a later transaction
-    return !fCommit || Fail(status.Text(), status.IsConflict());
+    return !fCommit || FailAfterWait(status, wait);
+}
+
+bool TFirebirdConnection::FailAfterWait(const TFirebirdStatus& fStatus, const QElapsedTimer& fWait)
+{
+    // The engine ends its wait a little after the timeout, never before; a change made by the other program a second
+    // before that counts as one made meanwhile.
+    const bool held = fStatus.IsConflict() && fWait.elapsed() >= (LockTimeoutSeconds - 1) * 1000;
+    return Fail(fStatus.Text(held), held);
 }
 
 void TFirebirdConnection::WriterCursorClosed()

@@ -10,6 +10,8 @@
 
 namespace quorlin {
 
+class TFirebirdStatus;
+
 struct TFirebirdLogin
 {
     QString User = "SYSDBA";
@@ -45,6 +47,9 @@ private:
     bool EndTransaction(bool fCommit) override;
     void Detach() override;
     void WriterCursorClosed();
+    /// Fails with the reason of a call that began when fWait started: a conflict counts as rows held only when it
+    /// came at the end of the engine's wait for them, and not when the other program changed them meanwhile.
+    bool FailAfterWait(const TFirebirdStatus& fStatus, const QElapsedTimer& fWait);
     void ReaderCursorClosed();
     /// A new read-only transaction, when no cursor reads in the present one.
     void RenewReader();

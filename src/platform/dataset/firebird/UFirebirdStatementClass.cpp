@@ -191,16 +191,18 @@ bool TFirebirdStatement::Run(isc_tr_handle& fTransaction)
             return false;
     }
     TFirebirdStatus status;
+    QElapsedTimer wait;
+    wait.start();
     if (oGivesOneRow) {
         // An INSERT or an UPDATE with RETURNING, or a procedure's values: one row, which Fetch gives once.
         if (isc_dsql_execute2(status, &fTransaction, &oHandle, SQLDA_VERSION1, oInput.Area(), oOutput.Area()) != 0)
-            return Connection.Fail(status.Text(), status.IsConflict());
+            return oOwner.FailAfterWait(status, wait);
         oBlobs.clear();
         oOneRowPending = LoadBlobs(&fTransaction);
         return oOneRowPending;
     }
     if (isc_dsql_execute(status, &fTransaction, &oHandle, SQLDA_VERSION1, oInput.Area()) != 0)
-        return Connection.Fail(status.Text(), status.IsConflict());
+        return oOwner.FailAfterWait(status, wait);
     if (oIsSelect) {
         oCursorTransaction = &fTransaction;
         ++(oCursorTransaction == &oOwner.oWriter ? oOwner.oWriterCursors : oOwner.oReaderCursors);
