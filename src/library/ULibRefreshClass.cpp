@@ -38,10 +38,14 @@ void TLibRefresh::ProcessInitiate()
     if (oLentProgress)
         oLibMan.CallBack_Progress = ShowProgressCallBackTitle;
     if (!oLibMan.FinishInterruptedScan() && oLibMan.IsScannedByAnother()) {
-        // That scan would store a second time what this run stored; the connection has reported why.
+        // That scan would store a second time what this run stored, and tidying the lookups or removing the titles of
+        // moved files in its middle would take away what it has not linked yet: the run leaves the library alone. The
+        // connection has reported why.
         oFailures << oLibname;
         oFailureReasons << oLibMan.DBObj().Connection().LastError();
+        oRefused = true;
         oStopLoop = true;
+        return;
     }
     oFTSConnected = oLibMan.ConnectFTSDB_Build();
     // The titles of a killed refresh are stored, so this one finds them unchanged: it tidies every lookup instead.
@@ -253,18 +257,20 @@ void TLibRefresh::NoteFailure(const QString& fPath, const QString& fReason)
 
 bool TLibRefresh::ProcessStop()
 {
-    if (!oRun)
+    if (!oRun && !std::exchange(oRefused, false))
         return true;
-    const TLongOperation operation;
-    oRun->Covers.Drain();
-    CommitBatch();
-    oRun.reset();
-    if (!RemoveVanished())
-        NoteFailure(oLibname, oLibMan.DBObj().Connection().LastError());
-    TDBFirebirdIBDAC& db = oLibMan.DBObj();
-    if (!oLibMan.DeleteStray(TagChangedOverall) || !oLibMan.UnassignedLabel(TagChangedOverall) ||
-        (oMarked && !db.EXECQuery("DELETE FROM REVISIONS WHERE VNAME = ?", {UnfinishedRefreshMark})))
-        NoteFailure(oLibname, db.Connection().LastError());
+    if (oRun) {
+        const TLongOperation operation;
+        oRun->Covers.Drain();
+        CommitBatch();
+        oRun.reset();
+        if (!RemoveVanished())
+            NoteFailure(oLibname, oLibMan.DBObj().Connection().LastError());
+        TDBFirebirdIBDAC& db = oLibMan.DBObj();
+        if (!oLibMan.DeleteStray(TagChangedOverall) || !oLibMan.UnassignedLabel(TagChangedOverall) ||
+            (oMarked && !db.EXECQuery("DELETE FROM REVISIONS WHERE VNAME = ?", {UnfinishedRefreshMark})))
+            NoteFailure(oLibname, db.Connection().LastError());
+    }
     if (oLentProgress)
         oLibMan.CallBack_Progress = {};
 

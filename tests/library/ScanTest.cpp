@@ -652,6 +652,34 @@ TEST_F(Scanning, WhileAnotherProgramFillsTheLibraryAnUpdateIsRefusedAndNoTitleIs
     EXPECT_THAT(Rows("SELECT VNAME FROM REVISIONS WHERE VNAME = 'unfinished scan'"), IsEmpty());
 }
 
+TEST_F(Scanning, AnUpdateRefusedWhileAnotherProgramFillsTheLibraryChangesNothing)
+{
+    const QString moved = Track("A/1.flac", {{etTitle, "Moved"}});
+    Track("A/2.flac", {{etTitle, "Kept"}});
+    ASSERT_TRUE(Scan());
+    const QStringList before = Content();
+    const QString to = music + "/A/3.flac";
+    ASSERT_TRUE(QFile::rename(moved, to));
+    // Another program's scan under way, as its mark says: it stores the new path itself.
+    TDBFirebirdIBDAC scanner;
+    ASSERT_TRUE(scanner.ConnectTo(file));
+    ASSERT_TRUE(scanner.EXECQuery("UPDATE OR INSERT INTO REVISIONS (VNAME, REVVAL) VALUES ('unfinished scan', "
+                                  "CURRENT_CONNECTION)"));
+
+    // As the tag editor follows a file that it moved.
+    TTagger tagger;
+    TLibRefresh refresh(library, tagger, file);
+    ASSERT_TRUE(refresh.IsConnected());
+    refresh.ProcessInitiate();
+    refresh.ProcessFile(to);
+    refresh.ProcessVanished(moved);
+    EXPECT_FALSE(refresh.ProcessStop());
+    EXPECT_THAT((TakeErrors() + messages.Texts).join('\n').toStdString(),
+                HasSubstr("Another program is filling the library just now"));
+    EXPECT_EQ(Content(), before);
+    EXPECT_THAT(Rows("SELECT VNAME FROM REVISIONS WHERE VNAME STARTING 'unfinished'"), ElementsAre("unfinished scan"));
+}
+
 TEST_F(Scanning, ARefreshStopsAtRowsThatAnotherProgramHoldsInsteadOfWaitingAsLongForEachFile)
 {
     for (int number = 0; number < 3; ++number)
