@@ -434,6 +434,33 @@ TEST(Firebird, RowsThatAnotherProgramHoldsOrChangesMeanwhileAreRefusedInPlainWor
     }
 }
 
+TEST(Firebird, TheConnectionsOfTheMomentAreReadEachTime)
+{
+    // Whether another program scans the library, or has it open at all, is read there.
+    const QString file = PutEmptyLibrary();
+    TFirebirdConnection db;
+    ASSERT_TRUE(db.Open(file));
+    const auto connections = [&] {
+        return Column(db, "SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$SYSTEM_FLAG = 0");
+    };
+    // Rows fetched as a grid shows them keep the connection's reading transaction from being renewed.
+    TStatement shown = db.Prepare("SELECT RDB$RELATION_NAME FROM RDB$RELATIONS");
+    ASSERT_TRUE(shown.Execute() && shown.Next());
+    for (const bool inTransaction : {false, true}) {
+        std::optional<TTransaction> writing;
+        if (inTransaction)
+            writing.emplace(db);
+        EXPECT_THAT(connections(), ElementsAre("1"));
+        {
+            TFirebirdConnection other;
+            ASSERT_TRUE(other.Open(file));
+            EXPECT_THAT(connections(), ElementsAre("2"));
+        }
+        EXPECT_THAT(connections(), ElementsAre("1"));
+    }
+    EXPECT_TRUE(shown.Next());
+}
+
 TEST(Firebird, AProgramStartedWhileTheFileIsOpenKeepsNoHoldOnItAfterwards)
 {
     const QString file = PutEmptyLibrary();

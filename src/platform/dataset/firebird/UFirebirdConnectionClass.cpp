@@ -156,6 +156,12 @@ bool TFirebirdConnection::EndTransaction(bool fCommit)
     return !fCommit || FailAfterWait(status, wait);
 }
 
+bool TFirebirdConnection::BeginReading(unsigned& fTransaction)
+{
+    TFirebirdStatus status;
+    return StartTransaction(status, oDatabase, fTransaction, false) || Fail(status.Text());
+}
+
 bool TFirebirdConnection::FailAfterWait(const TFirebirdStatus& fStatus, const QElapsedTimer& fWait)
 {
     // The engine ends its wait a little after the timeout, never before; a change made by the other program a second

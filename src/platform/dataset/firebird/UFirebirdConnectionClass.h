@@ -46,6 +46,8 @@ private:
     bool BeginTransaction() override;
     bool EndTransaction(bool fCommit) override;
     void Detach() override;
+    /// A read-only transaction of the caller's, as the connection's own one reads.
+    bool BeginReading(unsigned& fTransaction);
     void WriterCursorClosed();
     /// Fails with the reason of a call that began when fWait started: a conflict counts as rows held only when it
     /// came at the end of the engine's wait for them, and not when the other program changed them meanwhile.
