@@ -163,6 +163,15 @@ bool TLibCoreManager::CompactDB()
         return false;
     const TLongOperation operation;
     const QString library = oDBobj.DBFileName;
+    // The restored library numbers its connections from the start again: the connection of a scan that was cut short
+    // would come to name another program's, whose updates would be refused until it ends. The scan stays unfinished.
+    // A scan under way is left alone, and refuses the compaction.
+    if (oDBobj.TableExist("REVISIONS") &&
+        !oDBobj.EXECQuery("UPDATE REVISIONS R SET R.REVVAL = NULL WHERE R.VNAME = ? AND NOT EXISTS (SELECT 1 FROM "
+                          "MON$ATTACHMENTS A WHERE CAST(A.MON$ATTACHMENT_ID AS VARCHAR(16)) = R.REVVAL AND "
+                          "A.MON$ATTACHMENT_ID <> CURRENT_CONNECTION)",
+                          {UnfinishedScanMark}))
+        return false;
     oDBobj.DisConnect();
     const auto reconnect = qScopeGuard([this] {
         ReportProgressTitle(tr("Status panel"));
