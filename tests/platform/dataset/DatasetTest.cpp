@@ -367,10 +367,17 @@ TEST(Firebird, AFileDeletedOrReplacedWhileOpenTakesNoMoreWritesAndSaysWhy)
 {
     const QString file = PutEmptyLibrary();
     const QString other = PutEmptyLibrary(Scratch("other.fdb"));
-    for (const bool replace : {false, true}) {
+    for (const auto& [replace, cursorKept] : {std::pair(false, false), std::pair(true, false), std::pair(true, true)}) {
         TFirebirdConnection db;
         ASSERT_TRUE(db.Open(file));
         ASSERT_TRUE(db.Execute("INSERT INTO ALBUMS (ALBUM) VALUES ('Before')"));
+        // Rows read in a transaction and fetched on after it keep the writing transaction open.
+        TStatement reading = db.Prepare("SELECT ALBUM FROM ALBUMS");
+        if (cursorKept) {
+            TTransaction writing(db);
+            ASSERT_TRUE(reading.Execute() && reading.Next());
+            ASSERT_TRUE(writing.Commit());
+        }
         // What another program or the user does meanwhile: the engine writes on into the file that it opened.
         ASSERT_TRUE(QFile::remove(file));
         if (replace) {

@@ -128,12 +128,13 @@ std::shared_ptr<TStatementDriver> TFirebirdConnection::CreateDriver(const QStrin
 
 bool TFirebirdConnection::BeginTransaction()
 {
-    if (oWriter != 0)
-        return true;
+    // Also where cursors keep the writing transaction open, which they may do for as long as a grid is shown.
     if (!IsStillItsFile())
         return Fail(tr("The library %1 has been deleted or replaced by another program since it was opened: nothing "
                        "more is written to it. Open the library again.")
                         .arg(oFile));
+    if (oWriter != 0)
+        return true;
     TFirebirdStatus status;
     QElapsedTimer wait;
     wait.start();
