@@ -147,6 +147,14 @@ Restaurez-en une sauvegarde (.FBK) ou reconstruisez-la à partir de vos fichiers
         <source>Copy data for %1: End %2</source>
         <translation>Copie des données de %1 : fin %2</translation>
     </message>
+    <message>
+        <source>The library %1, which was open the last time, is not there: its drive may be disconnected, or it was moved or deleted.
+
+Connect its drive, or open the library where it is now.</source>
+        <translation>La bibliothèque %1, ouverte la dernière fois, est introuvable : son disque est peut-être déconnecté, ou elle a été déplacée ou supprimée.
+
+Connectez son disque, ou ouvrez la bibliothèque là où elle se trouve maintenant.</translation>
+    </message>
 </context>
 <context>
     <name>quorlin::TFTSLite</name>
@@ -265,6 +273,10 @@ Impossible de continuer</translation>
     <message>
         <source>The name of this file cannot be read</source>
         <translation>Le nom de ce fichier ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>Another program is filling the library just now. Update the library again once it is done.</source>
+        <translation>Un autre programme est en train de remplir la bibliothèque. Mettez de nouveau la bibliothèque à jour une fois qu&apos;il a fini.</translation>
     </message>
 </context>
 <context>

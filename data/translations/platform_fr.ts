@@ -34,6 +34,18 @@
         <source>The backup is incomplete</source>
         <translation>La sauvegarde est incomplète</translation>
     </message>
+    <message>
+        <source>The library %1 has been deleted or replaced by another program since it was opened: nothing more is written to it. Open the library again.</source>
+        <translation>La bibliothèque %1 a été supprimée ou remplacée par un autre programme depuis son ouverture : plus rien n&apos;y est écrit. Ouvrez de nouveau la bibliothèque.</translation>
+    </message>
+    <message>
+        <source>Another program is changing the same rows of the library and did not let go of them in time. Try again once it has finished.</source>
+        <translation>Un autre programme modifie les mêmes lignes de la bibliothèque et ne les a pas libérées à temps. Réessayez une fois qu&apos;il a fini.</translation>
+    </message>
+    <message>
+        <source>Another program changed the same rows of the library at the same time. Try again.</source>
+        <translation>Un autre programme a modifié les mêmes lignes de la bibliothèque au même moment. Réessayez.</translation>
+    </message>
 </context>
 <context>
     <name>quorlin::TFolderTree</name>

@@ -1,5 +1,6 @@
 #include "library/UDMLibrary.h"
 
+#include "foundation/UMessageService.h"
 #include "foundation/UMySysutils.h"
 #include "library/UFavoritesClass.h"
 #include "library/ULibraryTemplate.h"
@@ -46,10 +47,17 @@ void TDM::InitialiseDBobj()
 {
     LibDBobj.DefaultDatabaseFileName = WithTrailingSlash(MyMusicFolder()) + "QUORLINMIXED.FDB";
     LibDBobj.XMLConnect();
-    const bool isFirstUse = LibDBobj.ReadDBNameFromXML().isEmpty() && !QFile::exists(LibDBobj.DBFileName);
+    const QString named = LibDBobj.ReadDBNameFromXML();
+    const bool isFirstUse = named.isEmpty() && !QFile::exists(LibDBobj.DBFileName);
+    // The default library stands in for one that has gone; without it, the one that has gone is the news.
+    const bool isGone = !named.isEmpty() && !QFile::exists(named) && !QFile::exists(LibDBobj.DBFileName);
     if (LibDBobj.UserName.isEmpty()) {
         LibDBobj.UserName = TFirebirdLogin().User;
         LibDBobj.UseUnicode = true;
+    } else if (isGone) {
+        ShowErrorBox(tr("The library %1, which was open the last time, is not there: its drive may be disconnected, "
+                        "or it was moved or deleted.\n\nConnect its drive, or open the library where it is now.")
+                         .arg(named));
     } else if (!isFirstUse) {
         LibDBobj.Connect();
     }

@@ -54,17 +54,28 @@ bool TLibCoreManager::RefreshIndexStatistics()
 
 bool TLibCoreManager::MarkScanBegun()
 {
-    if (!oDBobj.EXECQuery("UPDATE OR INSERT INTO REVISIONS (VNAME) VALUES (?)", {UnfinishedScanMark}))
+    // With the connection that scans, so that other programs tell a scan under way from one that was cut short.
+    if (!oDBobj.EXECQuery("UPDATE OR INSERT INTO REVISIONS (VNAME, REVVAL) VALUES (?, CURRENT_CONNECTION)",
+                          {UnfinishedScanMark}))
         return false;
     // Where another program holds the twin's trigger, the trigger keeps it in step during the scan instead.
     oTitles.Keys().Suspend();
     return true;
 }
 
+void TLibCoreManager::LeaveScanUnfinished()
+{
+    oDBobj.EXECQuery(
+        "UPDATE REVISIONS SET REVVAL = NULL WHERE VNAME = ? AND REVVAL = CAST(CURRENT_CONNECTION AS VARCHAR(16))",
+        {UnfinishedScanMark});
+}
+
 bool TLibCoreManager::FinishInterruptedScan()
 {
     const bool isMarked = oDBobj.TableExist("REVISIONS") &&
                           oDBobj.HasRows("SELECT 1 FROM REVISIONS WHERE VNAME = ?", {UnfinishedScanMark});
+    if (isMarked && IsScannedByAnother())
+        return RefuseWhileScannedByAnother();
     if (isMarked)
         return FinishScan();
     if (!Connected())
@@ -152,6 +163,15 @@ bool TLibCoreManager::CompactDB()
         return false;
     const TLongOperation operation;
     const QString library = oDBobj.DBFileName;
+    // The restored library numbers its connections from the start again: the connection of a scan that was cut short
+    // would come to name another program's, whose updates would be refused until it ends. The scan stays unfinished.
+    // A scan under way is left alone, and refuses the compaction.
+    if (oDBobj.TableExist("REVISIONS") &&
+        !oDBobj.EXECQuery("UPDATE REVISIONS R SET R.REVVAL = NULL WHERE R.VNAME = ? AND NOT EXISTS (SELECT 1 FROM "
+                          "MON$ATTACHMENTS A WHERE CAST(A.MON$ATTACHMENT_ID AS VARCHAR(16)) = R.REVVAL AND "
+                          "A.MON$ATTACHMENT_ID <> CURRENT_CONNECTION)",
+                          {UnfinishedScanMark}))
+        return false;
     oDBobj.DisConnect();
     const auto reconnect = qScopeGuard([this] {
         ReportProgressTitle(tr("Status panel"));
@@ -216,6 +236,23 @@ void TLibCoreManager::RedoSbuffer()
         oDBobj.EXECQuery("DROP INDEX SBUFFER_IDX1");
     oDBobj.EmptyTable("SBUFFER");
     oDBobj.EXECQuery("ALTER TABLE SBUFFER ADD CONSTRAINT PK_SBUFFER PRIMARY KEY (TITLESNDX)");
+}
+
+bool TLibCoreManager::IsScannedByAnother()
+{
+    // A mark of an earlier build names no connection, and the connection of a scan that was cut short has gone.
+    // Compared as texts, which no value that another tool wrote there can make fail.
+    return oDBobj.TableExist("REVISIONS") &&
+           oDBobj.HasRows("SELECT 1 FROM REVISIONS R JOIN MON$ATTACHMENTS A ON CAST(A.MON$ATTACHMENT_ID AS "
+                          "VARCHAR(16)) = R.REVVAL WHERE R.VNAME = ? AND A.MON$ATTACHMENT_ID <> CURRENT_CONNECTION",
+                          {UnfinishedScanMark});
+}
+
+bool TLibCoreManager::RefuseWhileScannedByAnother()
+{
+    // Its titles are not all stored yet: what came in now would be stored a second time.
+    return oDBobj.Connection().Fail(
+        tr("Another program is filling the library just now. Update the library again once it is done."));
 }
 
 bool TLibCoreManager::IsAloneOnLibrary()

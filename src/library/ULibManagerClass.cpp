@@ -60,6 +60,8 @@ TTagger& TLibManager::Tagger()
 bool TLibManager::ScanFiles(bool fComplete, bool fEmptyTitles, bool fWITH_IO)
 {
     const TLongOperation operation;
+    if (Connected() && IsScannedByAnother())
+        return RefuseWhileScannedByAnother();
     if (fComplete && fEmptyTitles && Connected() && !CheckTitlesCanBeReadAgain())
         return false;
     SendEventClose();
@@ -70,6 +72,8 @@ bool TLibManager::ScanFiles(bool fComplete, bool fEmptyTitles, bool fWITH_IO)
     const bool imported = begun && (!fComplete || ImportAllTitles(fEmptyTitles));
     // After rows that failed, the others are still made usable.
     if (!begun || IsStopped() || !FinishScan()) {
+        if (begun)
+            LeaveScanUnfinished();
         ShowInformationBox(tr("Scanning interrupted\nThe library is useless"));
         return false;
     }

@@ -123,8 +123,13 @@ public:
     /// its table was empty makes a query over the links of 100,000 titles take seconds in place of milliseconds.
     bool RefreshIndexStatistics();
     /// Builds the lookup tables and full-text index that a stopped or killed scan left unbuilt, and otherwise brings
-    /// the index to the titles' keys; every refresh, update and synchronisation begins with it.
+    /// the index to the titles' keys; every refresh, update and synchronisation begins with it. False, leaving the
+    /// library alone, while another program's scan is under way.
     bool FinishInterruptedScan();
+    /// Whether another connection, alive, is filling the library from its files.
+    bool IsScannedByAnother();
+    /// Reports that another program's scan is under way; always False.
+    bool RefuseWhileScannedByAnother();
     /// Keeps the covers, screen settings and saved views.
     bool ClearDataBase();
     /// Refused while another program has the library open. The file is replaced only by a complete copy.
@@ -159,6 +164,9 @@ protected:
     /// The mark stays in the library until FinishScan has run to its end.
     bool MarkScanBegun();
     bool FinishScan();
+    /// For a scan that ends without FinishScan: the mark stays, and the next program to work on the library finishes
+    /// the scan instead of waiting for this one.
+    void LeaveScanUnfinished();
     bool EmptyFTS();
     /// False, after a message, when a scan folder that has titles is missing, unreadable or unmounted.
     bool CheckTitlesCanBeReadAgain();

@@ -37,7 +37,16 @@ void TLibRefresh::ProcessInitiate()
     oLentProgress = !oLibMan.CallBack_Progress;
     if (oLentProgress)
         oLibMan.CallBack_Progress = ShowProgressCallBackTitle;
-    oLibMan.FinishInterruptedScan();
+    if (!oLibMan.FinishInterruptedScan() && oLibMan.IsScannedByAnother()) {
+        // That scan would store a second time what this run stored, and tidying the lookups or removing the titles of
+        // moved files in its middle would take away what it has not linked yet: the run leaves the library alone. The
+        // connection has reported why.
+        oFailures << oLibname;
+        oFailureReasons << oLibMan.DBObj().Connection().LastError();
+        oRefused = true;
+        oStopLoop = true;
+        return;
+    }
     oFTSConnected = oLibMan.ConnectFTSDB_Build();
     // The titles of a killed refresh are stored, so this one finds them unchanged: it tidies every lookup instead.
     TDBFirebirdIBDAC& db = oLibMan.DBObj();
@@ -111,6 +120,10 @@ bool TLibRefresh::RemoveVanished()
 
 void TLibRefresh::Update(const TAudioDataRead& fTrack, const QString& fMD5)
 {
+    if (oRowsHeld) { // also those read before
+        oFailures << fTrack.FilePath;
+        return;
+    }
     TDBTitles& titles = oLibMan.Titles();
     std::optional<TStoredTitle> title = titles.StoredForm(fTrack.FilePath, fTrack, fMD5);
     if (!title) {
@@ -231,31 +244,45 @@ void TLibRefresh::CommitBatch()
 void TLibRefresh::NoteFailure(const QString& fPath, const QString& fReason)
 {
     oFailures << fPath;
+    if (!fReason.isEmpty() && !oFailureReasons.contains(fReason))
+        oFailureReasons << fReason;
     oLibMan.ReportError({fPath, tr("The library could not be updated"), fReason});
+    // Each of the files that follow would wait as long again for the rows that another program holds.
+    const TConnection& library = oLibMan.DBObj().Connection();
+    if (library.LastFailureWasHeldRows() && fReason == library.LastError()) {
+        oRowsHeld = true;
+        KillProcess();
+    }
 }
 
 bool TLibRefresh::ProcessStop()
 {
-    if (!oRun)
+    if (!oRun && !std::exchange(oRefused, false))
         return true;
-    const TLongOperation operation;
-    oRun->Covers.Drain();
-    CommitBatch();
-    oRun.reset();
-    if (!RemoveVanished())
-        NoteFailure(oLibname, oLibMan.DBObj().Connection().LastError());
-    TDBFirebirdIBDAC& db = oLibMan.DBObj();
-    if (!oLibMan.DeleteStray(TagChangedOverall) || !oLibMan.UnassignedLabel(TagChangedOverall) ||
-        (oMarked && !db.EXECQuery("DELETE FROM REVISIONS WHERE VNAME = ?", {UnfinishedRefreshMark})))
-        NoteFailure(oLibname, db.Connection().LastError());
+    if (oRun) {
+        const TLongOperation operation;
+        oRun->Covers.Drain();
+        CommitBatch();
+        oRun.reset();
+        if (!RemoveVanished())
+            NoteFailure(oLibname, oLibMan.DBObj().Connection().LastError());
+        TDBFirebirdIBDAC& db = oLibMan.DBObj();
+        if (!oLibMan.DeleteStray(TagChangedOverall) || !oLibMan.UnassignedLabel(TagChangedOverall) ||
+            (oMarked && !db.EXECQuery("DELETE FROM REVISIONS WHERE VNAME = ?", {UnfinishedRefreshMark})))
+            NoteFailure(oLibname, db.Connection().LastError());
+    }
     if (oLentProgress)
         oLibMan.CallBack_Progress = {};
 
     constexpr int listedFailures = 15;
-    const QStringList failures = std::exchange(oFailures, {});
+    QStringList failures = std::exchange(oFailures, {});
+    const QStringList reasons = std::exchange(oFailureReasons, {});
     if (!failures.isEmpty() && !oLibMan.CallBack_ErrLog) {
-        ShowErrorBox(tr("The library could not be updated") + "\n\n" + failures.mid(0, listedFailures).join('\n') +
-                     (failures.size() > listedFailures ? "\n…" : ""));
+        QStringList listed = failures;
+        listed.removeDuplicates();
+        ShowErrorBox(tr("The library could not be updated") + "\n\n" + listed.mid(0, listedFailures).join('\n') +
+                     (listed.size() > listedFailures ? "\n…" : "") +
+                     (reasons.isEmpty() ? QString() : "\n\n" + reasons.mid(0, listedFailures).join('\n')));
     }
     return failures.isEmpty();
 }

@@ -79,6 +79,9 @@ private:
     bool oMarked = false;
     QStringList oVanished;
     QStringList oFailures;
+    QStringList oFailureReasons; // each once, for the box that lists the failures
+    bool oRowsHeld = false;      // by another program, which made a write wait in vain
+    bool oRefused = false;       // while another program's scan fills the library, which the run left alone
     QString oStrTotal;
     int oCC = 0;
     bool oStopLoop = false;

@@ -142,6 +142,22 @@ TEST(Library, OneWhoseOpeningEndedTheProgramIsOpenedOnlyWhenTheUserWants)
     EXPECT_THAT(QDir(ProgramDataFolder()).entryList({"LibraryOpening-*"}, QDir::Files), IsEmpty());
 }
 
+TEST(Library, ConnectingAgainToAReplacedFileOpensTheNewOne)
+{
+    // A library made again at the same path, or a restored copy: the next update connects to it and writes there.
+    const QString file = PutEmptyLibrary();
+    const QString restored = PutEmptyLibrary(Scratch("restored.fdb"));
+    Isql(restored, "INSERT INTO ALBUMS (ALBUM) VALUES ('Restored')");
+    TDBFirebirdIBDAC db;
+    ASSERT_TRUE(db.ConnectTo(file));
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(QFile::rename(restored, file));
+    ASSERT_TRUE(db.ConnectTo(file));
+    EXPECT_TRUE(db.EXECQuery("INSERT INTO ALBUMS (ALBUM) VALUES ('After')"));
+    db.DisConnect();
+    EXPECT_THAT(Isql(file, "SELECT ALBUM FROM ALBUMS ORDER BY ALBUM"), ElementsAre("After", "Restored"));
+}
+
 TEST(Library, BackupRestoresAndABadOneReplacesNothing)
 {
     const QString file = PutEmptyLibrary(Scratch("é è/a.fdb"));
@@ -276,6 +292,13 @@ TEST(DataModule, FirstStartIsQuietAndLaterOnesConnect)
     favorites.LoadFromSettings();
     EXPECT_THAT(favorites.Items, ElementsAre(TFavoriteRec{"<A & \"B\">", MyMusicFolder() + "/b.fdb"}));
     EXPECT_THAT(messages.Texts, IsEmpty());
+
+    // Without the default library, the message names the one that has gone, not the default's file.
+    ASSERT_TRUE(QFile::remove(MyMusicFolder() + "/QUORLINMIXED.FDB"));
+    EXPECT_FALSE(TDM().LibDBobj.Connected());
+    ASSERT_EQ(messages.Texts.size(), 1);
+    EXPECT_THAT(messages.Texts[0].toStdString(), HasSubstr(Scratch("gone.fdb").toStdString() + ", which was open"));
+    EXPECT_THAT(messages.Texts[0].toStdString(), testing::Not(HasSubstr("QUORLINMIXED")));
 }
 
 TEST(DataModule, PickListsIgnoreCaseAndAccents)

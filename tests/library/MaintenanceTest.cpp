@@ -130,7 +130,11 @@ TEST_F(Maintenance, CompactionReplacesTheLibraryOnlyWithAWholeOne)
     EXPECT_TRUE(QFile::exists(backup));
 
     QFile::setPermissions(Scratch("lib"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // The mark of a scan that was killed, whose connection's number the restored library gives out again.
+    ASSERT_TRUE(db.EXECQuery("UPDATE OR INSERT INTO REVISIONS (VNAME, REVVAL) VALUES ('unfinished scan', '3')"));
     ASSERT_TRUE(library.CompactDB());
+    EXPECT_THAT(Rows("SELECT VNAME, COALESCE(REVVAL, 'none') FROM REVISIONS WHERE VNAME = 'unfinished scan'"),
+                ElementsAre("unfinished scan|none"));
     EXPECT_NE(FileIdentity(file), identity);
     EXPECT_THAT(Rows("SELECT TITLE FROM TITLES"), ElementsAre("Requiem"));
     EXPECT_FALSE(QFile::exists(backup));

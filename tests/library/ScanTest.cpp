@@ -2,6 +2,8 @@
 
 #include "library/ULibRefreshClass.h"
 
+#include <QElapsedTimer>
+#include <QProcess>
 #include <QRandomGenerator>
 
 #include <csignal>
@@ -369,6 +371,24 @@ TEST_F(Scanning, TheNamesThatARefusedTitleAddedGoWithItAndTheNextTitleAddsThemAg
                 ElementsAre("2.flac: Jo Doe", "2.flac: New Choir"));
 }
 
+TEST_F(Scanning, ARefreshThatTheLibraryRefusesSaysWhyInItsBox)
+{
+    // As the player and the tag editor run it, with no list of errors of their own.
+    library.SetCallBack_Error({});
+    const QString track = Track("1.flac", {{etTitle, "A"}});
+    TTagger tagger;
+    TLibRefresh refresh(library, tagger, file);
+    ASSERT_TRUE(refresh.IsConnected());
+    ASSERT_TRUE(QFile::remove(file));
+    refresh.ProcessInitiate();
+    refresh.ProcessFile(track);
+    EXPECT_FALSE(refresh.ProcessStop());
+    ASSERT_EQ(messages.Texts.size(), 1);
+    const QString box = messages.Texts[0];
+    EXPECT_THAT(box.toStdString(), HasSubstr("has been deleted or replaced by another program"));
+    EXPECT_EQ(box.count(file), 2) << box.toStdString(); // once among the failures, once in the reason
+}
+
 TEST_F(Scanning, StopWhileAddingFilesOneByOneKeepsThoseStoredAndAddsNoMore)
 {
     for (int track = 1; track <= 6; ++track)
@@ -511,6 +531,38 @@ TEST_F(Scanning, ARefreshKilledAfterStoringItsTitlesIsFinishedByTheNext)
     EXPECT_THAT(Rows(unassigned), ElementsAre("Allegro", "Largo"));
 }
 
+// Run by the next test, as a process of its own.
+TEST(ScanVictim, DISABLED_DiesWhileReadingTheFiles)
+{
+    PutProgramSettings();
+    ASSERT_TRUE(TXMLClassic::WriteScanPathsToXML(ProductName, {qEnvironmentVariable("VICTIM_FOLDER")}, true));
+    TDBFirebirdIBDAC db;
+    TLibManager library(db);
+    ASSERT_TRUE(library.ConnectToLib(qEnvironmentVariable("VICTIM_LIBRARY")));
+    library.CallBack_Progress = [](const QString& fLine) {
+        if (fLine.contains(qEnvironmentVariable("VICTIM_FOLDER")))
+            std::raise(SIGKILL);
+    };
+    library.ScanFiles(true, true, false);
+}
+
+TEST_F(Scanning, AKilledScanIsFinishedByTheNextUpdateThoughItsMarkNamesItsConnection)
+{
+    for (int number = 0; number < 5; ++number)
+        Track(QString("A/%1.flac").arg(number), {{etTitle, "Largo"}});
+    db.DisConnect();
+    const TProcessResult result =
+        RunProcess("env", {"VICTIM_LIBRARY=" + file, "VICTIM_FOLDER=" + music, "TMPDIR=" + Scratch(), ExePath(),
+                           "--gtest_also_run_disabled_tests", "--gtest_filter=ScanVictim.*"});
+    ASSERT_EQ(result.Outcome, TProcessResult::TOutcome::Crashed) << result.Errors.toStdString();
+    ASSERT_TRUE(db.Connect());
+    ASSERT_THAT(Rows("SELECT REVVAL FROM REVISIONS WHERE VNAME = 'unfinished scan'"), ElementsAre(testing::Ne("")));
+    // The connection that the mark names has gone with its program: this is no scan under way.
+    EXPECT_TRUE(library.ScanFiles2());
+    EXPECT_THAT(Rows("SELECT COUNT(*), COUNT(DISTINCT FILENAME) FROM TITLES"), ElementsAre("5|5"));
+    EXPECT_THAT(Rows("SELECT VNAME FROM REVISIONS WHERE VNAME = 'unfinished scan'"), IsEmpty());
+}
+
 TEST_F(Scanning, IndexesThatAScanRestsAreInForceAgainAfterItOrAfterTheUpdateThatFollowsAKill)
 {
     Track("A/1.flac", {{etTitle, "Allegro"}, {etAlbumArtists, "Choir\r\nJane Doe"}, {etInstruments, "Organ"}});
@@ -530,6 +582,131 @@ TEST_F(Scanning, IndexesThatAScanRestsAreInForceAgainAfterItOrAfterTheUpdateThat
     ASSERT_TRUE(library.UpdateScanFolders(false));
     EXPECT_THAT(Rows(resting), IsEmpty());
     EXPECT_EQ(Content(), content);
+}
+
+TEST_F(Scanning, WhileAnotherProgramFillsTheLibraryAnUpdateIsRefusedAndNoTitleIsStoredTwice)
+{
+    for (int number = 0; number < 30; ++number)
+        Track(QString("A/%1.flac").arg(number), {{etTitle, "Old"}});
+    const QString edited = music + "/A/0.flac";
+    // The tag editor's update of a file that it has just written, as another program.
+    const auto update = [&](QStringList& fErrors) {
+        TDBFirebirdIBDAC tagEditor;
+        TLibCoreManager manager(tagEditor);
+        manager.SetCallBack_Error([&](const TErrorEntry& fEntry) { fErrors << fEntry.Value; });
+        TTagger tagger;
+        TLibRefresh refresh(manager, tagger, file);
+        if (!refresh.IsConnected())
+            return false;
+        refresh.ProcessInitiate();
+        refresh.ProcessFile(edited);
+        return refresh.ProcessStop();
+    };
+    // A scan of the same files, as another program.
+    const auto scan = [&](QStringList& fErrors) {
+        TDBFirebirdIBDAC player;
+        TLibManager manager(player);
+        manager.SetCallBack_Error([&](const TErrorEntry& fEntry) { fErrors << fEntry.Value; });
+        return player.ConnectTo(file) && manager.ScanFiles(true, true, false);
+    };
+    QStringList refusals;
+    std::optional<bool> updated;
+    std::optional<bool> scanned;
+    library.CallBack_Progress = [&](const QString& fLine) {
+        if (!updated && fLine.contains(music)) { // the scan reads the files, after emptying the library
+            Track("A/0.flac", {{etTitle, "New"}});
+            updated = update(refusals);
+            scanned = scan(refusals);
+        }
+    };
+    ASSERT_TRUE(Scan());
+    library.CallBack_Progress = {};
+    ASSERT_TRUE(updated.has_value() && scanned.has_value());
+    EXPECT_FALSE(*updated);
+    EXPECT_FALSE(*scanned);
+    EXPECT_EQ(refusals.count("Another program is filling the library just now. Update the library again once it is "
+                             "done."),
+              2)
+        << refusals.join('\n').toStdString();
+    EXPECT_THAT(Rows("SELECT COUNT(*), COUNT(DISTINCT FILENAME) FROM TITLES"), ElementsAre("30|30"));
+
+    // Once the scan is done, so is the update.
+    Track("A/0.flac", {{etTitle, "Newer"}});
+    QStringList errors;
+    EXPECT_TRUE(update(errors));
+    EXPECT_THAT(errors, IsEmpty());
+    EXPECT_THAT(Rows("SELECT TITLE FROM TITLES WHERE FILENAME = '0.flac'"), ElementsAre("Newer"));
+
+    // A scan that the user stops, in a program that stays open, leaves its end to the next update of any program.
+    library.CallBack_ProgressTitle = [&](const QString& fTitle) { stop = stop || fTitle == "Importing Titles"; };
+    {
+        const TMessageRecorder interrupted;
+        EXPECT_FALSE(Scan());
+    }
+    library.CallBack_ProgressTitle = {};
+    stop = false;
+    Track("A/0.flac", {{etTitle, "Newest"}});
+    EXPECT_TRUE(update(errors));
+    EXPECT_THAT(errors, IsEmpty());
+    EXPECT_THAT(Rows("SELECT TITLE FROM TITLES WHERE FILENAME = '0.flac'"), ElementsAre("Newest"));
+    EXPECT_THAT(Rows("SELECT VNAME FROM REVISIONS WHERE VNAME = 'unfinished scan'"), IsEmpty());
+}
+
+TEST_F(Scanning, AnUpdateRefusedWhileAnotherProgramFillsTheLibraryChangesNothing)
+{
+    const QString moved = Track("A/1.flac", {{etTitle, "Moved"}});
+    Track("A/2.flac", {{etTitle, "Kept"}});
+    ASSERT_TRUE(Scan());
+    const QStringList before = Content();
+    const QString to = music + "/A/3.flac";
+    ASSERT_TRUE(QFile::rename(moved, to));
+    // Another program's scan under way, as its mark says: it stores the new path itself.
+    TDBFirebirdIBDAC scanner;
+    ASSERT_TRUE(scanner.ConnectTo(file));
+    ASSERT_TRUE(scanner.EXECQuery("UPDATE OR INSERT INTO REVISIONS (VNAME, REVVAL) VALUES ('unfinished scan', "
+                                  "CURRENT_CONNECTION)"));
+
+    // As the tag editor follows a file that it moved.
+    TTagger tagger;
+    TLibRefresh refresh(library, tagger, file);
+    ASSERT_TRUE(refresh.IsConnected());
+    refresh.ProcessInitiate();
+    refresh.ProcessFile(to);
+    refresh.ProcessVanished(moved);
+    EXPECT_FALSE(refresh.ProcessStop());
+    EXPECT_THAT((TakeErrors() + messages.Texts).join('\n').toStdString(),
+                HasSubstr("Another program is filling the library just now"));
+    EXPECT_EQ(Content(), before);
+    EXPECT_THAT(Rows("SELECT VNAME FROM REVISIONS WHERE VNAME STARTING 'unfinished'"), ElementsAre("unfinished scan"));
+}
+
+TEST_F(Scanning, ARefreshStopsAtRowsThatAnotherProgramHoldsInsteadOfWaitingAsLongForEachFile)
+{
+    for (int number = 0; number < 3; ++number)
+        Track(QString("A/%1.flac").arg(number), {{etTitle, "Old"}});
+    ASSERT_TRUE(Scan());
+    for (int number = 0; number < 3; ++number)
+        Track(QString("A/%1.flac").arg(number), {{etTitle, "New"}});
+    // The engine's own client changes every title and keeps its transaction open.
+    QProcess holder;
+    holder.start("isql-fb", {"-q", "-user", "SYSDBA", file});
+    ASSERT_TRUE(holder.waitForStarted());
+    holder.write("UPDATE TITLES SET RATING = '1';\nSELECT 'held' FROM RDB$DATABASE;\n");
+    QByteArray said;
+    ASSERT_TRUE(WaitUntil([&] { return said.append(holder.readAllStandardOutput()).contains("held"); }));
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_FALSE(library.ScanFiles2());
+    const qint64 took = timer.elapsed();
+    holder.write("ROLLBACK;\nQUIT;\n");
+    holder.closeWriteChannel();
+    holder.waitForFinished();
+    EXPECT_LT(took, 25'000) << "one wait for the rows of 10 s, not one for each file";
+    EXPECT_THAT(TakeErrors().join('\n').toStdString(), HasSubstr("Another program is changing the same rows"));
+    EXPECT_THAT(Rows("SELECT TITLE FROM TITLES"), testing::Each("Old"));
+
+    ASSERT_TRUE(library.ScanFiles2());
+    EXPECT_THAT(Rows("SELECT TITLE FROM TITLES"), ElementsAre("New", "New", "New"));
 }
 
 TEST_F(Scanning, AFileTouchedWithoutAChangeGetsItsNewTimeSoThatSynchronisingLeavesItAlone)

@@ -92,7 +92,8 @@ QString TDBObjectRoot::ReadingFailure()
 bool TDBObjectRoot::ConnectTo(const QString& fFile)
 {
     DBFileName = fFile;
-    return (Connected() && oConnectedFile == fFile) || Connect();
+    // A file put in the place of the connected one, such as a library made again or a restored copy, is another file.
+    return (Connected() && oConnectedFile == fFile && Connection().IsStillItsFile()) || Connect();
 }
 
 bool TDBObjectRoot::ReadConnectionIni(const QString& fIniFile)

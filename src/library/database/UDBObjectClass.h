@@ -41,7 +41,7 @@ public:
     bool Connected() { return Connection().IsOpen(); }
     /// Connects to DBFileName, leaving any other file first. A failure is shown to the user.
     bool Connect();
-    /// Does nothing when that file is the connected one.
+    /// Does nothing when that file is the connected one, and still the file that was opened under its name.
     bool ConnectTo(const QString& fFile);
     void DisConnect() { Connection().Close(); }
     /// Empty while disconnected.

@@ -4,9 +4,10 @@
 
 namespace quorlin {
 
-bool TConnection::Fail(const QString& fReason)
+bool TConnection::Fail(const QString& fReason, bool fHeld)
 {
     oLastError = fReason;
+    oLastFailureWasHeldRows = fHeld;
     ++oFailureCount;
     if (CB_Error)
         CB_Error(fReason);

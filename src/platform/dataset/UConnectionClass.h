@@ -28,10 +28,15 @@ public:
     const QString& LastError() const { return oLastError; }
     /// Grows with every failure, so a long operation can tell whether all its statements went through.
     int FailureCount() const { return oFailureCount; }
-    /// Records and reports a failure; always False.
-    bool Fail(const QString& fReason);
+    /// Records and reports a failure; always False. fHeld: rows that another connection held were waited for in vain.
+    bool Fail(const QString& fReason, bool fHeld = false);
+    /// Whether the last failure was such a wait, which the next statement on the same rows would wait for again.
+    bool LastFailureWasHeldRows() const { return oLastFailureWasHeldRows; }
 
     virtual bool IsOpen() const = 0;
+    /// Whether the file that the connection's path names now is the one that it opened; an engine that cannot tell
+    /// says True.
+    virtual bool IsStillItsFile() const { return true; }
     /// Commits what Begin left pending, closes the datasets and ends all statements.
     void Close();
 
@@ -83,6 +88,7 @@ private:
     /// Prepared once for good: they name no table, and a batch runs a few for each row.
     std::map<QString, TStatement> oSavepointStatements;
     int oFailureCount = 0;
+    bool oLastFailureWasHeldRows = false;
     int oGuards = 0;
     bool oInTransaction = false;
 };

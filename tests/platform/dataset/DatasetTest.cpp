@@ -363,6 +363,111 @@ TEST(Firebird, AFileIsEitherOpenOrBeingReplaced)
     EXPECT_FALSE(db.Open(file));
 }
 
+TEST(Firebird, AFileDeletedOrReplacedWhileOpenTakesNoMoreWritesAndSaysWhy)
+{
+    const QString file = PutEmptyLibrary();
+    const QString other = PutEmptyLibrary(Scratch("other.fdb"));
+    for (const auto& [replace, cursorKept] : {std::pair(false, false), std::pair(true, false), std::pair(true, true)}) {
+        TFirebirdConnection db;
+        ASSERT_TRUE(db.Open(file));
+        ASSERT_TRUE(db.Execute("INSERT INTO ALBUMS (ALBUM) VALUES ('Before')"));
+        // Rows read in a transaction and fetched on after it keep the writing transaction open.
+        TStatement reading = db.Prepare("SELECT ALBUM FROM ALBUMS");
+        if (cursorKept) {
+            TTransaction writing(db);
+            ASSERT_TRUE(reading.Execute() && reading.Next());
+            ASSERT_TRUE(writing.Commit());
+        }
+        // What another program or the user does meanwhile: the engine writes on into the file that it opened.
+        ASSERT_TRUE(QFile::remove(file));
+        if (replace) {
+            ASSERT_TRUE(QFile::copy(other, file));
+        }
+        QStringList errors;
+        db.CB_Error = [&](const QString& fReason) { errors << fReason; };
+        EXPECT_FALSE(db.Execute("INSERT INTO ALBUMS (ALBUM) VALUES ('After')"));
+        EXPECT_FALSE(db.Begin());
+        ASSERT_EQ(errors.size(), 2);
+        EXPECT_THAT(errors[0].toStdString(), testing::HasSubstr(file.toStdString() + " has been deleted or replaced"));
+        EXPECT_FALSE(db.IsStillItsFile());
+        EXPECT_THAT(Column(db, "SELECT ALBUM FROM ALBUMS"), ElementsAre("Before")); // what it shows stays readable
+        // Work on the side would otherwise open the new file and write there.
+        EXPECT_EQ(db.SameFileOpener()(), nullptr);
+        db.Close();
+        if (replace) {
+            EXPECT_THAT(Isql(file, "SELECT ALBUM FROM ALBUMS"), testing::IsEmpty());
+        }
+        PutEmptyLibrary(file);
+    }
+}
+
+TEST(Firebird, RowsThatAnotherProgramHoldsOrChangesMeanwhileAreRefusedInPlainWords)
+{
+    // The engine gives the same words when the other program kept the row to the end of the wait as when it
+    // committed a change to it meanwhile, as the player does with a rating; only the first is rows held.
+    const struct
+    {
+        const char* Then;
+        bool Held;
+        const char* Said;
+    } cases[] = {
+        {"", true, "Another program is changing the same rows of the library and did not let go"},
+        {"sleep 2; echo 'COMMIT;';", false, "Another program changed the same rows of the library at the same"}};
+    for (const auto& [then, held, said] : cases) {
+        const QString file = PutEmptyLibrary();
+        ASSERT_TRUE(Isql(file, "INSERT INTO ALBUMS (NDX, ALBUM) VALUES (1, 'A')").isEmpty());
+        // The engine's own client changes the row, then commits or keeps its transaction open.
+        QProcess holder;
+        holder.start("sh",
+                     {"-c", QString("{ echo \"UPDATE ALBUMS SET ALBUM = 'B'; SELECT 'held' FROM RDB\\$DATABASE;\"; "
+                                    "%1 cat; } | isql-fb -q -user SYSDBA '%2'")
+                                .arg(then, file)});
+        ASSERT_TRUE(holder.waitForStarted());
+        QByteArray output;
+        ASSERT_TRUE(WaitUntil([&] { return output.append(holder.readAllStandardOutput()).contains("held"); }));
+        TFirebirdConnection db;
+        ASSERT_TRUE(db.Open(file));
+        QStringList errors;
+        db.CB_Error = [&](const QString& fReason) { errors << fReason; };
+        EXPECT_FALSE(db.Execute("UPDATE ALBUMS SET ALBUM = 'C'"));
+        EXPECT_EQ(db.LastFailureWasHeldRows(), held);
+        holder.write("ROLLBACK;\nQUIT;\n");
+        holder.closeWriteChannel();
+        holder.waitForFinished();
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_THAT(errors[0].toStdString(), testing::StartsWith(said));
+        EXPECT_THAT(errors[0].toStdString(), testing::HasSubstr("(deadlock; update conflicts with concurrent update"));
+        EXPECT_TRUE(db.Execute("UPDATE ALBUMS SET ALBUM = 'C'"));
+    }
+}
+
+TEST(Firebird, TheConnectionsOfTheMomentAreReadEachTime)
+{
+    // Whether another program scans the library, or has it open at all, is read there.
+    const QString file = PutEmptyLibrary();
+    TFirebirdConnection db;
+    ASSERT_TRUE(db.Open(file));
+    const auto connections = [&] {
+        return Column(db, "SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$SYSTEM_FLAG = 0");
+    };
+    // Rows fetched as a grid shows them keep the connection's reading transaction from being renewed.
+    TStatement shown = db.Prepare("SELECT RDB$RELATION_NAME FROM RDB$RELATIONS");
+    ASSERT_TRUE(shown.Execute() && shown.Next());
+    for (const bool inTransaction : {false, true}) {
+        std::optional<TTransaction> writing;
+        if (inTransaction)
+            writing.emplace(db);
+        EXPECT_THAT(connections(), ElementsAre("1"));
+        {
+            TFirebirdConnection other;
+            ASSERT_TRUE(other.Open(file));
+            EXPECT_THAT(connections(), ElementsAre("2"));
+        }
+        EXPECT_THAT(connections(), ElementsAre("1"));
+    }
+    EXPECT_TRUE(shown.Next());
+}
+
 TEST(Firebird, AProgramStartedWhileTheFileIsOpenKeepsNoHoldOnItAfterwards)
 {
     const QString file = PutEmptyLibrary();

@@ -1,6 +1,7 @@
 // Conveniences over the client library. Not for use outside this folder.
 #pragma once
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <ibase.h>
@@ -13,13 +14,32 @@ class TFirebirdStatus
 public:
     operator ISC_STATUS*() { return oVector; }
 
-    QString Text() const
+    /// fWaitedInVain: for a conflict, whether the rows stayed held for the whole of the wait that the engine allows.
+    QString Text(bool fWaitedInVain = false) const
     {
         QStringList lines;
         char line[1024];
         for (const ISC_STATUS* position = oVector; fb_interpret(line, sizeof line, &position) > 0;)
             lines << QString::fromUtf8(line);
-        return lines.join("; ");
+        if (!IsConflict())
+            return lines.join("; ");
+        // The engine's words, such as "deadlock", say nothing of the program that holds the rows. It gives the same
+        // ones when the other program kept them to the end of the wait as when it changed them meanwhile.
+        const QString said =
+            fWaitedInVain ? QCoreApplication::translate("quorlin::TFirebirdConnection",
+                                                        "Another program is changing the same rows of the library "
+                                                        "and did not let go of them in time. Try again once it has "
+                                                        "finished.")
+                          : QCoreApplication::translate("quorlin::TFirebirdConnection",
+                                                        "Another program changed the same rows of the library at the "
+                                                        "same time. Try again.");
+        return said + " (" + lines.join("; ") + ')';
+    }
+    /// The rows were held by another transaction, which may well have been another program's.
+    bool IsConflict() const
+    {
+        return oVector[0] == isc_arg_gds && (oVector[1] == isc_deadlock || oVector[1] == isc_lock_conflict ||
+                                             oVector[1] == isc_update_conflict || oVector[1] == isc_lock_timeout);
     }
 
 private:

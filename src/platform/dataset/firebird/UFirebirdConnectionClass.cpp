@@ -1,6 +1,7 @@
 #include "platform/dataset/firebird/UFirebirdConnectionClass.h"
 
 #include "platform/dataset/firebird/UFirebirdStatementClass.h"
+#include "platform/desktop/UFileSystem.h"
 #include "platform/desktop/UProcesses.h"
 #include "platform/desktop/UTerminationSignals.h"
 
@@ -9,6 +10,12 @@ namespace quorlin {
 namespace {
 
 constexpr int LockTimeoutSeconds = 10;
+
+std::optional<std::pair<quint64, quint64>> IdentityOf(const QString& fFile)
+{
+    const std::optional<TFileIdentity> identity = FileIdentity(fFile);
+    return identity ? std::optional(std::pair(identity->Device, identity->Inode)) : std::nullopt;
+}
 // How long the read-only transaction may hold back the clearing of what other connections changed.
 constexpr qint64 ReaderRenewalMilliseconds = 5'000;
 
@@ -59,6 +66,7 @@ bool TFirebirdConnection::Open(const QString& fFile, const TFirebirdLogin& fLogi
     oReaderAge.start();
     oWroteSinceReaderBegan = false;
     oFile = fFile;
+    oIdentity = IdentityOf(fFile);
     oLogin = fLogin;
     TTerminationSignals::Reclaim();
     // A sound system's helper started meanwhile, for one, would otherwise keep the library open after this.
@@ -75,12 +83,17 @@ TConnectionOpener TFirebirdConnection::SameFileOpener(TSideWork fWork) const
     // over all of it fills a megabyte as fast as four, which the full scan's end would hold beside its own cache.
     TFirebirdLogin login = oLogin;
     login.CachePages = fWork == TSideWork::OnePass ? 64 : 256;
-    return [file = oFile, login]() -> std::unique_ptr<TConnection> {
+    return [file = oFile, login, identity = oIdentity]() -> std::unique_ptr<TConnection> {
         auto connection = std::make_unique<TFirebirdConnection>();
-        if (!connection->Open(file, login))
+        if (!connection->Open(file, login) || connection->oIdentity != identity)
             return nullptr;
         return connection;
     };
+}
+
+bool TFirebirdConnection::IsStillItsFile() const
+{
+    return oIdentity && IdentityOf(oFile) == oIdentity;
 }
 
 QStringList TFirebirdConnection::ConnectionOwnTables()
@@ -115,8 +128,17 @@ std::shared_ptr<TStatementDriver> TFirebirdConnection::CreateDriver(const QStrin
 
 bool TFirebirdConnection::BeginTransaction()
 {
+    // Also where cursors keep the writing transaction open, which they may do for as long as a grid is shown.
+    if (!IsStillItsFile())
+        return Fail(tr("The library %1 has been deleted or replaced by another program since it was opened: nothing "
+                       "more is written to it. Open the library again.")
+                        .arg(oFile));
+    if (oWriter != 0)
+        return true;
     TFirebirdStatus status;
-    return oWriter != 0 || StartTransaction(status, oDatabase, oWriter, true) || Fail(status.Text());
+    QElapsedTimer wait;
+    wait.start();
+    return StartTransaction(status, oDatabase, oWriter, true) || FailAfterWait(status, wait);
 }
 
 bool TFirebirdConnection::EndTransaction(bool fCommit)
@@ -124,13 +146,29 @@ bool TFirebirdConnection::EndTransaction(bool fCommit)
     // Datasets that were opened inside the transaction go on fetching after it: its context is retained for them.
     const bool retain = oWriterCursors > 0;
     TFirebirdStatus status;
+    QElapsedTimer wait;
+    wait.start();
     if (fCommit && (retain ? isc_commit_retaining : isc_commit_transaction)(status, &oWriter) == 0) {
         oWroteSinceReaderBegan = true;
         return true;
     }
     if (TFirebirdStatus ignored; (retain ? isc_rollback_retaining : isc_rollback_transaction)(ignored, &oWriter) != 0)
         oWriter = 0; // never to be committed by a later transaction
-    return !fCommit || Fail(status.Text());
+    return !fCommit || FailAfterWait(status, wait);
+}
+
+bool TFirebirdConnection::BeginReading(unsigned& fTransaction)
+{
+    TFirebirdStatus status;
+    return StartTransaction(status, oDatabase, fTransaction, false) || Fail(status.Text());
+}
+
+bool TFirebirdConnection::FailAfterWait(const TFirebirdStatus& fStatus, const QElapsedTimer& fWait)
+{
+    // The engine ends its wait a little after the timeout, never before; a change made by the other program a second
+    // before that counts as one made meanwhile.
+    const bool held = fStatus.IsConflict() && fWait.elapsed() >= (LockTimeoutSeconds - 1) * 1000;
+    return Fail(fStatus.Text(held), held);
 }
 
 void TFirebirdConnection::WriterCursorClosed()
@@ -177,6 +215,7 @@ void TFirebirdConnection::Detach()
         isc_detach_database(ignored, &oDatabase);
     oDatabase = oReader = oWriter = 0;
     oClaim.reset();
+    oIdentity.reset();
     oOwnTables.reset();
 }
 

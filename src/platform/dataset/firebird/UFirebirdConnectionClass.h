@@ -6,8 +6,11 @@
 #include <QElapsedTimer>
 
 #include <optional>
+#include <utility>
 
 namespace quorlin {
+
+class TFirebirdStatus;
 
 struct TFirebirdLogin
 {
@@ -28,6 +31,7 @@ public:
 
     /// False, with LastError set, for a file that is missing, damaged, no database, or being replaced.
     bool Open(const QString& fFile, const TFirebirdLogin& fLogin = {});
+    bool IsStillItsFile() const override;
     bool IsOpen() const override { return oDatabase != 0; }
     bool MayFetchLazily() const override { return true; }
     TConnectionOpener SameFileOpener(TSideWork fWork = TSideWork::Queries) const override;
@@ -42,7 +46,12 @@ private:
     bool BeginTransaction() override;
     bool EndTransaction(bool fCommit) override;
     void Detach() override;
+    /// A read-only transaction of the caller's, as the connection's own one reads.
+    bool BeginReading(unsigned& fTransaction);
     void WriterCursorClosed();
+    /// Fails with the reason of a call that began when fWait started: a conflict counts as rows held only when it
+    /// came at the end of the engine's wait for them, and not when the other program changed them meanwhile.
+    bool FailAfterWait(const TFirebirdStatus& fStatus, const QElapsedTimer& fWait);
     void ReaderCursorClosed();
     /// A new read-only transaction, when no cursor reads in the present one.
     void RenewReader();
@@ -61,6 +70,9 @@ private:
     int oWriterCursors = 0;
     std::optional<TDatabaseClaim> oClaim;
     QString oFile;
+    /// The file as it was opened. Another program may delete or replace it meanwhile, and what this connection
+    /// then wrote would go into a file that nobody opens again.
+    std::optional<std::pair<quint64, quint64>> oIdentity; // device and inode
     TFirebirdLogin oLogin;
 };
 

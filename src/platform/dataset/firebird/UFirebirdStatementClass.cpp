@@ -154,6 +154,8 @@ bool TFirebirdStatement::Prepare(const QString& fSql, TFirebirdStatus& fStatus)
         return false;
     oIsSelect = answer[3] == isc_info_sql_stmt_select;
     oChangesStructure = answer[3] == isc_info_sql_stmt_ddl;
+    // The engine shows a transaction the connections and statements of the moment that it first looks at them.
+    oReadsTheMoment = oIsSelect && sql.Sql.contains("MON$", Qt::CaseInsensitive);
     oGivesOneRow = !oIsSelect && oOutput.Count() > 0;
 
     for (int index = 0; index < oOutput.Count(); ++index) {
@@ -174,6 +176,15 @@ bool TFirebirdStatement::Execute()
     // A transaction keeps every table that it has read from being dropped.
     if (oChangesStructure)
         oOwner.RenewReader();
+    if (oReadsTheMoment) {
+        // In a transaction of its own, which its cursor ends: any other has seen an older moment, or may do.
+        if (!oOwner.BeginReading(oMomentReader))
+            return false;
+        if (Run(oMomentReader))
+            return true;
+        EndMomentReader();
+        return false;
+    }
     if (oOwner.InTransaction())
         return Run(oOwner.oWriter);
     if (oIsSelect) {
@@ -191,19 +202,22 @@ bool TFirebirdStatement::Run(isc_tr_handle& fTransaction)
             return false;
     }
     TFirebirdStatus status;
+    QElapsedTimer wait;
+    wait.start();
     if (oGivesOneRow) {
         // An INSERT or an UPDATE with RETURNING, or a procedure's values: one row, which Fetch gives once.
         if (isc_dsql_execute2(status, &fTransaction, &oHandle, SQLDA_VERSION1, oInput.Area(), oOutput.Area()) != 0)
-            return Connection.Fail(status.Text());
+            return oOwner.FailAfterWait(status, wait);
         oBlobs.clear();
         oOneRowPending = LoadBlobs(&fTransaction);
         return oOneRowPending;
     }
     if (isc_dsql_execute(status, &fTransaction, &oHandle, SQLDA_VERSION1, oInput.Area()) != 0)
-        return Connection.Fail(status.Text());
+        return oOwner.FailAfterWait(status, wait);
     if (oIsSelect) {
         oCursorTransaction = &fTransaction;
-        ++(oCursorTransaction == &oOwner.oWriter ? oOwner.oWriterCursors : oOwner.oReaderCursors);
+        if (oCursorTransaction != &oMomentReader)
+            ++(oCursorTransaction == &oOwner.oWriter ? oOwner.oWriterCursors : oOwner.oReaderCursors);
     }
     return true;
 }
@@ -322,10 +336,19 @@ void TFirebirdStatement::CloseCursor()
     if (!transaction)
         return;
     isc_dsql_free_statement(TFirebirdStatus(), &oHandle, DSQL_close);
-    if (transaction == &oOwner.oWriter)
+    if (transaction == &oMomentReader)
+        EndMomentReader();
+    else if (transaction == &oOwner.oWriter)
         oOwner.WriterCursorClosed();
     else
         oOwner.ReaderCursorClosed();
+}
+
+void TFirebirdStatement::EndMomentReader()
+{
+    if (TFirebirdStatus ignored; oMomentReader != 0 && isc_commit_transaction(ignored, &oMomentReader) != 0)
+        isc_rollback_transaction(ignored, &oMomentReader);
+    oMomentReader = 0;
 }
 
 QVariant TFirebirdStatement::Value(int fField)

@@ -43,6 +43,7 @@ private:
     std::optional<ISC_QUAD> WriteBlob(const QByteArray& fBytes, isc_tr_handle& fTransaction);
     std::optional<QByteArray> ReadBlob(ISC_QUAD fId, isc_tr_handle* fTransaction);
     bool LoadBlobs(isc_tr_handle* fTransaction);
+    void EndMomentReader();
 
     TFirebirdConnection& oOwner;
     isc_stmt_handle oHandle = 0;
@@ -53,6 +54,8 @@ private:
     QHash<int, QByteArray> oBlobs; // of the current row
     bool oIsSelect = false;
     bool oChangesStructure = false;
+    bool oReadsTheMoment = false; // the monitoring tables, which show who is connected now
+    isc_tr_handle oMomentReader = 0;
     bool oGivesOneRow = false; // a change that returns values, which the execution delivers at once
     bool oOneRowPending = false;
     isc_tr_handle* oCursorTransaction = nullptr; // set while a cursor is open
