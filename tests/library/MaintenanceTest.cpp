@@ -5,7 +5,6 @@
 #include <QThread>
 
 #include <cerrno>
-#include <csignal>
 
 using namespace quorlin;
 using namespace quorlin::test;
@@ -163,10 +162,7 @@ TEST(Victim, DISABLED_DiesAtALineOfProgress)
     TDBFirebirdIBDAC db;
     TLibManager library(db);
     ASSERT_TRUE(db.ConnectTo(qEnvironmentVariable("VICTIM_LIBRARY")));
-    library.CallBack_Progress = [](const QString& fLine) {
-        if (fLine.contains(qEnvironmentVariable("VICTIM_LINE")))
-            std::raise(SIGKILL);
-    };
+    DieAtProgress(library, [](const QString& fLine) { return fLine.contains(qEnvironmentVariable("VICTIM_LINE")); });
     library.CompactDB();
 }
 
@@ -176,9 +172,7 @@ TEST_F(Maintenance, AKilledCompactionLeavesTheLibraryWhole)
     ASSERT_TRUE(Scan());
     for (const char* line : {"writing data for table", "restoring data for table", "going home"}) {
         db.DisConnect();
-        const TProcessResult result =
-            RunProcess("env", {"VICTIM_LIBRARY=" + file, QString("VICTIM_LINE=") + line, "TMPDIR=" + Scratch(),
-                               ExePath(), "--gtest_also_run_disabled_tests", "--gtest_filter=Victim.*"});
+        const TProcessResult result = RunVictims("Victim", file, {QString("VICTIM_LINE=") + line});
         EXPECT_EQ(result.Outcome, TProcessResult::TOutcome::Crashed) << line;
         ASSERT_TRUE(db.Connect());
         EXPECT_THAT(Rows("SELECT TITLE FROM TITLES"), ElementsAre("Requiem"));

@@ -6,8 +6,6 @@
 #include <QProcess>
 #include <QRandomGenerator>
 
-#include <csignal>
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -494,19 +492,24 @@ TEST_F(Scanning, AnIndexThatACrashLeftOutOfStepIsMendedByTheNextRefreshOrSynchro
     }
 }
 
-// Run by the next test, as a process of its own: the engine does not survive a fork.
-TEST(RefreshVictim, DISABLED_DiesWhileTidyingTheLookups)
+/// A victim's manager on the library that the test names, with the test's music folder to scan.
+void ConnectVictim(TLibManager& fLibrary)
 {
     PutProgramSettings();
     ASSERT_TRUE(TXMLClassic::WriteScanPathsToXML(ProductName, {qEnvironmentVariable("VICTIM_FOLDER")}, true));
+    ASSERT_TRUE(fLibrary.ConnectToLib(qEnvironmentVariable("VICTIM_LIBRARY")));
+}
+
+// Run by the next test.
+TEST(RefreshVictim, DISABLED_DiesWhileTidyingTheLookups)
+{
     TDBFirebirdIBDAC db;
     TLibManager library(db);
-    ASSERT_TRUE(library.ConnectToLib(qEnvironmentVariable("VICTIM_LIBRARY")));
+    ASSERT_NO_FATAL_FAILURE(ConnectVictim(library));
     // Once as the titles of the folder are taken out, then after the files have been read again.
-    library.CallBack_Progress = [seen = 0](const QString& fLine) mutable {
-        if (fLine == TagCaption(etInstruments) && ++seen == 2)
-            std::raise(SIGKILL);
-    };
+    DieAtProgress(library, [seen = 0](const QString& fLine) mutable {
+        return fLine == TagCaption(etInstruments) && ++seen == 2;
+    });
     library.UpdateScanFolders(false);
 }
 
@@ -517,9 +520,7 @@ TEST_F(Scanning, ARefreshKilledAfterStoringItsTitlesIsFinishedByTheNext)
     ASSERT_TRUE(Scan());
     Track("A/2.flac", {{etTitle, "Largo"}});
     db.DisConnect();
-    const TProcessResult result =
-        RunProcess("env", {"VICTIM_LIBRARY=" + file, "VICTIM_FOLDER=" + music, "TMPDIR=" + Scratch(), ExePath(),
-                           "--gtest_also_run_disabled_tests", "--gtest_filter=RefreshVictim.*"});
+    const TProcessResult result = RunVictims("RefreshVictim", file, {"VICTIM_FOLDER=" + music});
     ASSERT_EQ(result.Outcome, TProcessResult::TOutcome::Crashed);
     ASSERT_TRUE(db.Connect());
     ASSERT_THAT(Rows("SELECT TITLE FROM TITLES ORDER BY 1"), ElementsAre("Allegro", "Largo"));
@@ -531,18 +532,13 @@ TEST_F(Scanning, ARefreshKilledAfterStoringItsTitlesIsFinishedByTheNext)
     EXPECT_THAT(Rows(unassigned), ElementsAre("Allegro", "Largo"));
 }
 
-// Run by the next test, as a process of its own.
+// Run by the next test.
 TEST(ScanVictim, DISABLED_DiesWhileReadingTheFiles)
 {
-    PutProgramSettings();
-    ASSERT_TRUE(TXMLClassic::WriteScanPathsToXML(ProductName, {qEnvironmentVariable("VICTIM_FOLDER")}, true));
     TDBFirebirdIBDAC db;
     TLibManager library(db);
-    ASSERT_TRUE(library.ConnectToLib(qEnvironmentVariable("VICTIM_LIBRARY")));
-    library.CallBack_Progress = [](const QString& fLine) {
-        if (fLine.contains(qEnvironmentVariable("VICTIM_FOLDER")))
-            std::raise(SIGKILL);
-    };
+    ASSERT_NO_FATAL_FAILURE(ConnectVictim(library));
+    DieAtProgress(library, [](const QString& fLine) { return fLine.contains(qEnvironmentVariable("VICTIM_FOLDER")); });
     library.ScanFiles(true, true, false);
 }
 
@@ -551,9 +547,7 @@ TEST_F(Scanning, AKilledScanIsFinishedByTheNextUpdateThoughItsMarkNamesItsConnec
     for (int number = 0; number < 5; ++number)
         Track(QString("A/%1.flac").arg(number), {{etTitle, "Largo"}});
     db.DisConnect();
-    const TProcessResult result =
-        RunProcess("env", {"VICTIM_LIBRARY=" + file, "VICTIM_FOLDER=" + music, "TMPDIR=" + Scratch(), ExePath(),
-                           "--gtest_also_run_disabled_tests", "--gtest_filter=ScanVictim.*"});
+    const TProcessResult result = RunVictims("ScanVictim", file, {"VICTIM_FOLDER=" + music});
     ASSERT_EQ(result.Outcome, TProcessResult::TOutcome::Crashed) << result.Errors.toStdString();
     ASSERT_TRUE(db.Connect());
     ASSERT_THAT(Rows("SELECT REVVAL FROM REVISIONS WHERE VNAME = 'unfinished scan'"), ElementsAre(testing::Ne("")));

@@ -8,6 +8,9 @@
 #include "support/UAudioFixtures.h"
 #include "support/UTestLibrary.h"
 
+#include <csignal>
+#include <functional>
+
 namespace quorlin::test {
 
 /// The data folder of a first start, with the library manager's settings as those of the test program.
@@ -15,6 +18,24 @@ inline void PutProgramSettings()
 {
     PrepareDataFolder();
     ASSERT_TRUE(CopyFileTo(ProgramDataFolder() + "QuorlinLib.xml", TXMLIO::XMLSettingsFileName(), false));
+}
+
+/// A victim is a disabled test that another runs as a process of its own, since the engine does not survive a fork:
+/// it kills itself at the first line of progress that fIsTheLine takes, as a kill at that moment would.
+inline void DieAtProgress(TLibManager& fLibrary, std::function<bool(const QString&)> fIsTheLine)
+{
+    fLibrary.CallBack_Progress = [isTheLine = std::move(fIsTheLine)](const QString& fLine) {
+        if (isTheLine(fLine))
+            std::raise(SIGKILL);
+    };
+}
+
+/// Runs the victims of the suite on the library, with these variables beside its name; gives how the process ended.
+inline TProcessResult RunVictims(const QString& fSuite, const QString& fLibrary, const QStringList& fVariables = {})
+{
+    return RunProcess("env",
+                      QStringList{"VICTIM_LIBRARY=" + fLibrary, "TMPDIR=" + Scratch()} + fVariables +
+                          QStringList{ExePath(), "--gtest_also_run_disabled_tests", "--gtest_filter=" + fSuite + ".*"});
 }
 
 /// A manager on an empty library, with a music folder to scan. A test fails on errors that it does not take.

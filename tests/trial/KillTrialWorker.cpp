@@ -193,29 +193,35 @@ int Repeat(const std::function<bool(qint64)>& fOperation)
     }
 }
 
+/// Does to the files of one folder what the copy and move wizard does, into the other folder by their names alone and
+/// over what is there; False when a file fails. Hidden files, such as what a cut move leaves, are not taken.
+bool ActOnFolder(TenumFileAction fAction, const QString& fFrom, const QString& fTo)
+{
+    TAudioFilesManager manager;
+    manager.ActionToPerform = fAction;
+    manager.IfDuplicateAction = edupoverride;
+    manager.DestinationMode = edcjustfilename;
+    manager.DestinationPath = fTo;
+    for (const QString& name : QDir(fFrom).entryList(QDir::Files, QDir::Name))
+        if (!name.startsWith('.'))
+            manager.AddInput(QDir(fFrom).filePath(name));
+    if (!manager.ConvertToAbsolute())
+        return false;
+    manager.ComputeDestinations();
+    bool done = true;
+    manager.Perform_Action([&](int, const TCopyResult& fResult) {
+        if (fResult.Status != TCopyResult::TStatus::Done) {
+            std::fprintf(stderr, "%s\n", qPrintable(fResult.Text));
+            done = false;
+        }
+    });
+    return done;
+}
+
 /// Converts every file of the folder into the other, replacing what an earlier step made there.
 int ConvertFolder(const QString& fFrom, const QString& fTo)
 {
-    return Repeat([&](qint64) {
-        TAudioFilesManager manager;
-        manager.ActionToPerform = efaconvert;
-        manager.IfDuplicateAction = edupoverride;
-        manager.DestinationMode = edcjustfilename;
-        manager.DestinationPath = fTo;
-        for (const QString& name : QDir(fFrom).entryList(QDir::Files, QDir::Name))
-            manager.AddInput(QDir(fFrom).filePath(name));
-        if (!manager.ConvertToAbsolute())
-            return false;
-        manager.ComputeDestinations();
-        bool converted = true;
-        manager.Perform_Action([&](int, const TCopyResult& fResult) {
-            if (fResult.Status != TCopyResult::TStatus::Done) {
-                std::fprintf(stderr, "%s\n", qPrintable(fResult.Text));
-                converted = false;
-            }
-        });
-        return converted;
-    });
+    return Repeat([&](qint64) { return ActOnFolder(efaconvert, fFrom, fTo); });
 }
 
 /// Moves the files of one folder into the other and back, as the copy and move wizard does with the destination
@@ -223,27 +229,7 @@ int ConvertFolder(const QString& fFrom, const QString& fTo)
 int MoveFolders(const QString& fFirst, const QString& fSecond)
 {
     return Repeat([&](qint64 fStep) {
-        const QString from = fStep % 2 == 0 ? fFirst : fSecond;
-        const QString to = fStep % 2 == 0 ? fSecond : fFirst;
-        TAudioFilesManager manager;
-        manager.ActionToPerform = efamove;
-        manager.IfDuplicateAction = edupoverride;
-        manager.DestinationMode = edcjustfilename;
-        manager.DestinationPath = to;
-        for (const QString& name : QDir(from).entryList(QDir::Files, QDir::Name))
-            if (!name.startsWith('.'))
-                manager.AddInput(QDir(from).filePath(name));
-        if (!manager.ConvertToAbsolute())
-            return false;
-        manager.ComputeDestinations();
-        bool moved = true;
-        manager.Perform_Action([&](int, const TCopyResult& fResult) {
-            if (fResult.Status != TCopyResult::TStatus::Done) {
-                std::fprintf(stderr, "%s\n", qPrintable(fResult.Text));
-                moved = false;
-            }
-        });
-        return moved;
+        return fStep % 2 == 0 ? ActOnFolder(efamove, fFirst, fSecond) : ActOnFolder(efamove, fSecond, fFirst);
     });
 }
 
